@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Application settings and the debug log. The platform reads the settings and adds log sinks.
+class Application {
+public:
+    static constexpr int kNeverSleep = -1;
+
+    int targetFrameRate() const { return targetFrameRate_; }
+    void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    int sleepTimeout() const { return sleepTimeout_; }
+    void setSleepTimeout(int seconds) { sleepTimeout_ = seconds; }
+    void quit() { quitRequested_ = true; }
+    bool isQuitRequested() const { return quitRequested_; }
+
+    // One plain line, no level; every sink gets it.
+    void log(std::string_view line) const;
+    using LogSink = std::function<void(std::string_view)>;
+    void addLogSink(LogSink sink) { sinks_.push_back(std::move(sink)); }
+
+private:
+    int targetFrameRate_ = 60;
+    int sleepTimeout_ = 0;
+    bool quitRequested_ = false;
+    std::vector<LogSink> sinks_;
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/GameObject.h"
+#include "engine/Sequence.h"
+#include "engine/Tracked.h"
+
+namespace engine {
+
+class Collider;
+class Scene;
+
+// A script component on a scene object. The scene calls the hooks in this order, on the main thread:
+//  - awake(): once, when the behaviour first is in an active hierarchy of a live scene (at scene load,
+//    on addComponent, after a template copy is complete, or at first activation);
+//  - onEnable()/onDisable(): each time it becomes active-and-enabled or stops being so;
+//  - start(): once, before its first physicsStep() or update();
+//  - physicsStep(): every fixed physics step while active and enabled (game logic lives here);
+//  - update(): every frame while active and enabled;
+//  - trigger and collision callbacks, after the physics world has stepped, for this object's colliders
+//    and for colliders of child objects that move with this object's body;
+//  - onDestroy(): once, when its destruction takes effect at the end of the frame.
+class Behaviour : public Tracked {
+public:
+    Behaviour() = default;
+    Behaviour(const Behaviour& other);
+    Behaviour& operator=(const Behaviour&) = delete;
+    ~Behaviour() override;
+
+    GameObject& gameObject() const { return *owner_; }
+    Scene& scene() const { return *owner_->scene(); }
+    bool hasScene() const { return owner_ && owner_->scene(); }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+    bool isAwake() const { return awake_; }
+
+    // Runs `sequence` at once up to its first wait. Stopped with stopSequence(), stopAllSequences(), or
+    // when this object is deactivated or destroyed.
+    SequenceHandle startSequence(Sequence sequence);
+    void stopSequence(SequenceHandle& handle);
+    void stopAllSequences();
+
+    // Destroys only this behaviour, at the end of the frame.
+    void destroy();
+
+    // A copy with the same field values, for template copies.
+    virtual std::unique_ptr<Behaviour> clone() const = 0;
+
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void physicsStep() {}
+    virtual void update() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    // First step in which a trigger overlaps `other`.
+    virtual void onTriggerEnter(Collider& other) { (void)other; }
+    // Every physics step while a trigger overlaps `other`, the first one included.
+    virtual void onTriggerStay(Collider& other) { (void)other; }
+    virtual void onTriggerExit(Collider& other) { (void)other; }
+    virtual void onCollisionEnter(Collider& other) { (void)other; }
+    // Every physics step while two solid colliders touch, the first one included.
+    virtual void onCollisionStay(Collider& other) { (void)other; }
+    virtual void onCollisionExit(Collider& other) { (void)other; }
+    // A message from the host activity addressed to this object, on the main thread at frame start.
+    virtual void onHostMessage(std::string_view method, std::string_view message) {
+        (void)method;
+        (void)message;
+    }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awake_ = false;
+    bool started_ = false;
+    bool enabledNotified_ = false;  // onEnable ran and onDisable has not yet
+    bool destroyRequested_ = false;
+    bool destroyed_ = false;  // onDestroy ran
+};
+
+// Gives a behaviour its clone(): a copy of every field by the class's copy constructor.
+template <class Derived, class Base = Behaviour>
+class BehaviourOf : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Behaviour> clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+struct LocalDateTime {
+    int year = 1970;
+    int month = 1;  // 1..12
+    int day = 1;    // 1..31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int dayOfWeek = 4;  // 0 Sunday .. 6 Saturday
+    int64_t unixSeconds = 0;
+};
+
+// Wall-clock date and time in the device's zone; only the platform reads the real clock.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual LocalDateTime now() const = 0;
+};
+
+}  // namespace engine

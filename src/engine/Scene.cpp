@@ -1,0 +1,266 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/Behaviour.h"
+#include "engine/CloneContext.h"
+#include "engine/HostMessageQueue.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UiEventSystem.h"
+
+namespace engine {
+
+namespace {
+
+GameObject* findActiveNamed(GameObject& at, std::string_view name, GameObject*& hit, int& hits) {
+    if (!at.activeInHierarchy()) return hit;
+    if (at.name() == name) {
+        hit = &at;
+        ++hits;
+    }
+    for (GameObject* c : at.children()) findActiveNamed(*c, name, hit, hits);
+    return hit;
+}
+
+}  // namespace
+
+Scene::Scene(Services services)
+    : services_(services),
+      physics_(std::make_unique<PhysicsWorld>()),
+      tweens_(std::make_unique<TweenManager>()),
+      ui_(std::make_unique<UiEventSystem>()),
+      hostMessages_(std::make_unique<HostMessageQueue>()),
+      root_(std::make_unique<GameObject>("")),
+      templates_(std::make_unique<GameObject>("")) {
+    root_->scene_ = this;
+    root_->activeInHierarchy_ = true;
+}
+
+Scene::~Scene() {
+    sequences_.clear();
+    tearDown(root_.get());
+    live_.clear();
+    pendingStart_.clear();
+    tweens_.reset();
+    root_.reset();
+    templates_.reset();
+}
+
+GameObject* Scene::createObject(std::string name, GameObject* parent) {
+    GameObject* p = parent ? parent : root_.get();
+    GameObject* child = p->addChild(std::move(name));
+    child->updateActiveInHierarchy(p->activeInHierarchy_);
+    return child;
+}
+
+GameObject* Scene::createTemplate(std::string name) { return templates_->addChild(std::move(name)); }
+
+std::unique_ptr<GameObject> Scene::cloneTree(const GameObject& original, CloneContext& ctx) {
+    auto copy = std::make_unique<GameObject>(original.name());
+    ctx.map(&original, copy.get());
+    copy->tag_ = original.tag_;
+    copy->layer_ = original.layer_;
+    copy->activeSelf_ = original.activeSelf_;
+    copy->localPosition_ = original.localPosition_;
+    copy->localRotation_ = original.localRotation_;
+    copy->localScale_ = original.localScale_;
+    for (const auto& b : original.behaviours_) {
+        std::unique_ptr<Behaviour> c = b->clone();
+        ctx.map(b.get(), c.get());
+        copy->attachBehaviour(std::move(c));  // not in a scene yet: nothing wakes
+    }
+    for (const auto& child : original.children_) {
+        copy->children_.push_back(cloneTree(*child, ctx));
+        copy->children_.back()->parent_ = copy.get();
+    }
+    return copy;
+}
+
+GameObject* Scene::place(const GameObject& original, GameObject* parent, const Vec3* worldPosition,
+                         float worldRotation) {
+    GameObject* p = parent ? parent : root_.get();
+    std::unique_ptr<GameObject> copy;
+    {
+        CloneContext ctx;
+        copy = cloneTree(original, ctx);
+        ctx.remapAll();
+    }
+    GameObject* raw = copy.get();
+    raw->parent_ = p;
+    p->children_.push_back(std::move(copy));
+    if (worldPosition) {
+        raw->setPosition(*worldPosition);
+        raw->setRotation(worldRotation);
+    }
+    raw->setSceneRecursive(p->scene_);
+    raw->updateActiveInHierarchy(p->activeInHierarchy_);
+    if (raw->activeInHierarchy_) activateTree(raw);
+    return raw;
+}
+
+GameObject* Scene::instantiate(const GameObject& original, GameObject* parent) {
+    return place(original, parent, nullptr, 0.0f);
+}
+
+GameObject* Scene::instantiate(const GameObject& original, GameObject* parent, Vec3 worldPosition,
+                               float worldRotation) {
+    return place(original, parent, &worldPosition, worldRotation);
+}
+
+GameObject* Scene::find(std::string_view path) const {
+    if (path.find('/') != std::string_view::npos) return root_->find(path);
+    GameObject* hit = nullptr;
+    int hits = 0;
+    findActiveNamed(*root_, path, hit, hits);
+    return hits == 1 ? hit : nullptr;
+}
+
+void Scene::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    activateTree(root_.get());
+}
+
+void Scene::activate(Behaviour* b) {
+    if (!loaded_ || b->destroyRequested_ || b->destroyed_) return;
+    if (!b->awake_) {
+        b->awake_ = true;
+        live_.push_back(b);
+        pendingStart_.push_back(b);
+        b->awake();
+    }
+    if (b->enabled_ && !b->enabledNotified_ && b->gameObject().activeInHierarchy()) {
+        b->enabledNotified_ = true;
+        b->onEnable();
+    }
+}
+
+void Scene::deactivate(Behaviour* b) {
+    if (b->enabledNotified_) {
+        b->enabledNotified_ = false;
+        b->onDisable();
+    }
+    sequences_.stopOwnedBy(b);
+}
+
+void Scene::activateTree(GameObject* object) {
+    if (!loaded_) return;
+    // Index loops: a hook may add behaviours or children, or switch this object off again.
+    for (size_t i = 0; i < object->behaviours_.size() && object->activeInHierarchy_; ++i)
+        activate(object->behaviours_[i].get());
+    for (size_t i = 0; i < object->children_.size() && object->activeInHierarchy_; ++i) {
+        GameObject* c = object->children_[i].get();
+        if (c->activeInHierarchy_) activateTree(c);
+    }
+}
+
+void Scene::deactivateTree(GameObject* object) {
+    for (size_t i = 0; i < object->behaviours_.size(); ++i) deactivate(object->behaviours_[i].get());
+    for (size_t i = 0; i < object->children_.size(); ++i) {
+        GameObject* c = object->children_[i].get();
+        if (c->activeSelf_) deactivateTree(c);  // children already off stay untouched
+    }
+}
+
+void Scene::requestDestroy(GameObject* object) { destroyObjects_.emplace_back(object); }
+
+void Scene::requestDestroy(Behaviour* behaviour) { destroyBehaviours_.emplace_back(behaviour); }
+
+void Scene::beginFrame(float realSeconds) {
+    if (!loaded_) load();
+    int steps = time_.beginFrame(realSeconds);
+    hostMessages_->deliver(*this);
+    for (int i = 0; i < steps; ++i) physicsStep();
+    ui_->process(*this);
+    runStarts();
+    runUpdates();
+    tweens_->update(time_.deltaTime(), time_.unscaledDeltaTime());
+    sequences_.resumeTimed(time_.frameCount(), time_.time());
+}
+
+void Scene::endFrame() {
+    sequences_.resumeEndOfFrame(time_.frameCount(), time_.time());
+    destroyPending();
+}
+
+void Scene::runStarts() {
+    if (pendingStart_.empty()) return;
+    // A start hook may wake further behaviours; they start in this same pass.
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Behaviour* b = pendingStart_[i];
+        if (b->started_ || b->destroyed_ || !b->isActiveAndEnabled()) continue;
+        b->started_ = true;
+        b->start();
+    }
+    std::erase_if(pendingStart_, [](const Behaviour* b) { return b->started_ || b->destroyed_; });
+}
+
+void Scene::physicsStep() {
+    time_.inPhysicsStep_ = true;
+    runStarts();
+    size_t n = live_.size();  // behaviours woken during the step get their first step next time
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = live_[i];
+        if (b->started_ && !b->destroyed_ && b->isActiveAndEnabled()) b->physicsStep();
+    }
+    physics_->step(*this, Time::kFixedDeltaTime);
+    ++time_.stepCount_;
+    time_.inPhysicsStep_ = false;
+}
+
+void Scene::runUpdates() {
+    size_t n = live_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = live_[i];
+        if (b->started_ && !b->destroyed_ && b->isActiveAndEnabled()) b->update();
+    }
+}
+
+void Scene::tearDown(GameObject* object) {
+    for (size_t i = 0; i < object->behaviours_.size(); ++i) {
+        Behaviour* b = object->behaviours_[i].get();
+        if (b->destroyed_) continue;
+        deactivate(b);
+        b->destroyed_ = true;
+        if (b->awake_) b->onDestroy();
+    }
+    for (size_t i = 0; i < object->children_.size(); ++i) tearDown(object->children_[i].get());
+}
+
+void Scene::destroyPending() {
+    while (!destroyObjects_.empty() || !destroyBehaviours_.empty()) {
+        std::vector<Ref<GameObject>> objects;
+        std::vector<Ref<Behaviour>> behaviours;
+        objects.swap(destroyObjects_);
+        behaviours.swap(destroyBehaviours_);
+        // Hooks first, for everything in the batch, while all of it still exists.
+        for (auto& o : objects)
+            if (o) tearDown(o.get());
+        for (auto& ref : behaviours) {
+            Behaviour* b = ref.get();
+            if (!b || b->destroyed_) continue;
+            deactivate(b);
+            b->destroyed_ = true;
+            if (b->awake_) b->onDestroy();
+        }
+        auto gone = [](const Behaviour* b) { return b->destroyed_; };
+        std::erase_if(live_, gone);
+        std::erase_if(pendingStart_, gone);
+        for (auto& b : behaviours) {
+            if (!b) continue;
+            auto& list = b->owner_->behaviours_;
+            Behaviour* raw = b.get();
+            std::erase_if(list, [raw](const auto& p) { return p.get() == raw; });
+        }
+        for (auto& o : objects) {
+            if (!o) continue;  // went with an ancestor of this batch
+            GameObject* raw = o.get();
+            if (raw->parent_)
+                raw->parent_->detachChild(raw).reset();
+        }
+    }
+}
+
+}  // namespace engine
