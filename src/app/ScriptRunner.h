@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Input.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace app {
+
+// Drives the running game from a text script, one command a line, the way a player would:
+//   wait N | click PATH | joystick X Y | release | key NAME | shot FILE | expect-active PATH |
+//   expect-inactive PATH | expect-text PATH TEXT | quit
+// Blank lines and lines starting with '#' are skipped. PATH is names from the scene root joined by "/",
+// or a bare name that matches exactly one active object.
+class ScriptRunner {
+public:
+    struct Command {
+        int line = 0;
+        std::string verb;
+        std::vector<std::string> args;  // for expect-text, args[1] is the rest of the line
+    };
+
+    // Parses the whole script; false with error() set on an unknown command or a bad argument.
+    bool load(const std::string& text);
+    bool loadFile(const std::string& path);
+
+    // Called once a frame before the scene's frame: feeds input and checks expectations.
+    void beforeFrame(engine::Scene& scene);
+    // Called once a frame after rendering: takes the screenshots the frame asked for.
+    void afterRender(const std::function<bool(const std::string&)>& screenshot);
+
+    bool isFinished() const { return next_ >= commands_.size() && waitFrames_ == 0 && !releasePending_; }
+    bool hasFailed() const { return failed_; }
+    bool wantsQuit() const { return quit_ || failed_; }
+    const std::string& error() const { return error_; }
+
+private:
+    // True when the command takes up the rest of this frame.
+    bool run(const Command& c, engine::Scene& scene);
+    bool fail(const Command& c, const std::string& what);
+    engine::GameObject* resolve(const Command& c, engine::Scene& scene, const std::string& path);
+
+    std::vector<Command> commands_;
+    size_t next_ = 0;
+    int waitFrames_ = 0;
+    bool releasePending_ = false;  // a click or key press is let go the next frame
+    engine::Vec2 releaseAt_;
+    engine::Key keyToRelease_ = engine::Key::Unknown;
+    std::vector<std::string> shots_;
+    bool quit_ = false;
+    bool failed_ = false;
+    std::string error_;
+};
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/Math.h"
+#include "engine/render/Affine2D.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class FontRasterizer;
+
+// What a renderable needs to draw itself: where its units land on the canvas, the alpha of the canvas
+// groups above it, the clip of an enclosing scroll list.
+struct RenderContext {
+    DrawList& out;
+    Affine2D view;  // world units (or a screen canvas's own units) to canvas units
+    float alpha = 1.0f;
+    std::optional<Rect> clip;
+    FontRasterizer* fonts = nullptr;
+
+    // A sprite (or, with none, a flat rectangle) of `size` local units around `pivot`, through
+    // `model` (local to world). `uvRight` crops the right side: 1 draws it whole.
+    void drawSprite(const Sprite* sprite, const Affine2D& model, Vec2 size, Vec2 pivot, Color color,
+                    bool flipX = false, float uvRight = 1.0f) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// RGBA pixels kept by the engine (row 0 at the top, straight alpha, 0xAABBGGRR in memory order
+// R, G, B, A). The graphics device uploads a texture when first drawn and again after a change.
+class Texture {
+public:
+    Texture(int width, int height, std::string name = {});
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::string& name() const { return name_; }
+    uint64_t id() const { return id_; }
+    // Grows with every change; the device re-uploads when it differs from what it holds.
+    uint64_t version() const { return version_; }
+
+    const std::vector<uint8_t>& pixels() const { return pixels_; }  // width*height*4 bytes
+    std::vector<uint8_t>& editPixels() {
+        ++version_;
+        return pixels_;
+    }
+    void setPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+
+private:
+    int width_;
+    int height_;
+    std::string name_;
+    uint64_t id_;
+    uint64_t version_ = 1;
+    std::vector<uint8_t> pixels_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace engine

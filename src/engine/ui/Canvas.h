@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+namespace engine {
+
+// Root of a group of UI widgets. A screen canvas uses canvas units (the 1920x1080 reference canvas,
+// origin at its centre) and lies over the world; a world-space canvas (a life bar over an enemy) is
+// drawn with the world, at its sorting order.
+class Canvas final : public BehaviourOf<Canvas> {
+public:
+    bool worldSpace = false;
+    int sortingOrder = 0;
+};
+
+}  // namespace engine
