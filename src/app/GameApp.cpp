@@ -1,0 +1,103 @@
+#include "app/GameApp.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/ScriptRunner.h"
+#include "engine/Application.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/SceneRenderer.h"
+#include "platform/DesktopPlatform.h"
+#include "platform/HeadlessPlatform.h"
+#include "platform/SavePaths.h"
+
+namespace app {
+
+namespace {
+
+bool scriptTakesShots(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    if (!f) return false;
+    char line[512];
+    bool shots = false;
+    while (std::fgets(line, sizeof line, f))
+        if (std::string(line).find("shot ") != std::string::npos) shots = true;
+    std::fclose(f);
+    return shots;
+}
+
+std::unique_ptr<platform::Platform> makePlatform(const AppOptions& options, const std::string& saveDir) {
+    if (!options.headless) {
+        if (auto desktop = platform::DesktopPlatform::create(saveDir)) return desktop;
+        std::fprintf(stderr, "wuxia: no window could be opened; running headless\n");
+    }
+    bool offscreen = !options.screenshot.empty() || (!options.script.empty() && scriptTakesShots(options.script));
+    return std::make_unique<platform::HeadlessPlatform>(saveDir, offscreen);
+}
+
+engine::Color clearColorOf(engine::Scene& scene) {
+    engine::Camera* camera = engine::Camera::main(scene);
+    return camera ? camera->backgroundColor : engine::Color::black();
+}
+
+}  // namespace
+
+int runGame(const AppOptions& options, const SceneBuilder& build) {
+    std::string saveDir = options.saveDir.empty() ? platform::SavePaths::defaultSaveDir() : options.saveDir;
+    if (!platform::SavePaths::ensureDir(saveDir)) {
+        std::fprintf(stderr, "wuxia: cannot use save directory %s\n", saveDir.c_str());
+        return 2;
+    }
+    if (options.seed) engine::Random::setSeed(*options.seed);
+
+    ScriptRunner script;
+    if (!options.script.empty() && !script.loadFile(options.script)) {
+        std::fprintf(stderr, "%s\n", script.error().c_str());
+        return 2;
+    }
+
+    std::unique_ptr<platform::Platform> platform = makePlatform(options, saveDir);
+    engine::Services services = platform->services();
+    auto scene = std::make_unique<engine::Scene>(services);
+    build(*scene);
+
+    engine::SceneRenderer renderer;
+    engine::DrawList drawList;
+    engine::GraphicsDevice& device = platform->graphics();
+    long frames = 0;
+    platform->frameSeconds();
+    while (true) {
+        engine::Input& input = scene->input();
+        input.beginFrame();
+        if (!platform->pumpEvents(input)) break;
+        script.beforeFrame(*scene);  // a quit takes effect once this frame is drawn
+
+        scene->beginFrame(platform->frameSeconds());
+        renderer.render(*scene, drawList, services.fonts);
+        device.render(drawList, clearColorOf(*scene));
+        script.afterRender([&device](const std::string& file) { return device.saveScreenshot(file); });
+        ++frames;
+        bool lastFrame = options.frames && frames >= *options.frames;
+        if (lastFrame && !options.screenshot.empty() && !device.saveScreenshot(options.screenshot)) {
+            std::fprintf(stderr, "wuxia: could not write %s\n", options.screenshot.c_str());
+            return 1;
+        }
+        device.present();
+        scene->endFrame();
+        if (lastFrame || services.app->isQuitRequested() || script.wantsQuit()) break;
+        platform->waitForNextFrame(services.app->targetFrameRate());
+    }
+    if (script.hasFailed()) {
+        std::fprintf(stderr, "%s\n", script.error().c_str());
+        return 1;
+    }
+    scene.reset();
+    services.prefs->save();
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,142 @@
+#include "platform/DesktopPlatform.h"
+
+#include <SDL.h>
+
+#include "engine/Input.h"
+#include "platform/SdlAudioBackend.h"
+#include "platform/SdlGraphicsDevice.h"
+#include "platform/SdlWindow.h"
+#include "platform/TtfFontRasterizer.h"
+
+namespace platform {
+
+namespace {
+
+engine::Key keyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_w: return engine::Key::W;
+        case SDLK_a: return engine::Key::A;
+        case SDLK_s: return engine::Key::S;
+        case SDLK_d: return engine::Key::D;
+        case SDLK_UP: return engine::Key::Up;
+        case SDLK_DOWN: return engine::Key::Down;
+        case SDLK_LEFT: return engine::Key::Left;
+        case SDLK_RIGHT: return engine::Key::Right;
+        case SDLK_SPACE: return engine::Key::Space;
+        case SDLK_RETURN: return engine::Key::Enter;
+        case SDLK_ESCAPE: return engine::Key::Escape;
+        case SDLK_AC_BACK: return engine::Key::Escape;  // Android's back button
+        case SDLK_BACKSPACE: return engine::Key::Backspace;
+        case SDLK_F11: return engine::Key::F11;
+        default: return engine::Key::Unknown;
+    }
+}
+
+float stickValue(int16_t raw) {
+    constexpr float kMax = 32767.0f;
+    float v = static_cast<float>(raw) / kMax;
+    return v < -1.0f ? -1.0f : (v > 1.0f ? 1.0f : v);
+}
+
+}  // namespace
+
+std::unique_ptr<DesktopPlatform> DesktopPlatform::create(const std::string& saveDir) {
+    auto window = SdlWindow::create();
+    if (!window) return nullptr;
+    auto device = SdlGraphicsDevice::forWindow(window->sdl(), true);
+    if (!device) return nullptr;
+    return std::unique_ptr<DesktopPlatform>(new DesktopPlatform(saveDir, std::move(window), std::move(device)));
+}
+
+DesktopPlatform::DesktopPlatform(const std::string& saveDir, std::unique_ptr<SdlWindow> window,
+                                 std::unique_ptr<SdlGraphicsDevice> device)
+    : services_(saveDir, std::make_unique<SdlAudioBackend>(), std::make_unique<TtfFontRasterizer>()),
+      window_(std::move(window)),
+      device_(std::move(device)) {
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    openGamepads();
+    lastCounter_ = SDL_GetPerformanceCounter();
+    frameStart_ = lastCounter_;
+}
+
+DesktopPlatform::~DesktopPlatform() {
+    if (gamepad_) SDL_GameControllerClose(gamepad_);
+    device_.reset();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+engine::GraphicsDevice& DesktopPlatform::graphics() { return *device_; }
+
+void DesktopPlatform::openGamepads() {
+    if (gamepad_) return;
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (!SDL_IsGameController(i)) continue;
+        gamepad_ = SDL_GameControllerOpen(i);
+        if (gamepad_) return;
+    }
+}
+
+void DesktopPlatform::handleGamepadAxis(int axis, int16_t value, engine::Input& input) {
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX) stickX_ = stickValue(value);
+    if (axis == SDL_CONTROLLER_AXIS_LEFTY) stickY_ = -stickValue(value);  // SDL's y points down
+    input.setGamepadStick({stickX_, stickY_});
+}
+
+bool DesktopPlatform::pumpEvents(engine::Input& input) {
+    SDL_Event e;
+    bool open = true;
+    while (SDL_PollEvent(&e)) {
+        if (window_->handleEvent(e)) continue;
+        switch (e.type) {
+            case SDL_QUIT: open = false; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.releaseAll();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) input.pointerDown(window_->windowToCanvas(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) input.pointerUp(window_->windowToCanvas(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION: input.pointerMove(window_->windowToCanvas(e.motion.x, e.motion.y)); break;
+            case SDL_MOUSEWHEEL: input.wheel(static_cast<float>(e.wheel.y)); break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat) input.keyDown(keyOf(e.key.keysym.sym));
+                break;
+            case SDL_KEYUP: input.keyUp(keyOf(e.key.keysym.sym)); break;
+            case SDL_CONTROLLERDEVICEADDED: openGamepads(); break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                if (gamepad_) SDL_GameControllerClose(gamepad_);
+                gamepad_ = nullptr;
+                input.setGamepadStick({});
+                openGamepads();
+                break;
+            case SDL_CONTROLLERAXISMOTION: handleGamepadAxis(e.caxis.axis, e.caxis.value, input); break;
+            default: break;
+        }
+    }
+    if (services_.app().sleepTimeout() == engine::Application::kNeverSleep)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+    return open;
+}
+
+float DesktopPlatform::frameSeconds() {
+    uint64_t now = SDL_GetPerformanceCounter();
+    double seconds = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    return static_cast<float>(seconds);
+}
+
+void DesktopPlatform::waitForNextFrame(int targetFrameRate) {
+    if (targetFrameRate > 0) {
+        double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+        double budget = 1.0 / targetFrameRate;
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / freq;
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    }
+    frameStart_ = SDL_GetPerformanceCounter();
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Platform.h"
+#include "platform/PlatformServices.h"
+
+typedef struct _SDL_GameController SDL_GameController;  // NOLINT: SDL's own declaration
+
+namespace platform {
+
+class SdlGraphicsDevice;
+class SdlWindow;
+
+// The game in a resizable window: SDL2 video, audio, mouse, touch (as mouse), keys and gamepads.
+class DesktopPlatform final : public Platform {
+public:
+    // None when no window can be opened (no display).
+    static std::unique_ptr<DesktopPlatform> create(const std::string& saveDir);
+    ~DesktopPlatform() override;
+
+    engine::Services services() override { return services_.services(); }
+    engine::GraphicsDevice& graphics() override;
+    bool pumpEvents(engine::Input& input) override;
+    float frameSeconds() override;
+    void waitForNextFrame(int targetFrameRate) override;
+
+private:
+    DesktopPlatform(const std::string& saveDir, std::unique_ptr<SdlWindow> window,
+                    std::unique_ptr<SdlGraphicsDevice> device);
+    void openGamepads();
+    void handleGamepadAxis(int axis, int16_t value, engine::Input& input);
+
+    PlatformServices services_;
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<SdlGraphicsDevice> device_;
+    SDL_GameController* gamepad_ = nullptr;
+    float stickX_ = 0.0f;
+    float stickY_ = 0.0f;
+    uint64_t lastCounter_ = 0;
+    uint64_t frameStart_ = 0;
+};
+
+}  // namespace platform
