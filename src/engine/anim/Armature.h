@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/anim/ArmatureData.h"
+#include "engine/anim/CompleteListeners.h"
+#include "engine/anim/PartPose.h"
+#include "engine/render/Affine2D.h"
+#include "engine/render/Renderable.h"
+
+namespace engine {
+
+// Plays the named animations of its ArmatureData and draws the posed parts. Its clock runs on scaled
+// frame time, so it stands still while the time scale is 0. A finite animation that ends holds its
+// last pose and raises "complete" with its name. A template copy keeps the data, the settings and the
+// playing state but starts with no complete listeners (see CompleteListeners).
+class Armature final : public BehaviourOf<Armature, Renderable> {
+public:
+    std::shared_ptr<const ArmatureData> data;  // set it before playing
+    bool flipX = false;                        // mirrors the whole armature about its origin
+    Color color;                               // tint multiplied into every part
+    float timeScale = 1.0f;
+
+    // From the start, with the animation's own play times; a name the data lacks does nothing.
+    void play(const std::string& name);
+    // As above, `playTimes` passes (0 loops forever).
+    void play(const std::string& name, int playTimes);
+    // Holds the current pose.
+    void stop();
+    bool isPlaying() const { return playing_; }
+    // The animation playing or last played; empty before any.
+    const std::string& currentAnimation() const { return current_; }
+    // Seconds into the current pass.
+    float passTime() const;
+
+    int addCompleteListener(CompleteListeners::Listener listener) {
+        return listeners_.add(std::move(listener));
+    }
+    void removeCompleteListener(int id) { listeners_.remove(id); }
+
+    // The pose of `part` now; the rest pose when nothing plays.
+    PartPose pose(size_t part) const;
+
+    void update() override;
+    void draw(RenderContext& ctx) const override;
+    // A box round every pose the data allows, cheap enough to ask each frame.
+    std::optional<Rect> worldBounds() const override;
+
+private:
+    const AnimationData* animation() const;
+    void poseAll() const;
+
+    std::string current_;
+    int animationIndex_ = -1;
+    int playTimes_ = 0;
+    float time_ = 0.0f;  // seconds since the animation began, over all passes
+    bool playing_ = false;
+    CompleteListeners listeners_;
+    // Reused each frame by draw().
+    mutable std::vector<PartPose> poses_;
+    mutable std::vector<Affine2D> models_;
+};
+
+}  // namespace engine

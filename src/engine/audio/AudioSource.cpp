@@ -1,0 +1,33 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/Scene.h"
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+
+AudioSource::AudioSource(const AudioSource& other)
+    : BehaviourOf<AudioSource>(other), clip(other.clip), loop(other.loop), volume(other.volume) {}
+
+AudioBackend* AudioSource::backend() const {
+    return hasScene() ? scene().services().audio : nullptr;
+}
+
+void AudioSource::play() {
+    AudioBackend* audio = backend();
+    if (!audio || !clip || !isActiveAndEnabled()) return;
+    stop();
+    voice_ = audio->play(*clip, loop, volume);
+}
+
+void AudioSource::stop() {
+    if (voice_ == AudioBackend::kNoVoice) return;
+    if (AudioBackend* audio = backend()) audio->stop(voice_);
+    voice_ = AudioBackend::kNoVoice;
+}
+
+bool AudioSource::isPlaying() const {
+    AudioBackend* audio = backend();
+    return audio && voice_ != AudioBackend::kNoVoice && audio->isPlaying(voice_);
+}
+
+}  // namespace engine

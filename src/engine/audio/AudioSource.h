@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+class AudioBackend;
+
+// Plays one clip through the scene's audio backend. Without a backend, a clip, or an active object,
+// every call is silent and isPlaying() is false. Playing stops when the object is switched off or
+// destroyed; a template copy keeps the settings but not the playing voice.
+class AudioSource final : public BehaviourOf<AudioSource> {
+public:
+    AudioClipPtr clip;
+    bool loop = false;
+    float volume = 1.0f;  // 0..1, read when play() starts
+
+    AudioSource() = default;
+    AudioSource(const AudioSource& other);
+
+    // From the start; restarts when it is already playing.
+    void play();
+    void stop();
+    bool isPlaying() const;
+
+    void onDisable() override { stop(); }
+    void onDestroy() override { stop(); }
+
+private:
+    AudioBackend* backend() const;
+
+    int voice_ = -1;  // AudioBackend::kNoVoice
+};
+
+}  // namespace engine

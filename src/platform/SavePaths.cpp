@@ -1,0 +1,28 @@
+#include "platform/SavePaths.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace platform {
+
+std::string SavePaths::defaultSaveDir() {
+    // SDL_GetPrefPath needs no SDL_Init.
+    char* raw = SDL_GetPrefPath("wuxia", "wuxia");
+    if (!raw) return ".";
+    std::string dir(raw);
+    SDL_free(raw);
+    while (dir.size() > 1 && dir.back() == '/')
+        dir.pop_back();
+    ensureDir(dir);
+    return dir;
+}
+
+bool SavePaths::ensureDir(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    return std::filesystem::is_directory(path, error);
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace platform {
+
+// Sound through SDL2_mixer: 44100 Hz stereo, many mixing channels. When no audio device can be
+// opened it stays silent: clips are still made, play() returns kNoVoice and nothing reads as playing.
+class SdlAudioBackend final : public engine::AudioBackend {
+public:
+    static constexpr int kChannels = 64;
+
+    SdlAudioBackend();
+    ~SdlAudioBackend() override;
+    SdlAudioBackend(const SdlAudioBackend&) = delete;
+    SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
+
+    bool isOpen() const { return open_; }
+
+    engine::AudioClipPtr loadClip(const std::string& path) override;
+    engine::AudioClipPtr makeClip(std::string name, std::vector<int16_t> pcm, int sampleRate,
+                                  int channels) override;
+    int play(const engine::AudioClip& clip, bool loop, float volume) override;
+    void stop(int voice) override;
+    bool isPlaying(int voice) const override;
+    void setMasterVolume(float volume) override;
+
+private:
+    // The mixing channel of `voice` while that voice still owns it, else -1.
+    int channelOf(int voice) const;
+
+    std::vector<int> channelVoice_;  // the voice each mixing channel plays last
+    int serial_ = 0;
+    bool open_ = false;
+    bool audioInitialised_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/render/DrawList.h"
+#include "platform/NullGraphicsDevice.h"
+#include "platform/PngFile.h"
+#include "platform/SdlGraphicsDevice.h"
+#include "unit/platform/TempDir.h"
+
+using namespace engine;
+using platform::SdlGraphicsDevice;
+
+namespace {
+
+// A quad over the canvas rectangle from (x0, y0) to (x1, y1), canvas units.
+Quad quad(float x0, float y0, float x1, float y1, Color color, const Texture* texture = nullptr) {
+    Quad q;
+    q.texture = texture;
+    q.corners[0] = {x0, y0};
+    q.corners[1] = {x1, y0};
+    q.corners[2] = {x1, y1};
+    q.corners[3] = {x0, y1};
+    q.uv[0] = {0, 1};
+    q.uv[1] = {1, 1};
+    q.uv[2] = {1, 0};
+    q.uv[3] = {0, 0};
+    q.color = color;
+    return q;
+}
+
+TexturePtr solid(uint8_t r, uint8_t g, uint8_t b) {
+    auto t = std::make_shared<Texture>(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            t->setPixel(x, y, r, g, b, 255);
+    return t;
+}
+
+struct Rgba {
+    int r, g, b, a;
+    bool operator==(const Rgba&) const = default;
+};
+
+Rgba at(const Texture& frame, int x, int y) {
+    const uint8_t* p =
+        frame.pixels().data() +
+        (static_cast<size_t>(y) * static_cast<size_t>(frame.width()) + static_cast<size_t>(x)) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void PrintTo(const Rgba& c, std::ostream* os) {
+    *os << c.r << "," << c.g << "," << c.b << "," << c.a;
+}
+
+}  // namespace
+
+// 192x108 pixels: a tenth of the canvas.
+TEST(SdlGraphicsDevice, OffscreenDrawsFlatTexturedTintedAndTranslucentQuadsInBatches) {
+    auto device = SdlGraphicsDevice::offscreen(192, 108);
+    ASSERT_TRUE(device);
+    TexturePtr green = solid(0, 255, 0);
+    DrawList list;
+    list.add(quad(-960, -540, 0, 540, {1, 0, 0, 1}));             // left half red
+    list.add(quad(0, 0, 480, 540, Color::white(), green.get()));  // top right: green
+    list.add(quad(480, 0, 960, 540, {1, 1, 1, 1}, green.get()));
+    list.add(quad(0, -540, 960, 0, {0, 0, 1, 0.5f}));  // bottom right: half blue
+    device->render(list, Color::black());
+    device->present();
+    EXPECT_EQ(device->lastBatchCount(), 3);
+    EXPECT_EQ(static_cast<size_t>(device->lastBatchCount()), list.batchCount());
+
+    TexturePtr frame = device->captureFrame();
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->width(), 192);
+    EXPECT_EQ(at(*frame, 40, 54), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(at(*frame, 120, 20), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(at(*frame, 170, 20), (Rgba{0, 255, 0, 255}));
+    Rgba blue = at(*frame, 150, 90);
+    EXPECT_EQ(blue.r, 0);
+    EXPECT_NEAR(blue.b, 128, 2);
+
+    // A tint multiplies the texels.
+    list.clear();
+    list.add(quad(-960, -540, 960, 540, {1, 0.5f, 1, 1}, green.get()));
+    device->render(list, Color::black());
+    EXPECT_NEAR(at(*device->captureFrame(), 96, 54).g, 128, 2);
+}
+
+TEST(SdlGraphicsDevice, LetterboxesWithBlackBarsAndHonoursClips) {
+    auto device = SdlGraphicsDevice::offscreen(240, 108);  // wider than 16:9: bars left and right
+    ASSERT_TRUE(device);
+    EXPECT_FLOAT_EQ(device->letterbox().left, 24.0f);
+    DrawList list;
+    list.add(quad(-2000, -2000, 2000, 2000, {1, 0, 0, 1}));  // reaches past the canvas
+    Quad clipped = quad(-960, -540, 960, 540, {0, 1, 0, 1});
+    clipped.clip = Rect{0, 0, 100, 100};
+    list.add(clipped);
+    device->render(list, Color::white());
+    TexturePtr frame = device->captureFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(at(*frame, 5, 54), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(at(*frame, 235, 54), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(at(*frame, 30, 54), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(at(*frame, 120 + 5, 54 - 5), (Rgba{0, 255, 0, 255}));  // inside the clip
+    EXPECT_EQ(at(*frame, 120 - 5, 54 - 5), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(at(*frame, 120 + 15, 54 - 5), (Rgba{255, 0, 0, 255}));
+}
+
+TEST(SdlGraphicsDevice, ReuploadsChangedTexturesAndFreesThoseThatAreGone) {
+    auto device = SdlGraphicsDevice::offscreen(64, 36);
+    ASSERT_TRUE(device);
+    TexturePtr texture = solid(0, 255, 0);
+    DrawList list;
+    list.add(quad(-960, -540, 960, 540, Color::white(), texture.get()));
+    device->render(list, Color::black());
+    EXPECT_EQ(at(*device->captureFrame(), 32, 18).g, 255);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            texture->setPixel(x, y, 0, 0, 255, 255);
+    device->render(list, Color::black());
+    EXPECT_EQ(at(*device->captureFrame(), 32, 18), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(device->uploadedTextureCount(), 1u);
+
+    texture.reset();
+    list.clear();
+    for (int frame = 0; frame < 40; ++frame)
+        device->render(list, Color::black());
+    EXPECT_EQ(device->uploadedTextureCount(), 0u);
+}
+
+TEST(SdlGraphicsDevice, ScreenshotWritesTheLastFrameAsPng) {
+    TempDir dir;
+    auto device = SdlGraphicsDevice::offscreen(96, 54);
+    ASSERT_TRUE(device);
+    EXPECT_FALSE(device->saveScreenshot(dir.file("none.png")));  // no frame yet
+    DrawList list;
+    list.add(quad(-960, -540, 0, 540, {1, 0, 0, 1}));
+    device->render(list, {0, 0, 1, 1});
+    device->present();
+    ASSERT_TRUE(device->saveScreenshot(dir.file("shot.png")));
+    TexturePtr shot = platform::loadPng(dir.file("shot.png"));
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 96);
+    EXPECT_EQ(at(*shot, 10, 27), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(at(*shot, 80, 27), (Rgba{0, 0, 255, 255}));
+    EXPECT_FALSE(platform::loadPng(dir.file("missing.png")));
+    EXPECT_FALSE(device->saveScreenshot(dir.file("no/such/dir/shot.png")));
+}
+
+TEST(NullGraphicsDevice, CountsBatchesAndTakesNoScreenshots) {
+    platform::NullGraphicsDevice device;
+    TexturePtr a = solid(1, 2, 3), b = solid(4, 5, 6);
+    DrawList list;
+    list.add(quad(0, 0, 1, 1, Color::white(), a.get()));
+    list.add(quad(0, 0, 1, 1, Color::white(), a.get()));
+    list.add(quad(0, 0, 1, 1, Color::white(), b.get()));
+    Quad clipped = quad(0, 0, 1, 1, Color::white(), b.get());
+    clipped.clip = Rect{0, 0, 1, 1};
+    list.add(clipped);
+    list.add(quad(0, 0, 1, 1, Color::white(), a.get()));
+    device.render(list, Color::black());
+    EXPECT_EQ(device.lastBatchCount(), 4);
+    EXPECT_FALSE(device.saveScreenshot("/tmp/never.png"));
+}
