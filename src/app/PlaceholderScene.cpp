@@ -108,6 +108,7 @@ void buildPlaceholderScene(engine::Scene& scene) {
     engine::GameObject* stick = scene.createObject("joystick", canvas);
     auto* joystick = stick->addComponent<engine::VirtualJoystick>();
     joystick->size = {1920, 1080};
+    joystick->idleAlpha = 0.0f;
 
     auto* walker = heroObject->addComponent<PlaceholderHero>();
     walker->joystick = joystick;
@@ -128,7 +129,9 @@ void buildPlaceholderScene(engine::Scene& scene) {
     button->argument = 1;
     button->onClick = [counterRef, clicks](int step) {
         *clicks += step;
-        if (counterRef) counterRef->text = "已点击 " + std::to_string(*clicks) + " 次";
+        engine::Text* label = counterRef.get();
+        if (!label) return;
+        label->text = "已点击 " + std::to_string(*clicks) + " 次";
     };
     addLabel(scene, buttonObject, "label", "出招", 48, {0, 6}, kPaper);
 }

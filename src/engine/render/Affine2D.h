@@ -13,8 +13,14 @@ struct Affine2D {
     Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     // (this * o)(p) = this(o(p))
     Affine2D operator*(const Affine2D& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
-                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        Affine2D m;
+        m.a = a * o.a + c * o.b;
+        m.b = b * o.a + d * o.b;
+        m.c = a * o.c + c * o.d;
+        m.d = b * o.c + d * o.d;
+        m.tx = a * o.tx + c * o.ty + tx;
+        m.ty = b * o.tx + d * o.ty + ty;
+        return m;
     }
     Affine2D inverse() const {
         float det = a * d - b * c;
@@ -30,8 +36,12 @@ struct Affine2D {
     }
     // Local-to-world map of a scene object: its local position, rotation and scale through its parents.
     static Affine2D of(const GameObject& object) {
-        Affine2D local = translate(object.localPosition().xy()) * rotate(object.localRotation()) *
-                         scale(object.localScale().x, object.localScale().y);
+        Vec3 s = object.localScale();
+        Affine2D local = scale(s.x, s.y);
+        // Most objects are not turned: spare the trigonometry.
+        if (object.localRotation() != 0.0f) local = rotate(object.localRotation()) * local;
+        local.tx = object.localPosition().x;
+        local.ty = object.localPosition().y;
         return object.parent() ? of(*object.parent()) * local : local;
     }
 };

@@ -25,6 +25,14 @@ public:
     void add(const Quad& quad) { quads_.push_back(quad); }
     const std::vector<Quad>& quads() const { return quads_; }
     size_t size() const { return quads_.size(); }
+    // Draw calls the device makes for this list: one per run of quads that can share one.
+    size_t batchCount() const {
+        size_t batches = 0;
+        for (size_t i = 0; i < quads_.size(); ++i)
+            if (i == 0 || !sameBatch(quads_[i - 1], quads_[i])) ++batches;
+        return batches;
+    }
+    static bool sameBatch(const Quad& a, const Quad& b) { return a.texture == b.texture && a.clip == b.clip; }
 
 private:
     std::vector<Quad> quads_;

@@ -17,7 +17,7 @@ struct RenderContext {
     DrawList& out;
     Affine2D view;  // world units (or a screen canvas's own units) to canvas units
     float alpha = 1.0f;
-    std::optional<Rect> clip;
+    std::optional<Rect> clip = std::nullopt;
     FontRasterizer* fonts = nullptr;
 
     // A sprite (or, with none, a flat rectangle) of `size` local units around `pivot`, through

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Behaviour.h"
 #include "engine/render/RenderContext.h"
 
@@ -13,6 +15,8 @@ public:
     int sortingOrder = 0;
 
     virtual void draw(RenderContext& ctx) const = 0;
+    // World-space box of what draw() paints, so the renderer can skip it off screen; none: always drawn.
+    virtual std::optional<Rect> worldBounds() const { return std::nullopt; }
 };
 
 }  // namespace engine

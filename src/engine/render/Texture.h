@@ -8,8 +8,9 @@
 namespace engine {
 
 // RGBA pixels kept by the engine (row 0 at the top, straight alpha, 0xAABBGGRR in memory order
-// R, G, B, A). The graphics device uploads a texture when first drawn and again after a change.
-class Texture {
+// R, G, B, A). The graphics device uploads a texture when first drawn and again after a change; it
+// learns that a shared texture is gone through weak_from_this().
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     Texture(int width, int height, std::string name = {});
 

@@ -10,6 +10,12 @@ public:
     float alpha = 1.0f;
     bool interactable = true;    // buttons under it answer clicks
     bool blocksRaycasts = true;  // widgets under it can take the pointer at all
+
+    // Product of the alphas of the enabled groups on `object` and its ancestors.
+    static float alphaOf(const GameObject& object);
+    // False when any enabled group on `object` or an ancestor says so.
+    static bool interactableOf(const GameObject& object);
+    static bool blocksRaycastsOf(const GameObject& object);
 };
 
 }  // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ClipRegion.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/Renderable.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace engine {
+
+namespace {
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+    float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+    float right = std::min(a.x + a.w, b.x + b.w), top = std::min(a.y + a.h, b.y + b.h);
+    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
+
+template <class T>
+bool before(const T& a, const T& b) {
+    return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+}
+
+}  // namespace
+
+void SceneRenderer::render(Scene& scene, DrawList& out, FontRasterizer* fonts) {
+    out.clear();
+    world_.clear();
+    groups_.clear();
+    items_.clear();
+    screenOrder_.clear();
+    sequence_ = 0;
+    culled_ = 0;
+    collect(scene.root(), Walk{-1, 1.0f, std::nullopt});
+
+    // Sorting by (order, tree sequence) is a stable sort that needs no scratch buffer.
+    std::sort(world_.begin(), world_.end(), before<WorldEntry>);
+    if (Camera* camera = Camera::main(scene)) {
+        Affine2D view = camera->worldToCanvas();
+        Rect seen = camera->viewRect();
+        for (const WorldEntry& entry : world_) {
+            if (!entry.renderable) {
+                drawGroup(groups_[entry.group], out, view, fonts);
+                continue;
+            }
+            if (auto bounds = entry.renderable->worldBounds(); bounds && !overlaps(*bounds, seen)) {
+                ++culled_;
+                continue;
+            }
+            RenderContext ctx{out, view, 1.0f, std::nullopt, fonts};
+            entry.renderable->draw(ctx);
+        }
+    }
+
+    for (uint32_t i = 0; i < groups_.size(); ++i)
+        if (!groups_[i].worldSpace) screenOrder_.push_back(i);
+    std::sort(screenOrder_.begin(), screenOrder_.end(),
+              [this](uint32_t a, uint32_t b) { return before(groups_[a], groups_[b]); });
+    for (uint32_t index : screenOrder_)
+        drawGroup(groups_[index], out, Affine2D{}, fonts);
+}
+
+void SceneRenderer::collect(const GameObject& object, Walk walk) {
+    if (!object.activeInHierarchy()) return;
+    int opened = -1;
+    for (size_t i = 0; i < object.behaviourCount(); ++i) {
+        const Behaviour* b = object.behaviour(i);
+        if (typeid(*b) == typeid(Canvas)) {
+            const auto* canvas = static_cast<const Canvas*>(b);
+            if (!canvas->enabled()) return;
+            // A canvas inside another one draws as part of the outer one.
+            if (walk.group >= 0) continue;
+            opened = static_cast<int>(groups_.size());
+            walk.group = opened;
+            groups_.push_back({canvas->sortingOrder, sequence_++, canvas->worldSpace,
+                               static_cast<uint32_t>(items_.size()), 0});
+            if (canvas->worldSpace)
+                world_.push_back(
+                    {canvas->sortingOrder, groups_.back().sequence, nullptr, static_cast<uint32_t>(opened)});
+        } else if (typeid(*b) == typeid(CanvasGroup)) {
+            if (b->enabled()) walk.alpha *= static_cast<const CanvasGroup*>(b)->alpha;
+        } else if (const auto* region = dynamic_cast<const ClipRegion*>(b); region && region->enabled()) {
+            Rect r = region->clipRect();
+            walk.clip = walk.clip ? intersect(*walk.clip, r) : r;
+        }
+    }
+    collectBehaviours(object, walk);
+    for (GameObject* child : object.children())
+        collect(*child, walk);
+    if (opened >= 0) groups_[opened].count = static_cast<uint32_t>(items_.size()) - groups_[opened].first;
+}
+
+void SceneRenderer::collectBehaviours(const GameObject& object, const Walk& walk) {
+    for (size_t i = 0; i < object.behaviourCount(); ++i) {
+        const auto* r = dynamic_cast<const Renderable*>(object.behaviour(i));
+        if (!r || !r->enabled()) continue;
+        if (walk.group < 0)
+            world_.push_back({r->sortingOrder, sequence_++, r, 0});
+        else
+            items_.push_back({r, walk.alpha, walk.clip});
+    }
+}
+
+void SceneRenderer::drawGroup(const Group& group, DrawList& out, const Affine2D& view,
+                              FontRasterizer* fonts) const {
+    for (uint32_t i = group.first; i < group.first + group.count; ++i) {
+        const Item& item = items_[i];
+        RenderContext ctx{out, view, item.alpha, item.clip, fonts};
+        item.renderable->draw(ctx);
+    }
+}
+
+}  // namespace engine

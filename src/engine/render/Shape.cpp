@@ -1,0 +1,151 @@
+#include "engine/render/Shape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+float distanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+    Vec2 ab = b - a, ap = p - a;
+    float lengthSquared = ab.lengthSquared();
+    float t =
+        lengthSquared > 0.0f ? std::clamp((ap.x * ab.x + ap.y * ab.y) / lengthSquared, 0.0f, 1.0f) : 0.0f;
+    return (ap - ab * t).length();
+}
+
+}  // namespace
+
+Shape Shape::circle(Vec2 centre, float radius) {
+    Shape s;
+    s.kind_ = Kind::Circle;
+    s.a_ = centre;
+    s.r_ = radius;
+    return s;
+}
+
+Shape Shape::ellipse(Vec2 centre, Vec2 radii) {
+    Shape s;
+    s.kind_ = Kind::Ellipse;
+    s.a_ = centre;
+    s.b_ = {std::max(radii.x, 1e-3f), std::max(radii.y, 1e-3f)};
+    return s;
+}
+
+Shape Shape::ring(Vec2 centre, float innerRadius, float outerRadius) {
+    Shape s;
+    s.kind_ = Kind::Ring;
+    s.a_ = centre;
+    s.b_ = {(innerRadius + outerRadius) * 0.5f, 0.0f};
+    s.r_ = std::abs(outerRadius - innerRadius) * 0.5f;
+    return s;
+}
+
+Shape Shape::roundedRect(Rect box, float cornerRadius) {
+    Shape s;
+    s.kind_ = Kind::RoundedRect;
+    s.b_ = {box.w * 0.5f, box.h * 0.5f};
+    s.a_ = {box.x + s.b_.x, box.y + s.b_.y};
+    s.r_ = std::clamp(cornerRadius, 0.0f, std::min(s.b_.x, s.b_.y));
+    return s;
+}
+
+Shape Shape::polygon(std::vector<Vec2> points) {
+    Shape s;
+    s.kind_ = Kind::Polygon;
+    s.points_ = std::move(points);
+    return s;
+}
+
+Shape Shape::segment(Vec2 a, Vec2 b, float width) {
+    Shape s;
+    s.kind_ = Kind::Segment;
+    s.a_ = a;
+    s.b_ = b;
+    s.r_ = width * 0.5f;
+    return s;
+}
+
+Shape Shape::moved(Vec2 offset) const {
+    Shape s = *this;
+    s.a_ += offset;
+    if (kind_ == Kind::Segment) s.b_ += offset;
+    for (Vec2& p : s.points_)
+        p += offset;
+    return s;
+}
+
+float Shape::distance(Vec2 p) const {
+    switch (kind_) {
+        case Kind::Circle:
+            return (p - a_).length() - r_;
+        case Kind::Ring:
+            return std::abs((p - a_).length() - b_.x) - r_;
+        case Kind::Ellipse: {
+            // A close estimate of the true distance that needs no root finding.
+            Vec2 d = p - a_;
+            Vec2 q{d.x / b_.x, d.y / b_.y};
+            Vec2 q2{d.x / (b_.x * b_.x), d.y / (b_.y * b_.y)};
+            float k0 = q.length(), k1 = q2.length();
+            if (k1 <= 1e-6f) return -std::min(b_.x, b_.y);
+            return k0 * (k0 - 1.0f) / k1;
+        }
+        case Kind::RoundedRect: {
+            Vec2 d{std::abs(p.x - a_.x) - b_.x + r_, std::abs(p.y - a_.y) - b_.y + r_};
+            Vec2 outside{std::max(d.x, 0.0f), std::max(d.y, 0.0f)};
+            return outside.length() + std::min(std::max(d.x, d.y), 0.0f) - r_;
+        }
+        case Kind::Polygon:
+            return polygonDistance(p);
+        case Kind::Segment:
+            return distanceToSegment(p, a_, b_) - r_;
+    }
+    return 0.0f;
+}
+
+float Shape::polygonDistance(Vec2 p) const {
+    size_t n = points_.size();
+    if (n < 3) return 1e9f;
+    float nearest = 1e9f;
+    bool inside = false;
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        Vec2 a = points_[i], b = points_[j];
+        nearest = std::min(nearest, distanceToSegment(p, a, b));
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside ? -nearest : nearest;
+}
+
+Rect Shape::bounds() const {
+    switch (kind_) {
+        case Kind::Circle:
+            return {a_.x - r_, a_.y - r_, 2 * r_, 2 * r_};
+        case Kind::Ring: {
+            float outer = b_.x + r_;
+            return {a_.x - outer, a_.y - outer, 2 * outer, 2 * outer};
+        }
+        case Kind::Ellipse:
+        case Kind::RoundedRect:
+            return {a_.x - b_.x, a_.y - b_.y, 2 * b_.x, 2 * b_.y};
+        case Kind::Segment: {
+            Vec2 lo{std::min(a_.x, b_.x) - r_, std::min(a_.y, b_.y) - r_};
+            Vec2 hi{std::max(a_.x, b_.x) + r_, std::max(a_.y, b_.y) + r_};
+            return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        }
+        case Kind::Polygon: {
+            if (points_.empty()) return {};
+            Vec2 lo = points_.front(), hi = points_.front();
+            for (Vec2 q : points_) {
+                lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+                hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+            }
+            return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        }
+    }
+    return {};
+}
+
+}  // namespace engine

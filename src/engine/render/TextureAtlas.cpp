@@ -1,0 +1,79 @@
+#include "engine/render/TextureAtlas.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/render/Painter.h"
+
+namespace engine {
+
+TextureAtlas::TextureAtlas(int width, int height, std::string name, int padding)
+    : texture_(std::make_shared<Texture>(width, height, std::move(name))), padding_(std::max(0, padding)) {}
+
+std::optional<Rect> TextureAtlas::allocate(int width, int height) {
+    if (width <= 0 || height <= 0) return std::nullopt;
+    int w = width + 2 * padding_, h = height + 2 * padding_;
+    if (w > texture_->width()) return std::nullopt;
+    // The lowest shelf that fits wastes the least height.
+    Shelf* best = nullptr;
+    for (Shelf& shelf : shelves_)
+        if (shelf.height >= h && shelf.used + w <= texture_->width() &&
+            (!best || shelf.height < best->height))
+            best = &shelf;
+    if (!best) {
+        if (nextShelfTop_ + h > texture_->height()) return std::nullopt;
+        shelves_.push_back({nextShelfTop_, h, 0});
+        nextShelfTop_ += h;
+        best = &shelves_.back();
+    }
+    Rect cell{static_cast<float>(best->used + padding_), static_cast<float>(best->top + padding_),
+              static_cast<float>(width), static_cast<float>(height)};
+    best->used += w;
+    return cell;
+}
+
+SpritePtr TextureAtlas::add(const Texture& image, std::string name, Vec2 pivot, float pixelsPerUnit) {
+    std::optional<Rect> cell = allocate(image.width(), image.height());
+    if (!cell) return nullptr;
+    std::vector<uint8_t>& dst = texture_->editPixels();
+    const std::vector<uint8_t>& src = image.pixels();
+    size_t row = static_cast<size_t>(image.width()) * 4;
+    for (int y = 0; y < image.height(); ++y) {
+        size_t from = static_cast<size_t>(y) * row;
+        size_t to = ((static_cast<size_t>(cell->y) + static_cast<size_t>(y)) *
+                         static_cast<size_t>(texture_->width()) +
+                     static_cast<size_t>(cell->x)) *
+                    4;
+        std::copy_n(src.begin() + static_cast<std::ptrdiff_t>(from), row,
+                    dst.begin() + static_cast<std::ptrdiff_t>(to));
+    }
+    return keep(*cell, std::move(name), pivot, pixelsPerUnit);
+}
+
+SpritePtr TextureAtlas::paint(int width, int height, std::string name,
+                              const std::function<void(Painter&)>& art, Vec2 pivot, float pixelsPerUnit) {
+    std::optional<Rect> cell = allocate(width, height);
+    if (!cell) return nullptr;
+    Painter painter(*texture_, *cell);
+    art(painter);
+    return keep(*cell, std::move(name), pivot, pixelsPerUnit);
+}
+
+SpritePtr TextureAtlas::keep(Rect region, std::string name, Vec2 pivot, float pixelsPerUnit) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = texture_;
+    sprite->region = region;
+    sprite->pivot = pivot;
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    sprite->name = std::move(name);
+    sprites_.push_back(sprite);
+    return sprite;
+}
+
+SpritePtr TextureAtlas::find(std::string_view name) const {
+    for (const SpritePtr& s : sprites_)
+        if (s->name == name) return s;
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include "engine/ui/UiEventSystem.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/Scene.h"
+#include "engine/render/Affine2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+namespace {
+
+struct CanvasEntry {
+    GameObject* object;
+    int sortingOrder;
+};
+
+// Top-level screen canvases; as the renderer draws them, a canvas inside another is part of it and a
+// disabled one shows nothing under it.
+void collectCanvases(GameObject& o, std::vector<CanvasEntry>& out) {
+    if (!o.activeInHierarchy()) return;
+    if (const Canvas* c = o.getComponent<Canvas>()) {
+        if (c->enabled() && !c->worldSpace) out.push_back({&o, c->sortingOrder});
+        return;
+    }
+    for (GameObject* child : o.children())
+        collectCanvases(*child, out);
+}
+
+Vec2 toLocal(const GameObject& o, Vec2 point, bool& invertible) {
+    Affine2D m = Affine2D::of(o);
+    invertible = m.a * m.d - m.b * m.c != 0.0f;
+    return m.inverse().apply(point);
+}
+
+bool targetHits(const Behaviour& b, const GameObject& o, Vec2 point) {
+    auto* target = dynamic_cast<const RaycastTarget*>(&b);
+    if (!target || !b.enabled()) return false;
+    Rect r = target->hitRect();
+    if (RaycastTarget::isEmpty(r)) return false;
+    bool invertible = false;
+    Vec2 local = toLocal(o, point, invertible);
+    return invertible && r.contains(local);
+}
+
+// Walks one canvas in painting order, so the last hit is the top-most.
+void search(GameObject& o, Vec2 point, float alpha, GameObject*& hit) {
+    if (!o.activeInHierarchy()) return;
+    for (size_t i = 0; i < o.behaviourCount(); ++i) {
+        const Behaviour* b = o.behaviour(i);
+        if (auto* canvas = dynamic_cast<const Canvas*>(b); canvas && !canvas->enabled()) return;
+        if (!b->enabled()) continue;
+        if (auto* group = dynamic_cast<const CanvasGroup*>(b)) {
+            if (!group->blocksRaycasts) return;
+            alpha *= group->alpha;
+        } else if (auto* list = dynamic_cast<const ScrollList*>(b); list && !list->viewportContains(point)) {
+            return;
+        }
+    }
+    if (alpha <= 0.0f) return;
+    for (size_t i = 0; i < o.behaviourCount(); ++i)
+        if (targetHits(*o.behaviour(i), o, point)) hit = &o;
+    for (GameObject* child : o.children())
+        search(*child, point, alpha, hit);
+}
+
+// The nearest active and enabled T on `o` or above it.
+template <class T>
+T* nearestAbove(GameObject* o) {
+    for (; o; o = o->parent()) {
+        T* t = o->getComponent<T>();
+        if (t && t->isActiveAndEnabled()) return t;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* UiEventSystem::hitTest(Scene& scene, Vec2 canvasPos) {
+    std::vector<CanvasEntry> canvases;
+    collectCanvases(scene.root(), canvases);
+    std::stable_sort(canvases.begin(), canvases.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
+        return a.sortingOrder < b.sortingOrder;
+    });
+    GameObject* hit = nullptr;
+    for (const CanvasEntry& entry : canvases) {
+        GameObject* canvas = entry.object;
+        const GameObject* above = canvas->parent();
+        if (above && !CanvasGroup::blocksRaycastsOf(*above)) continue;
+        float alpha = above ? CanvasGroup::alphaOf(*above) : 1.0f;
+        search(*canvas, canvasPos, alpha, hit);
+    }
+    return hit;
+}
+
+Vec2 UiEventSystem::canvasCenterOf(const GameObject& object) {
+    std::optional<Rect> area;
+    for (size_t i = 0; i < object.behaviourCount() && !area; ++i) {
+        auto* target = dynamic_cast<const RaycastTarget*>(object.behaviour(i));
+        if (target && !RaycastTarget::isEmpty(target->hitRect())) area = target->hitRect();
+    }
+    if (!area)
+        if (const Graphic* g = object.getComponent<Graphic>()) area = g->localRect();
+    if (!area) return object.position().xy();
+    return Affine2D::of(object).apply({area->x + area->w * 0.5f, area->y + area->h * 0.5f});
+}
+
+void UiEventSystem::process(Scene& scene) {
+    const Input& input = scene.input();
+    if (input.wasPointerPressed()) press(scene, input.pointerPressPosition());
+    if (input.isPointerHeld() || input.wasPointerReleased()) move(input.pointerPosition());
+    if (input.wasPointerReleased()) release(scene, input.pointerPosition());
+    if (input.wheelDelta() != 0.0f)
+        if (ScrollList* list = nearestAbove<ScrollList>(hitTest(scene, input.pointerPosition())))
+            list->wheel(input.wheelDelta());
+}
+
+void UiEventSystem::press(Scene& scene, Vec2 at) {
+    cancelButtonPress();
+    GameObject* hit = hitTest(scene, at);
+    pressTarget_ = hit;
+    scroll_ = nearestAbove<ScrollList>(hit);
+    dragging_ = false;
+    pressPosition_ = at;
+    lastPosition_ = at;
+    Button* button = nearestAbove<Button>(hit);
+    if (!button || !button->isInteractable()) return;
+    pressedButton_ = button;
+    button->setPressed(true);
+}
+
+void UiEventSystem::move(Vec2 to) {
+    ScrollList* list = scroll_.get();
+    if (!list || !list->isActiveAndEnabled()) return;
+    if (!dragging_) {
+        if ((to - pressPosition_).length() < kDragThreshold) return;
+        dragging_ = true;
+        cancelButtonPress();
+    }
+    list->drag(to.y - lastPosition_.y);
+    lastPosition_ = to;
+}
+
+void UiEventSystem::release(Scene& scene, Vec2 at) {
+    dragging_ = false;
+    scroll_ = nullptr;
+    Button* button = pressedButton_.get();
+    pressedButton_ = nullptr;
+    if (!button) return;
+    button->setPressed(false);
+    if (!button->isActiveAndEnabled() || !button->isInteractable()) return;
+    if (nearestAbove<Button>(hitTest(scene, at)) != button) return;
+    button->click();
+}
+
+void UiEventSystem::cancelButtonPress() {
+    if (Button* b = pressedButton_.get()) b->setPressed(false);
+    pressedButton_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "platform/SdlWindow.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kTitle = "武侠";
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::create(int width, int height) {
+    // Only matters on phones: the game is laid out for landscape.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window));
+}
+
+SdlWindow::SdlWindow(SDL_Window* window) : window_(window) {
+    SDL_GetWindowSize(window_, &width_, &height_);
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::handleEvent(const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT) {
+        if (event.window.windowID != SDL_GetWindowID(window_)) return false;
+        if (event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED &&
+            event.window.event != SDL_WINDOWEVENT_RESIZED)
+            return false;
+        noteResized(event.window.data1, event.window.data2);
+        return true;
+    }
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11) {
+        if (!event.key.repeat) toggleFullscreen();
+        return true;
+    }
+    return false;
+}
+
+void SdlWindow::noteResized(int width, int height) {
+    width_ = width;
+    height_ = height;
+}
+
+bool SdlWindow::isFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindow::toggleFullscreen() {
+    SDL_SetWindowFullscreen(window_, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_GetWindowSize(window_, &width_, &height_);
+}
+
+engine::Letterbox SdlWindow::letterbox() const {
+    return engine::Letterbox::fit(static_cast<float>(width_), static_cast<float>(height_));
+}
+
+engine::Vec2 SdlWindow::windowToCanvas(int x, int y) const {
+    return letterbox().windowToCanvas({static_cast<float>(x), static_cast<float>(y)});
+}
+
+}  // namespace platform
