@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -152,7 +153,8 @@ public:
             ++index_;
             return *this;
         }
-        bool operator!=(const iterator&) const { return index_ < owner_->childCount(); }
+        // Ends when the index runs past the children as they are now, not as they were at begin().
+        bool operator!=(std::default_sentinel_t) const { return index_ < owner_->childCount(); }
 
     private:
         const GameObject* owner_;
@@ -160,7 +162,7 @@ public:
     };
     explicit ChildRange(const GameObject* o) : owner_(o) {}
     iterator begin() const { return {owner_, 0}; }
-    iterator end() const { return {owner_, 0}; }
+    std::default_sentinel_t end() const { return {}; }
 
 private:
     const GameObject* owner_;

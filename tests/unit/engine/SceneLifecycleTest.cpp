@@ -180,3 +180,46 @@ TEST(SceneLifecycle, WorldTransformThroughParents) {
     EXPECT_NEAR(c->position().y, 5.0f, 1e-5f);
     EXPECT_NEAR(c->up().x, -1.0f, 1e-5f);
 }
+
+TEST(SceneLifecycle, TimeScaleZeroStopsPhysicsStepsButNotFrames) {
+    Journal j;
+    Scene scene;
+    Recorder* r = addRecorder(scene.createObject("r"), j, "r");
+    scene.frame(0.02f);
+    ASSERT_EQ(r->steps, 1);
+    scene.time().setTimeScale(0.0f);
+    for (int i = 0; i < 10; ++i) scene.frame(0.05f);
+    EXPECT_EQ(r->steps, 1);
+    EXPECT_EQ(r->updates, 11) << "frame updates go on";
+    EXPECT_FLOAT_EQ(scene.time().deltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(scene.time().unscaledDeltaTime(), 0.05f);
+    scene.time().setTimeScale(1.0f);
+    scene.frame(1.0f);
+    EXPECT_EQ(r->steps, 1 + 5) << "a long frame catches up only a bounded number of steps";
+}
+
+TEST(SceneLifecycle, SpawnDuringStepWakesAtOnceAndStepsNextTime) {
+    Journal j;
+    Scene scene;
+    GameObject* tmpl = scene.createTemplate("bullet");
+    addRecorder(tmpl, j, "bullet");
+
+    class Spawner final : public BehaviourOf<Spawner> {
+    public:
+        const GameObject* tmpl = nullptr;
+        GameObject* spawned = nullptr;
+        void physicsStep() override {
+            if (!spawned) spawned = scene().instantiate(*tmpl, nullptr, {1, 2, 0});
+        }
+    };
+    auto* spawner = scene.createObject("spawner")->addComponent<Spawner>();
+    spawner->tmpl = tmpl;
+    scene.frame(0.02f);
+    ASSERT_NE(spawner->spawned, nullptr);
+    auto* copy = spawner->spawned->getComponent<Recorder>();
+    EXPECT_TRUE(copy->isAwake());
+    EXPECT_EQ(copy->steps, 0);
+    scene.frame(0.02f);
+    EXPECT_EQ(copy->steps, 1);
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"bullet:awake", "bullet:enable", "bullet:start", "bullet:step"}));
+}
