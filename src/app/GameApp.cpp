@@ -95,9 +95,10 @@ int runGame(const AppOptions& options, const SceneBuilder& build) {
         std::fprintf(stderr, "%s\n", script.error().c_str());
         return 1;
     }
+    int code = services.app->exitCode();
     scene.reset();
     services.prefs->save();
-    return 0;
+    return code;
 }
 
 }  // namespace app

@@ -16,8 +16,13 @@ public:
     void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     int sleepTimeout() const { return sleepTimeout_; }
     void setSleepTimeout(int seconds) { sleepTimeout_ = seconds; }
-    void quit() { quitRequested_ = true; }
+    // Ends the run after this frame; a non-zero code tells the shell that start-up failed.
+    void quit(int exitCode = 0) {
+        quitRequested_ = true;
+        if (exitCode_ == 0) exitCode_ = exitCode;
+    }
     bool isQuitRequested() const { return quitRequested_; }
+    int exitCode() const { return exitCode_; }
 
     // One plain line, no level; every sink gets it.
     void log(std::string_view line) const;
@@ -28,6 +33,7 @@ private:
     int targetFrameRate_ = 60;
     int sleepTimeout_ = 0;
     bool quitRequested_ = false;
+    int exitCode_ = 0;
     std::vector<LogSink> sinks_;
 };
 

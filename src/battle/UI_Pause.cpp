@@ -1,0 +1,3 @@
+#include "battle/UI_Pause.h"
+
+void UI_Pause::show() { gameObject().setActive(true); }

@@ -1,0 +1,3 @@
+#include "battle/UI_Relive.h"
+
+void UI_Relive::show() { gameObject().setActive(true); }

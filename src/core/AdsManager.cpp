@@ -1,0 +1,3 @@
+#include "core/AdsManager.h"
+
+void AdsManager::show() { gameObject().setActive(true); }

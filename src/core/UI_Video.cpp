@@ -1,0 +1,3 @@
+#include "core/UI_Video.h"
+
+void UI_Video::show() { gameObject().setActive(true); }

@@ -1,0 +1,3 @@
+#include "screens/UI_Equip.h"
+
+void UI_Equip::show() { gameObject().setActive(true); }

@@ -1,0 +1,3 @@
+#include "screens/UI_TS.h"
+
+void UI_TS::show() { gameObject().setActive(true); }

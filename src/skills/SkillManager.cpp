@@ -1,0 +1,3 @@
+#include "skills/SkillManager.h"
+
+void SkillManager::show() { gameObject().setActive(true); }
