@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/GameObject.h"
 #include "engine/Sequence.h"
@@ -50,6 +52,10 @@ public:
     // A copy with the same field values, for template copies.
     virtual std::unique_ptr<Behaviour> clone() const = 0;
 
+    // Which per-step hooks the class overrides, so the scene calls only those (see BehaviourOf).
+    enum Hook : uint8_t { kPhysicsStepHook = 1, kUpdateHook = 2, kAllHooks = 3 };
+    virtual uint8_t hooks() const { return kAllHooks; }
+
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
@@ -85,13 +91,20 @@ private:
     bool destroyed_ = false;  // onDestroy ran
 };
 
-// Gives a behaviour its clone(): a copy of every field by the class's copy constructor.
+// Gives a behaviour its clone(), a copy of every field by the class's copy constructor, and tells the
+// scene which per-step hooks it overrides (declare them public), so that the thousands of colliders
+// and renderables of a battle cost nothing per step.
 template <class Derived, class Base = Behaviour>
 class BehaviourOf : public Base {
 public:
     using Base::Base;
     std::unique_ptr<Behaviour> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    uint8_t hooks() const override {
+        constexpr bool steps = !std::is_same_v<decltype(&Derived::physicsStep), void (Behaviour::*)()>;
+        constexpr bool updates = !std::is_same_v<decltype(&Derived::update), void (Behaviour::*)()>;
+        return (steps ? Behaviour::kPhysicsStepHook : 0) | (updates ? Behaviour::kUpdateHook : 0);
     }
 };
 

@@ -42,6 +42,8 @@ Scene::~Scene() {
     sequences_.clear();
     tearDown(root_.get());
     live_.clear();
+    stepping_.clear();
+    updating_.clear();
     pendingStart_.clear();
     tweens_.reset();
     root_.reset();
@@ -128,6 +130,9 @@ void Scene::activate(Behaviour* b) {
     if (!b->awake_) {
         b->awake_ = true;
         live_.push_back(b);
+        uint8_t hooks = b->hooks();
+        if (hooks & Behaviour::kPhysicsStepHook) stepping_.push_back(b);
+        if (hooks & Behaviour::kUpdateHook) updating_.push_back(b);
         pendingStart_.push_back(b);
         b->awake();
     }
@@ -200,9 +205,9 @@ void Scene::runStarts() {
 void Scene::physicsStep() {
     time_.inPhysicsStep_ = true;
     runStarts();
-    size_t n = live_.size();  // behaviours woken during the step get their first step next time
+    size_t n = stepping_.size();  // behaviours woken during the step get their first step next time
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = live_[i];
+        Behaviour* b = stepping_[i];
         if (b->started_ && !b->destroyed_ && b->isActiveAndEnabled()) b->physicsStep();
     }
     physics_->step(*this, Time::kFixedDeltaTime);
@@ -211,9 +216,9 @@ void Scene::physicsStep() {
 }
 
 void Scene::runUpdates() {
-    size_t n = live_.size();
+    size_t n = updating_.size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = live_[i];
+        Behaviour* b = updating_[i];
         if (b->started_ && !b->destroyed_ && b->isActiveAndEnabled()) b->update();
     }
 }
@@ -247,6 +252,8 @@ void Scene::destroyPending() {
         }
         auto gone = [](const Behaviour* b) { return b->destroyed_; };
         std::erase_if(live_, gone);
+        std::erase_if(stepping_, gone);
+        std::erase_if(updating_, gone);
         std::erase_if(pendingStart_, gone);
         for (auto& b : behaviours) {
             if (!b) continue;

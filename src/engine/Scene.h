@@ -114,6 +114,8 @@ private:
     std::unique_ptr<GameObject> root_;
     std::unique_ptr<GameObject> templates_;
     std::vector<Behaviour*> live_;          // awake, in waking order
+    std::vector<Behaviour*> stepping_;      // the live ones with a physicsStep()
+    std::vector<Behaviour*> updating_;      // the live ones with an update()
     std::vector<Behaviour*> pendingStart_;  // awake, start not yet run
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Behaviour>> destroyBehaviours_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ void FollowCamera::reposition() {
         Vec2 target = follow->position().xy();
         rig.setPosition({target.x, target.y, at.z});
     }
+    if (boundingShape) setBoundingPolygon(boundingShape->worldPoints());
     if (!cam || !bounds_) return;
     // The camera may sit off the rig's origin: move the rig by what the camera must move.
     Vec2 centre = cam->gameObject().position().xy();

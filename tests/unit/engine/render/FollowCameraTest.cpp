@@ -2,6 +2,7 @@
 
 #include "engine/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/FollowCamera.h"
 
 using namespace engine;
@@ -81,4 +82,18 @@ TEST(FollowCamera, OnARigPutsTheCameraItselfInBoundsAndKeepsDepth) {
     f.target->setPosition({100, 100});
     f.scene.frame(0.02f);
     EXPECT_NEAR(f.camera->gameObject().position().x, 25 - kHalfWidth, 1e-4f);
+}
+
+TEST(FollowCamera, TakesItsBoundsFromAPolygonColliderWhereverItLies) {
+    Fixture f;
+    GameObject* ground = f.scene.createObject("ground");
+    ground->setPosition({100, 0, 0});
+    ground->setLocalScale({2, 1, 1});
+    auto* poly = ground->addComponent<PolygonCollider2D>();
+    poly->setTrigger(true);
+    poly->setPoints({{-10, -10}, {10, -10}, {10, 10}, {-10, 10}});
+    f.follow->boundingShape = poly;
+    Vec2 at = f.after({0, 0});
+    EXPECT_NEAR(at.x, 80 + kHalfWidth, 1e-3f) << "the collider's world shape: x from 80 to 120";
+    EXPECT_NEAR(at.y, 0, 1e-3f);
 }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/physics/WorldPose.h"
+
+class b2Body;
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Rigidbody2D;
+
+// One Box2D body and the scene object it follows: a Rigidbody2D's, or the static body of a collider
+// that has no Rigidbody2D. It remembers the pose it last wrote so that only moves made by game code
+// teleport the body.
+class PhysicsBody {
+public:
+    PhysicsBody(b2Body& body, GameObject& object, Rigidbody2D* rigidbody);
+    PhysicsBody(const PhysicsBody&) = delete;
+    PhysicsBody& operator=(const PhysicsBody&) = delete;
+
+    b2Body& body() const { return *body_; }
+    GameObject& object() const { return *object_; }
+    Rigidbody2D* rigidbody() const { return rigidbody_; }
+    std::vector<Collider*>& colliders() { return colliders_; }
+
+    // Teleports the body if its object was moved since the body last saw it. Returns true when the
+    // object's world scale changed, so the shapes must be rebuilt.
+    bool syncFromObject();
+    // Writes a moving body's position and rotation back to its object.
+    void syncToObject();
+    // Call after changing the body's type, velocity or enabled flag: they decide which bodies the
+    // per-step passes may skip without touching Box2D's memory.
+    void refreshMotion();
+    bool isEnabled() const { return enabled_; }
+
+    // movePosition(): the body travels to `target` during the next step.
+    void setMoveTarget(Vec2 target);
+    bool hasMoveTarget() const { return hasMoveTarget_; }
+    void beginMove(float dt);
+    void endMove();
+
+    size_t listIndex = 0;    // place in PhysicsWorld's body list
+    int childColliders = 0;  // colliders on objects below the body's own
+    int seenLayer = -1;      // the object's layer at the last sync
+
+private:
+    void teleport(const WorldPose& pose);
+
+    b2Body* body_;
+    GameObject* object_;
+    Rigidbody2D* rigidbody_;
+    std::vector<Collider*> colliders_;
+    WorldPose pose_;     // the object's pose as last seen or written
+    Vec2 bodyPosition_;  // the body's transform matching pose_
+    float bodyAngle_ = 0.0f;
+    Vec2 moveTarget_;
+    Vec2 velocityBeforeMove_;
+    bool hasMoveTarget_ = false;
+    bool enabled_ = false;
+    bool mayMove_ = false;  // dynamic, or kinematic with a velocity: only game code moves the rest
+};
+
+}  // namespace engine

@@ -1,0 +1,423 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+
+#include "engine/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/FixtureBuilder.h"
+#include "engine/physics/FixtureTag.h"
+#include "engine/physics/LayerMatrix.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int32_t kVelocityIterations = 8;
+constexpr int32_t kPositionIterations = 3;
+constexpr float kDensity = 1.0f;  // only shapes the centre and inertia: the mass is set explicitly
+
+template <class Fn>
+class QueryAdapter final : public b2QueryCallback {
+public:
+    explicit QueryAdapter(Fn fn) : fn_(fn) {}
+    bool ReportFixture(b2Fixture* fixture) override { return fn_(*fixture); }
+
+private:
+    Fn fn_;
+};
+
+template <class Fn>
+class RayAdapter final : public b2RayCastCallback {
+public:
+    explicit RayAdapter(Fn fn) : fn_(fn) {}
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
+        return fn_(*fixture, point, normal, fraction);
+    }
+
+private:
+    Fn fn_;
+};
+
+bool inMask(uint32_t layerMask, int layer) {
+    return (layerMask >> layer) & 1u;
+}
+
+// Layers outside 0..31 filter as layer 0.
+int filterLayer(int layer) {
+    return layer >= 0 && layer < LayerMatrix::kLayerCount ? layer : 0;
+}
+
+// Box2D pairs touched proxies only at the end of a step, a step late, unless a teleport tells it to
+// look at the start; a teleport on the spot does just that.
+void findContactsNextStep(b2Body& body) {
+    body.SetTransform(body.GetPosition(), body.GetAngle());
+}
+
+// The passes over every body wait on memory, not arithmetic: ask for the bodies a little ahead.
+constexpr size_t kPrefetchDistance = 8;
+
+void prefetchLines(const void* at, size_t bytes) {
+    const char* p = static_cast<const char*>(at);
+    for (size_t off = 0; off < bytes; off += 64)
+        __builtin_prefetch(p + off);
+}
+
+void prefetchAhead(const std::vector<std::unique_ptr<PhysicsBody>>& bodies, size_t i, bool box2d) {
+    if (i + kPrefetchDistance < bodies.size())
+        prefetchLines(bodies[i + kPrefetchDistance].get(), sizeof(PhysicsBody));
+    size_t near = i + kPrefetchDistance / 2;
+    if (near >= bodies.size()) return;
+    prefetchLines(&bodies[near]->object(), sizeof(GameObject));
+    if (box2d) prefetchLines(&bodies[near]->body(), sizeof(b2Body));
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : tracker_(std::make_unique<ContactTracker>()),
+      layers_(std::make_unique<LayerMatrix>()),
+      world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
+    world_->SetContactListener(tracker_.get());
+    world_->SetContactFilter(layers_.get());
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::step(Scene& scene, float dt) {
+    (void)scene;
+    adoptOrphans();
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        prefetchAhead(bodies_, i, false);
+        PhysicsBody& b = *bodies_[i];
+        if (b.isEnabled()) syncBody(b);
+    }
+    for (PhysicsBody* b : moving_)
+        b->beginMove(dt);
+    world_->Step(dt, kVelocityIterations, kPositionIterations);
+    for (PhysicsBody* b : moving_)
+        b->endMove();
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        prefetchAhead(bodies_, i, true);
+        bodies_[i]->syncToObject();
+    }
+    for (PhysicsBody* b : moving_)
+        b->refreshMotion();
+    moving_.clear();
+    tracker_->deliver();
+}
+
+// --- layers
+
+void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
+    if (layers_->set(a, b, collide)) refilterAll();
+}
+
+bool PhysicsWorld::layersCollide(int a, int b) const {
+    return layers_->collides(a, b);
+}
+
+// --- queries
+
+void PhysicsWorld::overlapCircle(Vec2 center, float radius, uint32_t layerMask, std::vector<Collider*>& out) {
+    out.clear();
+    if (!(radius >= 0.0f)) return;
+    uint32_t stamp = ++queryStamp_;
+    b2CircleShape circle;
+    circle.m_p = {center.x, center.y};
+    circle.m_radius = radius;
+    b2Transform identity;
+    identity.SetIdentity();
+    QueryAdapter query([&](b2Fixture& f) {
+        Collider* c = tracker_->colliderAt(FixtureTag::slotOf(f));
+        if (!c || c->queryStamp_ == stamp || !inMask(layerMask, FixtureTag::layerOf(f))) return true;
+        if (!b2TestOverlap(&circle, 0, f.GetShape(), 0, identity, f.GetBody()->GetTransform())) return true;
+        c->queryStamp_ = stamp;
+        out.push_back(c);
+        return true;
+    });
+    b2AABB box;
+    box.lowerBound = {center.x - radius, center.y - radius};
+    box.upperBound = {center.x + radius, center.y + radius};
+    world_->QueryAABB(&query, box);
+}
+
+bool PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask, RaycastHit& hit) {
+    hit = {};
+    Vec2 dir = direction.normalized();
+    if (!(distance > 0.0f) || dir.lengthSquared() == 0.0f) return false;
+    Vec2 end = origin + dir * distance;
+    RayAdapter ray([&](b2Fixture& f, const b2Vec2& point, const b2Vec2& normal, float fraction) {
+        Collider* c = tracker_->colliderAt(FixtureTag::slotOf(f));
+        if (!c || !inMask(layerMask, FixtureTag::layerOf(f))) return -1.0f;  // look further
+        hit = {c, {point.x, point.y}, {normal.x, normal.y}, fraction * distance};
+        return fraction;  // only closer ones from now on
+    });
+    world_->RayCast(&ray, {origin.x, origin.y}, {end.x, end.y});
+    return hit.collider != nullptr;
+}
+
+// --- stats
+
+size_t PhysicsWorld::contactCount() const {
+    return static_cast<size_t>(world_->GetContactCount());
+}
+
+size_t PhysicsWorld::touchingPairCount() const {
+    return tracker_->touchingPairCount();
+}
+
+size_t PhysicsWorld::bodyCount() const {
+    return static_cast<size_t>(world_->GetBodyCount());
+}
+
+// --- bodies
+
+PhysicsBody* PhysicsWorld::createBody(GameObject& object, Rigidbody2D* rb, bool enabled) {
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.enabled = enabled;
+    b2Body* body = world_->CreateBody(&def);
+    bodies_.push_back(std::make_unique<PhysicsBody>(*body, object, rb));
+    bodies_.back()->listIndex = bodies_.size() - 1;
+    return bodies_.back().get();
+}
+
+void PhysicsWorld::destroyBody(PhysicsBody* body) {
+    if (body->hasMoveTarget()) std::erase(moving_, body);
+    world_->DestroyBody(&body->body());
+    size_t i = body->listIndex;
+    if (i + 1 != bodies_.size()) {
+        bodies_[i] = std::move(bodies_.back());
+        bodies_[i]->listIndex = i;
+    }
+    bodies_.pop_back();
+}
+
+void PhysicsWorld::syncBody(PhysicsBody& body) {
+    bool rescaled = body.syncFromObject();
+    int layer = body.object().layer();
+    // Most bodies carry only colliders of their own object: nothing to check unless that changed.
+    if (!rescaled && layer == body.seenLayer && body.childColliders == 0) return;
+    body.seenLayer = layer;
+    for (Collider* c : body.colliders()) {
+        const GameObject& o = c->gameObject();
+        if (o.layer() != c->builtLayer_) refilter(*c);
+        // Shapes of child objects are baked into the body's frame: redo them when the child moved.
+        bool moved = &o != &body.object() && poseOf(o, &body.object()) != c->builtPose_;
+        if (rescaled || moved) rebuildFixtures(*c);
+    }
+}
+
+PhysicsBody& PhysicsWorld::bodyOf(Rigidbody2D& rb) {
+    if (!rb.body_) {
+        // Switched on by onEnable, which follows at once unless the component is disabled.
+        rb.body_ = createBody(rb.gameObject(), &rb, false);
+        rb.applySettings();
+    }
+    return *rb.body_;
+}
+
+void PhysicsWorld::addRigidbody(Rigidbody2D& rb) {
+    bodyOf(rb);
+    // Colliders below that woke first went to another body; this one is nearer.
+    scratch_.clear();
+    rb.gameObject().getComponentsInChildren<Collider>(scratch_, false);
+    for (Collider* c : scratch_) {
+        if (!c->body_ || c->body_ == rb.body_ || ownerFor(*c) != rb.body_) continue;
+        removeCollider(*c);
+        addCollider(*c);
+    }
+}
+
+void PhysicsWorld::enableRigidbody(Rigidbody2D& rb, bool enabled) {
+    if (!rb.body_) return;
+    b2Body& b = rb.body_->body();
+    if (enabled) {
+        b.SetEnabled(true);
+        rb.body_->refreshMotion();
+        findContactsNextStep(b);
+        syncBody(*rb.body_);
+        return;
+    }
+    for (Collider* c : rb.body_->colliders())
+        tracker_->forgetContacts(c->slot_);
+    b.SetEnabled(false);
+    rb.body_->refreshMotion();
+}
+
+void PhysicsWorld::removeRigidbody(Rigidbody2D& rb) {
+    rb.removed_ = true;
+    PhysicsBody* body = rb.body_;
+    if (!body) return;
+    // The fixtures go with the body; the colliders look for a new one before the next step unless
+    // they are going too.
+    for (Collider* c : body->colliders()) {
+        tracker_->forgetContacts(c->slot_);
+        c->fixtures_.clear();
+        c->body_ = nullptr;
+        c->orphaned_ = true;
+        orphans_.push_back(c);
+    }
+    body->colliders().clear();
+    body->childColliders = 0;
+    rb.body_ = nullptr;
+    destroyBody(body);
+}
+
+void PhysicsWorld::moveBody(PhysicsBody& body, Vec2 target) {
+    if (!body.hasMoveTarget()) moving_.push_back(&body);
+    body.setMoveTarget(target);
+}
+
+// --- colliders
+
+PhysicsBody* PhysicsWorld::ownerFor(Collider& c) {
+    for (GameObject* o = &c.gameObject(); o; o = o->parent()) {
+        Rigidbody2D* rb = o->getComponent<Rigidbody2D>();
+        if (!rb || rb->removed_) continue;
+        // A Rigidbody2D listed after the collider may not have woken yet: its body is made now.
+        return &bodyOf(*rb);
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::addCollider(Collider& c) {
+    if (c.body_) return;
+    if (c.slot_ == ContactTracker::kNoSlot) c.slot_ = tracker_->acquireSlot(c);
+    PhysicsBody* body = ownerFor(c);
+    if (body)
+        syncBody(*body);
+    else
+        body = createBody(c.gameObject(), nullptr, true);
+    c.body_ = body;
+    body->colliders().push_back(&c);
+    if (&c.gameObject() != &body->object()) ++body->childColliders;
+    tracker_->setBody(c.slot_, body->rigidbody() ? &body->object() : nullptr, body->rigidbody());
+    tracker_->setTrigger(c.slot_, c.isTrigger());
+    buildFixtures(c);
+    if (Rigidbody2D* rb = body->rigidbody()) rb->applyMass();
+}
+
+void PhysicsWorld::removeCollider(Collider& c) {
+    if (c.orphaned_) {
+        std::erase(orphans_, &c);
+        c.orphaned_ = false;
+    }
+    PhysicsBody* body = c.body_;
+    if (!body) return;
+    tracker_->forgetContacts(c.slot_);
+    c.body_ = nullptr;
+    std::erase(body->colliders(), &c);
+    if (&c.gameObject() != &body->object()) --body->childColliders;
+    if (!body->rigidbody()) {
+        c.fixtures_.clear();  // the collider's own body takes them along
+        destroyBody(body);
+        return;
+    }
+    for (b2Fixture* f : c.fixtures_)
+        body->body().DestroyFixture(f);
+    c.fixtures_.clear();
+    body->rigidbody()->applyMass();
+}
+
+void PhysicsWorld::forgetCollider(Collider& c) {
+    removeCollider(c);
+    if (c.slot_ == ContactTracker::kNoSlot) return;
+    tracker_->releaseSlot(c.slot_);
+    c.slot_ = ContactTracker::kNoSlot;
+}
+
+void PhysicsWorld::rebuildCollider(Collider& c) {
+    if (!c.body_) return;
+    syncBody(*c.body_);
+    rebuildFixtures(c);
+}
+
+void PhysicsWorld::refreshTrigger(Collider& c) {
+    for (b2Fixture* f : c.fixtures_)
+        f->SetSensor(c.isTrigger());
+    tracker_->setTrigger(c.slot_, c.isTrigger());
+}
+
+void PhysicsWorld::buildFixtures(Collider& c) {
+    PhysicsBody& body = *c.body_;
+    const GameObject& o = c.gameObject();
+    int layer = filterLayer(o.layer());
+    bool othersChanged = false;
+    b2FixtureDef def;
+    def.density = kDensity;
+    def.isSensor = c.isTrigger();
+    def.filter = layers_->filterFor(layer, othersChanged);
+    def.userData.pointer = FixtureTag::make(c.slot_, layer);
+    c.builtLayer_ = o.layer();
+    c.builtPose_ = &o == &body.object() ? WorldPose{} : poseOf(o, &body.object());
+    FixtureBuilder builder(body.body(), o, def, c.fixtures_);
+    c.buildShapes(builder);
+    // A sleeping body is never tested for new contacts; a new or moved shape must be.
+    if (body.body().GetType() != b2_staticBody) body.body().SetAwake(true);
+    if (othersChanged) refilterAll();
+}
+
+void PhysicsWorld::destroyFixtures(Collider& c) {
+    for (b2Fixture* f : c.fixtures_)
+        c.body_->body().DestroyFixture(f);
+    c.fixtures_.clear();
+}
+
+void PhysicsWorld::rebuildFixtures(Collider& c) {
+    destroyFixtures(c);
+    buildFixtures(c);
+    if (Rigidbody2D* rb = c.body_->rigidbody()) rb->applyMass();
+}
+
+void PhysicsWorld::refilter(Collider& c) {
+    int layer = filterLayer(c.gameObject().layer());
+    bool othersChanged = false;
+    b2Filter filter = layers_->filterFor(layer, othersChanged);
+    for (b2Fixture* f : c.fixtures_) {
+        f->GetUserData().pointer = FixtureTag::make(c.slot_, layer);
+        f->SetFilterData(filter);
+    }
+    c.builtLayer_ = c.gameObject().layer();
+    if (c.body_) findContactsNextStep(c.body_->body());
+    if (othersChanged) refilterAll();
+}
+
+void PhysicsWorld::refilterAll() {
+    b2Body* touched = nullptr;
+    for (const auto& body : bodies_) {
+        for (Collider* c : body->colliders()) {
+            bool unused = false;
+            b2Filter filter = layers_->filterFor(filterLayer(c->builtLayer_), unused);
+            for (b2Fixture* f : c->fixtures_) {
+                const b2Filter& now = f->GetFilterData();
+                if (now.categoryBits == filter.categoryBits && now.maskBits == filter.maskBits) continue;
+                f->SetFilterData(filter);
+                touched = &body->body();
+            }
+        }
+    }
+    if (touched) findContactsNextStep(*touched);
+}
+
+void PhysicsWorld::adoptOrphans() {
+    // By index: adopting may not orphan anyone, but keep the walk safe against it.
+    for (size_t i = 0; i < orphans_.size(); ++i) {
+        Collider* c = orphans_[i];
+        c->orphaned_ = false;
+        if (c->isActiveAndEnabled()) addCollider(*c);
+    }
+    orphans_.clear();
+}
+
+}  // namespace engine
