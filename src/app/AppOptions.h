@@ -8,12 +8,12 @@ namespace app {
 
 // The desktop executable's flags.
 struct AppOptions {
-    std::string saveDir;                 // --save-dir DIR; empty: the platform's own place
-    std::optional<uint32_t> seed;        // --seed N
-    bool headless = false;               // --headless: no window, no audio
-    std::optional<long> frames;          // --frames N: quit after N frames
-    std::string screenshot;              // --screenshot FILE: PNG of the last frame
-    std::string script;                  // --script FILE
+    std::string saveDir;           // --save-dir DIR; empty: the platform's own place
+    std::optional<uint32_t> seed;  // --seed N
+    bool headless = false;         // --headless: no window, no audio
+    std::optional<long> frames;    // --frames N: quit after N frames
+    std::string screenshot;        // --screenshot FILE: PNG of the last frame
+    std::string script;            // --script FILE
     bool help = false;
 
     // False with `error` set on an unknown flag or a missing or bad value.

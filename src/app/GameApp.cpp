@@ -35,7 +35,8 @@ std::unique_ptr<platform::Platform> makePlatform(const AppOptions& options, cons
         if (auto desktop = platform::DesktopPlatform::create(saveDir)) return desktop;
         std::fprintf(stderr, "wuxia: no window could be opened; running headless\n");
     }
-    bool offscreen = !options.screenshot.empty() || (!options.script.empty() && scriptTakesShots(options.script));
+    bool offscreen =
+        !options.screenshot.empty() || (!options.script.empty() && scriptTakesShots(options.script));
     return std::make_unique<platform::HeadlessPlatform>(saveDir, offscreen);
 }
 

@@ -34,12 +34,13 @@ struct Shape {
     const char* verb;
     size_t args;
 };
-constexpr Shape kShapes[] = {{"wait", 1},        {"click", 1},           {"joystick", 2},
-                             {"release", 0},     {"key", 1},             {"shot", 1},
-                             {"expect-active", 1}, {"expect-inactive", 1}, {"expect-text", 2},
-                             {"quit", 0}};
+constexpr Shape kShapes[] = {{"wait", 1},        {"click", 1}, {"joystick", 2},      {"release", 0},
+                             {"key", 1},         {"shot", 1},  {"expect-active", 1}, {"expect-inactive", 1},
+                             {"expect-text", 2}, {"quit", 0}};
 
-const engine::Text* findText(const engine::GameObject& o) { return o.getComponentInChildren<engine::Text>(); }
+const engine::Text* findText(const engine::GameObject& o) {
+    return o.getComponentInChildren<engine::Text>();
+}
 
 }  // namespace
 
@@ -70,7 +71,8 @@ bool ScriptRunner::load(const std::string& text) {
             c.args = {path, trim(rest)};
         } else {
             std::string w;
-            while (words >> w) c.args.push_back(w);
+            while (words >> w)
+                c.args.push_back(w);
         }
         if (c.args.size() != shape->args || (c.verb == "expect-text" && c.args[0].empty())) {
             error_ = "script line " + std::to_string(lineNo) + ": '" + c.verb + "' takes " +
@@ -125,7 +127,8 @@ void ScriptRunner::beforeFrame(engine::Scene& scene) {
         return;
     }
     bool frameTaken = false;
-    while (next_ < commands_.size() && !failed_ && !quit_ && !frameTaken) frameTaken = run(commands_[next_++], scene);
+    while (next_ < commands_.size() && !failed_ && !quit_ && !frameTaken)
+        frameTaken = run(commands_[next_++], scene);
 }
 
 bool ScriptRunner::run(const Command& c, engine::Scene& scene) {
@@ -186,7 +189,8 @@ bool ScriptRunner::run(const Command& c, engine::Scene& scene) {
         const engine::Text* t = findText(*o);
         if (!t) return fail(c, "expect-text: '" + c.args[0] + "' has no text label");
         if (t->text != c.args[1])
-            return fail(c, "expected text of '" + c.args[0] + "' to be \"" + c.args[1] + "\", it is \"" + t->text + "\"");
+            return fail(c, "expected text of '" + c.args[0] + "' to be \"" + c.args[1] + "\", it is \"" +
+                               t->text + "\"");
         return false;
     }
     if (verb == "quit") quit_ = true;

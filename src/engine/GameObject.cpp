@@ -31,16 +31,19 @@ void GameObject::setActive(bool active) {
 
 void GameObject::updateActiveInHierarchy(bool parentActive) {
     activeInHierarchy_ = parentActive && activeSelf_ && scene_ != nullptr;
-    for (auto& c : children_) c->updateActiveInHierarchy(activeInHierarchy_);
+    for (auto& c : children_)
+        c->updateActiveInHierarchy(activeInHierarchy_);
 }
 
 void GameObject::setSceneRecursive(Scene* scene) {
     scene_ = scene;
-    for (auto& c : children_) c->setSceneRecursive(scene);
+    for (auto& c : children_)
+        c->setSceneRecursive(scene);
 }
 
 std::unique_ptr<GameObject> GameObject::detachChild(GameObject* child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
     assert(it != children_.end());
     std::unique_ptr<GameObject> owned = std::move(*it);
     children_.erase(it);
@@ -129,7 +132,8 @@ std::string GameObject::path() const {
 Vec3 GameObject::transformPoint(Vec3 local) const {
     Vec2 scaled{local.x * localScale_.x, local.y * localScale_.y};
     Vec2 turned = scaled.rotated(localRotation_);
-    Vec3 inParent{turned.x + localPosition_.x, turned.y + localPosition_.y, local.z * localScale_.z + localPosition_.z};
+    Vec3 inParent{turned.x + localPosition_.x, turned.y + localPosition_.y,
+                  local.z * localScale_.z + localPosition_.z};
     return parent_ ? parent_->transformPoint(inParent) : inParent;
 }
 
@@ -142,13 +146,17 @@ Vec3 GameObject::inverseTransformPoint(Vec3 world) const {
             safeDiv(inParent.z - localPosition_.z, localScale_.z)};
 }
 
-Vec3 GameObject::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
+Vec3 GameObject::position() const {
+    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+}
 
 void GameObject::setPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
 }
 
-float GameObject::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
+float GameObject::rotation() const {
+    return parent_ ? parent_->rotation() + localRotation_ : localRotation_;
+}
 
 void GameObject::setRotation(float worldDegrees) {
     localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
@@ -160,7 +168,9 @@ Vec3 GameObject::lossyScale() const {
     return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
 }
 
-Vec2 GameObject::up() const { return Vec2{0.0f, 1.0f}.rotated(rotation()); }
+Vec2 GameObject::up() const {
+    return Vec2{0.0f, 1.0f}.rotated(rotation());
+}
 
 Behaviour* GameObject::attachBehaviour(std::unique_ptr<Behaviour> behaviour) {
     Behaviour* raw = behaviour.get();

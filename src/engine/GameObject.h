@@ -103,7 +103,8 @@ public:
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& b : behaviours_)
             if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
-        for (const auto& c : children_) c->getComponentsInChildren(out, includeInactive);
+        for (const auto& c : children_)
+            c->getComponentsInChildren(out, includeInactive);
     }
     template <class T>
     T* getComponentInChildren() const {
@@ -168,6 +169,8 @@ private:
     const GameObject* owner_;
 };
 
-inline GameObject::ChildRange GameObject::children() const { return ChildRange(this); }
+inline GameObject::ChildRange GameObject::children() const {
+    return ChildRange(this);
+}
 
 }  // namespace engine

@@ -6,7 +6,8 @@ namespace engine {
 
 namespace {
 constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyNames = {
-    "Unknown", "W", "A", "S", "D", "Up", "Down", "Left", "Right", "Space", "Enter", "Escape", "Backspace", "F11"};
+    "Unknown", "W",     "A",     "S",     "D",      "Up",        "Down",
+    "Left",    "Right", "Space", "Enter", "Escape", "Backspace", "F11"};
 }
 
 Key keyFromName(std::string_view name) {
@@ -15,7 +16,9 @@ Key keyFromName(std::string_view name) {
     return Key::Unknown;
 }
 
-std::string_view keyName(Key key) { return kKeyNames[static_cast<size_t>(key)]; }
+std::string_view keyName(Key key) {
+    return kKeyNames[static_cast<size_t>(key)];
+}
 
 void Input::beginFrame() {
     pointerPressed_ = false;
@@ -31,7 +34,9 @@ void Input::pointerDown(Vec2 canvasPos) {
     pointerPressed_ = true;
 }
 
-void Input::pointerMove(Vec2 canvasPos) { pointer_ = canvasPos; }
+void Input::pointerMove(Vec2 canvasPos) {
+    pointer_ = canvasPos;
+}
 
 void Input::pointerUp(Vec2 canvasPos) {
     pointer_ = canvasPos;
@@ -46,7 +51,9 @@ void Input::keyDown(Key key) {
     held_[i] = true;
 }
 
-void Input::keyUp(Key key) { held_[static_cast<size_t>(key)] = false; }
+void Input::keyUp(Key key) {
+    held_[static_cast<size_t>(key)] = false;
+}
 
 void Input::releaseAll() {
     if (pointerHeld_) pointerUp(pointer_);

@@ -10,7 +10,21 @@
 namespace engine {
 
 enum class Key : uint8_t {
-    Unknown, W, A, S, D, Up, Down, Left, Right, Space, Enter, Escape, Backspace, F11, Count
+    Unknown,
+    W,
+    A,
+    S,
+    D,
+    Up,
+    Down,
+    Left,
+    Right,
+    Space,
+    Enter,
+    Escape,
+    Backspace,
+    F11,
+    Count
 };
 
 // Key names as scripts write them: "W", "Up", "Escape", ...

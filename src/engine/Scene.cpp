@@ -20,7 +20,8 @@ GameObject* findActiveNamed(GameObject& at, std::string_view name, GameObject*& 
         hit = &at;
         ++hits;
     }
-    for (GameObject* c : at.children()) findActiveNamed(*c, name, hit, hits);
+    for (GameObject* c : at.children())
+        findActiveNamed(*c, name, hit, hits);
     return hit;
 }
 
@@ -57,7 +58,9 @@ GameObject* Scene::createObject(std::string name, GameObject* parent) {
     return child;
 }
 
-GameObject* Scene::createTemplate(std::string name) { return templates_->addChild(std::move(name)); }
+GameObject* Scene::createTemplate(std::string name) {
+    return templates_->addChild(std::move(name));
+}
 
 std::unique_ptr<GameObject> Scene::cloneTree(const GameObject& original, CloneContext& ctx) {
     auto copy = std::make_unique<GameObject>(original.name());
@@ -162,22 +165,28 @@ void Scene::activateTree(GameObject* object) {
 }
 
 void Scene::deactivateTree(GameObject* object) {
-    for (size_t i = 0; i < object->behaviours_.size(); ++i) deactivate(object->behaviours_[i].get());
+    for (size_t i = 0; i < object->behaviours_.size(); ++i)
+        deactivate(object->behaviours_[i].get());
     for (size_t i = 0; i < object->children_.size(); ++i) {
         GameObject* c = object->children_[i].get();
         if (c->activeSelf_) deactivateTree(c);  // children already off stay untouched
     }
 }
 
-void Scene::requestDestroy(GameObject* object) { destroyObjects_.emplace_back(object); }
+void Scene::requestDestroy(GameObject* object) {
+    destroyObjects_.emplace_back(object);
+}
 
-void Scene::requestDestroy(Behaviour* behaviour) { destroyBehaviours_.emplace_back(behaviour); }
+void Scene::requestDestroy(Behaviour* behaviour) {
+    destroyBehaviours_.emplace_back(behaviour);
+}
 
 void Scene::beginFrame(float realSeconds) {
     if (!loaded_) load();
     int steps = time_.beginFrame(realSeconds);
     hostMessages_->deliver(*this);
-    for (int i = 0; i < steps; ++i) physicsStep();
+    for (int i = 0; i < steps; ++i)
+        physicsStep();
     ui_->process(*this);
     runStarts();
     runUpdates();
@@ -231,7 +240,8 @@ void Scene::tearDown(GameObject* object) {
         b->destroyed_ = true;
         if (b->awake_) b->onDestroy();
     }
-    for (size_t i = 0; i < object->children_.size(); ++i) tearDown(object->children_[i].get());
+    for (size_t i = 0; i < object->children_.size(); ++i)
+        tearDown(object->children_[i].get());
 }
 
 void Scene::destroyPending() {
@@ -264,8 +274,7 @@ void Scene::destroyPending() {
         for (auto& o : objects) {
             if (!o) continue;  // went with an ancestor of this batch
             GameObject* raw = o.get();
-            if (raw->parent_)
-                raw->parent_->detachChild(raw).reset();
+            if (raw->parent_) raw->parent_->detachChild(raw).reset();
         }
     }
 }

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-SequenceRunner::~SequenceRunner() { clear(); }
+SequenceRunner::~SequenceRunner() {
+    clear();
+}
 
 SequenceHandle SequenceRunner::start(Behaviour* owner, Sequence sequence, uint64_t frame, double scaledTime) {
     Sequence::Handle h = sequence.release();
@@ -87,7 +89,8 @@ void SequenceRunner::collect() {
 }
 
 void SequenceRunner::clear() {
-    for (Entry& e : entries_) e.handle.destroy();
+    for (Entry& e : entries_)
+        e.handle.destroy();
     entries_.clear();
 }
 

@@ -7,7 +7,7 @@ namespace engine {
 // Game time of one scene. The platform feeds real frame time; game code reads only this.
 class Time {
 public:
-    static constexpr float kFixedDeltaTime = 0.02f;  // seconds per physics step
+    static constexpr float kFixedDeltaTime = 0.02f;   // seconds per physics step
     static constexpr float kMaximumDeltaTime = 0.1f;  // seconds of game time caught up in one frame
 
     float fixedDeltaTime() const { return kFixedDeltaTime; }

@@ -17,7 +17,9 @@ LifeToken* Tracked::lifeToken() const {
     return token_;
 }
 
-RefBase::RefBase(Tracked* target) { reset(target); }
+RefBase::RefBase(Tracked* target) {
+    reset(target);
+}
 
 RefBase::RefBase(const RefBase& other) : token_(other.token_) {
     if (token_) ++token_->refs;
@@ -67,9 +69,13 @@ void RefBase::noteForClone() {
     if (CloneContext* ctx = CloneContext::active()) ctx->note(this);
 }
 
-CloneContext::CloneContext() : previous_(active_) { active_ = this; }
+CloneContext::CloneContext() : previous_(active_) {
+    active_ = this;
+}
 
-CloneContext::~CloneContext() { active_ = previous_; }
+CloneContext::~CloneContext() {
+    active_ = previous_;
+}
 
 void CloneContext::forget(RefBase* ref) {
     auto it = std::find(refs_.rbegin(), refs_.rend(), ref);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 namespace engine {
@@ -59,7 +59,7 @@ template <class T>
 class Ref : public RefBase {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: implicit, reads like a pointer
+    Ref(std::nullptr_t) {}               // NOLINT: implicit, reads like a pointer
     Ref(T* target) : RefBase(target) {}  // NOLINT: implicit, reads like a pointer
 
     T* get() const { return static_cast<T*>(target()); }

@@ -14,21 +14,36 @@ namespace {
 
 engine::Key keyOf(SDL_Keycode code) {
     switch (code) {
-        case SDLK_w: return engine::Key::W;
-        case SDLK_a: return engine::Key::A;
-        case SDLK_s: return engine::Key::S;
-        case SDLK_d: return engine::Key::D;
-        case SDLK_UP: return engine::Key::Up;
-        case SDLK_DOWN: return engine::Key::Down;
-        case SDLK_LEFT: return engine::Key::Left;
-        case SDLK_RIGHT: return engine::Key::Right;
-        case SDLK_SPACE: return engine::Key::Space;
-        case SDLK_RETURN: return engine::Key::Enter;
-        case SDLK_ESCAPE: return engine::Key::Escape;
-        case SDLK_AC_BACK: return engine::Key::Escape;  // Android's back button
-        case SDLK_BACKSPACE: return engine::Key::Backspace;
-        case SDLK_F11: return engine::Key::F11;
-        default: return engine::Key::Unknown;
+        case SDLK_w:
+            return engine::Key::W;
+        case SDLK_a:
+            return engine::Key::A;
+        case SDLK_s:
+            return engine::Key::S;
+        case SDLK_d:
+            return engine::Key::D;
+        case SDLK_UP:
+            return engine::Key::Up;
+        case SDLK_DOWN:
+            return engine::Key::Down;
+        case SDLK_LEFT:
+            return engine::Key::Left;
+        case SDLK_RIGHT:
+            return engine::Key::Right;
+        case SDLK_SPACE:
+            return engine::Key::Space;
+        case SDLK_RETURN:
+            return engine::Key::Enter;
+        case SDLK_ESCAPE:
+            return engine::Key::Escape;
+        case SDLK_AC_BACK:
+            return engine::Key::Escape;  // Android's back button
+        case SDLK_BACKSPACE:
+            return engine::Key::Backspace;
+        case SDLK_F11:
+            return engine::Key::F11;
+        default:
+            return engine::Key::Unknown;
     }
 }
 
@@ -45,7 +60,8 @@ std::unique_ptr<DesktopPlatform> DesktopPlatform::create(const std::string& save
     if (!window) return nullptr;
     auto device = SdlGraphicsDevice::forWindow(window->sdl(), true);
     if (!device) return nullptr;
-    return std::unique_ptr<DesktopPlatform>(new DesktopPlatform(saveDir, std::move(window), std::move(device)));
+    return std::unique_ptr<DesktopPlatform>(
+        new DesktopPlatform(saveDir, std::move(window), std::move(device)));
 }
 
 DesktopPlatform::DesktopPlatform(const std::string& saveDir, std::unique_ptr<SdlWindow> window,
@@ -65,7 +81,9 @@ DesktopPlatform::~DesktopPlatform() {
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-engine::GraphicsDevice& DesktopPlatform::graphics() { return *device_; }
+engine::GraphicsDevice& DesktopPlatform::graphics() {
+    return *device_;
+}
 
 void DesktopPlatform::openGamepads() {
     if (gamepad_) return;
@@ -88,31 +106,46 @@ bool DesktopPlatform::pumpEvents(engine::Input& input) {
     while (SDL_PollEvent(&e)) {
         if (window_->handleEvent(e)) continue;
         switch (e.type) {
-            case SDL_QUIT: open = false; break;
+            case SDL_QUIT:
+                open = false;
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.releaseAll();
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) input.pointerDown(window_->windowToCanvas(e.button.x, e.button.y));
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    input.pointerDown(window_->windowToCanvas(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT) input.pointerUp(window_->windowToCanvas(e.button.x, e.button.y));
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    input.pointerUp(window_->windowToCanvas(e.button.x, e.button.y));
                 break;
-            case SDL_MOUSEMOTION: input.pointerMove(window_->windowToCanvas(e.motion.x, e.motion.y)); break;
-            case SDL_MOUSEWHEEL: input.wheel(static_cast<float>(e.wheel.y)); break;
+            case SDL_MOUSEMOTION:
+                input.pointerMove(window_->windowToCanvas(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEWHEEL:
+                input.wheel(static_cast<float>(e.wheel.y));
+                break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat) input.keyDown(keyOf(e.key.keysym.sym));
                 break;
-            case SDL_KEYUP: input.keyUp(keyOf(e.key.keysym.sym)); break;
-            case SDL_CONTROLLERDEVICEADDED: openGamepads(); break;
+            case SDL_KEYUP:
+                input.keyUp(keyOf(e.key.keysym.sym));
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+                openGamepads();
+                break;
             case SDL_CONTROLLERDEVICEREMOVED:
                 if (gamepad_) SDL_GameControllerClose(gamepad_);
                 gamepad_ = nullptr;
                 input.setGamepadStick({});
                 openGamepads();
                 break;
-            case SDL_CONTROLLERAXISMOTION: handleGamepadAxis(e.caxis.axis, e.caxis.value, input); break;
-            default: break;
+            case SDL_CONTROLLERAXISMOTION:
+                handleGamepadAxis(e.caxis.axis, e.caxis.value, input);
+                break;
+            default:
+                break;
         }
     }
     if (services_.app().sleepTimeout() == engine::Application::kNeverSleep)
@@ -124,7 +157,8 @@ bool DesktopPlatform::pumpEvents(engine::Input& input) {
 
 float DesktopPlatform::frameSeconds() {
     uint64_t now = SDL_GetPerformanceCounter();
-    double seconds = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    double seconds =
+        static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
     lastCounter_ = now;
     return static_cast<float>(seconds);
 }

@@ -22,8 +22,10 @@ int main(int argc, char** argv) {
     std::unordered_map<Uint32, long> counts;
     long total = static_cast<long>(rgba->w) * rgba->h;
     for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch);
-        for (int x = 0; x < rgba->w; ++x) ++counts[row[x]];
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch);
+        for (int x = 0; x < rgba->w; ++x)
+            ++counts[row[x]];
     }
     SDL_FreeSurface(rgba);
     long largest = 0;

@@ -34,7 +34,8 @@ int hullOf(std::array<b2Vec2, b2_maxPolygonVertices>& pts, int n,
     // At most eight points: an insertion sort, which also keeps GCC's bounds analysis quiet.
     auto before = [](b2Vec2 a, b2Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); };
     for (int i = 1; i < u; ++i)
-        for (int j = i; j > 0 && before(unique[j], unique[j - 1]); --j) std::swap(unique[j], unique[j - 1]);
+        for (int j = i; j > 0 && before(unique[j], unique[j - 1]); --j)
+            std::swap(unique[j], unique[j - 1]);
     int k = 0;
     for (int i = 0; i < u; ++i) {
         while (k >= 2 && cross(hull[k - 2], hull[k - 1], unique[i]) <= 0.0f)

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-void RenderContext::drawSprite(const Sprite* sprite, const Affine2D& model, Vec2 size, Vec2 pivot, Color color,
-                               bool flipX, float uvRight) const {
+void RenderContext::drawSprite(const Sprite* sprite, const Affine2D& model, Vec2 size, Vec2 pivot,
+                               Color color, bool flipX, float uvRight) const {
     Affine2D m = view * model;
     float x0 = -pivot.x * size.x;
     float y0 = -pivot.y * size.y;

@@ -11,9 +11,9 @@ namespace engine {
 // A region of a texture (an atlas cell) with a pivot and a scale to world units.
 struct Sprite {
     TexturePtr texture;
-    Rect region;                  // in texture pixels, y down from the top-left
-    Vec2 pivot{0.5f, 0.5f};       // 0..1 of the region, from its bottom-left
-    float pixelsPerUnit = 100.0f; // texture pixels per world unit
+    Rect region;                   // in texture pixels, y down from the top-left
+    Vec2 pivot{0.5f, 0.5f};        // 0..1 of the region, from its bottom-left
+    float pixelsPerUnit = 100.0f;  // texture pixels per world unit
     std::string name;
 
     // Size in world units when drawn at scale 1 by a sprite renderer.

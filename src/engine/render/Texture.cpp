@@ -10,7 +10,10 @@ uint64_t nextTextureId() {
 }  // namespace
 
 Texture::Texture(int width, int height, std::string name)
-    : width_(width), height_(height), name_(std::move(name)), id_(nextTextureId()),
+    : width_(width),
+      height_(height),
+      name_(std::move(name)),
+      id_(nextTextureId()),
       pixels_(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0) {}
 
 void Texture::setPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {

@@ -188,7 +188,8 @@ TEST(SceneLifecycle, TimeScaleZeroStopsPhysicsStepsButNotFrames) {
     scene.frame(0.02f);
     ASSERT_EQ(r->steps, 1);
     scene.time().setTimeScale(0.0f);
-    for (int i = 0; i < 10; ++i) scene.frame(0.05f);
+    for (int i = 0; i < 10; ++i)
+        scene.frame(0.05f);
     EXPECT_EQ(r->steps, 1);
     EXPECT_EQ(r->updates, 11) << "frame updates go on";
     EXPECT_FLOAT_EQ(scene.time().deltaTime(), 0.0f);
@@ -221,5 +222,6 @@ TEST(SceneLifecycle, SpawnDuringStepWakesAtOnceAndStepsNextTime) {
     EXPECT_EQ(copy->steps, 0);
     scene.frame(0.02f);
     EXPECT_EQ(copy->steps, 1);
-    EXPECT_EQ(j.lines, (std::vector<std::string>{"bullet:awake", "bullet:enable", "bullet:start", "bullet:step"}));
+    EXPECT_EQ(j.lines,
+              (std::vector<std::string>{"bullet:awake", "bullet:enable", "bullet:start", "bullet:step"}));
 }

@@ -35,10 +35,12 @@ TEST(Sequences, SecondsWaitUsesScaledTimeAndStopsWithTimeScaleZero) {
     s->startSequence(s->waitSeconds(0.1f));
     EXPECT_EQ(s->marks, std::vector<int>{1}) << "runs at once up to its first wait";
     scene.time().setTimeScale(0.0f);
-    for (int i = 0; i < 20; ++i) scene.frame(0.02f);
+    for (int i = 0; i < 20; ++i)
+        scene.frame(0.02f);
     EXPECT_EQ(s->marks.size(), 1u);
     scene.time().setTimeScale(1.0f);
-    for (int i = 0; i < 4; ++i) scene.frame(0.02f);
+    for (int i = 0; i < 4; ++i)
+        scene.frame(0.02f);
     EXPECT_EQ(s->marks.size(), 1u);
     scene.frame(0.02f);
     scene.frame(0.02f);

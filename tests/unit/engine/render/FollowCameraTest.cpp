@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
-#include "engine/render/Camera.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/FollowCamera.h"
 
 using namespace engine;
