@@ -22,7 +22,11 @@ void GameObject::setActive(bool active) {
     bool parentActive = parent_ ? parent_->activeInHierarchy_ : (scene_ != nullptr);
     bool was = activeInHierarchy_;
     updateActiveInHierarchy(parentActive);
-    if (!scene_ || was == activeInHierarchy_) return;
+    announceActiveChange(was);
+}
+
+void GameObject::announceActiveChange(bool wasActive) {
+    if (!scene_ || wasActive == activeInHierarchy_) return;
     if (activeInHierarchy_)
         scene_->activateTree(this);
     else
@@ -67,11 +71,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
         setPosition(worldPos);
         setRotation(worldRot);
     }
-    if (!scene_ || was == activeInHierarchy_) return;
-    if (activeInHierarchy_)
-        scene_->activateTree(this);
-    else
-        scene_->deactivateTree(this);
+    announceActiveChange(was);
 }
 
 GameObject* GameObject::addChild(std::string name) {

@@ -126,6 +126,8 @@ private:
     friend class Behaviour;
 
     void updateActiveInHierarchy(bool parentActive);
+    // Runs the hooks of a switch on or off in the hierarchy, if there was one.
+    void announceActiveChange(bool wasActive);
     void setSceneRecursive(Scene* scene);
     std::unique_ptr<GameObject> detachChild(GameObject* child);
 
