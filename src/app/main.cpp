@@ -3,7 +3,8 @@
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
-#include "app/PlaceholderScene.h"
+#include "engine/Scene.h"
+#include "scene/GameScene.h"
 
 int main(int argc, char** argv) {
     app::AppOptions options;
@@ -16,5 +17,5 @@ int main(int argc, char** argv) {
         std::printf("%s\n", app::AppOptions::usage());
         return 0;
     }
-    return app::runGame(options, app::buildPlaceholderScene);
+    return app::runGame(options, [](engine::Scene& scene) { scene::GameScene::build(scene); });
 }

@@ -20,6 +20,11 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual LocalDateTime now() const = 0;
+    // Seconds east of UTC that the device's zone had at an instant; a clock without a zone is UTC.
+    virtual int utcOffsetAt(int64_t unixSeconds) const {
+        (void)unixSeconds;
+        return 0;
+    }
 };
 
 }  // namespace engine

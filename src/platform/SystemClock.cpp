@@ -8,6 +8,13 @@ engine::LocalDateTime SystemClock::now() const {
     return localTime(std::time(nullptr));
 }
 
+int SystemClock::utcOffsetAt(int64_t unixSeconds) const {
+    const auto when = static_cast<std::time_t>(unixSeconds);
+    std::tm local{};
+    if (!localtime_r(&when, &local)) return 0;
+    return static_cast<int>(local.tm_gmtoff);
+}
+
 engine::LocalDateTime SystemClock::localTime(int64_t unixSeconds) {
     const auto when = static_cast<std::time_t>(unixSeconds);
     std::tm local{};

@@ -106,7 +106,8 @@ void Synth::add(std::vector<float>& into, const Tone& tone, size_t at, bool wrap
         float semis = tone.slide * (held > 0.0f ? std::min(t / held, 1.0f) : 1.0f);
         if (tone.vibratoDepth != 0.0f)
             semis += tone.vibratoDepth * static_cast<float>(std::sin(kTwoPi * tone.vibratoRate * t));
-        double freq = tone.frequency * std::exp2(semis / 12.0f);
+        // Most notes never bend: spare them the power per sample.
+        double freq = semis == 0.0f ? tone.frequency : tone.frequency * std::exp2(semis / 12.0f);
         double step = std::clamp(freq / rate, 0.0, 0.5);
         double modulated = phase;
         if (tone.fmIndex != 0.0f)

@@ -1,0 +1,297 @@
+#!/usr/bin/env python3
+"""Writes the game's CSV tables into data/ (run from anywhere: python3 data/tools/make_tables.py).
+
+The curves live here as a few numbers per stage; the tables are their output. Hand edits of a CSV
+are lost when this runs again, so tune here and re-run.
+"""
+import math
+import os
+
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+
+
+def fmt(v):
+    """Integers without a point, other numbers with at most two decimals."""
+    if abs(v - round(v)) < 1e-9:
+        return str(int(round(v)))
+    return f"{v:.2f}".rstrip("0")
+
+
+def write(name, header, header2, rows):
+    for row in [header2] + rows:
+        assert len(row) == len(header), (name, row)
+        for cell in row:
+            assert "," not in str(cell) and "\n" not in str(cell), (name, cell)
+    lines = [",".join(str(c) for c in line) for line in [header, header2] + rows]
+    with open(os.path.join(DATA, name), "w", encoding="utf-8", newline="") as f:
+        f.write("\r\n".join(lines))
+
+
+# ---------------------------------------------------------------- stages
+
+STAGES = ["华山派", "昆仑派", "少林派", "光明顶"]
+BOSSES = ["华山派掌门", "昆仑派掌门", "少林派掌门", "六派盟主"]
+MINUTES = [4, 6, 8, 10]
+DIFF_NAMES = ["初探", "再战", "决战"]
+
+# Mixed stream per minute: count at the first and last minute, share of kind 1 at first and last.
+MIXED = [(30, 90, 0.20, 0.35), (60, 130, 0.15, 0.30), (80, 170, 0.20, 0.35), (100, 240, 0.25, 0.40)]
+KIND2 = [(3, 8), (4, 10), (5, 12), (6, 15)]  # kind-2 stream count, first and last minute
+HP_END = [1.8, 2.0, 2.2, 2.5]  # life multiplier of the last minute (first minute 1)
+DIFF_COUNT = [1.0, 1.15, 1.3]  # more enemies per difficulty row
+DIFF_BS = [1.0, 1.1, 1.2]  # the multipliers rise a little faster per difficulty row
+LAST_SECOND = 58  # every burst of a minute lands before its end
+
+# Walker life and attack per stage and difficulty; the other kinds are factors of these.
+WALKER_HP = [(40, 55, 75), (110, 130, 150), (200, 230, 260), (330, 370, 420)]
+WALKER_ATK = [(15, 18, 22), (30, 35, 40), (50, 57, 65), (80, 90, 100)]
+# (name, life factor, attack factor, slowest, fastest) for kinds 0, 1, 2 and the boss.
+KINDS = [
+    [("华山弟子", 1.0, 1.0, 1.0, 1.4), ("华山剑客", 1.4, 1.5, 0.9, 1.2), ("华山剑宗", 2.5, 0.8, 0.8, 1.0),
+     (BOSSES[0], 60, 2.0, 1.2, 1.4)],
+    [("昆仑弟子", 1.0, 1.0, 1.1, 1.5), ("昆仑寒冰手", 1.2, 0.9, 0.8, 1.1), ("雪岭伏兵", 2.5, 1.5, 2.2, 2.6),
+     (BOSSES[1], 60, 2.0, 1.2, 1.5)],
+    [("少林武僧", 1.4, 1.0, 0.9, 1.2), ("罗汉堂僧", 1.6, 1.6, 0.9, 1.1), ("戒律院僧", 2.5, 0.9, 0.9, 1.1),
+     (BOSSES[2], 60, 2.0, 1.1, 1.3)],
+    [("峨眉弟子", 1.0, 1.0, 1.4, 1.8), ("崆峒刀客", 1.5, 1.6, 1.0, 1.2), ("武当剑客", 2.5, 0.9, 0.9, 1.1),
+     (BOSSES[3], 60, 2.2, 1.3, 1.5)],
+]
+ENDLESS = [("六派弟子", 150, 50, 1.1, 1.5), ("六派好手", 220, 75, 1.0, 1.3), ("六派精英", 400, 45, 0.9, 1.2),
+           ("六派高手", 9000, 100, 1.2, 1.4)]
+
+RECOMMENDED = [(1, 2, 3), (3, 4, 5), (5, 6, 7), (7, 8, 9)]
+COINS = [(100, 150, 200), (200, 260, 320), (300, 380, 460), (450, 550, 650)]
+REWARDS = [("eq|0|2", "eq|7|2", "eq|0|3"), ("eq|8|2", "eq|4|3", "eq|8|3"),
+           ("sk|19|1", "sk|19|2", "sk|19|3"), ("eq|9|2", "eq|9|3", "eq|9|4")]
+
+
+def lerp(a, b, t):
+    return a + (b - a) * t
+
+
+def pace(count, fastest):
+    """Interval and burst size that bring `count` enemies before the minute ends."""
+    interval = 3 if count < 60 else 2 if count < 150 else 1
+    interval = max(interval, fastest)
+    burst = math.ceil(count / (LAST_SECOND // interval))
+    return interval, burst
+
+
+def kind2_pace(count):
+    burst = 1 if count <= 10 else 2
+    bursts = math.ceil(count / burst)
+    return min(15, max(3, (LAST_SECOND - 2) // bursts)), burst
+
+
+def battle_columns(stage, diff):
+    n_first, n_last, share_first, share_last = MIXED[stage]
+    k_first, k_last = KIND2[stage]
+    minutes = MINUTES[stage]
+    columns = []
+    for m in range(minutes):
+        t = m / (minutes - 1)
+        mixed = round(lerp(n_first, n_last, t) * DIFF_COUNT[diff])
+        n1 = round(mixed * lerp(share_first, share_last, t))
+        kind2 = round(lerp(k_first, k_last, t) * DIFF_COUNT[diff])
+        hp_bs = round(1 + (HP_END[stage] - 1) * t * DIFF_BS[diff], 2)
+        atk_bs = round(1 + (HP_END[stage] - 1) * 0.5 * t * DIFF_BS[diff], 2)
+        big = "x"
+        if m >= 1 and (m % 2 == 0 or m == minutes - 1):
+            big = str(10 * round((2 + stage + 3 * t) * (1 + 0.25 * diff)))
+        i0, c0 = pace(mixed, 1)
+        i1, c1 = kind2_pace(kind2)
+        columns.append([f"{mixed - n1}|{n1}", str(kind2), fmt(hp_bs), fmt(atk_bs), f"{i0}|{c0}", f"{i1}|{c1}",
+                        big])
+    return columns
+
+
+def enemy_total(columns):
+    """What the stage select shows: scheduled, big-wave and boss enemies."""
+    total = 1
+    for m, col in enumerate(columns):
+        total += sum(int(p) for p in col[0].split("|"))
+        burst = int(col[5].split("|")[1])
+        total += math.ceil(int(col[1]) / burst) * burst
+        if m >= 1 and col[6] != "x":
+            total += int(col[6]) // 10 * 10
+    return total
+
+
+def write_stages():
+    gk_rows = []
+    labels = ["add_num0", "add_num1", "hp_bs", "atk_bs", "add_time0", "add_time1", "big_bo_num"]
+    for stage in range(4):
+        for diff in range(3):
+            table = 3 * stage + diff
+            columns = battle_columns(stage, diff)
+            minutes = len(columns)
+            rows = [[labels[r]] + [col[r] for col in columns] for r in range(len(labels))]
+            write(f"battle{table}.csv", ["field"] + [f"m{m + 1}" for m in range(minutes)],
+                  ["字段"] + [f"第{m + 1}分钟" for m in range(minutes)], rows)
+            enemies = []
+            for kind, (name, hp_f, atk_f, slow, fast) in enumerate(KINDS[stage]):
+                enemies.append([name, str(round(WALKER_HP[stage][diff] * hp_f)),
+                                str(round(WALKER_ATK[stage][diff] * atk_f)), fmt(slow), fmt(fast)])
+            write_enemy(table, enemies)
+            gk_rows.append([f"{STAGES[stage]}·{DIFF_NAMES[diff]}", str(RECOMMENDED[stage][diff]), str(minutes),
+                            str(enemy_total(columns)), str(COINS[stage][diff]), REWARDS[stage][diff]])
+    write_enemy(12, [[n, str(hp), str(atk), fmt(a), fmt(b)] for n, hp, atk, a, b in ENDLESS])
+    write("gk.csv", ["name", "level", "minutes", "enemies", "money", "reward"],
+          ["关卡", "推荐重数", "时长(分钟)", "敌人总数", "金币奖励", "物品奖励"], gk_rows)
+
+
+def write_enemy(table, rows):
+    write(f"enemy{table}.csv", ["name", "hp", "atk", "speed_min", "speed_max"],
+          ["敌人", "生命", "攻击", "最低速度", "最高速度"], rows)
+
+
+# ---------------------------------------------------------------- hero
+
+# Level: life, inner force, attack, agility, aptitude, experience to the next level, awakenings, requirement.
+LEVELS = [
+    (200, 5, 20, 30, 5, 250, "x", "x"),
+    (240, 7, 26, 32, 6, 360, "0", "x"),
+    (290, 9, 33, 34, 7, 490, "1", "需通关华山派"),
+    (350, 12, 41, 36, 8, 640, "2", "x"),
+    (420, 15, 50, 38, 9, 810, "3|4", "需通关昆仑派"),
+    (500, 19, 60, 40, 10, 1000, "5", "x"),
+    (590, 23, 71, 43, 12, 1320, "6", "需通关少林派"),
+    (690, 28, 84, 46, 14, 1680, "7", "x"),
+    (800, 34, 100, 50, 16, 0, "8", "x"),
+]
+
+ELIXIRS = [
+    ("小还丹", 20, 0, 0, 0, 0),
+    ("大还丹", 50, 2, 0, 0, 0),
+    ("九花玉露丸", 0, 0, 5, 1, 0),
+    ("虎骨丸", 30, 0, 8, -1, 0),
+    ("十全大补丸", 40, 3, 5, 1, 1),
+]
+
+# Equipment at 1 star: (name, note, life, inner force, attack, agility, aptitude); higher stars scale it.
+EQUIPS = [
+    ("独孤剑法", "剑", 0, 0, 8, 2, 0),
+    ("降龙掌法", "掌", 30, 2, 6, 0, 0),
+    ("七伤拳", "拳", 0, 3, 10, 0, 0),
+    ("打狗棒法", "棍", 20, 1, 5, 2, 0),
+    ("逍遥扇法", "扇", 0, 1, 4, 3, 1),
+    ("暴雨梨花针", "针", 0, 0, 12, 0, 0),
+    ("射雕箭术", "弓", 0, 0, 9, 1, 1),
+    ("胡家刀法", "刀", 40, 1, 7, 0, 0),
+    ("金蛇鞭法", "鞭 昆仑派奖励", 30, 2, 10, 2, 1),
+    ("碧海潮生曲", "琴 光明顶奖励", 50, 3, 12, 2, 2),
+]
+STAR_SCALE = [1.0, 1.8, 3.0, 4.5]
+
+
+def write_hero():
+    write("level.csv", ["name", "hp", "def", "atk", "speed", "talent", "exp", "jue_xing", "need"],
+          ["境界", "生命", "内力", "攻击", "身法", "资质", "升级经验", "觉醒武魂", "修炼条件"],
+          [[f"第{i + 1}重"] + [str(v) for v in row[:6]] + list(row[6:]) for i, row in enumerate(LEVELS)])
+    write("danyao.csv", ["name", "hp", "def", "atk", "speed", "talent"],
+          ["丹药", "生命", "内力", "攻击", "身法", "资质"], [[r[0]] + [str(v) for v in r[1:]] for r in ELIXIRS])
+    rows = []
+    for name, note, *values in EQUIPS:
+        for level, scale in enumerate(STAR_SCALE):
+            rows.append([name, f"{note} {level + 1}星"] + [str(math.floor(v * scale + 0.5)) for v in values])
+    write("equip.csv", ["name", "info", "hp", "def", "atk", "speed", "talent"],
+          ["武学", "说明", "生命", "内力", "攻击", "身法", "资质"], rows)
+
+
+# ---------------------------------------------------------------- skills
+
+def atk_skill(names, text, values, awakens=True):
+    """Six levels of one attack skill: names (levels 0-3, levels 4-5), a description per level."""
+    rows = []
+    for level, vals in enumerate(values):
+        vals = list(vals) + [0] * (4 - len(vals))
+        info = text(level, *vals)
+        if level == 4 and awakens:
+            info = "觉醒：" + info
+        rows.append([names[0] if level < 4 else names[1], info] + [fmt(v) for v in vals])
+    return rows
+
+
+def write_skills():
+    f = fmt
+    rows = []
+    rows += atk_skill(("御剑术", "万剑归宗"),
+                      lambda l, n, p, t, _: (f"{f(n)}柄飞剑环身齐发" if n == 8 else f"向面朝方向射出{f(n)}柄飞剑")
+                      + ("并穿透敌人" if p else "") + f"，每{f(t)}秒一次",
+                      [(1, 0, 1.2), (2, 0, 1.1), (3, 0, 1.0), (3, 1, 0.9), (8, 1, 0.8), (8, 1, 0.6)])
+    rows += atk_skill(("惊鸿剑气", "剑气纵横"),
+                      lambda l, n, s, t, _: f"发出{f(n)}道剑气，命中后分裂为{f(s)}道，每{f(t)}秒一次",
+                      [(1, 2, 2.0), (2, 2, 1.8), (2, 3, 1.6), (4, 3, 1.5), (4, 5, 1.2), (4, 6, 1.0)])
+    rows += atk_skill(("霹雳雷火弹", "天雷霹雳"),
+                      lambda l, n, s, t, _: f"每{f(t)}秒在身边落下{f(n)}颗雷火弹，爆炸范围{f(s)}%",
+                      [(2, 100, 3.0), (3, 110, 2.8), (4, 120, 2.6), (5, 130, 2.4), (8, 160, 2.0),
+                       (10, 180, 1.8)])
+    rows += atk_skill(("火焰刀", "焚天火焰"),
+                      lambda l, n, s, c, _: f"挥出{f(n)}道火焰" + ("环身旋转" if c == 1 else "") + f"，长度{f(s)}%",
+                      [(1, 100, 0), (1, 130, 0), (2, 130, 0), (2, 160, 0), (2, 180, 1), (2, 220, 1)])
+    rows += atk_skill(("回旋飞刀", "刀轮无尽"),
+                      lambda l, n, t, *_: f"{f(n)}柄飞刀环身旋转"
+                      + (f"，显现与隐没各{f(t)}秒" if t > 0 else "永不停歇"),
+                      [(2, 4), (3, 4), (4, 4), (5, 5), (6, 0), (8, 0)])
+    rows += atk_skill(("弹指神通", "六脉神剑"),
+                      lambda l, n, t, *_: f"每{f(t)}秒击中周围{f(n)}个敌人",
+                      [(2, 2.5), (3, 2.2), (4, 2.0), (5, 1.8), (8, 1.5), (10, 1.2)])
+    rows += atk_skill(("追魂珠", "追魂夺命珠"),
+                      lambda l, n, a, m, t: "灵珠游走全场" + ("，可射击所有敌人" if a == 1 else "")
+                      + f"，每{f(t)}秒射击最近的{f(n)}个敌人，{f(m)}倍伤害",
+                      [(1, 0, 1, 1.5), (2, 0, 1, 1.4), (3, 0, 1, 1.3), (3, 1, 2, 1.2), (5, 1, 3, 1.0),
+                       (6, 1, 3, 0.8)])
+    rows += atk_skill(("寒冰真气", "玄冰真气"),
+                      lambda l, s, *_: f"周身寒气伤敌并使其减速，范围{f(s)}%",
+                      [(100,), (120,), (140,), (160,), (200,), (240,)])
+    rows += atk_skill(("金钟罩", "金刚不坏"),
+                      lambda l, d, t, r, _: f"每{f(t)}秒获得{f(d)}秒无敌" + ("，结束时八方飞剑齐发" if r == 1 else ""),
+                      [(1.5, 12, 0), (2, 11, 0), (2.5, 10, 0), (3, 9, 0), (3, 8, 1), (4, 7, 1)])
+    rows += atk_skill(("罗汉金珠", "罗汉金珠"),
+                      lambda l, a, b, m, _: f"金珠游走全场，触敌造成{f(m)}倍伤害",
+                      [(0, 0, m) for m in range(1, 7)], awakens=False)
+    write("skill_atk.csv", ["name", "info", "value0", "value1", "value2", "value3"],
+          ["名称", "描述", "数值1", "数值2", "数值3", "数值4"], rows)
+
+    base = [
+        ("疾风诀", "攻速", "攻击速度提升{0}%", 10, "base_atk_speed"),
+        ("聚宝术", "金币", "金币获取提升{0}%", 20, "base_money_add"),
+        ("霸王诀", "攻击", "攻击力增加{0}", 10, "base_atk_add"),
+        ("凌波微步", "移速", "移动速度提升{0}%", 10, "base_move_add"),
+        ("慧根心法", "经验", "经验获取提升{0}%", 15, "base_exp_add"),
+        ("擒龙功", "拾取", "拾取范围提升{0}%", 50, "base_wide_add"),
+        ("妙手空空", "掉落", "金币掉率提升{0}%", 25, "base_drop_add"),
+        ("长生诀", "生命", "生命上限增加{0}", 50, "base_hp_add"),
+        ("铁布衫", "防御", "内力防御增加{0}", 5, "base_def_add"),
+        ("运功疗伤", "疗伤", "恢复{0}%生命", 100, "heal"),
+    ]
+    write("skill_base.csv", ["name", "type", "info", "step", "factor", "ad_index"],
+          ["名称", "类别", "描述", "每级数值", "影响", "广告位"],
+          [[n, t, i, str(s), k, "0"] for n, t, i, s, k in base])
+
+
+# ---------------------------------------------------------------- sign-in
+
+SIGN = [  # (free kind, free value, video kind, video value) per day
+    ("money", "200", "danyao", "2"),
+    ("danyao", "0", "money", "300"),
+    ("money", "300", "equip", "5|2"),
+    ("equip", "1|2", "danyao", "1"),
+    ("danyao", "4", "money", "500"),
+    ("money", "500", "danyao", "3"),
+    ("equip", "3|3", "equip", "7|3"),
+]
+
+
+def write_sign():
+    labels = ["normal_type", "normal_value", "video_type", "video_value"]
+    rows = [[labels[r]] + [day[r] for day in SIGN] for r in range(4)]
+    write("sign.csv", ["field"] + [f"day{d + 1}" for d in range(len(SIGN))],
+          ["字段"] + [f"第{d + 1}天" for d in range(len(SIGN))], rows)
+
+
+if __name__ == "__main__":
+    write_stages()
+    write_hero()
+    write_skills()
+    write_sign()

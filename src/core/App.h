@@ -1,0 +1,213 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/DanyaoManager.h"
+#include "core/EquipManager.h"
+#include "core/SingletonBehaviour.h"
+#include "core/WuXueManager.h"
+#include "engine/Clock.h"
+#include "engine/RandomGenerator.h"
+#include "engine/Services.h"
+
+namespace engine {
+class AudioSource;
+class FollowCamera;
+}  // namespace engine
+
+class Logo;
+class UI_Change;
+class UI_Cover;
+class UI_End;
+class UI_Equip;
+class UI_Game;
+class UI_Get;
+class UI_Main;
+class UI_Pause;
+class UI_Relive;
+class UI_Teach;
+class UI_TS;
+class UI_Video;
+
+// Holds the game together: the top-level screens, the audio sources, the battle camera and the three
+// inventory holders; runs start-up, starts a battle and hands its result on, keeps the coin balance and
+// the fade between screens. Everything saved is read and written through its static accessors, each
+// write saved at once; they use the services bound when App wakes (or by bindServices in tests).
+class App final : public engine::BehaviourOf<App, SingletonBehaviour<App>> {
+public:
+    enum class Result_type { Win = 0, Lose = 1, Count = 2 };
+
+    bool is_debug = false;
+
+    engine::Ref<Logo> ui_logo;
+    engine::Ref<UI_Cover> ui_cover;
+    engine::Ref<UI_Main> ui_main;
+    engine::Ref<UI_Game> ui_game;
+    engine::Ref<UI_Change> ui_change;
+    engine::Ref<UI_End> ui_end;
+    engine::Ref<UI_Relive> ui_relive;
+    engine::Ref<UI_Equip> ui_equip;
+    engine::Ref<UI_Video> ui_video;
+    engine::Ref<UI_TS> ui_ts;
+    engine::Ref<UI_Pause> ui_pause;
+    engine::Ref<UI_Teach> ui_teach;
+    engine::Ref<UI_Get> ui_get;
+
+    engine::Ref<engine::AudioSource> as_main;
+    engine::Ref<engine::AudioSource> as_battle;
+    engine::Ref<engine::AudioSource> as_get_money;
+    engine::Ref<engine::AudioSource> as_dead;
+    engine::Ref<engine::FollowCamera> cv_camera;
+    engine::Ref<engine::GameObject> cConfiner;
+
+    // Replaced when loaded at start-up.
+    std::shared_ptr<DanyaoManager> danyaoManager = std::make_shared<DanyaoManager>();
+    std::shared_ptr<EquipManager> equipManager = std::make_shared<EquipManager>();
+    std::shared_ptr<WuXueManager> wuXueManager = std::make_shared<WuXueManager>();
+
+    // Process-wide values; resetStatics() puts them back.
+    static inline const std::array<std::string, 5> str_value = {"生命", "内力 ", "攻击", "身法", "资质"};
+    static constexpr int BI_GUAN_UP_CD = 60;  // seconds the cultivation bonus lasts
+    static constexpr int SIGN_MAX = 5;        // sign-in rewards of each kind
+    static inline bool is_no_ads = false;
+    // The hero's battle factors, recomputed at the start of a battle and after each level-up choice.
+    static inline float base_atk_speed = 1.0f;
+    static inline float base_money_add = 1.0f;
+    static inline int base_atk_add = 0;
+    static inline float base_move_add = 1.0f;
+    static inline float base_exp_add = 1.0f;
+    static inline float base_wide_add = 1.0f;
+    static inline float base_drop_add = 1.0f;
+    static inline int base_hp_add = 0;
+    static inline int base_def_add = 0;
+    static inline int game_del_hp = 0;
+    static inline int game_get_money = 0;
+    static inline Result_type game_result = Result_type::Count;
+    static inline int game_fight_index = 0;  // a stage below 100, an endless battle at 100 and above
+    static inline bool is_boss_battle = false;
+
+    static void resetStatics();
+    // The services the static accessors use; App's wake hook binds its scene's.
+    static void bindServices(const engine::Services& services);
+
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+    // Start-up after the tables: loads the holders, closes every screen, opens the cover, then the
+    // consent panel on a first launch or the ad SDK otherwise.
+    void init();
+    // Calls the host activity's "initGameSDK"; a failing call is dropped (the game goes on without ads).
+    void initGameSDK();
+    void startGame();
+    void resultGame(Result_type index);
+    void ChangeEffect(std::function<void()> action);
+
+    // Coins: checkMoney pays `num` only when the balance covers it.
+    static bool checkMoney(int num);
+    static void AddMoney(int num, const std::function<void()>& action = {});
+
+    // Saved progress.
+    static int has_agree();
+    static void set_has_agree(int value);
+    static int total_money();
+    static void set_total_money(int value);
+    static int is_sound();
+    static void set_is_sound(int value);
+    static int first_game();
+    static void set_first_game(int value);
+    static int day_time();
+    static void set_day_time(int value);
+    static int has_sign_normal();
+    static void set_has_sign_normal(int value);
+    static int has_sign_video();
+    static void set_has_sign_video(int value);
+    static int sign_normal_count();
+    static void set_sign_normal_count(int value);
+    static int sign_video_count();
+    static void set_sign_video_count(int value);
+    static int role_level();
+    static void set_role_level(int value);
+    static int role_exp();
+    static void set_role_exp(int value);
+    static int equip_chou_num0();
+    static void set_equip_chou_num0(int value);
+    static int equip_chou_num1();
+    static void set_equip_chou_num1(int value);
+    static int skill_atk9_level();
+    static void set_skill_atk9_level(int value);
+    static int64_t time_bi_guan_up();
+    static void set_time_bi_guan_up(int64_t value);
+
+    static int getBaseRoleValue(int index);
+    static void setBaseRoleValue(int index, int value);
+    static int getBigGkOpen(int index);
+    static void setBigGkOpen(int index, int open);
+    static int getSmallGkOpen(int index);
+    static void setSmallGkOpen(int index, int open);
+    static int getSmallGkStar(int index);
+    static void setSmallGkStar(int index, int t_star);
+    static int getVideoCount(int index);
+    static void setVideoCount(int index, int ccount);
+
+    // Clears the sign-in flags once per day stamp (month * 30 + day).
+    void resetDay();
+    // Seconds from the local time of the Unix epoch to the local time now.
+    static int64_t current_time();
+    static int64_t ConvertDateTimeToLong(const engine::LocalDateTime& t);
+    // The cultivation bonus lasts until BI_GUAN_UP_CD seconds from now.
+    static void SetNextUpTime();
+    // "mm:ss" of whole seconds, minutes at least two digits.
+    static std::string TimeToMS(float time);
+
+    // Attributes 0..4, from the level table, the elixir bonuses and the loadout.
+    static int getRoleValue_level(int index, int t_level);
+    static int getRoleValue(int index);
+    static int getEquipValue(const EquipData& t_data, int index);
+    static int getWuXueValue(const WuXueData& t_data, int index);
+    static int getWuXueAllValue(int index);
+    static int getTotalValue(int index);
+    // The attack skills awakened at the current cultivation level, row 0 onwards.
+    static std::vector<int> getJueXingList();
+    static std::vector<int> getNextJueXing(int index);
+
+    void LoadDanyaoData();
+    void LoadEquipData();
+    void LoadWuXueData();
+    void saveDanyaoData();
+    void saveEquipData();
+    void saveWuXueData();
+    void addDanyao(int index);
+
+    // A new list with the elements in uniformly random order; each element goes to a uniform position of
+    // the list built so far. A fresh generator per call.
+    template <class T>
+    static std::vector<T> RandomSortList(const std::vector<T>& list) {
+        engine::RandomGenerator random;
+        std::vector<T> result;
+        result.reserve(list.size());
+        for (const T& element : list) {
+            const int k = random.next(0, static_cast<int>(result.size()) + 1);
+            result.insert(result.begin() + k, element);
+        }
+        return result;
+    }
+
+private:
+    void hideScreens();
+    static const engine::Services& services();
+    static int readInt(std::string_view key, int fallback);
+    static void writeInt(std::string_view key, int value);
+    template <class Holder>
+    void loadHolder(std::string_view key, std::shared_ptr<Holder>& holder);
+    template <class Holder>
+    void saveHolder(std::string_view key, const Holder& holder);
+
+    static inline const engine::Services* bound_services = nullptr;
+};

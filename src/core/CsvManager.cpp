@@ -1,0 +1,146 @@
+#include "core/CsvManager.h"
+
+#include "core/App.h"
+#include "core/CsvCell.h"
+#include "engine/Application.h"
+#include "engine/Scene.h"
+
+namespace {
+
+constexpr std::string_view kNoValue = "x";
+constexpr std::string_view kPartSeparator = "|";
+constexpr int kHeaderLines = 2;
+
+std::string quoted(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out.append(1, '"').append(text).append(1, '"');
+    return out;
+}
+
+}  // namespace
+
+template <class Self>
+auto CsvManager::resourcesOf(Self& self) {
+    struct Resource {
+        std::string name;
+        decltype(&self.gk_csv) text;
+        decltype(&self.gk_data) table;
+    };
+    std::vector<Resource> list = {
+        {"gk.csv", &self.gk_csv, &self.gk_data},
+        {"danyao.csv", &self.danyao_csv, &self.danyao_data},
+        {"level.csv", &self.level_csv, &self.level_data},
+        {"skill_atk.csv", &self.skill_atk_csv, &self.skill_atk_data},
+        {"skill_base.csv", &self.skill_base_csv, &self.skill_base_data},
+    };
+    for (size_t i = 0; i < kBattleTables; ++i)
+        list.push_back({"battle" + std::to_string(i) + ".csv", &self.battle_csv[i], &self.battle_data[i]});
+    for (size_t i = 0; i < kEnemyTables; ++i)
+        list.push_back({"enemy" + std::to_string(i) + ".csv", &self.enemy_csv[i], &self.enemy_data[i]});
+    list.push_back({"sign.csv", &self.sign_csv, &self.sign_data});
+    list.push_back({"equip.csv", &self.equip_csv, &self.equip_data});
+    return list;
+}
+
+std::vector<std::string> CsvManager::resourceNames() {
+    const CsvManager empty;
+    std::vector<std::string> names;
+    for (const auto& r : resourcesOf(empty))
+        names.push_back(r.name);
+    return names;
+}
+
+std::string* CsvManager::resourceText(std::string_view fileName) {
+    for (const auto& r : resourcesOf(*this))
+        if (r.name == fileName) return r.text;
+    return nullptr;
+}
+
+void CsvManager::init() {
+    for (auto& t : battle_data)
+        t.clear();
+    for (auto& t : enemy_data)
+        t.clear();
+    ReadData();
+}
+
+void CsvManager::ReadData() {
+    for (const auto& r : resourcesOf(*this)) {
+        if (auto error = CsvTable::read(*r.text, r.name, *r.table)) {
+            reportDataError(*error);
+            return;
+        }
+    }
+    App::Instance()->init();
+}
+
+std::string CsvManager::tableName(const CsvTable::Columns& table) const {
+    for (const auto& r : resourcesOf(*this))
+        if (r.table == &table) return r.name;
+    return "table";
+}
+
+void CsvManager::reportDataError(const std::string& line) {
+    if (data_error_reported) return;
+    data_error_reported = true;
+    scene().services().app->log(line);
+    scene().services().app->quit(1);
+}
+
+void CsvManager::reportCellError(const CsvTable::Columns& table, int column, int row, std::string_view what) {
+    reportDataError("data error: " + tableName(table) + " column " + std::to_string(column) + " row " +
+                    std::to_string(row) + " (line " + std::to_string(row + kHeaderLines + 1) +
+                    "): " + std::string(what));
+}
+
+const std::string* CsvManager::findCell(const CsvTable::Columns& table, int column, int row) {
+    const bool present = column >= 0 && static_cast<size_t>(column) < table.size() && row >= 0 &&
+                         static_cast<size_t>(row) < table[column].size();
+    if (present) return &table[column][row];
+    reportCellError(table, column, row, "no such cell");
+    return nullptr;
+}
+
+const std::string& CsvManager::cell(const CsvTable::Columns& table, int column, int row) {
+    static const std::string kMissing;
+    const std::string* found = findCell(table, column, row);
+    return found ? *found : kMissing;
+}
+
+const std::vector<std::string>& CsvManager::column(const CsvTable::Columns& table, int column) {
+    static const std::vector<std::string> kMissing;
+    if (column >= 0 && static_cast<size_t>(column) < table.size()) return table[column];
+    reportDataError("data error: " + tableName(table) + " column " + std::to_string(column) +
+                    ": no such column, the header has " + std::to_string(table.size()));
+    return kMissing;
+}
+
+int CsvManager::parseInt(std::string_view text, const CsvTable::Columns& table, int column, int row) {
+    if (auto value = CsvCell::toInt(text)) return *value;
+    reportCellError(table, column, row, quoted(text) + " is not an integer");
+    return 0;
+}
+
+float CsvManager::parseFloat(std::string_view text, const CsvTable::Columns& table, int column, int row) {
+    if (auto value = CsvCell::toFloat(text)) return *value;
+    reportCellError(table, column, row, quoted(text) + " is not a number");
+    return 0.0f;
+}
+
+int CsvManager::cellInt(const CsvTable::Columns& table, int column, int row) {
+    return parseInt(cell(table, column, row), table, column, row);
+}
+
+float CsvManager::cellFloat(const CsvTable::Columns& table, int column, int row) {
+    return parseFloat(cell(table, column, row), table, column, row);
+}
+
+std::vector<int> CsvManager::cellInts(const CsvTable::Columns& table, int column, int row) {
+    const std::string* text = findCell(table, column, row);
+    std::vector<int> values;
+    if (!text || *text == kNoValue) return values;
+    for (std::string_view part : CsvCell::split(*text, kPartSeparator))
+        values.push_back(parseInt(part, table, column, row));
+    return values;
+}

@@ -1,0 +1,37 @@
+#include "core/UI_Cover.h"
+
+#include "core/App.h"
+#include "engine/audio/AudioSource.h"
+#include "screens/UI_Main.h"
+
+void UI_Cover::show() {
+    gameObject().setActive(true);
+    dealSet();
+    if (App::is_sound() == 1) App::Instance()->as_main->play();
+}
+
+void UI_Cover::dealSet() {
+    const bool on = App::is_sound() == 1;
+    btn_set_on->setActive(on);
+    btn_set_off->setActive(!on);
+}
+
+void UI_Cover::btnSet(int index) {
+    if (index == 1) {
+        App::set_is_sound(1);
+        App::Instance()->as_main->play();
+    } else if (index == 0) {
+        App::set_is_sound(0);
+        App::Instance()->as_main->stop();
+    }
+    dealSet();
+}
+
+void UI_Cover::btnStart() {
+    engine::Ref<UI_Cover> self = this;
+    App::Instance()->ChangeEffect([self] {
+        if (!self) return;
+        self->gameObject().setActive(false);
+        App::Instance()->ui_main->show(false);
+    });
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+class CsvManager;
+
+namespace scene {
+
+// The texts of the data tables, by file name (gk.csv, ...), as CsvManager takes them.
+class DataFiles {
+public:
+    using Texts = std::map<std::string, std::string, std::less<>>;
+
+    // Every table CsvManager reads, from `given` where it has one, else from its file in `dataDir`.
+    // A file that cannot be read gives the one data error line that stops start-up.
+    static std::optional<std::string> read(const std::string& dataDir, const Texts& given, Texts& out);
+    // Puts the texts into CsvManager's fields.
+    static void fill(CsvManager& csv, const Texts& texts);
+
+private:
+    static bool readFile(const std::string& path, std::string& out);
+};
+
+}  // namespace scene

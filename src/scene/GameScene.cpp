@@ -1,0 +1,133 @@
+#include "scene/GameScene.h"
+
+#include "battle/UI_End.h"
+#include "battle/UI_Game.h"
+#include "battle/UI_Pause.h"
+#include "battle/UI_Relive.h"
+#include "core/AdsManager.h"
+#include "core/App.h"
+#include "core/CsvManager.h"
+#include "core/Logo.h"
+#include "core/ResManager.h"
+#include "core/UI_Change.h"
+#include "core/UI_Cover.h"
+#include "core/UI_Video.h"
+#include "engine/Application.h"
+#include "engine/Scene.h"
+#include "engine/Services.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FollowCamera.h"
+#include "engine/ui/Canvas.h"
+#include "scene/DataFiles.h"
+#include "scene/SoundLibrary.h"
+#include "scene/art/Palette.h"
+#include "scene/layout/CoverLayout.h"
+#include "scene/layout/FadeLayout.h"
+#include "scene/layout/LogoLayout.h"
+#include "scene/layout/MainLayout.h"
+#include "scene/layout/MenuArt.h"
+#include "scene/layout/StandInLayout.h"
+#include "scene/layout/UiKit.h"
+#include "screens/UI_Equip.h"
+#include "screens/UI_Get.h"
+#include "screens/UI_Main.h"
+#include "screens/UI_TS.h"
+#include "screens/UI_Teach.h"
+#include "skills/SkillManager.h"
+
+namespace scene {
+
+namespace {
+
+constexpr float kBattleLensSize = 5.0f;  // world units above and below the centre, until a battle sets it
+constexpr float kMusicVolume = 0.7f;
+
+engine::FollowCamera* addCamera(engine::Scene& scene) {
+    engine::GameObject* rig = scene.createObject("main_camera");
+    auto* camera = rig->addComponent<engine::Camera>();
+    camera->orthographicSize = kBattleLensSize;
+    camera->backgroundColor = Palette::night;
+    auto* follow = rig->addComponent<engine::FollowCamera>();
+    follow->orthographicSize = kBattleLensSize;
+    return follow;
+}
+
+engine::AudioSource* addSource(engine::Scene& scene, engine::GameObject* parent, const char* name,
+                               engine::AudioClipPtr clip, bool loop, float volume) {
+    auto* source = scene.createObject(name, parent)->addComponent<engine::AudioSource>();
+    source->clip = std::move(clip);
+    source->loop = loop;
+    source->volume = volume;
+    return source;
+}
+
+void addAudio(engine::Scene& scene, App& app) {
+    engine::AudioBackend* backend = scene.services().audio;
+    if (!backend) return;  // a scene without sound keeps silent sources
+    SoundLibrary sounds(*backend);
+    engine::GameObject* holder = &app.gameObject();
+    app.as_main = addSource(scene, holder, "as_main", sounds.menuMusic, true, kMusicVolume);
+    app.as_battle = addSource(scene, holder, "as_battle", sounds.battleMusic, true, kMusicVolume);
+    app.as_get_money = addSource(scene, holder, "as_get_money", sounds.coin, false, 1.0f);
+    app.as_dead = addSource(scene, holder, "as_dead", sounds.death, false, 1.0f);
+}
+
+void addResources(engine::Scene& scene, const MenuArt& art) {
+    auto* res = scene.createObject("ResManager")->addComponent<ResManager>();
+    res->res_equip = art.equipLarge;
+    res->res_equip_small = art.equipSmall;
+    res->res_skill_atk = art.skillAtk;
+    res->res_skill_base = art.skillBase;
+    res->res_danyao = art.danyao;
+}
+
+// Tree order is drawing order: each screen lies over the ones before it.
+void addScreens(engine::Scene& scene, const MenuArt& art, App& app) {
+    UiKit kit(scene, art);
+    engine::GameObject* canvas = scene.createObject("Canvas");
+    canvas->addComponent<engine::Canvas>();
+    app.ui_game = StandInLayout::build<UI_Game>(kit, canvas, "ui_game", "战斗");
+    app.ui_main = MainLayout::build(kit, canvas);
+    app.ui_equip = StandInLayout::build<UI_Equip>(kit, canvas, "ui_equip", "武学");
+    app.ui_cover = CoverLayout::build(kit, canvas);
+    app.ui_end = StandInLayout::build<UI_End>(kit, canvas, "ui_end", "战斗结算");
+    app.ui_relive = StandInLayout::build<UI_Relive>(kit, canvas, "ui_relive", "复活");
+    app.ui_pause = StandInLayout::build<UI_Pause>(kit, canvas, "ui_pause", "暂停");
+    app.ui_teach = StandInLayout::build<UI_Teach>(kit, canvas, "ui_teach", "新手指引");
+    app.ui_get = StandInLayout::build<UI_Get>(kit, canvas, "ui_get", "获得奖励");
+    app.ui_video = StandInLayout::build<UI_Video>(kit, canvas, "ui_video", "观看视频");
+    app.ui_ts = StandInLayout::build<UI_TS>(kit, canvas, "ui_ts", "提示");
+    app.ui_logo = LogoLayout::build(kit, canvas);
+    app.ui_change = FadeLayout::build(kit, canvas);
+}
+
+}  // namespace
+
+void GameScene::build(engine::Scene& scene) {
+    build(scene, Content{});
+}
+
+void GameScene::build(engine::Scene& scene, const Content& content) {
+    engine::FollowCamera* camera = addCamera(scene);
+    DataFiles::Texts tables;
+    if (auto error = DataFiles::read(content.dataDir, content.tables, tables)) {
+        // Without its tables the game cannot start: nothing more is built, so no screen opens.
+        engine::Application* application = scene.services().app;
+        if (!application) return;
+        application->log(*error);
+        application->quit(1);
+        return;
+    }
+    std::shared_ptr<const MenuArt> art = content.art ? content.art : std::make_shared<MenuArt>();
+    auto* app = scene.createObject("App")->addComponent<App>();
+    app->cv_camera = camera;
+    addAudio(scene, *app);
+    DataFiles::fill(*scene.createObject("CsvManager")->addComponent<CsvManager>(), tables);
+    scene.createObject("SkillManager")->addComponent<SkillManager>();
+    addResources(scene, *art);
+    scene.createObject("AdsManager")->addComponent<AdsManager>();
+    addScreens(scene, *art, *app);
+}
+
+}  // namespace scene

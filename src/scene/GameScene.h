@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+namespace scene {
+
+class MenuArt;
+
+// Builds the whole game on a fresh scene, before it wakes: the camera, the six single-instance
+// behaviours, the audio sources, the data tables' texts and the thirteen screens on one screen canvas
+// (later in the tree lies on top: the battle lowest, then the menu, the cover, the dialogs, the consent
+// panel, and the fade overlay over everything).
+class GameScene {
+public:
+    struct Content {
+        std::string dataDir = WUXIA_DATA_DIR;
+        // Table texts by file name (gk.csv, ...); they win over the files of dataDir.
+        std::map<std::string, std::string, std::less<>> tables;
+        // Painted for this scene when none is given; many scenes may share one.
+        std::shared_ptr<const MenuArt> art;
+    };
+
+    static void build(engine::Scene& scene);
+    static void build(engine::Scene& scene, const Content& content);
+};
+
+}  // namespace scene

@@ -1,0 +1,63 @@
+#include "scene/layout/CoverLayout.h"
+
+#include "core/UI_Cover.h"
+#include "scene/art/Palette.h"
+#include "scene/layout/MenuArt.h"
+#include "scene/layout/ScreenSize.h"
+#include "scene/layout/UiKit.h"
+
+namespace scene {
+
+namespace {
+
+constexpr engine::Vec2 kTitleAt{0.0f, 250.0f};
+constexpr engine::Vec2 kStartAt{0.0f, -250.0f};
+constexpr engine::Vec2 kStartSize{440.0f, 136.0f};
+constexpr engine::Vec2 kSoundAt{820.0f, 420.0f};
+constexpr engine::Vec2 kSoundSize{124.0f, 124.0f};
+constexpr const char* kAdvice =
+    "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。\n"
+    "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。";
+
+void addTitle(UiKit& kit, engine::GameObject* cover) {
+    const MenuArt& art = kit.art();
+    engine::Image* plaque =
+        kit.image("title", cover, art.coverTitle, kTitleAt, ScreenSize::natural(*art.coverTitle, 1.0f));
+    engine::Text* name =
+        kit.label("title_text", &plaque->gameObject(), "武侠", 200, {0, 10}, plaque->size, Palette::ink);
+    name->shadow = Palette::paper.withAlpha(0.35f);
+    name->shadowOffset = {4, -4};
+    kit.image("seal", &plaque->gameObject(), art.seal,
+              {plaque->size.x * 0.5f - 20.0f, -plaque->size.y * 0.3f}, {96, 96});
+    engine::Text* motto =
+        kit.label("subtitle", cover, "一剑霜寒十四州", 48, {0, 40}, {900, 70}, Palette::paper);
+    motto->outline = Palette::ink.withAlpha(0.7f);
+}
+
+}  // namespace
+
+UI_Cover* CoverLayout::build(UiKit& kit, engine::GameObject* canvas) {
+    const MenuArt& art = kit.art();
+    engine::GameObject* cover = kit.node("ui_cover", canvas);
+    auto* screen = cover->addComponent<UI_Cover>();
+    kit.image("background", cover, art.coverBackground, {}, ScreenSize::kCanvas);
+    addTitle(kit, cover);
+
+    engine::Button* start =
+        kit.button("btnStart", cover, UiKit::ButtonFace::Red, "开始游戏", kStartAt, kStartSize);
+    UiKit::bind(*start, *screen, &UI_Cover::btnStart);
+
+    engine::Button* on = kit.iconButton("btnSet(0)", cover, art.soundOn, kSoundAt, kSoundSize);
+    UiKit::bind(*on, *screen, &UI_Cover::btnSet, 0);
+    engine::Button* off = kit.iconButton("btnSet(1)", cover, art.soundOff, kSoundAt, kSoundSize);
+    UiKit::bind(*off, *screen, &UI_Cover::btnSet, 1);
+    screen->btn_set_on = &on->gameObject();
+    screen->btn_set_off = &off->gameObject();
+
+    engine::Text* advice = kit.label("advice", cover, kAdvice, 24, {0, -470}, {1400, 80}, Palette::paper);
+    advice->color = Palette::paper.withAlpha(0.8f);
+    advice->outline = Palette::ink.withAlpha(0.6f);
+    return screen;
+}
+
+}  // namespace scene

@@ -1,0 +1,53 @@
+#include "scene/layout/LogoLayout.h"
+
+#include "core/Logo.h"
+#include "scene/art/Palette.h"
+#include "scene/layout/MenuArt.h"
+#include "scene/layout/ScreenSize.h"
+#include "scene/layout/UiKit.h"
+
+namespace scene {
+
+namespace {
+
+constexpr engine::Vec2 kPanelSize{1180.0f, 820.0f};
+constexpr engine::Vec2 kAnswerSize{330.0f, 112.0f};
+constexpr float kAnswerY = -300.0f;
+constexpr float kAnswerX = 240.0f;
+
+constexpr const char* kTerms =
+    "欢迎来到《武侠》！在您踏入江湖之前，请仔细阅读并充分理解"
+    "<color=#B8322A>《用户协议》</color>与<color=#B8322A>《隐私政策》</"
+    "color>：\n"
+    "一、为向您提供奖励视频等广告服务，游戏接入了第三方广告SDK，"
+    "它可能获取设备型号、系统版本与网络状态等必要信息。\n"
+    "二、您的游戏进度只保存在本机，我们不会上传您的存档。\n"
+    "三、您可以随时在系统设置中关闭相关权限。\n"
+    "点击“同意”即表示您已阅读并同意上述条款；点击“不同意”将退出游戏。";
+
+}  // namespace
+
+Logo* LogoLayout::build(UiKit& kit, engine::GameObject* canvas) {
+    engine::GameObject* root = kit.node("ui_logo", canvas);
+    auto* logo = root->addComponent<Logo>();
+    kit.fill("veil", root, UiKit::kVeil, {}, ScreenSize::kCanvas, true);
+
+    engine::Image* panel = kit.panel("panel", root, {0, -10}, kPanelSize);
+    engine::GameObject* paper = &panel->gameObject();
+    kit.label("title", paper, "用户协议与隐私政策", 58, {0, 300}, {900, 90}, Palette::ink);
+    kit.image("seal", paper, kit.art().seal, {470, 300}, {104, 104});
+    kit.fill("rule", paper, Palette::cinnabar.withAlpha(0.55f), {0, 245}, {860, 4});
+    engine::Text* terms = kit.label("terms", paper, kTerms, 31, {0, -5}, {960, 440}, Palette::inkSoft);
+    terms->alignment = engine::Text::Alignment::TopLeft;
+    terms->lineSpacing = 1.25f;
+
+    engine::Button* decline = kit.button("btnPress(0)", paper, UiKit::ButtonFace::Jade, "不同意",
+                                         {-kAnswerX, kAnswerY}, kAnswerSize);
+    UiKit::bind(*decline, *logo, &Logo::btnPress, 0);
+    engine::Button* accept =
+        kit.button("btnPress(1)", paper, UiKit::ButtonFace::Red, "同意", {kAnswerX, kAnswerY}, kAnswerSize);
+    UiKit::bind(*accept, *logo, &Logo::btnPress, 1);
+    return logo;
+}
+
+}  // namespace scene

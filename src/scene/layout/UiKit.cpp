@@ -1,0 +1,100 @@
+#include "scene/layout/UiKit.h"
+
+#include <utility>
+
+#include "engine/Scene.h"
+#include "scene/art/Palette.h"
+#include "scene/layout/MenuArt.h"
+
+namespace scene {
+
+namespace {
+
+constexpr float kCaptionShare = 0.42f;            // caption height over button height
+constexpr engine::Vec2 kCaptionLift{0.0f, 4.0f};  // the faces' bevel sits low, so the caption sits high
+
+engine::Image::Border uniform(float pixels) {
+    return {pixels, pixels, pixels, pixels};
+}
+
+}  // namespace
+
+engine::GameObject* UiKit::node(std::string name, engine::GameObject* parent, engine::Vec2 at) {
+    engine::GameObject* o = scene_.createObject(std::move(name), parent);
+    o->setLocalPosition(at);
+    return o;
+}
+
+engine::Image* UiKit::image(std::string name, engine::GameObject* parent, engine::SpritePtr sprite,
+                            engine::Vec2 at, engine::Vec2 size) {
+    auto* img = node(std::move(name), parent, at)->addComponent<engine::Image>();
+    img->sprite = std::move(sprite);
+    img->size = size;
+    img->raycastTarget = false;
+    return img;
+}
+
+engine::Image* UiKit::fill(std::string name, engine::GameObject* parent, engine::Color color, engine::Vec2 at,
+                           engine::Vec2 size, bool blocking) {
+    engine::Image* img = image(std::move(name), parent, nullptr, at, size);
+    img->color = color;
+    img->raycastTarget = blocking;
+    return img;
+}
+
+engine::Image* UiKit::panel(std::string name, engine::GameObject* parent, engine::Vec2 at,
+                            engine::Vec2 size) {
+    engine::Image* img = image(std::move(name), parent, art_.panelScroll, at, size);
+    img->border = uniform(art_.panelBorder);
+    img->raycastTarget = true;  // a panel swallows presses that miss its buttons
+    return img;
+}
+
+engine::Text* UiKit::label(std::string name, engine::GameObject* parent, std::string text, int fontSize,
+                           engine::Vec2 at, engine::Vec2 box, engine::Color color) {
+    auto* t = node(std::move(name), parent, at)->addComponent<engine::Text>();
+    t->text = std::move(text);
+    t->fontSize = fontSize;
+    t->size = box;
+    t->color = color;
+    t->raycastTarget = false;
+    return t;
+}
+
+engine::Button* UiKit::button(std::string name, engine::GameObject* parent, ButtonFace face,
+                              std::string caption, engine::Vec2 at, engine::Vec2 size) {
+    engine::Image* img = image(std::move(name), parent, faceOf(face), at, size);
+    img->border = uniform(art_.buttonBorder);
+    img->raycastTarget = true;
+    auto* b = img->gameObject().addComponent<engine::Button>();
+    b->targetGraphic = img;
+    const int fontSize = static_cast<int>(size.y * kCaptionShare);
+    engine::Text* text = label("caption", &img->gameObject(), std::move(caption), fontSize, kCaptionLift,
+                               size, Palette::paper);
+    text->outline = Palette::ink.withAlpha(0.85f);
+    text->outlineWidth = 3.0f;
+    return b;
+}
+
+engine::Button* UiKit::iconButton(std::string name, engine::GameObject* parent, engine::SpritePtr icon,
+                                  engine::Vec2 at, engine::Vec2 size) {
+    engine::Image* img = image(std::move(name), parent, std::move(icon), at, size);
+    img->raycastTarget = true;
+    auto* b = img->gameObject().addComponent<engine::Button>();
+    b->targetGraphic = img;
+    return b;
+}
+
+engine::SpritePtr UiKit::faceOf(ButtonFace face) const {
+    switch (face) {
+        case ButtonFace::Jade:
+            return art_.buttonJade;
+        case ButtonFace::Gold:
+            return art_.buttonGold;
+        case ButtonFace::Red:
+            break;
+    }
+    return art_.buttonRed;
+}
+
+}  // namespace scene

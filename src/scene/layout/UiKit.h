@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Tracked.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace scene {
+
+class MenuArt;
+
+// Makes the widgets of the screens in the game's one look: art images, nine-sliced paper panels and
+// buttons, outlined labels. Positions and sizes are canvas units, relative to the parent.
+class UiKit {
+public:
+    enum class ButtonFace { Red, Jade, Gold };
+    // Darkens what lies under a dialog.
+    static constexpr engine::Color kVeil = engine::Color::hex(0x05070A, 0.62f);
+
+    UiKit(engine::Scene& scene, const MenuArt& art) : scene_(scene), art_(art) {}
+
+    const MenuArt& art() const { return art_; }
+
+    engine::GameObject* node(std::string name, engine::GameObject* parent, engine::Vec2 at = {});
+    // Only for looks: it takes no pointer, so whatever lies under it stays clickable.
+    engine::Image* image(std::string name, engine::GameObject* parent, engine::SpritePtr sprite,
+                         engine::Vec2 at, engine::Vec2 size);
+    // A flat colour; `blocking` makes it take the pointer, so nothing under it can be pressed.
+    engine::Image* fill(std::string name, engine::GameObject* parent, engine::Color color, engine::Vec2 at,
+                        engine::Vec2 size, bool blocking = false);
+    engine::Image* panel(std::string name, engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size);
+    engine::Text* label(std::string name, engine::GameObject* parent, std::string text, int fontSize,
+                        engine::Vec2 at, engine::Vec2 box, engine::Color color);
+    // A face with a caption; the object carries the button and its picture.
+    engine::Button* button(std::string name, engine::GameObject* parent, ButtonFace face, std::string caption,
+                           engine::Vec2 at, engine::Vec2 size);
+    engine::Button* iconButton(std::string name, engine::GameObject* parent, engine::SpritePtr icon,
+                               engine::Vec2 at, engine::Vec2 size);
+
+    // Clicks call `handler(argument)` on `target` while it lives.
+    template <class T>
+    static void bind(engine::Button& button, T& target, void (T::*handler)(int), int argument) {
+        engine::Ref<T> ref = &target;
+        button.argument = argument;
+        button.onClick = [ref, handler](int value) {
+            if (T* t = ref.get()) (t->*handler)(value);
+        };
+    }
+    template <class T>
+    static void bind(engine::Button& button, T& target, void (T::*handler)()) {
+        engine::Ref<T> ref = &target;
+        button.onClick = [ref, handler](int) {
+            if (T* t = ref.get()) (t->*handler)();
+        };
+    }
+
+private:
+    engine::SpritePtr faceOf(ButtonFace face) const;
+
+    engine::Scene& scene_;
+    const MenuArt& art_;
+};
+
+}  // namespace scene

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/App.h"
+#include "engine/Application.h"
+#include "engine/FixedClock.h"
+#include "engine/Services.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "platform/SystemClock.h"
+
+namespace {
+
+class AppProgress : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App::resetStatics();
+        services.app = &app;
+        services.prefs = &prefs;
+        services.clock = &clock;
+        App::bindServices(services);
+        app.addLogSink([this](std::string_view line) { log.emplace_back(line); });
+    }
+
+    engine::Application app;
+    engine::MemoryPreferenceStore prefs;
+    engine::FixedClock clock{2024, 5, 20, 12, 0, 0};
+    engine::Services services;
+    std::vector<std::string> log;
+};
+
+TEST_F(AppProgress, FreshStoreReadsTheDefaults) {
+    const struct {
+        const char* what;
+        std::function<int64_t()> read;
+        int64_t expected;
+    } cases[] = {
+        {"balance", App::total_money, 200},
+        {"sound on", App::is_sound, 1},
+        {"no consent", App::has_agree, 0},
+        {"tutorial not seen", App::first_game, 0},
+        {"level", App::role_level, 0},
+        {"experience", App::role_exp, 0},
+        {"big stage 0 open", [] { return App::getBigGkOpen(0); }, 1},
+        {"big stage 1 shut", [] { return App::getBigGkOpen(1); }, 0},
+        {"stage 0 open", [] { return App::getSmallGkOpen(0); }, 2},
+        {"stage 3 locked", [] { return App::getSmallGkOpen(3); }, 0},
+        {"no stars", [] { return App::getSmallGkStar(0); }, 0},
+        {"no elixir bonus", [] { return App::getBaseRoleValue(4); }, 0},
+        {"no bonus time", App::time_bi_guan_up, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.read(), c.expected) << c.what;
+}
+
+TEST_F(AppProgress, EveryWriteLandsUnderItsKeyAndIsSavedAtOnce) {
+    using Write = std::function<void(int)>;
+    using Read = std::function<int()>;
+    const struct {
+        const char* key;
+        Write write;
+        Read read;
+    } cases[] = {
+        {"has_agree", App::set_has_agree, App::has_agree},
+        {"total_money", App::set_total_money, App::total_money},
+        {"is_sound", App::set_is_sound, App::is_sound},
+        {"first_game", App::set_first_game, App::first_game},
+        {"day_time", App::set_day_time, App::day_time},
+        {"has_sign_normal", App::set_has_sign_normal, App::has_sign_normal},
+        {"has_sign_video", App::set_has_sign_video, App::has_sign_video},
+        {"sign_normal_count", App::set_sign_normal_count, App::sign_normal_count},
+        {"sign_video_count", App::set_sign_video_count, App::sign_video_count},
+        {"role_level", App::set_role_level, App::role_level},
+        {"role_exp", App::set_role_exp, App::role_exp},
+        {"equip_chou_num0", App::set_equip_chou_num0, App::equip_chou_num0},
+        {"equip_chou_num1", App::set_equip_chou_num1, App::equip_chou_num1},
+        {"skill_atk9_level", App::set_skill_atk9_level, App::skill_atk9_level},
+        {"value_game4", [](int v) { App::setBaseRoleValue(4, v); }, [] { return App::getBaseRoleValue(4); }},
+        {"big_gk_open2", [](int v) { App::setBigGkOpen(2, v); }, [] { return App::getBigGkOpen(2); }},
+        {"small_gk_open1", [](int v) { App::setSmallGkOpen(1, v); }, [] { return App::getSmallGkOpen(1); }},
+        {"small_gk_star12", [](int v) { App::setSmallGkStar(12, v); },
+         [] { return App::getSmallGkStar(12); }},
+        {"getVideoCount4", [](int v) { App::setVideoCount(4, v); }, [] { return App::getVideoCount(4); }},
+    };
+    int value = -3;
+    for (const auto& c : cases) {
+        const int saves = prefs.saveCount();
+        c.write(value);
+        EXPECT_EQ(prefs.getInt(c.key, 12345), value) << c.key;
+        EXPECT_EQ(c.read(), value) << c.key;
+        EXPECT_EQ(prefs.saveCount(), saves + 1) << c.key;
+        EXPECT_FALSE(prefs.hasUnsavedChanges()) << c.key;
+        value += 7;
+    }
+    EXPECT_EQ(prefs.size(), std::size(cases));
+}
+
+TEST_F(AppProgress, FirstStagesStayOpenWhateverIsWritten) {
+    App::setBigGkOpen(0, 0);
+    App::setSmallGkOpen(0, 0);
+    EXPECT_EQ(prefs.getInt("big_gk_open0", 9), 0);
+    EXPECT_EQ(App::getBigGkOpen(0), 1);
+    EXPECT_EQ(App::getSmallGkOpen(0), 2);
+}
+
+TEST_F(AppProgress, DailyResetClearsSignInFlagsOncePerDayStamp) {
+    const struct {
+        int month, day;
+        bool resets;
+        int stamp;
+    } days[] = {
+        {5, 20, true, 170}, {5, 20, false, 170}, {5, 21, true, 171},  {1, 31, true, 61},
+        {2, 1, false, 61},  {2, 2, true, 62},    {12, 31, true, 391}, {1, 1, true, 31},
+    };
+    App app_object;
+    for (const auto& d : days) {
+        App::set_has_sign_normal(1);
+        App::set_has_sign_video(1);
+        log.clear();
+        clock.set(2024, d.month, d.day, 23, 59, 0);
+        app_object.resetDay();
+        const std::string when = std::to_string(d.month) + "/" + std::to_string(d.day);
+        EXPECT_EQ(App::day_time(), d.stamp) << when;
+        EXPECT_EQ(App::has_sign_normal(), d.resets ? 0 : 1) << when;
+        EXPECT_EQ(App::has_sign_video(), d.resets ? 0 : 1) << when;
+        EXPECT_EQ(log,
+                  d.resets ? std::vector<std::string>{"====== resetDay ====="} : std::vector<std::string>{})
+            << when;
+        EXPECT_FALSE(prefs.hasUnsavedChanges());
+    }
+}
+
+TEST_F(AppProgress, TimeToMSShowsWholeMinutesAndSeconds) {
+    const struct {
+        float seconds;
+        const char* text;
+    } cases[] = {{0.0f, "00:00"},   {59.9f, "00:59"},    {60.0f, "01:00"},
+                 {754.5f, "12:34"}, {3599.99f, "59:59"}, {6000.0f, "100:00"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(App::TimeToMS(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(AppProgress, CultivationBonusEndsSixtySecondsFromTheClock) {
+    EXPECT_EQ(App::current_time(), clock.now().unixSeconds);
+    App::SetNextUpTime();
+    EXPECT_EQ(prefs.getString("time_bi_guan_up"), std::to_string(clock.now().unixSeconds + 60));
+    EXPECT_EQ(App::time_bi_guan_up(), App::current_time() + App::BI_GUAN_UP_CD);
+    EXPECT_FALSE(prefs.hasUnsavedChanges());
+    clock.advance(1000);
+    App::SetNextUpTime();
+    EXPECT_EQ(App::time_bi_guan_up(), clock.now().unixSeconds + 60);
+}
+
+engine::LocalDateTime localTime(int year, int month, int day, int hour, int minute) {
+    engine::LocalDateTime t;
+    t.year = year;
+    t.month = month;
+    t.day = day;
+    t.hour = hour;
+    t.minute = minute;
+    return t;
+}
+
+// A zone 8 hours east of UTC now that was 7.5 hours east in 1970.
+class ShiftedZoneClock final : public engine::Clock {
+public:
+    int64_t unixSeconds = 1716206400;
+    engine::LocalDateTime now() const override {
+        engine::FixedClock local;
+        local.setUnixSeconds(unixSeconds + 8 * 3600);
+        return local.now();
+    }
+    int utcOffsetAt(int64_t when) const override { return when < 0x10000000 ? 27000 : 28800; }
+};
+
+TEST_F(AppProgress, ClockCountsFromTheLocalTimeOfTheEpoch) {
+    ShiftedZoneClock zone;
+    services.clock = &zone;
+    EXPECT_EQ(App::current_time(), zone.unixSeconds + 1800);
+    EXPECT_EQ(App::ConvertDateTimeToLong(localTime(1970, 1, 1, 7, 30)), 0);
+    EXPECT_EQ(App::ConvertDateTimeToLong(localTime(1969, 12, 31, 7, 30)), -86400);
+}
+
+TEST_F(AppProgress, SystemClockGivesTheZoneOffsetOfEachInstant) {
+    if (!std::filesystem::exists("/usr/share/zoneinfo/Asia/Singapore")) GTEST_SKIP() << "no zone data";
+    const char* saved = std::getenv("TZ");
+    const std::string previous = saved ? saved : "";
+    setenv("TZ", "Asia/Singapore", 1);
+    tzset();
+    platform::SystemClock system;
+    services.clock = &system;
+    const int64_t before = std::time(nullptr);
+    const int64_t clockValue = App::current_time();
+    const int64_t after = std::time(nullptr);
+    EXPECT_EQ(system.utcOffsetAt(0), 27000);
+    EXPECT_EQ(system.utcOffsetAt(before), 28800);
+    EXPECT_GE(clockValue, before + 1800);
+    EXPECT_LE(clockValue, after + 1800);
+    if (saved) {
+        setenv("TZ", previous.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+}
+
+TEST_F(AppProgress, CoinsChangeOnlyWhenTheBalanceCovers) {
+    EXPECT_TRUE(App::checkMoney(200));
+    EXPECT_EQ(App::total_money(), 0);
+    App::set_total_money(49);
+    EXPECT_FALSE(App::checkMoney(50));
+    EXPECT_EQ(App::total_money(), 49);
+    int calls = 0;
+    App::AddMoney(-60, [&calls] { ++calls; });
+    EXPECT_EQ(App::total_money(), -11);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(prefs.hasUnsavedChanges());
+}
+
+TEST_F(AppProgress, ResetStaticsRestoresTheBattleValues) {
+    App::base_atk_speed = 3.0f;
+    App::base_hp_add = 500;
+    App::game_del_hp = 40;
+    App::game_result = App::Result_type::Win;
+    App::game_fight_index = 101;
+    App::is_boss_battle = true;
+    App::is_no_ads = true;
+    App::resetStatics();
+    EXPECT_EQ(App::base_atk_speed, 1.0f);
+    EXPECT_EQ(App::base_hp_add, 0);
+    EXPECT_EQ(App::game_del_hp, 0);
+    EXPECT_EQ(App::game_result, App::Result_type::Count);
+    EXPECT_EQ(App::game_fight_index, 0);
+    EXPECT_FALSE(App::is_boss_battle);
+    EXPECT_FALSE(App::is_no_ads);
+}
+
+}  // namespace

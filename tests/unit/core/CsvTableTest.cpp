@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "core/CsvCell.h"
+#include "core/CsvTable.h"
+
+namespace {
+
+using Columns = CsvTable::Columns;
+
+struct FormatCase {
+    const char* what;
+    std::string text;
+    Columns expected;
+};
+
+TEST(CsvTable, ReadsColumnMajorByTheFormatRules) {
+    const FormatCase cases[] = {
+        {"column-major", "a,b,c\r\nh,h,h\r\n1,2,3\r\n4,5,6", {{"1", "4"}, {"2", "5"}, {"3", "6"}}},
+        {"headers only", "a,b\r\nh,h", {{}, {}}},
+        {"one header line", "a,b,c", {{}, {}, {}}},
+        {"bare line feeds stay inside one line", "a,b\nh,h\n1,2", {{}, {}, {}, {}}},
+        {"a bare line feed inside a cell", "a,b\r\nh,h\r\n1\n2,3", {{"1\n2"}, {"3"}}},
+        {"empty and untrimmed cells", "a,b,c\r\nh,h,h\r\n, x ,\r\n,,", {{"", ""}, {" x ", ""}, {"", ""}}},
+        {"extra cells are ignored", "a,b\r\nh\r\n1,2,3,4", {{"1"}, {"2"}}},
+        {"a blank data line for a one-column table", "a\r\nh\r\n\r\n7", {{"", "7"}}},
+        {"an empty text", "", {{}}},
+    };
+    for (const FormatCase& c : cases) {
+        Columns table;
+        EXPECT_EQ(CsvTable::read(c.text, "t.csv", table), std::nullopt) << c.what;
+        EXPECT_EQ(table, c.expected) << c.what;
+    }
+}
+
+TEST(CsvTable, ReloadReplacesTheColumns) {
+    Columns table;
+    ASSERT_FALSE(CsvTable::read("a,b,c\r\nh\r\n1,2,3", "t.csv", table));
+    ASSERT_FALSE(CsvTable::read("a\r\nh\r\n9", "t.csv", table));
+    EXPECT_EQ(table, (Columns{{"9"}}));
+}
+
+TEST(CsvTable, MalformedTextNamesTableAndLineAndLeavesNoColumns) {
+    const struct {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"a,b,c,d,e,f\r\nh\r\n1,2,3,4,5,6\r\n1,2,3,4",
+         "data error: battle3.csv line 4: 4 cells, the header has 6"},
+        {"a,b\r\nh\r\n1,2\r\n",
+         "data error: battle3.csv line 4: empty last line: the text must not end with a line break"},
+        {"a,b\r\nh\r\n\r\n1,2", "data error: battle3.csv line 3: 1 cells, the header has 2"},
+    };
+    for (const auto& c : cases) {
+        Columns table = {{"old"}};
+        EXPECT_EQ(CsvTable::read(c.text, "battle3.csv", table), c.error);
+        EXPECT_TRUE(table.empty());
+    }
+}
+
+TEST(CsvCell, ParsesNumbersAndRejectsTheRest) {
+    const struct {
+        const char* text;
+        std::optional<int> integer;
+        std::optional<float> number;
+    } cases[] = {
+        {"42", 42, 42.0f},
+        {"-7", -7, -7.0f},
+        {" +3 ", 3, 3.0f},
+        {"1.5", std::nullopt, 1.5f},
+        {"", std::nullopt, std::nullopt},
+        {"x", std::nullopt, std::nullopt},
+        {"12abc", std::nullopt, std::nullopt},
+        {"+-1", std::nullopt, std::nullopt},
+        {"2147483648", std::nullopt, 2147483648.0f},
+        {"inf", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CsvCell::toInt(c.text), c.integer) << c.text;
+        EXPECT_EQ(CsvCell::toFloat(c.text), c.number) << c.text;
+    }
+}
+
+}  // namespace

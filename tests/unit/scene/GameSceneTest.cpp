@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/UI_Game.h"
+#include "core/AdsManager.h"
+#include "core/App.h"
+#include "core/CsvManager.h"
+#include "core/ResManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Canvas.h"
+#include "skills/SkillManager.h"
+#include "unit/support/GameHarness.h"
+
+namespace {
+
+template <class T>
+const engine::GameObject* objectOf(const engine::Ref<T>& ref) {
+    return ref ? &ref->gameObject() : nullptr;
+}
+
+TEST(GameScene, WiresEveryScreenOfAppUnderOneCanvasAndStartsOnTheCover) {
+    GameHarness game;
+    game.boot();
+    App& app = game.app();
+    const std::vector<std::pair<const char*, const engine::GameObject*>> screens = {
+        {"ui_logo", objectOf(app.ui_logo)},     {"ui_cover", objectOf(app.ui_cover)},
+        {"ui_main", objectOf(app.ui_main)},     {"ui_game", objectOf(app.ui_game)},
+        {"ui_change", objectOf(app.ui_change)}, {"ui_end", objectOf(app.ui_end)},
+        {"ui_relive", objectOf(app.ui_relive)}, {"ui_equip", objectOf(app.ui_equip)},
+        {"ui_video", objectOf(app.ui_video)},   {"ui_ts", objectOf(app.ui_ts)},
+        {"ui_pause", objectOf(app.ui_pause)},   {"ui_teach", objectOf(app.ui_teach)},
+        {"ui_get", objectOf(app.ui_get)}};
+    const engine::GameObject* canvas = nullptr;
+    std::vector<std::string> open;
+    for (const auto& [name, object] : screens) {
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_EQ(object->name(), name);
+        if (!canvas) canvas = object->parent();
+        EXPECT_EQ(object->parent(), canvas) << name;
+        if (object->activeSelf()) open.push_back(name);
+    }
+    ASSERT_NE(canvas->getComponent<engine::Canvas>(), nullptr);
+    EXPECT_EQ(open, (std::vector<std::string>{"ui_logo", "ui_cover"}));
+    // The real tables loaded without a data error, and the fresh holders were stored.
+    EXPECT_EQ(game.log,
+              (std::vector<std::string>{"DanyaoManager 1 = ", "EquipManager 1 = ", "WuXueManager 1 = "}));
+    EXPECT_FALSE(game.application.isQuitRequested());
+}
+
+TEST(GameScene, HoldsTheSixSingletonsTheMusicAndThePictures) {
+    GameHarness game;
+    game.boot();
+    EXPECT_NE(CsvManager::Instance(), nullptr);
+    EXPECT_NE(SkillManager::Instance(), nullptr);
+    EXPECT_NE(AdsManager::Instance(), nullptr);
+    EXPECT_EQ(UI_Game::Instance(), game.app().ui_game.get());
+    ASSERT_NE(ResManager::Instance(), nullptr);
+    EXPECT_GE(ResManager::Instance()->res_equip.size(), 10u);
+    EXPECT_GE(ResManager::Instance()->res_equip_small.size(), 10u);
+    EXPECT_EQ(ResManager::Instance()->res_skill_atk.size(), 10u);
+    EXPECT_EQ(ResManager::Instance()->res_skill_base.size(), 10u);
+    EXPECT_GE(ResManager::Instance()->res_danyao.size(), 5u);
+    EXPECT_FALSE(CsvManager::Instance()->gk_data.empty());
+
+    App& app = game.app();
+    for (const engine::AudioSource* source :
+         {app.as_main.get(), app.as_battle.get(), app.as_get_money.get(), app.as_dead.get()}) {
+        ASSERT_NE(source, nullptr);
+        EXPECT_NE(source->clip, nullptr) << source->gameObject().name();
+    }
+    EXPECT_TRUE(app.as_main->loop);
+    EXPECT_TRUE(app.as_main->isPlaying());  // the cover plays it
+    EXPECT_NE(app.cv_camera.get(), nullptr);
+}
+
+// Each kind of single-instance behaviour: a second one goes when it wakes, the first stays.
+template <class T>
+void expectSecondGoes(GameHarness& game) {
+    T* first = T::Instance();
+    ASSERT_NE(first, nullptr);
+    engine::GameObject* intruder = game.scene().createObject("intruder");
+    intruder->addComponent<T>();
+    game.frame();
+    EXPECT_EQ(game.find("intruder"), nullptr) << typeid(T).name();
+    EXPECT_EQ(T::Instance(), first) << typeid(T).name();
+    EXPECT_TRUE(T::Exists()) << typeid(T).name();
+}
+
+TEST(GameScene, ASecondSingletonIsDestroyedWhenItWakes) {
+    GameHarness game;
+    game.prefs.setInt("has_agree", 1);
+    game.boot();
+    expectSecondGoes<App>(game);
+    expectSecondGoes<CsvManager>(game);
+    expectSecondGoes<SkillManager>(game);
+    expectSecondGoes<ResManager>(game);
+    expectSecondGoes<AdsManager>(game);
+    expectSecondGoes<UI_Game>(game);
+
+    // The first App still runs the game and its saved values.
+    EXPECT_EQ(App::total_money(), 200);
+    game.click("btnStart");
+    game.frames(60);
+    EXPECT_TRUE(game.isActive("ui_main"));
+}
+
+TEST(GameScene, ATableThatCannotBeReadStopsStartUpWithOneError) {
+    GameHarness::Options options;
+    options.dataDir = "/nonexistent/wuxia-data";
+    GameHarness game(options);
+    game.boot();
+    ASSERT_EQ(game.log.size(), 1u);
+    EXPECT_EQ(game.log[0], "data error: gk.csv: cannot read /nonexistent/wuxia-data/gk.csv");
+    EXPECT_TRUE(game.application.isQuitRequested());
+    EXPECT_EQ(game.application.exitCode(), 1);
+}
+
+TEST(GameScene, GivenTableTextsWinOverTheFiles) {
+    GameHarness::Options options;
+    options.tables["sign.csv"] = "a,b\r\nx,y\r\n1,2\r\n3,4";
+    GameHarness game(options);
+    game.boot();
+    const auto& sign = CsvManager::Instance()->sign_data;
+    ASSERT_EQ(sign.size(), 2u);
+    EXPECT_EQ(sign[1], (std::vector<std::string>{"2", "4"}));
+    EXPECT_FALSE(game.application.isQuitRequested());
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "unit/support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "core/App.h"
+#include "engine/Random.h"
+#include "engine/ui/UiEventSystem.h"
+#include "scene/GameScene.h"
+#include "scene/layout/MenuArt.h"
+
+namespace {
+
+// Painting the art takes a good part of a boot, and it never changes: one copy for the process.
+std::shared_ptr<const scene::MenuArt> sharedArt() {
+    static const auto art = std::make_shared<const scene::MenuArt>();
+    return art;
+}
+
+}  // namespace
+
+GameHarness::GameHarness(Options options) : options_(std::move(options)) {
+    application.addLogSink([this](std::string_view line) { log.emplace_back(line); });
+}
+
+GameHarness::~GameHarness() {
+    shutdown();
+}
+
+engine::Services GameHarness::services() {
+    engine::Services s;
+    s.app = &application;
+    s.prefs = &prefs;
+    s.host = &host;
+    s.audio = &audio;
+    s.clock = &clock;
+    return s;
+}
+
+void GameHarness::boot() {
+    shutdown();
+    App::resetStatics();  // also after games that ran without a harness
+    engine::Random::setSeed(options_.seed);
+    scene_ = std::make_unique<engine::Scene>(services());
+    scene::GameScene::Content content;
+    content.dataDir = options_.dataDir;
+    content.tables = options_.tables;
+    content.art = sharedArt();
+    scene::GameScene::build(*scene_, content);
+    frame();
+}
+
+void GameHarness::shutdown() {
+    if (!scene_) return;
+    scene_.reset();
+    App::resetStatics();
+}
+
+App& GameHarness::app() {
+    App* app = App::Instance();
+    if (!app) throw std::logic_error("GameHarness: no App is registered (not booted, or start-up failed)");
+    return *app;
+}
+
+void GameHarness::frame(float seconds) {
+    scene_->input().beginFrame();
+    advance(seconds);
+}
+
+void GameHarness::advance(float seconds) {
+    scene_->frame(seconds);
+    audio.advance(seconds);
+}
+
+void GameHarness::frames(int count, float seconds) {
+    for (int i = 0; i < count; ++i)
+        frame(seconds);
+}
+
+void GameHarness::click(std::string_view path) {
+    engine::GameObject* target = find(path);
+    if (!target || !target->activeInHierarchy()) {
+        ADD_FAILURE() << "click: no active object at '" << path << "'";
+        return;
+    }
+    const engine::Vec2 at = engine::UiEventSystem::canvasCenterOf(*target);
+    scene_->input().beginFrame();
+    scene_->input().pointerDown(at);
+    advance(engine::Time::kFixedDeltaTime);
+    scene_->input().beginFrame();
+    scene_->input().pointerUp(at);
+    advance(engine::Time::kFixedDeltaTime);
+}
+
+engine::GameObject* GameHarness::find(std::string_view path) const {
+    return scene_ ? scene_->find(path) : nullptr;
+}
+
+bool GameHarness::isActive(std::string_view path) const {
+    const engine::GameObject* o = find(path);
+    return o && o->activeInHierarchy();
+}

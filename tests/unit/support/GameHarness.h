@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/UI_End.h"
+#include "battle/UI_Game.h"
+#include "battle/UI_Pause.h"
+#include "battle/UI_Relive.h"
+#include "core/App.h"
+#include "core/Logo.h"
+#include "core/UI_Change.h"
+#include "core/UI_Cover.h"
+#include "core/UI_Video.h"
+#include "engine/Application.h"
+#include "engine/FixedClock.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/render/FollowCamera.h"
+#include "platform/RecordingHostBridge.h"
+#include "screens/UI_Equip.h"
+#include "screens/UI_Get.h"
+#include "screens/UI_Main.h"
+#include "screens/UI_TS.h"
+#include "screens/UI_Teach.h"
+
+// The whole game, headless: the real scene on a memory store, a fixed clock, a recording host bridge
+// and a recording audio backend, with the generator seeded. The services outlive the scene, so a test
+// can boot, look at the store and boot again (a later launch on the same save); many harnesses may
+// run one after another in a process. The menu art is painted once per process and shared. Including
+// it brings in App and every screen class that App's fields name.
+class GameHarness {
+public:
+    struct Options {
+        std::string dataDir = WUXIA_DATA_DIR;
+        // Table texts by file name (gk.csv, ...), used instead of the files of dataDir.
+        std::map<std::string, std::string, std::less<>> tables;
+        uint32_t seed = 1;
+    };
+
+    GameHarness() : GameHarness(Options{}) {}
+    explicit GameHarness(Options options);
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    // Builds the game and runs its first frame, in which all of start-up happens. Booting again ends the
+    // running game first.
+    void boot();
+    // Destroys the scene and puts the game's process-wide values back.
+    void shutdown();
+
+    engine::Scene& scene() { return *scene_; }
+    // The registered App; throws when there is none, which fails the test.
+    App& app();
+    // One frame with `seconds` of real time (one physics step by default).
+    void frame(float seconds = engine::Time::kFixedDeltaTime);
+    void frames(int count, float seconds = engine::Time::kFixedDeltaTime);
+    // As a player does: press on the object's hit area, a frame, release there, a frame. A missing or
+    // inactive object fails the test.
+    void click(std::string_view path);
+    // Names from the root joined by "/", or a bare name of exactly one active object; none otherwise.
+    engine::GameObject* find(std::string_view path) const;
+    template <class T>
+    T* get(std::string_view path) const {
+        engine::GameObject* o = find(path);
+        return o ? o->getComponent<T>() : nullptr;
+    }
+    // Active in the tree: for a screen, open.
+    bool isActive(std::string_view path) const;
+
+    engine::Application application;
+    engine::MemoryPreferenceStore prefs;
+    engine::FixedClock clock{2024, 5, 20, 12, 0, 0};
+    platform::RecordingHostBridge host;
+    engine::RecordingAudioBackend audio;
+    std::vector<std::string> log;
+
+private:
+    engine::Services services();
+    // The scene's frame without fresh input, and the audio clock with it.
+    void advance(float seconds);
+
+    Options options_;
+    std::unique_ptr<engine::Scene> scene_;
+};
