@@ -19,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FollowCamera.h"
 #include "engine/ui/Canvas.h"
+#include "scene/ArtLibrary.h"
 #include "scene/DataFiles.h"
 #include "scene/SoundLibrary.h"
 #include "scene/art/Palette.h"
@@ -26,7 +27,6 @@
 #include "scene/layout/FadeLayout.h"
 #include "scene/layout/LogoLayout.h"
 #include "scene/layout/MainLayout.h"
-#include "scene/layout/MenuArt.h"
 #include "scene/layout/StandInLayout.h"
 #include "scene/layout/UiKit.h"
 #include "screens/UI_Equip.h"
@@ -73,7 +73,7 @@ void addAudio(engine::Scene& scene, App& app) {
     app.as_dead = addSource(scene, holder, "as_dead", sounds.death, false, 1.0f);
 }
 
-void addResources(engine::Scene& scene, const MenuArt& art) {
+void addResources(engine::Scene& scene, const ArtLibrary& art) {
     auto* res = scene.createObject("ResManager")->addComponent<ResManager>();
     res->res_equip = art.equipLarge;
     res->res_equip_small = art.equipSmall;
@@ -83,7 +83,7 @@ void addResources(engine::Scene& scene, const MenuArt& art) {
 }
 
 // Tree order is drawing order: each screen lies over the ones before it.
-void addScreens(engine::Scene& scene, const MenuArt& art, App& app) {
+void addScreens(engine::Scene& scene, const ArtLibrary& art, App& app) {
     UiKit kit(scene, art);
     engine::GameObject* canvas = scene.createObject("Canvas");
     canvas->addComponent<engine::Canvas>();
@@ -119,7 +119,7 @@ void GameScene::build(engine::Scene& scene, const Content& content) {
         application->quit(1);
         return;
     }
-    std::shared_ptr<const MenuArt> art = content.art ? content.art : std::make_shared<MenuArt>();
+    std::shared_ptr<const ArtLibrary> art = content.art ? content.art : std::make_shared<ArtLibrary>();
     auto* app = scene.createObject("App")->addComponent<App>();
     app->cv_camera = camera;
     addAudio(scene, *app);

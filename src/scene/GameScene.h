@@ -11,7 +11,7 @@ class Scene;
 
 namespace scene {
 
-class MenuArt;
+class ArtLibrary;
 
 // Builds the whole game on a fresh scene, before it wakes: the camera, the six single-instance
 // behaviours, the audio sources, the data tables' texts and the thirteen screens on one screen canvas
@@ -24,7 +24,7 @@ public:
         // Table texts by file name (gk.csv, ...); they win over the files of dataDir.
         std::map<std::string, std::string, std::less<>> tables;
         // Painted for this scene when none is given; many scenes may share one.
-        std::shared_ptr<const MenuArt> art;
+        std::shared_ptr<const ArtLibrary> art;
     };
 
     static void build(engine::Scene& scene);

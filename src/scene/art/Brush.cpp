@@ -74,13 +74,16 @@ public:
             amount *= radius * radius / 0.49f;
             radius = 0.7f;
         }
-        int x0 = std::max(0, static_cast<int>(c.x - radius - 1.0f) - left_);
-        int x1 = std::min(width_, static_cast<int>(c.x + radius + 2.0f) - left_);
-        int y0 = std::max(0, static_cast<int>(c.y - radius - 1.0f) - top_);
-        int y1 = std::min(height_, static_cast<int>(c.y + radius + 2.0f) - top_);
         float inner = std::max(radius - 0.5f, 0.0f), outer = radius + 0.5f;
+        int y0 = std::max(0, static_cast<int>(c.y - outer) - top_);
+        int y1 = std::min(height_, static_cast<int>(c.y + outer) + 1 - top_);
         for (int y = y0; y < y1; ++y) {
             float dy = static_cast<float>(y + top_) + 0.5f - c.y;
+            float span = outer * outer - dy * dy;
+            if (span <= 0.0f) continue;
+            span = std::sqrt(span);
+            int x0 = std::max(0, static_cast<int>(c.x - span) - left_);
+            int x1 = std::min(width_, static_cast<int>(c.x + span) + 1 - left_);
             float* row = value_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
             for (int x = x0; x < x1; ++x) {
                 float dx = static_cast<float>(x + left_) + 0.5f - c.x;
@@ -173,7 +176,7 @@ void Brush::stroke(InkCanvas& canvas, const std::vector<BrushPoint>& path) const
             Vec2 c = s.at + s.normal * ((h.offset + wander) * std::max(s.width * 0.5f - r * 0.5f, 0.0f));
             mask.dab(c, r, h.load * fade);
         }
-        along += std::clamp(maxWidth / static_cast<float>(hairs.size()) * press * 0.6f, 0.5f, 2.0f);
+        along += std::max(maxWidth / static_cast<float>(hairs.size()) * press * 0.8f, 0.5f);
     }
     mask.paint(canvas, ink_);
 }

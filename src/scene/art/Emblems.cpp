@@ -35,12 +35,12 @@ void Emblems::sword(InkCanvas& canvas, const Pose& pose, Color tassel) {
     Outline blade = pose.polygon({{31, -4.6f}, {91, -3.8f}, {100, 0}, {91, 3.8f}, {31, 4.6f}});
     // Tassel first: it hangs behind the hilt.
     Vec2 knot = pose.at(-2, 0);
-    for (int i = -2; i <= 2; ++i) {
+    for (int i = -2; i <= 2 && tassel.a > 0.0f; ++i) {
         float sway = static_cast<float>(i) * pose.size(2.2f);
         canvas.fill(Shape::segment(knot, knot + Vec2{sway - pose.size(6), pose.size(24)}, pose.size(1.8f)),
                     Palette::darker(tassel, 0.15f));
     }
-    canvas.fill(Shape::circle(knot + Vec2{0, pose.size(2)}, pose.size(3.2f)), tassel);
+    if (tassel.a > 0.0f) canvas.fill(Shape::circle(knot + Vec2{0, pose.size(2)}, pose.size(3.2f)), tassel);
     canvas.fill(blade, Palette::ink, Blend::Over, kOutline);
     canvas.fill(guard, Palette::ink, Blend::Over, kOutline);
     for (const Shape* s : {&grip, &pommel})
@@ -57,7 +57,7 @@ void Emblems::sword(InkCanvas& canvas, const Pose& pose, Color tassel) {
     canvas.fill(pommel, Paint::radial(pose.at(2, -2), pose.size(6), Palette::goldLight, Palette::goldDark));
 }
 
-void Emblems::saber(InkCanvas& canvas, const Pose& pose) {
+void Emblems::saber(InkCanvas& canvas, const Pose& pose, Color cloth) {
     auto bend = [](float u) { return -0.0022f * (u - 28.0f) * (u - 28.0f); };
     std::vector<Vec2> outline;
     for (int i = 0; i <= 12; ++i) {
@@ -76,10 +76,11 @@ void Emblems::saber(InkCanvas& canvas, const Pose& pose) {
     Outline guard = pose.ellipse({26, 0}, {3, 10}, 20);
     // A strip of red cloth tied at the ring.
     Vec2 knot = pose.at(-1, 0);
-    canvas.fill(Path::ribbon(Path::curve(knot, knot + Vec2{-pose.size(10), pose.size(8)},
-                                         knot + Vec2{-pose.size(4), pose.size(26)}, 10),
-                             [&](float t) { return pose.size(5.0f - 2.0f * t); }),
-                Palette::cinnabar);
+    if (cloth.a > 0.0f)
+        canvas.fill(Path::ribbon(Path::curve(knot, knot + Vec2{-pose.size(10), pose.size(8)},
+                                             knot + Vec2{-pose.size(4), pose.size(26)}, 10),
+                                 [&](float t) { return pose.size(5.0f - 2.0f * t); }),
+                    cloth);
     canvas.fill(blade, Palette::ink, Blend::Over, kOutline);
     canvas.fill(guard, Palette::ink, Blend::Over, kOutline);
     canvas.fill(grip, Palette::ink, Blend::Over, kOutline);
@@ -111,7 +112,7 @@ void Emblems::needle(InkCanvas& canvas, const Pose& pose) {
 
 void Emblems::coin(InkCanvas& canvas, Vec2 centre, float radius) {
     Shape disc = Shape::circle(centre, radius);
-    canvas.shadow(disc, {radius * 0.04f, radius * 0.08f}, radius * 0.1f, Palette::shadow);
+    canvas.shadowBelow(disc, {radius * 0.04f, radius * 0.08f}, radius * 0.1f, Palette::shadow);
     canvas.fill(disc, Palette::goldDark);
     canvas.fill(Shape::circle(centre, radius - 1.5f),
                 Paint::radial(centre - Vec2{radius * 0.35f, radius * 0.4f}, radius * 1.6f,

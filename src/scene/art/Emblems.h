@@ -11,10 +11,11 @@ namespace scene {
 // that an item's icon and the skill that uses the same weapon look alike.
 class Emblems {
 public:
-    // Straight double-edged sword: the pose runs from the pommel (u = 0) to the tip (u = 100).
+    // Straight double-edged sword: the pose runs from the pommel (u = 0) to the tip (u = 100). A clear
+    // tassel colour leaves the tassel off (it hangs outside small tiles).
     static void sword(InkCanvas& canvas, const Pose& pose, engine::Color tassel);
-    // Curved single-edged saber, the same way round.
-    static void saber(InkCanvas& canvas, const Pose& pose);
+    // Curved single-edged saber, the same way round, with a strip of cloth at the ring.
+    static void saber(InkCanvas& canvas, const Pose& pose, engine::Color cloth);
     // A long needle with a glint, from its eye (u = 0) to its point (u = 100).
     static void needle(InkCanvas& canvas, const Pose& pose);
     static void coin(InkCanvas& canvas, engine::Vec2 centre, float radius);

@@ -78,7 +78,7 @@ InkCanvas EquipPainter::paint(int index, const Noise& noise) {
             bow(canvas);
             break;
         case 7:
-            Emblems::saber(canvas, Pose::toward({60, 204}, {210, 60}, 2.08f));
+            Emblems::saber(canvas, Pose::toward({60, 204}, {210, 60}, 2.08f), Palette::cinnabar);
             break;
         case 8:
             whip(canvas);
@@ -92,16 +92,23 @@ InkCanvas EquipPainter::paint(int index, const Noise& noise) {
 
 void EquipPainter::backdrop(InkCanvas& canvas, Color tone, const Noise& noise, int seed) {
     Shape disc = Shape::circle(kCentre, kRadius);
-    canvas.shadow(disc, {0, 6}, 10, Palette::shadow);
-    canvas.fill(disc, Paint::radial(kCentre - Vec2{22, 26}, kRadius * 1.5f,
-                                    {{0.0f, Palette::mix(tone, Palette::paper, 0.6f)},
-                                     {0.5f, Palette::mix(tone, Palette::paper, 0.2f)},
-                                     {1.0f, Palette::darker(tone, 0.3f)}}));
+    canvas.shadowBelow(disc, {0, 6}, 10, Palette::shadow);
+    // A wash lighter where the light falls, pooling darker in the grain of the paper.
+    Vec2 light = kCentre - Vec2{22, 26};
+    Paint wash = Paint::radial(light, kRadius * 1.5f,
+                               {{0.0f, Palette::mix(tone, Palette::paper, 0.6f)},
+                                {0.5f, Palette::mix(tone, Palette::paper, 0.2f)},
+                                {1.0f, Palette::darker(tone, 0.3f)}});
+    std::array<Color, 64> shades;
+    for (size_t i = 0; i < shades.size(); ++i)
+        shades[i] = wash.at(light + Vec2{kRadius * 1.5f * static_cast<float>(i) / 63.0f, 0});
     Color pool = Palette::darker(tone, 0.45f);
     canvas.fillWith(disc, [&](Vec2 p) {
+        float t = engine::clamp01((p - light).length() / (kRadius * 1.5f));
+        Color base = shades[static_cast<size_t>(t * 63.0f + 0.5f)];
         float n = noise.at(static_cast<int>(p.x * 1.5f) + seed * 41, static_cast<int>(p.y * 1.5f));
-        return pool.withAlpha(engine::clamp01((n - 0.45f) * 0.9f));
-    }, Blend::Atop);
+        return Palette::mix(base, pool.withAlpha(1.0f), engine::clamp01((n - 0.45f) * 0.9f));
+    });
     Brush enso(Palette::darker(tone, 0.65f).withAlpha(0.95f), static_cast<uint32_t>(seed) + 40u);
     enso.dryness = 0.55f;
     float start = 110.0f + static_cast<float>(seed) * 37.0f;
@@ -338,7 +345,7 @@ void EquipPainter::zither(InkCanvas& canvas) {
     std::vector<Vec2> body = {{0, -11}, {3, -13}, {18, -13}, {22, -11}, {26, -12}, {96, -10.5f}, {100, -8},
                               {100, 8},  {96, 10.5f}, {26, 12},  {22, 11}, {18, 13},  {3, 13},    {0, 11}};
     Outline shape = pose.polygon(body);
-    canvas.shadow(Shape::polygon(shape), {0, 5}, 6, Palette::shadow);
+    canvas.shadowBelow(Shape::polygon(shape), {0, 5}, 6, Palette::shadow);
     canvas.fill(shape, Palette::ink, Blend::Over, kOutline);
     canvas.fill(shape, Paint::linear(pose.at(0, -13), pose.at(0, 13), Color::hex(0x6E4026), Color::hex(0x2B170D)));
     canvas.fill(pose.polygon({{4, -11}, {96, -9}, {96, -7.5f}, {4, -9.5f}}), Color::white().withAlpha(0.18f));

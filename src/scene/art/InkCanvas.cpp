@@ -212,6 +212,16 @@ void InkCanvas::shadow(const Shape& shape, Vec2 offset, float softness, Color co
         [color](Vec2) { return color; }, Blend::Over);
 }
 
+void InkCanvas::shadowBelow(const Shape& shape, Vec2 offset, float softness, Color color) {
+    Shape moved = shape.moved(offset);
+    // A pixel deeper than this inside the moved shape lies deeper than a pixel inside the shape itself.
+    float hidden = -(offset.length() + 1.5f);
+    Band band{softness, std::min(hidden, -softness - 0.01f), -kFar, -softness};
+    cover(
+        moved, band, [softness](float d) { return 1.0f - smoothstep(-softness, softness, d); },
+        [color](Vec2) { return color; }, Blend::Over);
+}
+
 Color InkCanvas::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
     const float* p = px_.data() + index(x, y);
@@ -272,11 +282,18 @@ engine::TexturePtr InkCanvas::toTexture(std::string name) const {
 }
 
 void InkCanvas::bleed(std::vector<uint8_t>& bytes) const {
-    // A clear pixel takes the colour of its visible neighbours.
+    // A clear pixel next to a visible one takes the colour of its visible neighbours.
+    auto visible = [&](int x, int y) { return px_[index(x, y) + 3] > 0.5f / 255.0f; };
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
-            const float* p = px_.data() + index(x, y);
-            if (p[3] > 0.5f / 255.0f) continue;
+            if (visible(x, y)) continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx) {
+                    int nx = x + dx, ny = y + dy;
+                    near = nx >= 0 && ny >= 0 && nx < width_ && ny < height_ && visible(nx, ny);
+                }
+            if (!near) continue;
             float sum[4] = {0, 0, 0, 0};
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {

@@ -52,6 +52,8 @@ public:
               Blend blend = Blend::Over);
     // The shape moved by `offset` with its edge blurred over `softness` pixels.
     void shadow(const engine::Shape& shape, engine::Vec2 offset, float softness, engine::Color color);
+    // The same for a shape that is then painted opaquely over its shadow: what it will hide is skipped.
+    void shadowBelow(const engine::Shape& shape, engine::Vec2 offset, float softness, engine::Color color);
 
     // `color.a` is the amount.
     void blend(int x, int y, engine::Color color, Blend mode = Blend::Over) {

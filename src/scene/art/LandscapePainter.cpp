@@ -88,6 +88,17 @@ std::vector<LandscapePainter::Range> LandscapePainter::ranges(const Noise& noise
     out.push_back(
         {Color::hex(0x232423), Color::hex(0x3A3C3A), 600, 260, kH, 5, 17, {{960, 190, 190}, {860, 120, 90}}});
     for (Range& r : out) {
+        // Each peak stands between two lower shoulders.
+        int salt = r.seed * 7;
+        for (const Peak& p : r.peaks) {
+            for (int part = 0; part < 3; ++part, ++salt) {
+                float side = static_cast<float>(part - 1);
+                r.parts.push_back(
+                    {p.centre + side * p.halfWidth * (0.35f + 0.2f * Noise::hash(salt, 0, 61u)),
+                     part == 1 ? p.height : p.height * (0.5f + 0.25f * Noise::hash(salt, 1, 61u)),
+                     part == 1 ? p.halfWidth : p.halfWidth * 0.6f});
+            }
+        }
         r.crest.resize(static_cast<size_t>(kWidth) * 3);
         for (int x = 0; x < kWidth; ++x)
             for (int k = 0; k < 3; ++k)
@@ -100,22 +111,14 @@ std::vector<LandscapePainter::Range> LandscapePainter::ranges(const Noise& noise
 float LandscapePainter::crestAt(const Noise& noise, const Range& r, float x) {
     float seed = static_cast<float>(r.seed) * 23.0f;
     float rise = 0.0f;
-    int salt = r.seed * 7;
-    for (const Peak& p : r.peaks) {
-        // Each peak stands between two lower shoulders.
-        for (int part = 0; part < 3; ++part, ++salt) {
-            float side = static_cast<float>(part - 1);
-            float centre = p.centre + side * p.halfWidth * (0.35f + 0.2f * Noise::hash(salt, 0, 61u));
-            float height = part == 1 ? p.height : p.height * (0.5f + 0.25f * Noise::hash(salt, 1, 61u));
-            float half = part == 1 ? p.halfWidth : p.halfWidth * 0.6f;
-            float t = std::abs(x - centre) / half;
-            if (t >= 1.0f) continue;
-            // Steep karst flanks with rounded tops, broken by ledges and knobs of rock.
-            float profile = 1.0f - t * std::sqrt(t) * (1.4f - 0.4f * t);
-            float ledges = 1.0f + 0.25f * (noise.smooth(x * 0.07f + seed, seed + 3.0f) - 0.5f);
-            float knobs = (noise.smooth(x * 0.7f + seed, seed + 9.0f) - 0.5f) * 0.1f * height;
-            rise = std::max(rise, height * profile * ledges + knobs * profile);
-        }
+    for (const Peak& p : r.parts) {
+        float t = std::abs(x - p.centre) / p.halfWidth;
+        if (t >= 1.0f) continue;
+        // Steep karst flanks with rounded tops, broken by ledges and knobs of rock.
+        float profile = 1.0f - t * std::sqrt(t) * (1.4f - 0.4f * t);
+        float ledges = 1.0f + 0.25f * (noise.smooth(x * 0.07f + seed, seed + 3.0f) - 0.5f);
+        float knobs = (noise.smooth(x * 0.7f + seed, seed + 9.0f) - 0.5f) * 0.1f * p.height;
+        rise = std::max(rise, (p.height * ledges + knobs) * profile);
     }
     float wobble = (noise.smooth(x * 0.05f + seed, seed) - 0.5f) * 2.0f +
                    (noise.smooth(x * 0.9f, seed + 40.0f) - 0.5f) * 0.5f;
@@ -133,8 +136,8 @@ void LandscapePainter::sky(InkCanvas& canvas, const std::vector<float>& below) {
 void LandscapePainter::moon(InkCanvas& canvas, const Noise& noise) {
     // The moon is the paper left bare inside a darker wash of cloud.
     Shape disc = Shape::circle(kMoon, kMoonRadius);
-    canvas.fillWith(Shape::circle(kMoon, 210.0f), [&](Vec2 p) {
-        float d = (p - kMoon).length() / 210.0f;
+    canvas.fillWith(Shape::circle(kMoon, 180.0f), [&](Vec2 p) {
+        float d = (p - kMoon).length() / 180.0f;
         float cloud = noise.smooth(p.x * 0.35f, p.y * 0.7f);
         float a = engine::clamp01(1.0f - d) * (0.35f + 0.4f * cloud);
         return Color::hex(0x6F777C, a * 0.75f);
@@ -214,7 +217,7 @@ void LandscapePainter::strokes(InkCanvas& canvas, const Noise& noise, const Rang
     Color ink = Palette::darker(r.ridge, 0.4f).withAlpha(0.35f);
     int salt = r.seed * 101;
     for (const Peak& p : r.peaks) {
-        int count = static_cast<int>(p.height / 14.0f);
+        int count = static_cast<int>(p.height / 20.0f);
         for (int i = 0; i < count; ++i, ++salt) {
             float spread = Noise::hash(salt, 1, 51u) * 1.6f - 0.8f;
             float outward = spread < 0.0f ? -1.0f : 1.0f;

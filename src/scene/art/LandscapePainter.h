@@ -36,6 +36,7 @@ private:
         std::vector<Peak> peaks;
         bool water = false;  // the lake: flat, with ripples and the moon's path
         bool trees = false;  // tiny trees along the crest
+        std::vector<Peak> parts = {};   // each peak with its two shoulders
         std::vector<float> crest = {};  // three samples per column
     };
 

@@ -20,7 +20,8 @@ using engine::Vec2;
 using Outline = std::vector<Vec2>;
 using Blend = InkCanvas::Blend;
 
-constexpr int kPanelSize = 512;
+constexpr int kPanelSize = 384;
+constexpr float kPanel = static_cast<float>(kPanelSize);
 constexpr int kButtonWidth = 320;
 constexpr int kButtonHeight = 128;
 constexpr int kRoundSize = 128;
@@ -30,12 +31,12 @@ constexpr Color kSilk = Color::hex(0x2E5248);
 
 InkCanvas UiPainter::panel(const Noise& noise) {
     InkCanvas canvas(kPanelSize, kPanelSize);
-    Rect mount{22, 24, 468, 464};
-    canvas.shadow(Shape::rect(mount), {0, 8}, 12, Palette::shadow);
+    Rect mount{22, 24, kPanel - 44, kPanel - 48};
+    canvas.shadowBelow(Shape::rect(mount), {0, 8}, 12, Palette::shadow);
     canvas.fill(Shape::rect(mount), kSilk);
     canvas.stroke(Shape::rect({mount.x + 0.5f, mount.y, mount.w - 1, mount.h}), 1.5f, Palette::darker(kSilk, 0.4f));
     canvas.stroke(Shape::rect({mount.x + 5, mount.y, mount.w - 10, mount.h}), 1.5f, Palette::gold.withAlpha(0.8f));
-    Rect paper{40, 48, 432, 416};
+    Rect paper{40, 48, kPanel - 80, kPanel - 96};
     canvas.fill(Shape::rect(paper), Palette::paper);
     paperGrain(canvas, paper, noise);
     canvas.stroke(Shape::rect({paper.x + 12, paper.y + 14, paper.w - 24, paper.h - 28}), 1.5f,
@@ -53,19 +54,19 @@ InkCanvas UiPainter::panel(const Noise& noise) {
         canvas.fill(Shape::segment(o + Vec2{6 * sx, 6 * sy}, o + Vec2{6 * sx, 14 * sy}, 1.6f), red);
     }
     roller(canvas, 8, 30);
-    roller(canvas, 472, 34);
+    roller(canvas, kPanel - 40, 34);
     return canvas;
 }
 
 void UiPainter::roller(InkCanvas& canvas, float top, float height) {
     float mid = top + height * 0.5f;
-    canvas.shadow(Shape::rect({16, top + 2, 480, height - 4}), {0, 6}, 6, Palette::shadow);
-    Shape rod = Shape::roundedRect({14, top + 3, 484, height - 6}, 4);
+    canvas.shadowBelow(Shape::rect({16, top + 2, kPanel - 32, height - 4}), {0, 6}, 6, Palette::shadow);
+    Shape rod = Shape::roundedRect({14, top + 3, kPanel - 28, height - 6}, 4);
     canvas.fill(rod, Palette::ink, Blend::Over, 1.2f);
     canvas.fill(rod, Paint::linear({0, top}, {0, top + height},
                                    {{0.0f, Palette::woodDark}, {0.35f, Color::hex(0x8C5A34)}, {1.0f, Palette::woodDark}}));
-    canvas.fill(Shape::rect({14, mid - height * 0.22f, 484, 1.5f}), Color::white().withAlpha(0.18f));
-    for (float x : {2.0f, 492.0f}) {
+    canvas.fill(Shape::rect({14, mid - height * 0.22f, kPanel - 28, 1.5f}), Color::white().withAlpha(0.18f));
+    for (float x : {2.0f, kPanel - 20.0f}) {
         Shape cap = Shape::roundedRect({x, top, 18, height}, 5);
         canvas.fill(cap, Palette::ink, Blend::Over, 1.2f);
         canvas.fill(cap, Paint::linear({0, top}, {0, top + height},
@@ -93,7 +94,7 @@ void UiPainter::paperGrain(InkCanvas& canvas, Rect area, const Noise& noise) {
 InkCanvas UiPainter::button(const Lacquer& lacquer) {
     InkCanvas canvas(kButtonWidth, kButtonHeight);
     float w = static_cast<float>(kButtonWidth);
-    canvas.shadow(Shape::roundedRect({12, 14, w - 24, 102}, 36), {0, 6}, 8, Palette::shadow);
+    canvas.shadowBelow(Shape::roundedRect({12, 14, w - 24, 102}, 36), {0, 6}, 8, Palette::shadow);
     canvas.fill(Shape::roundedRect({8, 6, w - 16, 108}, 38), Palette::darker(lacquer.dark, 0.4f));
     Shape face = Shape::roundedRect({11, 9, w - 22, 102}, 35);
     canvas.fill(face, Paint::linear({0, 9}, {0, 111},
@@ -116,7 +117,7 @@ InkCanvas UiPainter::soundButton(bool on) {
     Vec2 c{64, 62};
     Color face = on ? Color::hex(0x3F8C74) : Color::hex(0x4F605B);
     Color faceDark = on ? Color::hex(0x17463D) : Color::hex(0x252E2D);
-    canvas.shadow(Shape::circle(c, 55), {0, 5}, 6, Palette::shadow);
+    canvas.shadowBelow(Shape::circle(c, 55), {0, 5}, 6, Palette::shadow);
     canvas.fill(Shape::circle(c, 57), Palette::ink);
     canvas.fill(Shape::circle(c, 55.5f), Paint::linear({0, 6}, {0, 118}, Palette::goldLight, Palette::goldDark));
     canvas.fill(Shape::circle(c, 48), Palette::darker(Palette::goldDark, 0.4f));
@@ -144,7 +145,7 @@ InkCanvas UiPainter::soundButton(bool on) {
 InkCanvas UiPainter::title(const Noise& noise) {
     InkCanvas canvas(1024, 360);
     // The ink spreads into the paper a little around the stroke.
-    canvas.shadow(Shape::ellipse({510, 190}, {430, 80}), {}, 40, Color::hex(0x1A1613, 0.28f));
+    canvas.shadow(Shape::ellipse({510, 190}, {440, 90}), {}, 24, Color::hex(0x1A1613, 0.22f));
     Brush swash(Color::hex(0x14110F, 0.96f), 11u);
     swash.dryness = 0.55f;
     swash.stroke(canvas, {{{70, 222}, 50}, {{200, 180}, 150}, {{420, 176}, 200}, {{660, 196}, 196},

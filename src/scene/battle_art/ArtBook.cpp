@@ -19,7 +19,8 @@ std::optional<ArtBook::Cell> ArtBook::allocate(int width, int height) {
         if (std::optional<Rect> cell = atlas->allocate(width, height)) return Cell{atlas->texture(), *cell};
     if (static_cast<int>(atlases_.size()) >= kMaxAtlases) return std::nullopt;
     std::string name = "battle_art_" + std::to_string(atlases_.size());
-    atlases_.push_back(std::make_shared<engine::TextureAtlas>(kAtlasSize, kAtlasSize, std::move(name)));
+    int size = atlases_.empty() || std::max(width, height) > kOverflowSize - 4 ? kAtlasSize : kOverflowSize;
+    atlases_.push_back(std::make_shared<engine::TextureAtlas>(size, size, std::move(name)));
     std::optional<Rect> cell = atlases_.back()->allocate(width, height);
     if (!cell) return std::nullopt;
     return Cell{atlases_.back()->texture(), *cell};

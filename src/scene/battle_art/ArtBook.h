@@ -19,6 +19,8 @@ namespace scene {
 class ArtBook {
 public:
     static constexpr int kAtlasSize = 2048;
+    // Later atlases only take what overflows the first: a smaller one is quicker to make.
+    static constexpr int kOverflowSize = 1024;
     static constexpr int kMaxAtlases = 3;
 
     // A sprite covering `box` (art units: left, bottom, width, height) with its pivot at the art

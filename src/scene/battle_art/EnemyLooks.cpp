@@ -105,6 +105,7 @@ FigureLook EnemyLooks::snowSect(int kind) {
         FigureLook l = base("snow_guard", 1.72f, 1.3f, Garment::Armour, Headgear::Helmet, Weapon::Spear, Attack::Thrust);
         robe(l, 0x5C86AE, 0x34506E, 0x23384E, 0x2F5E8E);
         l.metal = Color::hex(0xC4D2DE);
+        l.plate = Color::hex(0xC4D2DE);
         l.hat = Color::hex(0x2F5E8E);
         l.trousers = Color::hex(0x3E5068);
         l.boots = Color::hex(0x1E2836);
@@ -176,7 +177,8 @@ FigureLook EnemyLooks::poisonCult(int kind) {
     FigureLook l =
         base("scorpion_warrior", 1.7f, 1.25f, Garment::Armour, Headgear::Helmet, Weapon::Claws, Attack::Slash);
     robe(l, 0x4E6A32, 0x2C3E1C, 0x74429A, 0x74429A);
-    l.metal = Color::hex(0x6F8A4A);
+    l.metal = Color::hex(0xA8C08A);
+    l.plate = Color::hex(0x6F8A4A);
     l.hat = Color::hex(0x8E4AB8);
     l.trousers = Color::hex(0x3A2A48);
     l.boots = Color::hex(0x1E1426);
@@ -192,7 +194,7 @@ FigureLook EnemyLooks::boss(int stage) {
             FigureLook l =
                 base("bandit_king", 2.9f, 1.5f, Garment::Armour, Headgear::Bandana, Weapon::Glaive, Attack::Slash);
             robe(l, 0x8E3A22, 0x5A2214, 0x3A1E12, 0xC9A14A);
-            l.metal = Color::hex(0xD8B460);
+            l.plate = Color::hex(0xD8B460);
             l.hat = Color::hex(0x2A1A14);
             l.cloak = Color::hex(0x6A1E14);
             l.trousers = Color::hex(0x4A3426);

@@ -34,6 +34,7 @@ struct FigureLook {
     engine::Color boots = BattlePalette::ink;
     engine::Color hat = BattlePalette::cinnabar;  // headgear cloth, fur or metal
     engine::Color metal = BattlePalette::steel;   // blade or weapon head
+    engine::Color plate = BattlePalette::steel;   // armour plates
     engine::Color cloak = BattlePalette::cinnabarDark;  // cape, when there is one
     engine::Color eyes = BattlePalette::ink;
 

@@ -35,7 +35,16 @@ int addPart(ArmatureData& data, const char* name, SpritePtr sprite, Vec2 offset,
     return data.addPart(std::move(part));
 }
 
-// Adds a loop of `keys` to a part only when the part exists.
+// Into (-180, 180], so that a turn takes the short way round.
+float wrapDegrees(float degrees) {
+    while (degrees > 180.0f)
+        degrees -= 360.0f;
+    while (degrees <= -180.0f)
+        degrees += 360.0f;
+    return degrees;
+}
+
+// Adds the keys to a part only when the part exists.
 void rotateIf(AnimationBuilder& a, int part, const AnimationBuilder::Floats& keys) {
     if (part >= 0) a.rotate(part, keys);
 }
@@ -138,31 +147,38 @@ void FigureRig::attack(ArmatureData& data, const Parts& p, const FigureLook& loo
                                     {1, {1, 1}}};
     AnimationBuilder::Points lunge{{0, {0, 0}},           {w, {-0.05f * s, 0}},      {k, {0.09f * s, 0}},
                                    {i, {0.1f * s, 0}},    {0.8f, {0.05f * s, 0}},    {1, {0, 0}}};
+    // The weapon is aimed in the world at the wind-up and the blow, whatever its angle at rest.
+    float rest = WeaponPainter::restAngle(look.weapon);
+    auto aim = [rest](float armTurn, float world) { return wrapDegrees(world - rest - armTurn); };
+    auto weapon = [&](float upArm, float upWorld, float downArm, float downWorld) {
+        rotateIf(a, p.weapon, {{0, 0}, {w, aim(upArm, upWorld)}, {k, aim(downArm, downWorld)},
+                               {i, aim(downArm, downWorld - 5)}, {1, 0}});
+    };
     switch (look.attack) {
         case Attack::Slash:
             a.rotate(p.armFront, {{0, 0}, {w, 200}, {k, 55}, {i, 45}, {0.75f, 40}, {1, 0}});
-            rotateIf(a, p.weapon, {{0, 0}, {w, 25}, {k, -30}, {i, -20}, {1, 0}});
+            weapon(200, 125, 55, -35);
             a.rotate(p.armBack, {{0, 0}, {w, -35}, {k, 45}, {1, 0}});
             break;
         case Attack::Thrust:
             a.rotate(p.armFront, {{0, 0}, {w, 55}, {k, 82}, {i, 80}, {1, 0}});
             a.move(p.armFront, {{0, {0, 0}}, {w, {-0.1f * s, 0.02f * s}}, {k, {0.14f * s, 0}},
                                 {i, {0.13f * s, 0}}, {0.8f, {0.06f * s, 0}}, {1, {0, 0}}});
-            rotateIf(a, p.weapon, {{0, 0}, {w, -50}, {k, -78}, {i, -76}, {1, 0}});
+            weapon(55, 15, 82, 5);
             a.rotate(p.armBack, {{0, 0}, {w, 30}, {k, 60}, {1, 0}});
             lunge = {{0, {0, 0}}, {w, {-0.06f * s, 0}}, {k, {0.13f * s, 0}}, {0.8f, {0.06f * s, 0}}, {1, {0, 0}}};
             break;
         case Attack::Cast:
             a.rotate(p.armFront, {{0, 0}, {w, 150}, {k, 95}, {i, 92}, {1, 0}});
             a.rotate(p.armBack, {{0, 0}, {w, -150}, {k, -40}, {1, 0}});
-            rotateIf(a, p.weapon, {{0, 0}, {w, 30}, {k, -35}, {1, 0}});
+            weapon(150, 100, 95, 0);
             squash = {{0, {1, 1}}, {w, {0.94f, 1.08f}}, {k, {1.06f, 0.95f}}, {0.75f, {1, 1}}, {1, {1, 1}}};
             lunge = {{0, {0, 0}}, {w, {0, 0.04f * s}}, {k, {0.05f * s, 0}}, {1, {0, 0}}};
             break;
         case Attack::Slam:
             a.rotate(p.armFront, {{0, 0}, {w, 185}, {k, 70}, {i, 62}, {0.8f, 55}, {1, 0}});
             a.rotate(p.armBack, {{0, 0}, {w, 175}, {k, 60}, {0.8f, 50}, {1, 0}});
-            rotateIf(a, p.weapon, {{0, 0}, {w, 30}, {k, -25}, {1, 0}});
+            weapon(185, 150, 70, -25);
             squash = {{0, {1, 1}},        {w * 0.6f, {1.06f, 0.94f}}, {w, {0.92f, 1.1f}}, {k, {1.16f, 0.86f}},
                       {i + 0.06f, {1.1f, 0.9f}}, {0.85f, {1, 1}},           {1, {1, 1}}};
             lunge = {{0, {0, 0}}, {w, {-0.02f * s, 0.06f * s}}, {k, {0.06f * s, -0.01f * s}}, {0.85f, {0.02f * s, 0}},

@@ -80,8 +80,8 @@ void GarmentPainter::sash(Pen& pen, const FigureLook& look) {
 
 void GarmentPainter::lamellar(Pen& pen, const FigureLook& look) {
     float g = look.girth;
-    Color plate = look.metal;
-    Color rim = P::darker(look.metal, 0.45f);
+    Color plate = look.plate;
+    Color rim = P::darker(look.plate, 0.45f);
     auto row = [&](float y, float half, float size) {
         for (float x = -half; x <= half + 0.001f; x += size * 1.05f) {
             pen.fill(pen.box({x - size * 0.5f, y}, {x + size * 0.5f, y + size * 0.9f}, size * 0.25f),

@@ -1,6 +1,7 @@
 #include "scene/battle_art/GroundArt.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <string>
 
@@ -18,11 +19,15 @@ using P = BattlePalette;
 
 namespace {
 
-constexpr int kMacroStep = 8;  // pixels between samples of the slowly varying fields
+constexpr int kMacroStep = 16;  // pixels between samples of the slowly varying fields
 
-// Branch-free: the comparisons compile to min and max instructions.
+// In plain arithmetic, so that the per-pixel loops have no comparisons and the compiler can run
+// them four pixels at a time.
+float lower(float a, float b) {
+    return 0.5f * (a + b - std::fabs(a - b));
+}
 float clamp01(float v) {
-    return std::min(1.0f, std::max(0.0f, v));
+    return 0.5f * (std::fabs(v) - std::fabs(v - 1.0f) + 1.0f);
 }
 
 // Colour without alpha, for the ground's per-pixel sums.
@@ -53,30 +58,29 @@ public:
             for (int x = 0; x < columns_; ++x)
                 values_[static_cast<size_t>(y * columns_ + x)] =
                     noise.fractal(static_cast<float>(x) / scale, static_cast<float>(y) / scale, 3);
-        row_.resize(static_cast<size_t>(columns_));
     }
 
-    void selectRow(int y) {
+    // The field along pixel row `y`, into `out` (one value per pixel).
+    void readRow(int y, std::vector<float>& out) const {
         int iy = y / kMacroStep;
         float t = static_cast<float>(y % kMacroStep) / kMacroStep;
         const float* a = &values_[static_cast<size_t>(iy * columns_)];
         const float* b = &values_[static_cast<size_t>((iy + 1) * columns_)];
-        for (int x = 0; x < columns_; ++x)
-            row_[static_cast<size_t>(x)] = a[x] + (b[x] - a[x]) * t;
-    }
-
-    float at(int x) const {
-        int ix = x / kMacroStep;
-        float t = static_cast<float>(x % kMacroStep) / kMacroStep;
-        float a = row_[static_cast<size_t>(ix)], b = row_[static_cast<size_t>(ix + 1)];
-        return a + (b - a) * t;
+        size_t width = out.size();
+        for (size_t column = 0; column * kMacroStep < width; ++column) {
+            float left = a[column] + (b[column] - a[column]) * t;
+            float right = a[column + 1] + (b[column + 1] - a[column + 1]) * t;
+            float step = (right - left) * (1.0f / kMacroStep);
+            size_t end = std::min(width, (column + 1) * kMacroStep);
+            for (size_t x = column * kMacroStep, k = 0; x < end; ++x, ++k)
+                out[x] = left + step * static_cast<float>(k);
+        }
     }
 
 private:
     int columns_;
     int rows_;
     std::vector<float> values_;
-    std::vector<float> row_;
 };
 
 // std::floor is a library call on the default target; this loop runs a million times.
@@ -123,10 +127,14 @@ public:
         }
     }
 
-    float shift(int row) const { return shifts_[static_cast<size_t>(std::clamp(row - firstRow_, 0, rows_ - 1))]; }
+    // The table reaches a cell past every joint's wander, so no pixel falls outside it.
+    float shift(int row) const {
+        assert(row >= firstRow_ && row - firstRow_ < rows_);
+        return shifts_[static_cast<size_t>(row - firstRow_)];
+    }
     const Cell& cell(int col, int row) const {
-        int c = std::clamp(col - firstCol_, 0, cols_ - 1), r = std::clamp(row - firstRow_, 0, rows_ - 1);
-        return cells_[static_cast<size_t>(r * cols_ + c)];
+        assert(col >= firstCol_ && col - firstCol_ < cols_);
+        return cells_[static_cast<size_t>((row - firstRow_) * cols_ + (col - firstCol_))];
     }
 
 private:
@@ -155,9 +163,11 @@ GroundStyle GroundArt::style(int stage) {
             s.stoneDark = Color::hex(0x686254);
             s.joint = Color::hex(0x3E3428);
             s.drift = Color::hex(0x667E3A);
-            s.paved = 0.4f;
-            s.driftCover = 0.35f;
-            s.warp = 5.0f;
+            s.tileWidth = 46.0f;
+            s.tileHeight = 30.0f;
+            s.paved = 0.45f;
+            s.driftCover = 0.22f;
+            s.warp = 2.5f;
             s.seed = 11;
             break;
         case 1:  // the snow sect's courtyard under drifts
@@ -167,10 +177,11 @@ GroundStyle GroundArt::style(int stage) {
             s.stoneDark = Color::hex(0x5E6A7A);
             s.joint = Color::hex(0x3C4858);
             s.drift = Color::hex(0xF2F7FB);
-            s.tileWidth = 88.0f;
-            s.tileHeight = 56.0f;
+            s.tileWidth = 42.0f;
+            s.tileHeight = 27.0f;
             s.paved = 0.95f;
-            s.driftCover = 0.45f;
+            s.driftCover = 0.4f;
+            s.warp = 1.5f;
             s.seed = 23;
             break;
         case 2:  // a temple court of worn flagstones with the old mark of a seal
@@ -180,10 +191,11 @@ GroundStyle GroundArt::style(int stage) {
             s.stoneDark = Color::hex(0x7E725E);
             s.joint = Color::hex(0x40362C);
             s.drift = Color::hex(0x6E7A46);
-            s.tileWidth = 110.0f;
-            s.tileHeight = 70.0f;
+            s.tileWidth = 50.0f;
+            s.tileHeight = 32.0f;
             s.paved = 1.0f;
-            s.driftCover = 0.15f;
+            s.driftCover = 0.1f;
+            s.warp = 1.5f;
             s.emblem = Color::hex(0x9E3A2A, 0.4f);
             s.seed = 37;
             break;
@@ -194,12 +206,12 @@ GroundStyle GroundArt::style(int stage) {
             s.stoneDark = Color::hex(0x8A6A3E);
             s.joint = Color::hex(0x4E3822);
             s.drift = Color::hex(0x6C7A36);
-            s.tileWidth = 72.0f;
-            s.tileHeight = 60.0f;
-            s.jointWidth = 1.8f;
-            s.paved = 0.85f;
-            s.driftCover = 0.2f;
-            s.warp = 9.0f;
+            s.tileWidth = 38.0f;
+            s.tileHeight = 31.0f;
+            s.jointWidth = 1.5f;
+            s.paved = 0.9f;
+            s.driftCover = 0.14f;
+            s.warp = 4.0f;
             s.runningBond = false;
             s.seed = 53;
             break;
@@ -220,56 +232,86 @@ std::vector<engine::SpritePtr> GroundArt::paint(ArtBook& book) {
 
 void GroundArt::lay(engine::Texture& image, const GroundStyle& s) {
     const int w = image.width(), h = image.height();
-    MacroField shade(w, h, ValueNoise(s.seed), 14.0f);
-    MacroField drift(w, h, ValueNoise(s.seed + 7), 9.0f);
-    std::vector<float> fadeX(static_cast<size_t>(w));
-    for (int x = 0; x < w; ++x)
-        fadeX[static_cast<size_t>(x)] = edgeFade(x, w, 90.0f);
+    const size_t n = static_cast<size_t>(w);
+    MacroField shadeField(w, h, ValueNoise(s.seed), 7.0f);
+    MacroField driftField(w, h, ValueNoise(s.seed + 7), 4.5f);
+    Paving paving(s, w, h);
     const float tw = s.tileWidth, th = s.tileHeight;
-    const float perWidth = 1.0f / tw, perHeight = 1.0f / th;
-    const float driftLine = 0.5f + (0.5f - s.driftCover) * 0.3f;
+    const float perWidth = 1.0f / tw, perHeight = 1.0f / th, warp = 2.0f * s.warp;
+    const float driftLine = 0.5f + (0.5f - s.driftCover) * 0.45f;
     const float cx = static_cast<float>(w) * 0.5f, cy = static_cast<float>(h) * 0.5f;
     const float emblemRadius = static_cast<float>(h) * 0.3f;
     const Rgb soil = rgb(s.soil), soilDark = rgb(s.soilDark), joint = rgb(s.joint), driftColour = rgb(s.drift);
     const Rgb emblemColour = rgb(s.emblem);
-    Paving paving(s, w, h);
+    // One row at a time, in passes over plain arrays: only the cell look-up is not a straight loop
+    // of arithmetic the compiler can do four pixels at a time.
+    std::vector<float> shade(n), drift(n), yy(n), u(n), v(n), paved(n), stoneR(n), stoneG(n), stoneB(n);
+    std::vector<float> red(n), green(n), blue(n), fadeX(n), grain(n + 997);
+    for (size_t x = 0; x < n; ++x)
+        fadeX[x] = edgeFade(static_cast<int>(x), w, 90.0f);
     uint32_t grainState = s.seed * 747796405u + 1u;
+    for (float& g : grain) {
+        grainState = grainState * 1664525u + 1013904223u;
+        g = (static_cast<float>(grainState >> 24) * (1.0f / 255.0f) - 0.5f) * 0.05f;
+    }
     std::vector<uint8_t>& px = image.editPixels();
     for (int y = 0; y < h; ++y) {
-        shade.selectRow(y);
-        drift.selectRow(y);
-        float fadeY = edgeFade(y, h, 70.0f);
-        bool emblemRow = s.emblem.a > 0.0f && std::abs(static_cast<float>(y) - cy) < (emblemRadius + 14.0f) * 0.6f;
-        uint8_t* out = px.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * 4;
-        for (int x = 0; x < w; ++x, out += 4) {
-            float n = shade.at(x), d = drift.at(x);
-            float yy = static_cast<float>(y) + (n - 0.5f) * 2.0f * s.warp;
-            int row = floorToInt(yy * perHeight);
-            float xx = static_cast<float>(x) + paving.shift(row) + (d - 0.5f) * 2.0f * s.warp;
+        shadeField.readRow(y, shade);
+        driftField.readRow(y, drift);
+        const float fy = static_cast<float>(y);
+        for (size_t x = 0; x < n; ++x)
+            yy[x] = fy + (shade[x] - 0.5f) * warp;
+        for (size_t x = 0; x < n; ++x) {
+            int row = floorToInt(yy[x] * perHeight);
+            float xx = static_cast<float>(x) + paving.shift(row) + (drift[x] - 0.5f) * warp;
             int col = floorToInt(xx * perWidth);
-            Rgb c = lerp(soilDark, soil, clamp01((n - 0.25f) * 2.0f));
-            // Branch-free from here: near the wandering joints a branch would guess wrong half the time.
             const Paving::Cell& cell = paving.cell(col, row);
-            float u = xx - static_cast<float>(col) * tw, v = yy - static_cast<float>(row) * th;
-            float edge = std::min(std::min(u, tw - u), std::min(v, th - v));
-            float inside = clamp01((edge - s.jointWidth * 0.5f) * (1.0f / 1.5f));
+            u[x] = xx - static_cast<float>(col) * tw;
+            v[x] = yy[x] - static_cast<float>(row) * th;
+            paved[x] = cell.paved;
+            stoneR[x] = cell.stone.r;
+            stoneG[x] = cell.stone.g;
+            stoneB[x] = cell.stone.b;
+        }
+        const float fadeY = edgeFade(y, h, 70.0f);
+        const float half = s.jointWidth * 0.5f;
+        const float* noise = grain.data() + (static_cast<size_t>(y) * 389u) % 997u;
+        for (size_t x = 0; x < n; ++x) {
+            float k = shade[x];
+            float mud = clamp01((k - 0.25f) * 2.0f);
+            float ux = u[x], vx = v[x];
+            float edge = lower(lower(ux, tw - ux), lower(vx, th - vx));
+            float inside = clamp01((edge - half) * (1.0f / 1.5f));
             // Lit from the top-left: a bright rim there, a dark one at the bottom-right.
-            float bevel = 1.0f + 0.14f * clamp01(1.0f - v * 0.2f) + 0.06f * clamp01(1.0f - u * 0.2f) -
-                          0.16f * clamp01(1.0f - (th - v) * 0.2f) - 0.08f * clamp01(1.0f - (tw - u) * 0.2f);
-            Rgb paved = lerp(joint, cell.stone * ((0.85f + 0.3f * n) * bevel), inside);
-            c = lerp(c, paved, cell.paved);
-            float cover = clamp01((d - driftLine) * (1.0f / 0.06f) + 0.5f);
-            c = lerp(c, driftColour * (0.9f + 0.2f * n), cover * 0.92f);
-            if (emblemRow)
-                c = emblem(c, emblemColour, s.emblem.a,
-                           {static_cast<float>(x) - cx, (static_cast<float>(y) - cy) * (1.0f / 0.6f)}, emblemRadius,
-                           n);
-            float light = 0.7f + 0.3f * std::min(fadeX[static_cast<size_t>(x)], fadeY);
-            grainState = grainState * 1664525u + 1013904223u;
-            float grain = (static_cast<float>(grainState >> 24) * (1.0f / 255.0f) - 0.5f) * 0.05f;
-            out[0] = byte(c.r * light + grain);
-            out[1] = byte(c.g * light + grain);
-            out[2] = byte(c.b * light + grain);
+            float bevel = 1.0f + 0.14f * clamp01(1.0f - vx * 0.2f) + 0.06f * clamp01(1.0f - ux * 0.2f) -
+                          0.16f * clamp01(1.0f - (th - vx) * 0.2f) - 0.08f * clamp01(1.0f - (tw - ux) * 0.2f);
+            float lit = (0.85f + 0.3f * k) * bevel;
+            float stone = paved[x] * inside, seam = paved[x] * (1.0f - inside), bare = 1.0f - paved[x];
+            // The drift's edge is ragged: the grain nudges it pixel by pixel.
+            float cover = clamp01((drift[x] + noise[x] * 0.8f - driftLine) * (1.0f / 0.025f) + 0.5f) * 0.9f;
+            float snow = (0.9f + 0.2f * k) * cover, under = 1.0f - cover;
+            red[x] = ((soilDark.r + (soil.r - soilDark.r) * mud) * bare + joint.r * seam + stoneR[x] * lit * stone) *
+                         under + driftColour.r * snow;
+            green[x] = ((soilDark.g + (soil.g - soilDark.g) * mud) * bare + joint.g * seam + stoneG[x] * lit * stone) *
+                           under + driftColour.g * snow;
+            blue[x] = ((soilDark.b + (soil.b - soilDark.b) * mud) * bare + joint.b * seam + stoneB[x] * lit * stone) *
+                          under + driftColour.b * snow;
+        }
+        if (s.emblem.a > 0.0f && std::abs(fy - cy) < (emblemRadius + 14.0f) * 0.6f) {
+            for (size_t x = 0; x < n; ++x) {
+                Rgb c = emblem({red[x], green[x], blue[x]}, emblemColour, s.emblem.a,
+                               {static_cast<float>(x) - cx, (fy - cy) * (1.0f / 0.6f)}, emblemRadius, shade[x]);
+                red[x] = c.r;
+                green[x] = c.g;
+                blue[x] = c.b;
+            }
+        }
+        uint8_t* out = px.data() + static_cast<size_t>(y) * n * 4;
+        for (size_t x = 0; x < n; ++x, out += 4) {
+            float light = 0.66f + 0.26f * lower(fadeX[x], fadeY);
+            out[0] = byte(red[x] * light + noise[x]);
+            out[1] = byte(green[x] * light + noise[x]);
+            out[2] = byte(blue[x] * light + noise[x]);
             out[3] = 255;
         }
     }

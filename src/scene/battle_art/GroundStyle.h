@@ -15,9 +15,9 @@ struct GroundStyle {
     engine::Color stoneDark;
     engine::Color joint;  // between the stones
     engine::Color drift;  // the second material
-    float tileWidth = 96.0f;  // pixels of the half-size image
-    float tileHeight = 64.0f;
-    float jointWidth = 2.5f;
+    float tileWidth = 46.0f;  // pixels of the half-size image
+    float tileHeight = 30.0f;
+    float jointWidth = 2.0f;
     float paved = 1.0f;       // share of the cells that hold a stone
     float driftCover = 0.3f;  // share of the ground under the second material
     float warp = 3.0f;        // pixels the joints wander

@@ -38,10 +38,13 @@ ItemArt ItemArt::paint(ArtBook& book) {
         jadeOrb(p, {0, 0.02f}, 0.1f);
     });
     a.exp10 = book.paint("item_exp10", {-0.3f, -0.3f, 0.6f, 0.6f}, kItemPixelsPerUnit, [](Pen& p) {
-        groundShadow(p, 0.18f, -0.2f);
-        jadeOrb(p, {0, 0.03f}, 0.16f);
-        p.stroke(p.ellipse({0, 0.03f}, {0.24f, 0.08f}), 0.03f, P::gold);
-        p.fill(p.circle({0.24f, 0.03f}, 0.025f), P::goldLight);
+        groundShadow(p, 0.18f, -0.22f);
+        p.glow(p.circle({0, 0.03f}, 0.17f), 0.1f, P::jadeLight.withAlpha(0.5f));
+        jadeOrb(p, {0, 0.03f}, 0.17f);
+        // A twinkle on the big one, so it is told from the small at a glance.
+        p.fill(p.poly({{0.1f, 0.24f}, {0.12f, 0.17f}, {0.19f, 0.15f}, {0.12f, 0.13f}, {0.1f, 0.06f},
+                       {0.08f, 0.13f}, {0.01f, 0.15f}, {0.08f, 0.17f}}),
+               Color::white());
     });
     a.money1 = book.paint("item_money1", {-0.2f, -0.2f, 0.4f, 0.4f}, kItemPixelsPerUnit, [](Pen& p) {
         groundShadow(p, 0.12f, -0.14f);

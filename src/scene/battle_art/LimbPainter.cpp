@@ -57,7 +57,7 @@ void LimbPainter::arm(Pen& pen, const FigureLook& look, bool far) {
         pen.ink(pen.poly({{-0.068f * a, 0.04f}, {0.068f * a, 0.04f}, {0.056f * a, -0.33f}, {-0.056f * a, -0.33f}}),
                 pen.linear({-0.07f * a, 0}, {0.07f * a, 0}, cloth2, cloth));
         pen.ink(pen.box({-0.064f * a, -0.345f}, {0.064f * a, -0.24f}, 0.015f),
-                shaded(look.garment == Garment::Armour ? look.metal : look.boots, far));
+                shaded(look.garment == Garment::Armour ? look.plate : look.boots, far));
     }
     pen.ink(pen.circle(hand, handRadius),
             pen.radial(hand + Vec2{0.015f, 0.02f}, handRadius * 1.4f, shaded(P::lighter(look.skin, 0.1f), far),
@@ -66,8 +66,8 @@ void LimbPainter::arm(Pen& pen, const FigureLook& look, bool far) {
                        shaded(look.trim, far));
     if (look.shoulderPads) {
         pen.ink(pen.ellipse({0.0f, 0.0f}, {0.115f * a, 0.08f * a}),
-                pen.linear({0, 0.08f}, {0, -0.08f}, shaded(P::lighter(look.metal, 0.2f), far),
-                           shaded(P::darker(look.metal, 0.3f), far)));
+                pen.linear({0, 0.08f}, {0, -0.08f}, shaded(P::lighter(look.plate, 0.2f), far),
+                           shaded(P::darker(look.plate, 0.3f), far)));
         pen.fill(pen.circle({0.02f * a, 0.01f}, 0.014f), shaded(P::gold, far));
     }
 }

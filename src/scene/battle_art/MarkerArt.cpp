@@ -63,7 +63,8 @@ MarkerArt MarkerArt::paint(ArtBook& book) {
         const Vec2 puffs[] = {{-0.3f, -0.1f}, {0.28f, -0.12f}, {0.0f, 0.12f}, {-0.12f, -0.2f}, {0.15f, 0.05f}};
         for (int i = 0; i < 5; ++i) {
             float r = 0.24f + 0.04f * static_cast<float>(i % 2);
-            p.fill(p.circle(puffs[i], r), p.radial(puffs[i], r, P::poison.withAlpha(0.55f), P::poisonDark.withAlpha(0.0f)));
+            p.fill(p.circle(puffs[i], r), p.radial(puffs[i], r, {{0.0f, P::poison.withAlpha(0.75f)}, {0.6f, P::poison.withAlpha(0.5f)},
+                                                             {1.0f, P::poisonDark.withAlpha(0.0f)}}));
         }
         p.fill(p.circle({-0.1f, 0.02f}, 0.05f), Color::hex(0xE8FFC8, 0.5f));
         p.fill(p.circle({0.18f, -0.12f}, 0.035f), Color::hex(0xE8FFC8, 0.5f));

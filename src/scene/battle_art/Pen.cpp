@@ -25,34 +25,34 @@ Pen Pen::moved(Vec2 by) const {
     return pen;
 }
 
-Shape Pen::circle(Vec2 centre, float radius) const {
-    return Shape::circle(pixel(centre), radius * scale_);
+Outline Pen::circle(Vec2 centre, float radius) const {
+    return {Shape::circle(pixel(centre), radius * scale_), true};
 }
 
-Shape Pen::ellipse(Vec2 centre, Vec2 radii) const {
+Outline Pen::ellipse(Vec2 centre, Vec2 radii) const {
     return Shape::ellipse(pixel(centre), radii * scale_);
 }
 
-Shape Pen::ring(Vec2 centre, float inner, float outer) const {
-    return Shape::ring(pixel(centre), inner * scale_, outer * scale_);
+Outline Pen::ring(Vec2 centre, float inner, float outer) const {
+    return {Shape::ring(pixel(centre), inner * scale_, outer * scale_), true};
 }
 
-Shape Pen::box(Vec2 low, Vec2 high, float corner) const {
+Outline Pen::box(Vec2 low, Vec2 high, float corner) const {
     Vec2 a = pixel({low.x, high.y});
     Vec2 b = pixel({high.x, low.y});
-    return Shape::roundedRect({a.x, a.y, b.x - a.x, b.y - a.y}, corner * scale_);
+    return {Shape::roundedRect({a.x, a.y, b.x - a.x, b.y - a.y}, corner * scale_), true};
 }
 
-Shape Pen::poly(const std::vector<Vec2>& points) const {
+Outline Pen::poly(const std::vector<Vec2>& points) const {
     std::vector<Vec2> out;
     out.reserve(points.size());
     for (Vec2 p : points)
         out.push_back(pixel(p));
-    return Shape::polygon(std::move(out));
+    return Outline::polygon(out);
 }
 
-Shape Pen::line(Vec2 a, Vec2 b, float width) const {
-    return Shape::segment(pixel(a), pixel(b), width * scale_);
+Outline Pen::line(Vec2 a, Vec2 b, float width) const {
+    return {Shape::segment(pixel(a), pixel(b), width * scale_), true};
 }
 
 Paint Pen::linear(Vec2 from, Vec2 to, Color start, Color end) const {
@@ -71,24 +71,23 @@ Paint Pen::radial(Vec2 centre, float radius, std::vector<Paint::Stop> stops) con
     return Paint::radial(pixel(centre), radius * scale_, std::move(stops));
 }
 
-void Pen::fill(const Shape& shape, const Paint& paint) {
+void Pen::fill(const Outline& shape, const Paint& paint) {
     raster_.fill(shape, paint);
 }
 
-void Pen::stroke(const Shape& shape, float width, const Paint& paint) {
+void Pen::stroke(const Outline& shape, float width, const Paint& paint) {
     raster_.stroke(shape, width * scale_, paint);
 }
 
-void Pen::ink(const Shape& shape, const Paint& paint) {
-    raster_.fill(shape, paint);
-    raster_.stroke(shape, inkWidth * scale_, inkColor);
+void Pen::ink(const Outline& shape, const Paint& paint) {
+    raster_.ink(shape, paint, inkWidth * scale_, inkColor);
 }
 
-void Pen::glow(const Shape& shape, float radius, const Paint& paint) {
+void Pen::glow(const Outline& shape, float radius, const Paint& paint) {
     raster_.glow(shape, radius * scale_, paint);
 }
 
-void Pen::shadow(const Shape& shape, Vec2 offset, float softness, Color color) {
+void Pen::shadow(const Outline& shape, Vec2 offset, float softness, Color color) {
     raster_.shadow(shape, {offset.x * scale_, -offset.y * scale_}, softness * scale_, color);
 }
 

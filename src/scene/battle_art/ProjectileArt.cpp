@@ -44,9 +44,9 @@ SpritePtr dart(ArtBook& book, const char* name, Color colour) {
 
 ProjectileArt ProjectileArt::paint(ArtBook& book) {
     ProjectileArt a;
-    a.swordFly = book.paint("sword_fly", {-0.42f, -0.1f, 0.84f, 0.2f}, 110.0f, [](Pen& p) {
-        p.fill(p.poly({{-0.42f, 0.0f}, {0.1f, -0.06f}, {0.3f, 0.0f}, {0.1f, 0.06f}}),
-               p.linear({-0.42f, 0}, {0.3f, 0}, P::jade.withAlpha(0.0f), P::jadeLight.withAlpha(0.7f)));
+    a.swordFly = book.paint("sword_fly", {-0.44f, -0.12f, 0.88f, 0.24f}, 110.0f, [](Pen& p) {
+        p.glow(p.poly({{-0.36f, 0.0f}, {0.1f, -0.045f}, {0.36f, 0.0f}, {0.1f, 0.045f}}), 0.05f,
+               p.linear({-0.4f, 0}, {0.36f, 0}, P::jade.withAlpha(0.0f), P::jadeLight.withAlpha(0.8f)));
         Pen grip = p.moved({-0.22f, 0.0f});
         WeaponPainter::sword(grip, 0.6f, P::steel, P::gold, false);
     });

@@ -8,15 +8,21 @@ namespace scene {
 using engine::Color;
 using engine::Paint;
 using engine::Rect;
-using engine::Shape;
 using engine::Vec2;
 
 namespace {
 
 constexpr int kBlock = 8;
-// Half a block's diagonal, widened because the ellipse's distance is an estimate that may change a
-// little faster than the true distance.
-constexpr float kBlockReach = 0.7072f * kBlock * 1.5f;
+// Half a block's diagonal per pixel of its side: no pixel of the block is further from its centre.
+constexpr float kReachPerPixel = 0.7072f;
+// A distance that is only estimated (the engine's ellipse) may change faster than the point moves, so
+// no block of such a shape is decided whole.
+constexpr float kUnbounded = 1e30f;
+
+float reachOf(const Outline& shape, int x0, int y0, int x1, int y1) {
+    if (!shape.exact()) return kUnbounded;
+    return kReachPerPixel * static_cast<float>(std::max(x1 - x0, y1 - y0));
+}
 
 // Branch-free: the comparisons compile to min and max instructions.
 float clamp01(float v) {
@@ -104,52 +110,113 @@ void Rasterizer::blend(uint8_t* p, Color color, float coverage) const {
     p[3] = toByte(outA);
 }
 
-void Rasterizer::cover(const Shape& shape, Rect box, const Paint& paint, const Falloff& falloff) {
+void Rasterizer::cover(const Outline& shape, Rect box, const Paint& paint, const Falloff& falloff) {
     int x0 = std::max(0, static_cast<int>(std::floor(box.x)));
     int y0 = std::max(0, static_cast<int>(std::floor(box.y)));
     int x1 = std::min(width_, static_cast<int>(std::ceil(box.x + box.w)));
     int y1 = std::min(height_, static_cast<int>(std::ceil(box.y + box.h)));
-    if (x0 >= x1 || y0 >= y1) return;
+    for (int by = y0; by < y1; by += kBlock)
+        for (int bx = x0; bx < x1; bx += kBlock)
+            coverBlock(shape, bx, by, std::min(bx + kBlock, x1), std::min(by + kBlock, y1), paint, falloff,
+                       shape.exact());
+}
+
+void Rasterizer::coverBlock(const Outline& shape, int x0, int y0, int x1, int y1, const Paint& paint,
+                            const Falloff& falloff, bool mayQuarter) {
+    Vec2 centre{0.5f * static_cast<float>(x0 + x1), 0.5f * static_cast<float>(y0 + y1)};
+    float reach = reachOf(shape, x0, y0, x1, y1);
+    float d = shape.distance(centre);
+    if (falloff.empty(d - reach, d + reach)) return;
+    bool solid = falloff.solid(d - reach, d + reach);
+    if (!solid && mayQuarter && x1 - x0 > kBlock / 2 && y1 - y0 > kBlock / 2) {
+        // An edge runs near: the quarters of the block may still be decided whole.
+        int mx = x0 + kBlock / 2, my = y0 + kBlock / 2;
+        coverBlock(shape, x0, y0, mx, my, paint, falloff, false);
+        coverBlock(shape, mx, y0, x1, my, paint, falloff, false);
+        coverBlock(shape, x0, my, mx, y1, paint, falloff, false);
+        coverBlock(shape, mx, my, x1, y1, paint, falloff, false);
+        return;
+    }
     uint8_t* pixels = target_.editPixels().data();
     const size_t stride = static_cast<size_t>(target_.width()) * 4;
     const bool flat = paint.kind == Paint::Kind::Solid;
-    for (int by = y0; by < y1; by += kBlock) {
-        for (int bx = x0; bx < x1; bx += kBlock) {
-            int ex = std::min(bx + kBlock, x1), ey = std::min(by + kBlock, y1);
-            Vec2 centre{0.5f * static_cast<float>(bx + ex), 0.5f * static_cast<float>(by + ey)};
-            float d = shape.distance(centre);
-            float lo = d - kBlockReach, hi = d + kBlockReach;
-            if (falloff.empty(lo, hi)) continue;
-            bool solid = falloff.solid(lo, hi);
-            for (int y = by; y < ey; ++y) {
-                uint8_t* row = pixels + static_cast<size_t>(top_ + y) * stride + static_cast<size_t>(left_) * 4;
-                for (int x = bx; x < ex; ++x) {
-                    Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-                    float c = solid ? 1.0f : falloff.coverage(shape.distance(p));
-                    if (c <= 0.0f) continue;
-                    blend(row + static_cast<size_t>(x) * 4, flat ? paint.color : paint.at(p), c);
-                }
-            }
+    for (int y = y0; y < y1; ++y) {
+        uint8_t* row = pixels + static_cast<size_t>(top_ + y) * stride + static_cast<size_t>(left_) * 4;
+        for (int x = x0; x < x1; ++x) {
+            Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+            float c = solid ? 1.0f : falloff.coverage(shape.distance(p));
+            if (c <= 0.0f) continue;
+            blend(row + static_cast<size_t>(x) * 4, flat ? paint.color : paint.at(p), c);
         }
     }
 }
 
-void Rasterizer::fill(const Shape& shape, const Paint& paint) {
+void Rasterizer::inkBlock(const Outline& shape, int x0, int y0, int x1, int y1, const Paint& paint, float half,
+                          Color outline, bool mayQuarter) {
+    Vec2 centre{0.5f * static_cast<float>(x0 + x1), 0.5f * static_cast<float>(y0 + y1)};
+    float reach = reachOf(shape, x0, y0, x1, y1);
+    float d = shape.distance(centre);
+    float edge = half + 0.5f;  // beyond it neither the fill nor the outline reaches
+    if (d - reach >= edge) return;
+    bool deep = d + reach <= -edge;
+    if (!deep && mayQuarter && x1 - x0 > kBlock / 2 && y1 - y0 > kBlock / 2) {
+        int mx = x0 + kBlock / 2, my = y0 + kBlock / 2;
+        inkBlock(shape, x0, y0, mx, my, paint, half, outline, false);
+        inkBlock(shape, mx, y0, x1, my, paint, half, outline, false);
+        inkBlock(shape, x0, my, mx, y1, paint, half, outline, false);
+        inkBlock(shape, mx, my, x1, y1, paint, half, outline, false);
+        return;
+    }
+    uint8_t* pixels = target_.editPixels().data();
+    const size_t stride = static_cast<size_t>(target_.width()) * 4;
+    const bool flat = paint.kind == Paint::Kind::Solid;
+    for (int y = y0; y < y1; ++y) {
+        uint8_t* row = pixels + static_cast<size_t>(top_ + y) * stride + static_cast<size_t>(left_) * 4;
+        for (int x = x0; x < x1; ++x) {
+            Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+            uint8_t* px = row + static_cast<size_t>(x) * 4;
+            if (deep) {
+                blend(px, flat ? paint.color : paint.at(p), 1.0f);
+                continue;
+            }
+            float dp = shape.distance(p);
+            float inside = clamp01(0.5f - dp);
+            if (inside > 0.0f) blend(px, flat ? paint.color : paint.at(p), inside);
+            float line = clamp01(0.5f - (std::abs(dp) - half));
+            if (line > 0.0f) blend(px, outline, line);
+        }
+    }
+}
+
+void Rasterizer::ink(const Outline& shape, const Paint& paint, float width, Color outline) {
+    float half = width * 0.5f;
+    Rect box = grown(shape.bounds(), half + 1.0f);
+    int x0 = std::max(0, static_cast<int>(std::floor(box.x)));
+    int y0 = std::max(0, static_cast<int>(std::floor(box.y)));
+    int x1 = std::min(width_, static_cast<int>(std::ceil(box.x + box.w)));
+    int y1 = std::min(height_, static_cast<int>(std::ceil(box.y + box.h)));
+    for (int by = y0; by < y1; by += kBlock)
+        for (int bx = x0; bx < x1; bx += kBlock)
+            inkBlock(shape, bx, by, std::min(bx + kBlock, x1), std::min(by + kBlock, y1), paint, half, outline,
+                     shape.exact());
+}
+
+void Rasterizer::fill(const Outline& shape, const Paint& paint) {
     cover(shape, grown(shape.bounds(), 1.0f), paint, {Falloff::Kind::Edge, 0.0f});
 }
 
-void Rasterizer::stroke(const Shape& shape, float width, const Paint& paint) {
+void Rasterizer::stroke(const Outline& shape, float width, const Paint& paint) {
     float half = width * 0.5f;
     cover(shape, grown(shape.bounds(), half + 1.0f), paint, {Falloff::Kind::Band, half});
 }
 
-void Rasterizer::glow(const Shape& shape, float radius, const Paint& paint) {
+void Rasterizer::glow(const Outline& shape, float radius, const Paint& paint) {
     if (radius <= 0.0f) return fill(shape, paint);
     cover(shape, grown(shape.bounds(), radius + 1.0f), paint, {Falloff::Kind::Glow, radius});
 }
 
-void Rasterizer::shadow(const Shape& shape, Vec2 offset, float softness, Color color) {
-    Shape moved = shape.moved(offset);
+void Rasterizer::shadow(const Outline& shape, Vec2 offset, float softness, Color color) {
+    Outline moved = shape.moved(offset);
     if (softness <= 0.0f) return fill(moved, color);
     cover(moved, grown(moved.bounds(), softness + 1.0f), color, {Falloff::Kind::Soft, softness});
 }

@@ -1,6 +1,5 @@
 #include "scene/battle_art/ValueNoise.h"
 
-#include <cmath>
 
 namespace scene {
 
@@ -13,8 +12,18 @@ uint32_t ValueNoise::hash(uint32_t x, uint32_t y, uint32_t seed) {
     return h ^ (h >> 16);
 }
 
+namespace {
+
+// Without SSE4.1, std::floor may be a library call.
+float floorOf(float v) {
+    auto i = static_cast<float>(static_cast<int32_t>(v));
+    return v < i ? i - 1.0f : i;
+}
+
+}  // namespace
+
 float ValueNoise::at(float x, float y) const {
-    float fx = std::floor(x), fy = std::floor(y);
+    float fx = floorOf(x), fy = floorOf(y);
     auto ix = static_cast<uint32_t>(static_cast<int32_t>(fx));
     auto iy = static_cast<uint32_t>(static_cast<int32_t>(fy));
     float tx = x - fx, ty = y - fy;

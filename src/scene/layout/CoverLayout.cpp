@@ -1,8 +1,8 @@
 #include "scene/layout/CoverLayout.h"
 
 #include "core/UI_Cover.h"
+#include "scene/ArtLibrary.h"
 #include "scene/art/Palette.h"
-#include "scene/layout/MenuArt.h"
 #include "scene/layout/ScreenSize.h"
 #include "scene/layout/UiKit.h"
 
@@ -20,24 +20,23 @@ constexpr const char* kAdvice =
     "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。";
 
 void addTitle(UiKit& kit, engine::GameObject* cover) {
-    const MenuArt& art = kit.art();
-    engine::Image* plaque =
+    const ArtLibrary& art = kit.art();
+    // The swash is dark ink with its own seal: the title sits on it in paper white.
+    engine::Image* swash =
         kit.image("title", cover, art.coverTitle, kTitleAt, ScreenSize::natural(*art.coverTitle, 1.0f));
     engine::Text* name =
-        kit.label("title_text", &plaque->gameObject(), "武侠", 200, {0, 10}, plaque->size, Palette::ink);
-    name->shadow = Palette::paper.withAlpha(0.35f);
-    name->shadowOffset = {4, -4};
-    kit.image("seal", &plaque->gameObject(), art.seal,
-              {plaque->size.x * 0.5f - 20.0f, -plaque->size.y * 0.3f}, {96, 96});
-    engine::Text* motto =
-        kit.label("subtitle", cover, "一剑霜寒十四州", 48, {0, 40}, {900, 70}, Palette::paper);
-    motto->outline = Palette::ink.withAlpha(0.7f);
+        kit.label("title_text", &swash->gameObject(), "武侠", 210, {-20, 12}, swash->size, Palette::paper);
+    name->outline = Palette::ink;
+    name->outlineWidth = 5.0f;
+    name->shadow = Palette::ink.withAlpha(0.6f);
+    name->shadowOffset = {6, -6};
+    kit.label("subtitle", cover, "一剑霜寒十四州", 52, {0, 20}, {900, 80}, Palette::ink);
 }
 
 }  // namespace
 
 UI_Cover* CoverLayout::build(UiKit& kit, engine::GameObject* canvas) {
-    const MenuArt& art = kit.art();
+    const ArtLibrary& art = kit.art();
     engine::GameObject* cover = kit.node("ui_cover", canvas);
     auto* screen = cover->addComponent<UI_Cover>();
     kit.image("background", cover, art.coverBackground, {}, ScreenSize::kCanvas);
@@ -54,9 +53,7 @@ UI_Cover* CoverLayout::build(UiKit& kit, engine::GameObject* canvas) {
     screen->btn_set_on = &on->gameObject();
     screen->btn_set_off = &off->gameObject();
 
-    engine::Text* advice = kit.label("advice", cover, kAdvice, 24, {0, -470}, {1400, 80}, Palette::paper);
-    advice->color = Palette::paper.withAlpha(0.8f);
-    advice->outline = Palette::ink.withAlpha(0.6f);
+    kit.label("advice", cover, kAdvice, 24, {0, -470}, {1400, 80}, Palette::ink.withAlpha(0.75f));
     return screen;
 }
 

@@ -1,8 +1,8 @@
 #include "scene/layout/LogoLayout.h"
 
 #include "core/Logo.h"
+#include "scene/ArtLibrary.h"
 #include "scene/art/Palette.h"
-#include "scene/layout/MenuArt.h"
 #include "scene/layout/ScreenSize.h"
 #include "scene/layout/UiKit.h"
 
@@ -35,7 +35,7 @@ Logo* LogoLayout::build(UiKit& kit, engine::GameObject* canvas) {
     engine::Image* panel = kit.panel("panel", root, {0, -10}, kPanelSize);
     engine::GameObject* paper = &panel->gameObject();
     kit.label("title", paper, "用户协议与隐私政策", 58, {0, 300}, {900, 90}, Palette::ink);
-    kit.image("seal", paper, kit.art().seal, {470, 300}, {104, 104});
+    kit.image("seal", paper, kit.art().seal, {440, 290}, {96, 96});
     kit.fill("rule", paper, Palette::cinnabar.withAlpha(0.55f), {0, 245}, {860, 4});
     engine::Text* terms = kit.label("terms", paper, kTerms, 31, {0, -5}, {960, 440}, Palette::inkSoft);
     terms->alignment = engine::Text::Alignment::TopLeft;

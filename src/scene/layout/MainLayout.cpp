@@ -1,7 +1,7 @@
 #include "scene/layout/MainLayout.h"
 
+#include "scene/ArtLibrary.h"
 #include "scene/art/Palette.h"
-#include "scene/layout/MenuArt.h"
 #include "scene/layout/ScreenSize.h"
 #include "scene/layout/UiKit.h"
 #include "screens/UI_Main.h"
@@ -37,9 +37,7 @@ UI_Main* MainLayout::build(UiKit& kit, engine::GameObject* canvas) {
     engine::Text* title = kit.label("title", menu, "江湖", 150, {0, 250}, {800, 200}, Palette::paper);
     title->outline = Palette::ink;
     title->outlineWidth = 4.0f;
-    engine::Text* line =
-        kit.label("subtitle", menu, "第一关 · 风起青萍", 44, {0, 110}, {800, 70}, Palette::gold);
-    line->outline = Palette::ink.withAlpha(0.8f);
+    kit.label("subtitle", menu, "第一关 · 风起青萍", 46, {0, 110}, {800, 70}, Palette::ink);
 
     engine::Button* start =
         kit.button("btnStartGame", menu, UiKit::ButtonFace::Gold, "闯荡江湖", {0, -150}, kStartSize);

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/Scene.h"
+#include "scene/ArtLibrary.h"
 #include "scene/art/Palette.h"
-#include "scene/layout/MenuArt.h"
 
 namespace scene {
 

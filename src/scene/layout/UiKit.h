@@ -16,7 +16,7 @@ class Scene;
 
 namespace scene {
 
-class MenuArt;
+class ArtLibrary;
 
 // Makes the widgets of the screens in the game's one look: art images, nine-sliced paper panels and
 // buttons, outlined labels. Positions and sizes are canvas units, relative to the parent.
@@ -26,9 +26,9 @@ public:
     // Darkens what lies under a dialog.
     static constexpr engine::Color kVeil = engine::Color::hex(0x05070A, 0.62f);
 
-    UiKit(engine::Scene& scene, const MenuArt& art) : scene_(scene), art_(art) {}
+    UiKit(engine::Scene& scene, const ArtLibrary& art) : scene_(scene), art_(art) {}
 
-    const MenuArt& art() const { return art_; }
+    const ArtLibrary& art() const { return art_; }
 
     engine::GameObject* node(std::string name, engine::GameObject* parent, engine::Vec2 at = {});
     // Only for looks: it takes no pointer, so whatever lies under it stays clickable.
@@ -67,7 +67,7 @@ private:
     engine::SpritePtr faceOf(ButtonFace face) const;
 
     engine::Scene& scene_;
-    const MenuArt& art_;
+    const ArtLibrary& art_;
 };
 
 }  // namespace scene

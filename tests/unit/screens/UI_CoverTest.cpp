@@ -68,4 +68,21 @@ TEST(CoverButtons, StartFadesOverToTheMenuWithoutRestartingTheMusic) {
     EXPECT_TRUE(game.audio.lines().empty());  // not stopped and not played again
 }
 
+TEST(CoverButtons, StartPressedTwiceDuringTheFadeOpensTheMenuOnlyFromTheSecond) {
+    GameHarness game;
+    game.prefs.setInt("has_agree", 1);
+    game.boot();
+    UI_Cover& cover = *game.app().ui_cover;
+    cover.btnStart();
+    game.frames(10);
+    cover.btnStart();
+    game.frames(20);  // past the moment the first press would have swapped the screens
+    EXPECT_TRUE(game.isActive("ui_cover"));
+    EXPECT_FALSE(game.isActive("ui_main"));
+    game.frames(60);
+    EXPECT_FALSE(game.isActive("ui_cover"));
+    EXPECT_TRUE(game.isActive("ui_main"));
+    EXPECT_FALSE(game.isActive("ui_change"));
+}
+
 }  // namespace

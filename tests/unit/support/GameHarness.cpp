@@ -7,14 +7,14 @@
 #include "core/App.h"
 #include "engine/Random.h"
 #include "engine/ui/UiEventSystem.h"
+#include "scene/ArtLibrary.h"
 #include "scene/GameScene.h"
-#include "scene/layout/MenuArt.h"
 
 namespace {
 
 // Painting the art takes a good part of a boot, and it never changes: one copy for the process.
-std::shared_ptr<const scene::MenuArt> sharedArt() {
-    static const auto art = std::make_shared<const scene::MenuArt>();
+std::shared_ptr<const scene::ArtLibrary> sharedArt() {
+    static const auto art = std::make_shared<const scene::ArtLibrary>();
     return art;
 }
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureAtlas.h"
+
+namespace scene {
+
+// Every picture of the game's screens and items, painted in code at start-up (ink wash, paper,
+// cinnabar, jade and gold) and packed into a few atlases, so that a frame switches textures rarely.
+class ArtLibrary {
+public:
+    static constexpr int kEquipCount = 10;
+    static constexpr int kSkillCount = 10;
+    static constexpr int kDanyaoCount = 8;
+    static constexpr int kAtlasSize = 2048;
+
+    ArtLibrary();
+
+    // Martial arts by equipment index: about 256 and 96 pixels square.
+    std::vector<engine::SpritePtr> equipLarge, equipSmall;
+    // 128 pixels square: attack skills 0..9, base skills 100..109 by index − 100, elixirs by kind.
+    std::vector<engine::SpritePtr> skillAtk, skillBase, danyao;
+
+    // 960x540 (painted at half size); show it stretched over the 1920x1080 canvas.
+    engine::SpritePtr coverBackground;
+    // A brush swash with a seal (1024x360), for the title text to sit on.
+    engine::SpritePtr coverTitle;
+    // Nine-sliced with `panelBorder` on every side (512x512).
+    engine::SpritePtr panelScroll;
+    float panelBorder = 0.0f;
+    // Nine-sliced with `buttonBorder` on every side (320x128).
+    engine::SpritePtr buttonRed, buttonJade, buttonGold;
+    float buttonBorder = 0.0f;
+    // Round buttons (128x128): a bell with and without its ringing.
+    engine::SpritePtr soundOn, soundOff;
+    engine::SpritePtr coin;  // 128x128
+    engine::SpritePtr white;  // opaque white for flat fills; its edges never sample the padding
+    engine::SpritePtr seal;   // 128x128
+
+    const std::vector<std::shared_ptr<engine::TextureAtlas>>& atlases() const { return atlases_; }
+
+private:
+    std::vector<std::shared_ptr<engine::TextureAtlas>> atlases_;
+};
+
+}  // namespace scene

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Scene.h"
+#include "engine/anim/Armature.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderContext.h"
+#include "scene/BattleArt.h"
+#include "scene/battle_art/Rasterizer.h"
+
+using namespace engine;
+using scene::BattleArt;
+
+namespace {
+
+// Painting everything takes a tenth of a second: the suite shares one.
+const BattleArt& art() {
+    static const BattleArt shared;
+    return shared;
+}
+
+using ArmaturePtr = std::shared_ptr<ArmatureData>;
+
+struct Named {
+    std::string what;
+    SpritePtr sprite;
+};
+
+std::vector<Named> memberSprites(const BattleArt& a) {
+    std::vector<Named> out = {
+        {"jsHandMarker", a.jsHandMarker}, {"toward", a.toward},       {"poisonArea", a.poisonArea},
+        {"poisonCloud", a.poisonCloud},   {"swordFly", a.swordFly},   {"swordBolt", a.swordBolt},
+        {"bombFall", a.bombFall},         {"bombMark", a.bombMark},   {"orbShoot", a.orbShoot},
+        {"orbNeedle", a.orbNeedle},       {"orbTouch", a.orbTouch},   {"enemyShot", a.enemyShot},
+        {"bossShot", a.bossShot},         {"flame", a.flame},         {"ringBlade", a.ringBlade},
+        {"auraRing", a.auraRing},         {"shield", a.shield},       {"exp1", a.exp1},
+        {"exp10", a.exp10},               {"money1", a.money1},       {"money10", a.money10},
+        {"magnet", a.magnet},             {"bomb", a.bomb},           {"book", a.book},
+        {"barBack", a.barBack},           {"barLife", a.barLife},     {"barExp", a.barExp},
+        {"barBoss", a.barBoss},           {"clockPanel", a.clockPanel}, {"pauseButton", a.pauseButton},
+        {"bigWaveBanner", a.bigWaveBanner}, {"hudPanel", a.hudPanel}, {"numberGlow", a.numberGlow},
+    };
+    for (size_t i = 0; i < a.enemyBullets.size(); ++i)
+        out.push_back({"enemyBullets[" + std::to_string(i) + "]", a.enemyBullets[i]});
+    for (size_t i = 0; i < a.ground.size(); ++i)
+        out.push_back({"ground[" + std::to_string(i) + "]", a.ground[i]});
+    return out;
+}
+
+struct Rig {
+    std::string what;
+    ArmaturePtr data;
+    std::vector<std::pair<std::string, int>> animations;  // name, play times (0 loops)
+};
+
+std::vector<Rig> rigs(const BattleArt& a) {
+    std::vector<Rig> out = {
+        {"hero", a.hero, {{"dj", 0}, {"xz", 0}}},
+        {"heroHeal", a.heroHeal, {{"jiaxue", 1}}},
+        {"efxBorn", a.efxBorn, {{"efx_born", 1}}},
+        {"efxDead", a.efxDead, {{"efx_dead", 1}}},
+        {"roleHit", a.roleHit, {{"role_hit", 1}}},
+        {"efxDanBomb", a.efxDanBomb, {{"efx_dan_bomb", 1}}},
+        {"efxHand", a.efxHand, {{"efx_hand", 1}}},
+        {"efxAtk5", a.efxAtk5, {{"chx", 1}}},
+    };
+    const std::vector<std::pair<std::string, int>> fighter = {{"dj", 0}, {"xz", 0}, {"gj", 1}};
+    auto add = [&](const char* group, const std::vector<ArmaturePtr>& list) {
+        for (size_t i = 0; i < list.size(); ++i)
+            out.push_back({std::string(group) + "[" + std::to_string(i) + "]", list[i], fighter});
+    };
+    add("enemies", a.enemies);
+    add("eliteEnemies", a.eliteEnemies);
+    add("bosses", a.bosses);
+    return out;
+}
+
+std::vector<SpritePtr> partSprites(const ArmatureData& data) {
+    std::vector<SpritePtr> out;
+    for (size_t i = 0; i < data.partCount(); ++i) {
+        if (data.part(i).sprite) out.push_back(data.part(i).sprite);
+        for (const SpritePtr& f : data.part(i).frames)
+            out.push_back(f);
+    }
+    return out;
+}
+
+uint8_t alphaAt(const Texture& t, int x, int y) {
+    return t.pixels()[(static_cast<size_t>(y) * static_cast<size_t>(t.width()) + static_cast<size_t>(x)) * 4 + 3];
+}
+
+// The centre, in world units, of the quad that draws `sprite` when `data` rests in its first pose.
+std::optional<Vec2> drawnCentre(const ArmaturePtr& data, const SpritePtr& sprite) {
+    Scene scene;
+    auto* armature = scene.createObject("figure")->addComponent<Armature>();
+    armature->data = data;
+    DrawList list;
+    RenderContext ctx{list, Affine2D{}};
+    armature->draw(ctx);
+    float u0 = sprite->region.x / static_cast<float>(sprite->texture->width());
+    float v0 = sprite->region.y / static_cast<float>(sprite->texture->height());
+    for (const Quad& q : list.quads()) {
+        if (q.texture != sprite->texture.get() || std::abs(q.uv[3].x - u0) > 1e-6f || std::abs(q.uv[3].y - v0) > 1e-6f)
+            continue;
+        return (q.corners[0] + q.corners[1] + q.corners[2] + q.corners[3]) * 0.25f;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+TEST(BattleArt, EveryMemberIsSetWithItsPromisedCount) {
+    const BattleArt& a = art();
+    EXPECT_EQ(a.enemies.size(), 12u);
+    EXPECT_EQ(a.eliteEnemies.size(), 12u);
+    EXPECT_EQ(a.bosses.size(), 4u);
+    EXPECT_EQ(a.enemyBullets.size(), 5u);
+    EXPECT_EQ(a.ground.size(), 4u);
+    ASSERT_FALSE(a.enemyBullets.empty());
+    EXPECT_EQ(a.enemyShot, a.enemyBullets.front());
+    for (const Named& n : memberSprites(a))
+        EXPECT_TRUE(n.sprite) << n.what;
+    for (const Rig& r : rigs(a))
+        EXPECT_TRUE(r.data) << r.what;
+    std::set<const Sprite*> distinct;
+    for (const SpritePtr& s : a.enemyBullets)
+        distinct.insert(s.get());
+    EXPECT_EQ(distinct.size(), 5u) << "five different colours";
+}
+
+TEST(BattleArt, ArmaturesHaveTheirAnimationsWithTheirRepeatSettingsAndLoopSeamlessly) {
+    for (const Rig& r : rigs(art())) {
+        ASSERT_TRUE(r.data) << r.what;
+        for (const auto& [name, playTimes] : r.animations) {
+            SCOPED_TRACE(r.what + " " + name);
+            int index = r.data->findAnimation(name);
+            ASSERT_GE(index, 0);
+            const AnimationData& anim = r.data->animation(static_cast<size_t>(index));
+            EXPECT_EQ(anim.playTimes, playTimes);
+            EXPECT_GT(anim.duration, 0.0f);
+            // An attack pause lasts at least a second, and a new attack cannot start while "gj" plays.
+            if (name == "gj") {
+                EXPECT_LT(anim.duration, 1.0f);
+            }
+            if (playTimes != 0) continue;
+            for (const PartTrack& t : anim.tracks) {  // a loop must not jump where it wraps
+                float end = anim.duration;
+                EXPECT_NEAR(sampleKeys(t.rotation, 0.0f, 0.0f), sampleKeys(t.rotation, end, 0.0f), 1e-4f);
+                EXPECT_EQ(sampleKeys(t.offset, 0.0f, Vec2{}), sampleKeys(t.offset, end, Vec2{}));
+                EXPECT_EQ(sampleKeys(t.scale, 0.0f, Vec2{1, 1}), sampleKeys(t.scale, end, Vec2{1, 1}));
+                EXPECT_NEAR(sampleKeys(t.alpha, 0.0f, 1.0f), sampleKeys(t.alpha, end, 1.0f), 1e-4f);
+            }
+        }
+    }
+}
+
+TEST(BattleArt, PaintsIntoAtMostThreeAtlasesWithSpritesInsideTheirOwnCellsAndNotBlank) {
+    const BattleArt& a = art();
+    ASSERT_GE(a.atlases.size(), 1u);
+    EXPECT_LE(a.atlases.size(), 3u);
+    std::set<const Texture*> textures;
+    for (const auto& atlas : a.atlases) {
+        EXPECT_LE(atlas->texture()->width(), 2048);
+        EXPECT_LE(atlas->texture()->height(), 2048);
+        textures.insert(atlas->texture().get());
+    }
+    std::vector<Named> all = memberSprites(a);
+    for (const Rig& r : rigs(a))
+        for (const SpritePtr& s : partSprites(*r.data))
+            all.push_back({r.what + " part", s});
+    std::set<const Sprite*> seen;
+    std::vector<const Sprite*> cells;
+    for (const Named& n : all) {
+        if (!n.sprite || !seen.insert(n.sprite.get()).second) continue;
+        SCOPED_TRACE(n.what + " " + n.sprite->name);
+        const Sprite& s = *n.sprite;
+        ASSERT_TRUE(textures.count(s.texture.get())) << "in one of the atlases";
+        const Texture& t = *s.texture;
+        int x0 = static_cast<int>(s.region.x), y0 = static_cast<int>(s.region.y);
+        int x1 = x0 + static_cast<int>(s.region.w), y1 = y0 + static_cast<int>(s.region.h);
+        ASSERT_TRUE(x0 >= 1 && y0 >= 1 && x1 < t.width() && y1 < t.height());
+        bool painted = false;
+        for (int y = y0; y < y1 && !painted; ++y)
+            for (int x = x0; x < x1 && !painted; ++x)
+                painted = alphaAt(t, x, y) > 0;
+        EXPECT_TRUE(painted);
+        // The padding round a cell stays clear, or filtering would bleed a neighbour in.
+        uint8_t outside = 0;
+        for (int x = x0 - 1; x <= x1; ++x)
+            outside = std::max({outside, alphaAt(t, x, y0 - 1), alphaAt(t, x, y1)});
+        for (int y = y0; y < y1; ++y)
+            outside = std::max({outside, alphaAt(t, x0 - 1, y), alphaAt(t, x1, y)});
+        EXPECT_EQ(outside, 0);
+        for (const Sprite* other : cells) {
+            if (other->texture != s.texture) continue;
+            const Rect& r = other->region;
+            bool apart = r.x >= s.region.x + s.region.w || s.region.x >= r.x + r.w || r.y >= s.region.y + s.region.h ||
+                         s.region.y >= r.y + r.h;
+            EXPECT_TRUE(apart) << "overlaps " << other->name;
+        }
+        cells.push_back(&s);
+    }
+}
+
+TEST(BattleArt, GroundsAreOpaqueAndPivotsSitWhereTheBattleTurnsAndStretchesThem) {
+    const BattleArt& a = art();
+    for (const SpritePtr& g : a.ground) {
+        ASSERT_TRUE(g);
+        const Texture& t = *g->texture;
+        int holes = 0;
+        for (int y = static_cast<int>(g->region.y); y < static_cast<int>(g->region.y + g->region.h); ++y)
+            for (int x = static_cast<int>(g->region.x); x < static_cast<int>(g->region.x + g->region.w); ++x)
+                holes += alphaAt(t, x, y) < 255;
+        EXPECT_EQ(holes, 0) << g->name;
+        EXPECT_GT(g->worldSize().x, 24.9f) << "wider than the battle camera's view";
+        EXPECT_GT(g->worldSize().y, 14.0f) << "taller than the battle camera's view";
+    }
+    ASSERT_TRUE(a.toward && a.flame);
+    EXPECT_NEAR(a.toward->pivot.y, 0.0f, 0.01f) << "turned about the charger";
+    EXPECT_NEAR(a.toward->pivot.x, 0.5f, 0.01f);
+    EXPECT_NEAR(a.flame->pivot.x, 0.0f, 0.01f) << "stretched from the hero";
+    EXPECT_NEAR(a.flame->pivot.y, 0.5f, 0.01f);
+}
+
+TEST(BattleArt, TheHeroFacesRightAndEveryFoeFacesLeftUnmirrored) {
+    const BattleArt& a = art();
+    auto frontArmX = [](const ArmaturePtr& data) -> float {
+        int arm = data->findPart("arm");
+        if (arm < 0) return 0.0f;
+        std::optional<Vec2> centre = drawnCentre(data, data->part(static_cast<size_t>(arm)).sprite);
+        return centre ? centre->x : 0.0f;
+    };
+    EXPECT_GT(frontArmX(a.hero), 0.0f);
+    for (const auto* group : {&a.enemies, &a.eliteEnemies, &a.bosses})
+        for (size_t i = 0; i < group->size(); ++i)
+            EXPECT_LT(frontArmX((*group)[i]), 0.0f) << i;
+}
+
+// The battle art skips whole blocks of pixels that lie far from a shape's edge; what it paints must
+// still match the engine's painter, which visits every pixel.
+TEST(BattleArtRasterizer, PaintsWhatTheEnginePainterPaints) {
+    struct Case {
+        const char* what;
+        Shape shape;
+    };
+    const Case cases[] = {
+        {"circle", Shape::circle({60, 50}, 37.3f)},
+        {"flat ellipse", Shape::ellipse({64, 60}, {55, 9})},
+        {"tall ellipse", Shape::ellipse({50, 64}, {12, 50})},
+        {"ring", Shape::ring({64, 64}, 30, 44)},
+        {"rounded box", Shape::roundedRect({10, 20, 100, 70}, 14)},
+        {"segment", Shape::segment({8, 100}, {118, 14}, 9)},
+        {"concave polygon", Shape::polygon({{10, 10}, {118, 20}, {60, 50}, {110, 118}, {14, 100}})},
+    };
+    const std::vector<Vec2> concave{{10, 10}, {118, 20}, {60, 50}, {110, 118}, {14, 100}};
+    const Paint paint = Paint::linear({0, 0}, {128, 128}, Color::hex(0xC0352B), Color::hex(0x3FA58A, 0.6f));
+    for (const Case& c : cases) {
+        for (int op = 0; op < 5; ++op) {
+            SCOPED_TRACE(std::string(c.what) + " op " + std::to_string(op));
+            Texture expected(128, 128), actual(128, 128);
+            Painter painter(expected);
+            scene::Rasterizer raster(actual, {0, 0, 128, 128});
+            bool polygon = std::string(c.what) == "concave polygon";
+            scene::Outline outline = polygon ? scene::Outline::polygon(concave) : scene::Outline(c.shape);
+            switch (op) {
+                case 0:
+                    painter.fill(c.shape, paint);
+                    raster.fill(outline, paint);
+                    break;
+                case 1:
+                    painter.stroke(c.shape, 3.5f, paint);
+                    raster.stroke(outline, 3.5f, paint);
+                    break;
+                case 2:
+                    painter.glow(c.shape, 12, paint);
+                    raster.glow(outline, 12, paint);
+                    break;
+                case 3:
+                    painter.shadow(c.shape, {3, 4}, 6, Color::hex(0x101010, 0.5f));
+                    raster.shadow(outline, {3, 4}, 6, Color::hex(0x101010, 0.5f));
+                    break;
+                case 4:
+                    painter.fill(c.shape, paint);
+                    painter.stroke(c.shape, 2.5f, Color::hex(0x1A1614));
+                    raster.ink(outline, paint, 2.5f, Color::hex(0x1A1614));
+                    break;
+            }
+            int worst = 0;
+            for (size_t i = 0; i < expected.pixels().size(); ++i)
+                worst = std::max(worst, std::abs(expected.pixels()[i] - actual.pixels()[i]));
+            EXPECT_LE(worst, 2);
+        }
+    }
+}
