@@ -41,7 +41,8 @@ TEST_P(ConsentAnswer, AcceptSavesAndStartsTheAdSdkDeclineQuitsOtherwiseNothing) 
 INSTANTIATE_TEST_SUITE_P(Answers, ConsentAnswer,
                          ::testing::Values(ConsentCase{1, false, 1, false, {"initGameSDK()"}},
                                            ConsentCase{0, true, 0, true, {}},
-                                           ConsentCase{2, false, 0, true, {}}));
+                                           ConsentCase{2, false, 0, true, {}}),
+                         [](const auto& c) { return "Index" + std::to_string(c.param.index); });
 
 TEST(Consent, ThePlayerAcceptsByClickingAndLaterLaunchesSkipThePanel) {
     GameHarness game;

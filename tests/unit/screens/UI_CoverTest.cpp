@@ -38,7 +38,8 @@ TEST_P(CoverSound, FaceShowsTheSettingAndPressingItFlipsSettingAndMusic) {
 
 INSTANTIATE_TEST_SUITE_P(OnAndOff, CoverSound,
                          ::testing::Values(SoundCase{1, "btnSet(0)", "btnSet(1)"},
-                                           SoundCase{0, "btnSet(1)", "btnSet(0)"}));
+                                           SoundCase{0, "btnSet(1)", "btnSet(0)"}),
+                         [](const auto& c) { return c.param.stored == 1 ? "SoundOn" : "SoundOff"; });
 
 TEST(CoverButtons, AnUnknownSoundIndexChangesNothing) {
     GameHarness game;
