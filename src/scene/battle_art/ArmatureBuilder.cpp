@@ -4,8 +4,8 @@
 
 namespace scene {
 
-int ArmatureBuilder::part(std::string name, engine::SpritePtr sprite, engine::Vec2 offset, int drawOrder, int parent,
-                          float rotation, engine::Vec2 scale) {
+int ArmatureBuilder::part(std::string name, engine::SpritePtr sprite, engine::Vec2 offset, int drawOrder,
+                          int parent, float rotation, engine::Vec2 scale) {
     engine::ArmaturePart p;
     p.name = std::move(name);
     p.sprite = std::move(sprite);

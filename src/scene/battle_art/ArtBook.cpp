@@ -36,8 +36,8 @@ SpritePtr ArtBook::makeSprite(const Cell& cell, std::string name, Vec2 pivot, fl
     return sprite;
 }
 
-SpritePtr ArtBook::paint(std::string name, Rect box, float pixelsPerUnit, const std::function<void(Pen&)>& art,
-                         float artScale) {
+SpritePtr ArtBook::paint(std::string name, Rect box, float pixelsPerUnit,
+                         const std::function<void(Pen&)>& art, float artScale) {
     float scale = pixelsPerUnit * artScale;
     int width = std::max(1, static_cast<int>(std::ceil(box.w * scale)));
     int height = std::max(1, static_cast<int>(std::ceil(box.h * scale)));

@@ -13,14 +13,16 @@ namespace {
 constexpr float kGroundSlant = 0.55f;  // how flat a circle on the ground looks
 
 // Sparks that fly out from the centre along `count` directions, starting at `start` (fraction).
-void burst(ArmatureBuilder& rig, AnimationBuilder& anim, const engine::SpritePtr& spark, int count, float reach,
-           float start, int layer, float turn = 0.0f) {
+void burst(ArmatureBuilder& rig, AnimationBuilder& anim, const engine::SpritePtr& spark, int count,
+           float reach, float start, int layer, float turn = 0.0f) {
     for (int i = 0; i < count; ++i) {
         float angle = turn + 360.0f * static_cast<float>(i) / static_cast<float>(count);
         Vec2 dir = Vec2{1, 0}.rotated(angle);
         float far = reach * (0.75f + 0.25f * static_cast<float>(i % 3));
         int part = rig.part("spark", spark, {}, layer);
-        anim.move(part, {{0, {0, 0}}, {start, {0, 0}}, {start + (1 - start) * 0.6f, dir * far},
+        anim.move(part, {{0, {0, 0}},
+                         {start, {0, 0}},
+                         {start + (1 - start) * 0.6f, dir * far},
                          {1, dir * far * 1.1f + Vec2{0, -0.08f}}});
         anim.fade(part, {{0, 0}, {start, 0}, {start + 0.02f, 1}, {start + (1 - start) * 0.5f, 1}, {1, 0}});
         anim.scale(part, {{0, {1, 1}}, {start, {1.2f, 1.2f}}, {1, {0.4f, 0.4f}}});
@@ -37,7 +39,8 @@ std::shared_ptr<ArmatureData> EffectArt::born() const {
     int seal = rig.part("seal", s_.seal, {}, 1, plane);
     int pillar = rig.part("pillar", s_.pillar, {}, 2);
     a.eased(true);
-    a.scale(seal, {{0, {0.2f, 0.2f}}, {0.3f, {1.05f, 1.05f}}, {0.4f, {1, 1}}, {0.8f, {1, 1}}, {1, {1.25f, 1.25f}}});
+    a.scale(seal,
+            {{0, {0.2f, 0.2f}}, {0.3f, {1.05f, 1.05f}}, {0.4f, {1, 1}}, {0.8f, {1, 1}}, {1, {1.25f, 1.25f}}});
     a.rotate(seal, {{0, 0}, {1, -200}});
     a.fade(seal, {{0, 0}, {0.15f, 1}, {0.8f, 1}, {1, 0}});
     a.fade(glow, {{0, 0}, {0.3f, 0.8f}, {0.6f, 0.5f}, {0.85f, 1}, {1, 0}});
@@ -47,7 +50,8 @@ std::shared_ptr<ArmatureData> EffectArt::born() const {
     a.eased(false);
     for (int i = 0; i < 4; ++i) {
         float start = 0.25f + 0.12f * static_cast<float>(i);
-        int spark = rig.part("mote", s_.spark, {-0.35f + 0.25f * static_cast<float>(i), 0.05f * static_cast<float>(i % 2)}, 3);
+        int spark = rig.part("mote", s_.spark,
+                             {-0.35f + 0.25f * static_cast<float>(i), 0.05f * static_cast<float>(i % 2)}, 3);
         a.move(spark, {{0, {0, 0}}, {start, {0, 0}}, {1, {0, 0.9f + 0.15f * static_cast<float>(i % 3)}}});
         a.fade(spark, {{0, 0}, {start, 0}, {start + 0.08f, 1}, {1, 0}});
         a.scale(spark, {{0, {0.8f, 0.8f}}, {1, {0.5f, 0.5f}}});
@@ -75,7 +79,9 @@ std::shared_ptr<ArmatureData> EffectArt::dead() const {
         Vec2 dir = Vec2{1, 0}.rotated(angle);
         int drop = rig.part("drop", i % 2 ? s_.bloodDrop : s_.inkDrop, {}, 3, -1, angle);
         float far = 0.55f + 0.12f * static_cast<float>(i % 3);
-        a.move(drop, {{0, {0, 0}}, {0.4f, dir * far + Vec2{0, 0.1f}}, {0.8f, dir * (far * 1.3f) + Vec2{0, -0.06f}}});
+        a.move(
+            drop,
+            {{0, {0, 0}}, {0.4f, dir * far + Vec2{0, 0.1f}}, {0.8f, dir * (far * 1.3f) + Vec2{0, -0.06f}}});
         a.scale(drop, {{0, {1.3f, 1.3f}}, {0.8f, {0.4f, 0.4f}}});
         a.fade(drop, {{0, 1}, {0.6f, 1}, {0.85f, 0}});
     }
@@ -135,16 +141,24 @@ std::shared_ptr<ArmatureData> EffectArt::hand() const {
     int ring = rig.part("ring", s_.shockRing, {}, 1, plane);
     int palm = rig.part("palm", s_.palm, {0, 0.8f}, 3);
     // Falling faster and faster, then the slam's squash.
-    a.move(palm, {{0, {0, 4.2f}}, {0.2f, {0, 3.4f}}, {0.34f, {0, 1.9f}}, {land, {0, 0}}, {0.48f, {0, -0.15f}},
-                  {0.75f, {0, -0.1f}}, {1, {0, 0.4f}}});
-    a.scale(palm, {{0, {1.5f, 1.5f}}, {land, {1, 1}}, {0.48f, {1.14f, 0.86f}}, {0.6f, {1, 1}}, {1, {1.05f, 1.05f}}});
+    a.move(palm, {{0, {0, 4.2f}},
+                  {0.2f, {0, 3.4f}},
+                  {0.34f, {0, 1.9f}},
+                  {land, {0, 0}},
+                  {0.48f, {0, -0.15f}},
+                  {0.75f, {0, -0.1f}},
+                  {1, {0, 0.4f}}});
+    a.scale(
+        palm,
+        {{0, {1.5f, 1.5f}}, {land, {1, 1}}, {0.48f, {1.14f, 0.86f}}, {0.6f, {1, 1}}, {1, {1.05f, 1.05f}}});
     a.fade(palm, {{0, 0}, {0.15f, 1}, {0.8f, 1}, {1, 0}});
     a.scale(shade, {{0, {0.2f, 0.2f}}, {land, {1, 1}}, {0.5f, {1.1f, 1.1f}}});
     a.fade(shade, {{0, 0}, {land, 0.9f}, {0.8f, 0.9f}, {1, 0}});
     a.scale(ring, {{0, {0.3f, 0.3f}}, {land, {0.3f, 0.3f}}, {0.8f, {2.6f, 2.6f}}});
     a.fade(ring, {{0, 0}, {land, 0}, {land + 0.02f, 1}, {0.8f, 0}});
     for (int i = 0; i < 4; ++i) {
-        Vec2 dir = Vec2{1, 0}.rotated(20.0f + 140.0f * static_cast<float>(i % 2) + 10.0f * static_cast<float>(i));
+        Vec2 dir =
+            Vec2{1, 0}.rotated(20.0f + 140.0f * static_cast<float>(i % 2) + 10.0f * static_cast<float>(i));
         Vec2 ground{dir.x, dir.y * kGroundSlant};
         int puff = rig.part("dust", s_.smoke, {}, 2);
         a.move(puff, {{0, {0, 0}}, {land, ground * 0.3f}, {1, ground * 1.1f + Vec2{0, 0.25f}}});
@@ -165,7 +179,8 @@ std::shared_ptr<ArmatureData> EffectArt::strike() const {
     int cutB = rig.part("cut", s_.slash, {0, 0.35f}, 3, -1, 150.0f);
     a.move(sword, {{0, {0, 2.4f}}, {hit, {0, 0.1f}}, {0.3f, {0, 0}}, {1, {0, 0}}});
     a.fade(sword, {{0, 0}, {0.1f, 1}, {0.55f, 1}, {1, 0}});
-    a.scale(sword, {{0, {0.7f, 1.3f}}, {hit, {1, 1}}, {0.3f, {1.3f, 0.8f}}, {0.5f, {1, 1}}, {1, {0.6f, 1.2f}}});
+    a.scale(sword,
+            {{0, {0.7f, 1.3f}}, {hit, {1, 1}}, {0.3f, {1.3f, 0.8f}}, {0.5f, {1, 1}}, {1, {0.6f, 1.2f}}});
     a.fade(flash, {{0, 0}, {hit, 0}, {0.28f, 1}, {0.7f, 0}});
     a.scale(flash, {{0, {0.5f, 0.5f}}, {hit, {0.5f, 0.5f}}, {0.7f, {2.2f, 2.2f}}});
     a.scale(cutA, {{0, {0.1f, 0.6f}}, {hit, {0.1f, 0.6f}}, {0.5f, {1.4f, 1}}, {0.8f, {1.5f, 0.3f}}});

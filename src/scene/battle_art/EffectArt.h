@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/anim/ArmatureData.h"
 #include "engine/render/Sprite.h"
@@ -12,7 +13,8 @@ namespace scene {
 // as the battle asks for it. Ground circles are flattened into the slant of the arena.
 class EffectArt {
 public:
-    EffectArt(const EffectSprites& sprites, engine::SpritePtr shadow) : s_(sprites), shadow_(std::move(shadow)) {}
+    EffectArt(const EffectSprites& sprites, engine::SpritePtr shadow)
+        : s_(sprites), shadow_(std::move(shadow)) {}
 
     // "efx_born": a seal turns open on the ground and a column of light rises from it.
     std::shared_ptr<engine::ArmatureData> born() const;

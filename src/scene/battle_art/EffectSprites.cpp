@@ -104,9 +104,10 @@ EffectSprites EffectSprites::paint(ArtBook& book) {
         p.fill(p.circle({0, 0}, 0.025f), Color::white());
     });
     s.flash = book.paint("fx_flash", {-0.5f, -0.5f, 1.0f, 1.0f}, 48.0f, [](Pen& p) {
-        p.fill(p.circle({0, 0}, 0.5f), p.radial({0, 0}, 0.5f, {{0.0f, Color::white()},
-                                                               {0.3f, Color::white().withAlpha(0.7f)},
-                                                               {1.0f, Color::white().withAlpha(0.0f)}}));
+        p.fill(p.circle({0, 0}, 0.5f), p.radial({0, 0}, 0.5f,
+                                                {{0.0f, Color::white()},
+                                                 {0.3f, Color::white().withAlpha(0.7f)},
+                                                 {1.0f, Color::white().withAlpha(0.0f)}}));
     });
     s.shockRing = book.paint("fx_ring", {-0.5f, -0.5f, 1.0f, 1.0f}, 100.0f, [](Pen& p) {
         p.glow(p.ring({0, 0}, 0.42f, 0.45f), 0.05f, P::goldLight.withAlpha(0.5f));
@@ -114,11 +115,12 @@ EffectSprites EffectSprites::paint(ArtBook& book) {
     });
     s.smoke = book.paint("fx_smoke", {-0.4f, -0.35f, 0.8f, 0.7f}, 60.0f, [](Pen& p) {
         for (Vec2 c : {Vec2{-0.14f, -0.05f}, Vec2{0.13f, -0.06f}, Vec2{0.0f, 0.08f}})
-            p.fill(p.circle(c, 0.22f), p.radial(c, 0.22f, Color::hex(0x9A948C, 0.7f), Color::hex(0x6E6A64, 0.0f)));
+            p.fill(p.circle(c, 0.22f),
+                   p.radial(c, 0.22f, Color::hex(0x9A948C, 0.7f), Color::hex(0x6E6A64, 0.0f)));
     });
     s.inkSplat = book.paint("fx_ink_splat", {-0.46f, -0.46f, 0.92f, 0.92f}, 100.0f, [](Pen& p) {
         p.fill(p.circle({0, 0}, 0.24f), p.radial({0.02f, 0.03f}, 0.26f, Color::hex(0x2E2824), P::ink));
-        const Vec2 blobs[] = {{0.31f, 0.05f}, {0.2f, 0.27f}, {-0.08f, 0.33f}, {-0.3f, 0.15f},
+        const Vec2 blobs[] = {{0.31f, 0.05f},  {0.2f, 0.27f},    {-0.08f, 0.33f}, {-0.3f, 0.15f},
                               {-0.3f, -0.17f}, {-0.06f, -0.33f}, {0.22f, -0.25f}, {0.38f, -0.12f}};
         for (int i = 0; i < 8; ++i) {
             float r = 0.045f + 0.02f * static_cast<float>(i % 3);
@@ -151,7 +153,8 @@ EffectSprites EffectSprites::paint(ArtBook& book) {
     });
     s.palm = book.paint("fx_palm", {-0.72f, -0.95f, 1.5f, 1.9f}, 64.0f, paintPalm);
     s.lightSword = book.paint("fx_light_sword", {-0.2f, 0.0f, 0.4f, 1.75f}, 64.0f, [](Pen& p) {
-        std::vector<Vec2> blade{{0.0f, 0.0f}, {0.06f, 0.18f}, {0.05f, 1.25f}, {-0.05f, 1.25f}, {-0.06f, 0.18f}};
+        std::vector<Vec2> blade{
+            {0.0f, 0.0f}, {0.06f, 0.18f}, {0.05f, 1.25f}, {-0.05f, 1.25f}, {-0.06f, 0.18f}};
         p.glow(p.poly(blade), 0.12f, P::jadeLight.withAlpha(0.5f));
         p.fill(p.poly(blade), p.linear({0, 0}, {0, 1.25f}, Color::white(), P::jadeLight));
         p.fill(p.box({-0.14f, 1.25f}, {0.14f, 1.31f}, 0.02f), P::gold);
@@ -160,10 +163,10 @@ EffectSprites EffectSprites::paint(ArtBook& book) {
     });
     s.fireball = book.paint("fx_fireball", {-0.62f, -0.62f, 1.24f, 1.24f}, 50.0f, [](Pen& p) {
         const std::vector<engine::Paint::Stop> heat{{0.0f, Color::hex(0xFFF8E0)},
-                                                   {0.3f, P::fireCore},
-                                                   {0.6f, P::fire},
-                                                   {0.85f, Color::hex(0xC0352B, 0.8f)},
-                                                   {1.0f, Color::hex(0x7E1D18, 0.0f)}};
+                                                    {0.3f, P::fireCore},
+                                                    {0.6f, P::fire},
+                                                    {0.85f, Color::hex(0xC0352B, 0.8f)},
+                                                    {1.0f, Color::hex(0x7E1D18, 0.0f)}};
         for (int i = 0; i < 7; ++i) {  // a lumpy edge of smaller fire balls
             Vec2 c = Vec2{0.3f, 0}.rotated(51.4f * static_cast<float>(i) + 10.0f);
             p.fill(p.circle(c, 0.3f), p.radial(c * 0.3f, 0.6f, heat));

@@ -9,11 +9,11 @@ namespace scene {
 // joints back together, scaled to the figure's height.
 struct FigureJoints {
     static constexpr float kArtHeight = 1.6f;
-    static constexpr float kHip = 0.60f;         // where the legs hang from
-    static constexpr float kNeck = 1.07f;        // where the head sits on the body
-    static constexpr float kShoulder = 1.01f;    // where the arms hang from
-    static constexpr float kArmLength = 0.40f;   // shoulder to the middle of the hand
-    static constexpr float kHemFront = 0.14f;    // a long robe's hem above the soles
+    static constexpr float kHip = 0.60f;        // where the legs hang from
+    static constexpr float kNeck = 1.07f;       // where the head sits on the body
+    static constexpr float kShoulder = 1.01f;   // where the arms hang from
+    static constexpr float kArmLength = 0.40f;  // shoulder to the middle of the hand
+    static constexpr float kHemFront = 0.14f;   // a long robe's hem above the soles
     static constexpr float kHeadRadius = 0.175f;
     static constexpr engine::Vec2 kHeadCentre{0.015f, 0.21f};  // from the neck
 

@@ -12,7 +12,21 @@ namespace scene {
 struct FigureLook {
     enum class Garment { LongRobe, Tunic, Armour, MonkRobe, Cloak };
     enum class Headgear { Topknot, Bandana, StrawHat, FurHat, Hood, Bald, Crown, Veil, Helmet, Skull };
-    enum class Weapon { None, Sword, Saber, Club, Spear, Staff, Fan, Knives, Gourd, Dagger, Claws, Glaive };
+    enum class Weapon {
+        None,
+        Sword,
+        Saber,
+        Club,
+        Spear,
+        Staff,
+        Fan,
+        Knives,
+        Gourd,
+        Dagger,
+        Claws,
+        Glaive,
+        Beads
+    };
     enum class Attack { Slash, Thrust, Cast, Slam };
 
     std::string name;
@@ -32,9 +46,9 @@ struct FigureLook {
     engine::Color sash = BattlePalette::cinnabar;
     engine::Color trousers = BattlePalette::paperShade;
     engine::Color boots = BattlePalette::ink;
-    engine::Color hat = BattlePalette::cinnabar;  // headgear cloth, fur or metal
-    engine::Color metal = BattlePalette::steel;   // blade or weapon head
-    engine::Color plate = BattlePalette::steel;   // armour plates
+    engine::Color hat = BattlePalette::cinnabar;        // headgear cloth, fur or metal
+    engine::Color metal = BattlePalette::steel;         // blade or weapon head
+    engine::Color plate = BattlePalette::steel;         // armour plates
     engine::Color cloak = BattlePalette::cinnabarDark;  // cape, when there is one
     engine::Color eyes = BattlePalette::ink;
 

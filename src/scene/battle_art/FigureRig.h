@@ -4,6 +4,7 @@
 
 #include "engine/anim/ArmatureData.h"
 #include "engine/render/Sprite.h"
+#include "scene/battle_art/ArmatureBuilder.h"
 #include "scene/battle_art/FigureLook.h"
 #include "scene/battle_art/FigureSprites.h"
 
@@ -21,7 +22,8 @@ public:
     };
 
     static std::shared_ptr<engine::ArmatureData> build(const FigureLook& look, const FigureSprites& sprites,
-                                                       const engine::SpritePtr& shadow, const Options& options);
+                                                       const engine::SpritePtr& shadow,
+                                                       const Options& options);
 
 private:
     struct Parts {
@@ -38,11 +40,26 @@ private:
         int armFront = -1;
     };
 
-    static Parts assemble(engine::ArmatureData& data, const FigureLook& look, const FigureSprites& sprites,
+    static Parts assemble(ArmatureBuilder& rig, const FigureLook& look, const FigureSprites& sprites,
                           const engine::SpritePtr& shadow, const Options& options);
-    static void idle(engine::ArmatureData& data, const Parts& parts, const FigureLook& look);
-    static void walk(engine::ArmatureData& data, const Parts& parts, const FigureLook& look);
-    static void attack(engine::ArmatureData& data, const Parts& parts, const FigureLook& look);
+    static AnimationBuilder idle(const Parts& parts, const FigureLook& look);
+    static AnimationBuilder walk(const Parts& parts, const FigureLook& look);
+    static AnimationBuilder attack(const Parts& parts, const FigureLook& look);
+
+    // What the body does through an attack: its squash and stretch, and its lunge.
+    struct Body {
+        AnimationBuilder::Points squash;
+        AnimationBuilder::Points lunge;
+    };
+    static Body defaultBody(float scale);
+    // Each style of attack swings the arms and the weapon and says how the body follows.
+    static Body slash(AnimationBuilder& a, const Parts& parts, const FigureLook& look);
+    static Body thrust(AnimationBuilder& a, const Parts& parts, const FigureLook& look);
+    static Body cast(AnimationBuilder& a, const Parts& parts, const FigureLook& look);
+    static Body slam(AnimationBuilder& a, const Parts& parts, const FigureLook& look);
+    // `windUp` and `blow`: the arm's turn (x) and the weapon's angle in the world (y) at those moments.
+    static void aimWeapon(AnimationBuilder& a, const Parts& parts, const FigureLook& look,
+                          engine::Vec2 windUp, engine::Vec2 blow);
 };
 
 }  // namespace scene

@@ -45,12 +45,21 @@ void GarmentPainter::paint(Pen& pen, const FigureLook& look) {
 
 void GarmentPainter::skirt(Pen& pen, const FigureLook& look, float hem, float w) {
     float g = look.girth;
-    pen.ink(pen.poly({{-0.165f * g, 0.8f}, {0.165f * g, 0.8f}, {w * 0.93f, hem + 0.14f}, {w, hem},
-                      {0.35f * w, hem - 0.015f}, {-0.4f * w, hem - 0.01f}, {-w, hem + 0.01f},
+    pen.ink(pen.poly({{-0.165f * g, 0.8f},
+                      {0.165f * g, 0.8f},
+                      {w * 0.93f, hem + 0.14f},
+                      {w, hem},
+                      {0.35f * w, hem - 0.015f},
+                      {-0.4f * w, hem - 0.01f},
+                      {-w, hem + 0.01f},
                       {-w * 0.93f, hem + 0.14f}}),
             pen.linear({-w, 0.5f}, {w * 0.5f, 0.5f}, look.robeShade, look.robe));
-    pen.fill(pen.poly({{-w, hem + 0.01f}, {-0.4f * w, hem - 0.01f}, {0.35f * w, hem - 0.015f}, {w, hem},
-                       {0.985f * w, hem + 0.055f}, {-0.985f * w, hem + 0.065f}}),
+    pen.fill(pen.poly({{-w, hem + 0.01f},
+                       {-0.4f * w, hem - 0.01f},
+                       {0.35f * w, hem - 0.015f},
+                       {w, hem},
+                       {0.985f * w, hem + 0.055f},
+                       {-0.985f * w, hem + 0.065f}}),
              look.trim);
     pen.fill(pen.line({0.05f * g, 0.78f}, {0.1f * w / 0.29f, hem + 0.02f}, 0.014f), P::inkSoft);
     pen.fill(pen.line({-0.06f * g, 0.7f}, {-0.55f * w, hem + 0.08f}, 0.01f), P::ink.withAlpha(0.25f));
@@ -86,8 +95,8 @@ void GarmentPainter::lamellar(Pen& pen, const FigureLook& look) {
         for (float x = -half; x <= half + 0.001f; x += size * 1.05f) {
             pen.fill(pen.box({x - size * 0.5f, y}, {x + size * 0.5f, y + size * 0.9f}, size * 0.25f),
                      pen.linear({0, y + size}, {0, y}, P::lighter(plate, 0.15f), P::darker(plate, 0.2f)));
-            pen.stroke(pen.box({x - size * 0.5f, y}, {x + size * 0.5f, y + size * 0.9f}, size * 0.25f), 0.008f,
-                       rim);
+            pen.stroke(pen.box({x - size * 0.5f, y}, {x + size * 0.5f, y + size * 0.9f}, size * 0.25f),
+                       0.008f, rim);
         }
     };
     for (int i = 0; i < 3; ++i)
@@ -99,7 +108,10 @@ void GarmentPainter::lamellar(Pen& pen, const FigureLook& look) {
 void GarmentPainter::kasaya(Pen& pen, const FigureLook& look) {
     float g = look.girth;
     Color band = look.sash;
-    pen.ink(pen.poly({{0.06f * g, 1.085f}, {0.19f * g, 0.98f}, {-0.08f * g, 0.32f}, {-0.27f * g, 0.3f},
+    pen.ink(pen.poly({{0.06f * g, 1.085f},
+                      {0.19f * g, 0.98f},
+                      {-0.08f * g, 0.32f},
+                      {-0.27f * g, 0.3f},
                       {-0.22f * g, 0.52f}}),
             pen.linear({0.1f, 1.0f}, {-0.2f, 0.3f}, P::lighter(band, 0.1f), P::darker(band, 0.2f)));
     Color seam = P::gold.withAlpha(0.85f);
@@ -142,8 +154,13 @@ void GarmentPainter::ornaments(Pen& pen, const FigureLook& look) {
 
 void GarmentPainter::paintCape(Pen& pen, const FigureLook& look) {
     Color cloth = look.cloak;
-    pen.ink(pen.poly({{0.1f, 0.03f}, {-0.08f, 0.06f}, {-0.3f, -0.4f}, {-0.46f, -0.93f}, {-0.2f, -0.97f},
-                      {0.02f, -0.94f}, {0.12f, -0.3f}}),
+    pen.ink(pen.poly({{0.1f, 0.03f},
+                      {-0.08f, 0.06f},
+                      {-0.3f, -0.4f},
+                      {-0.46f, -0.93f},
+                      {-0.2f, -0.97f},
+                      {0.02f, -0.94f},
+                      {0.12f, -0.3f}}),
             pen.linear({0.1f, 0}, {-0.4f, -0.9f}, P::lighter(cloth, 0.1f), P::darker(cloth, 0.35f)));
     pen.fill(pen.line({-0.46f, -0.93f}, {0.02f, -0.94f}, 0.03f), P::gold);
     pen.fill(pen.line({-0.02f, -0.05f}, {-0.25f, -0.88f}, 0.012f), P::ink.withAlpha(0.3f));

@@ -38,7 +38,8 @@ void HeadPainter::hairBack(Pen& pen, const FigureLook& look) {
                           at(-0.04f, -0.08f)}),
                 pen.linear(at(0, 0.1f), at(0, -0.27f), look.hair, P::darker(look.hair, 0.3f)));
     if (look.headgear == Headgear::Topknot) {  // the ribbon streams behind the head
-        pen.ink(pen.poly({at(-0.1f, 0.19f), at(-0.33f, 0.12f), at(-0.3f, 0.07f), at(-0.1f, 0.15f)}), look.hat);
+        pen.ink(pen.poly({at(-0.1f, 0.19f), at(-0.33f, 0.12f), at(-0.3f, 0.07f), at(-0.1f, 0.15f)}),
+                look.hat);
         pen.ink(pen.poly({at(-0.11f, 0.17f), at(-0.27f, -0.02f), at(-0.22f, -0.04f), at(-0.08f, 0.14f)}),
                 P::darker(look.hat, 0.15f));
     }
@@ -127,8 +128,9 @@ void HeadPainter::headgear(Pen& pen, const FigureLook& look) {
         case Headgear::StrawHat:
             pen.ink(pen.poly({at(-0.36f, 0.06f), at(0.38f, 0.085f), at(0.3f, 0.135f), at(-0.29f, 0.125f)}),
                     P::darker(hat, 0.15f));
-            pen.ink(pen.poly({at(-0.23f, 0.11f), at(0.25f, 0.125f), at(0.02f, 0.36f)}),
-                    pen.linear(at(-0.2f, 0.3f), at(0.2f, 0.1f), P::lighter(hat, 0.15f), P::darker(hat, 0.1f)));
+            pen.ink(
+                pen.poly({at(-0.23f, 0.11f), at(0.25f, 0.125f), at(0.02f, 0.36f)}),
+                pen.linear(at(-0.2f, 0.3f), at(0.2f, 0.1f), P::lighter(hat, 0.15f), P::darker(hat, 0.1f)));
             for (float x : {-0.12f, 0.0f, 0.13f})
                 pen.fill(pen.line(at(0.02f, 0.34f), at(x, 0.125f), 0.01f), P::darker(hat, 0.35f));
             pen.fill(pen.line(at(0.05f, 0.1f), at(0.1f, -0.13f), 0.01f), P::inkSoft);
@@ -174,9 +176,12 @@ void HeadPainter::headgear(Pen& pen, const FigureLook& look) {
             pen.ink(pen.circle(at(-0.03f, 0.22f), 0.075f), look.hair);
             pen.fill(pen.line(at(-0.14f, 0.28f), at(0.08f, 0.2f), 0.014f), P::gold);
             pen.ink(pen.circle(at(0.09f, 0.195f), 0.022f), P::ice);
-            pen.ink(pen.poly({at(0.05f, -0.035f), at(0.19f, -0.02f), at(0.16f, -0.16f), at(0.0f, -0.19f),
-                              at(-0.06f, -0.06f)}),
-                    hat.withAlpha(0.85f));
+            // A gauze veil over the lower face, hemmed in the sect's blue.
+            pen.fill(pen.poly({at(0.04f, -0.035f), at(0.19f, -0.025f), at(0.17f, -0.15f), at(0.02f, -0.2f),
+                               at(-0.06f, -0.07f)}),
+                     hat.withAlpha(0.7f));
+            pen.fill(pen.line(at(0.17f, -0.15f), at(0.02f, -0.2f), 0.018f), look.trim);
+            pen.fill(pen.circle(at(0.1f, -0.19f), 0.014f), Color::white());
             break;
         case Headgear::Helmet:
             pen.ink(pen.poly({at(-0.19f, -0.05f), at(-0.2f, 0.1f), at(-0.1f, 0.22f), at(0.06f, 0.235f),
@@ -184,7 +189,8 @@ void HeadPainter::headgear(Pen& pen, const FigureLook& look) {
                     pen.linear(at(0, 0.23f), at(0, -0.05f), P::lighter(look.metal, 0.2f),
                                P::darker(look.metal, 0.35f)));
             pen.ink(pen.box(at(-0.19f, 0.06f), at(0.19f, 0.1f), 0.015f), hat);
-            pen.ink(pen.poly({at(-0.02f, 0.22f), at(0.03f, 0.24f), at(-0.16f, 0.42f), at(-0.3f, 0.33f)}), hat);
+            pen.ink(pen.poly({at(-0.02f, 0.22f), at(0.03f, 0.24f), at(-0.16f, 0.42f), at(-0.3f, 0.33f)}),
+                    hat);
             break;
     }
 }

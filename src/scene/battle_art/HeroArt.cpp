@@ -34,6 +34,9 @@ FigureLook HeroArt::look() {
     l.hat = P::cinnabar;
     l.metal = P::steel;
     l.fierce = false;
+    // A jade cape sets him apart on every ground, the snow sect's white court too.
+    l.cape = true;
+    l.cloak = Color::hex(0x2F8A76);
     l.walkSeconds = 0.52f;
     l.stride = 26.0f;
     return l;

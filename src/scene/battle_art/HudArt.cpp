@@ -35,7 +35,8 @@ SpritePtr fillBar(ArtBook& book, const char* name, Color light, Color dark) {
 HudArt HudArt::paint(ArtBook& book) {
     HudArt a;
     a.barBack = panel(book, "hud_bar_back", 440, 44, [](Pen& p) {
-        p.ink(p.box({2, 2}, {438, 42}, 20), p.linear({0, 42}, {0, 0}, Color::hex(0x3A2A22), Color::hex(0x140E0C)));
+        p.ink(p.box({2, 2}, {438, 42}, 20),
+              p.linear({0, 42}, {0, 0}, Color::hex(0x3A2A22), Color::hex(0x140E0C)));
         p.stroke(p.box({4, 4}, {436, 40}, 18), 2, P::gold);
         p.fill(p.box({10, 8}, {430, 36}, 14), Color::hex(0x0A0706));
     });
@@ -46,7 +47,8 @@ HudArt HudArt::paint(ArtBook& book) {
         p.shadow(p.box({18, 8}, {222, 76}, 8), {0, -3}, 4, P::shadow);
         p.ink(p.box({18, 8}, {222, 76}, 8), p.linear({0, 76}, {0, 8}, P::paper, P::paperShade));
         for (float x : {12.0f, 228.0f})  // the scroll's rollers
-            p.ink(p.box({x - 9, 2}, {x + 9, 82}, 8), p.linear({x - 9, 0}, {x + 9, 0}, P::cinnabar, P::cinnabarDark));
+            p.ink(p.box({x - 9, 2}, {x + 9, 82}, 8),
+                  p.linear({x - 9, 0}, {x + 9, 0}, P::cinnabar, P::cinnabarDark));
         p.stroke(p.box({28, 16}, {212, 68}, 4), 2, P::goldDark.withAlpha(0.6f));
     });
     a.pauseButton = panel(book, "hud_pause", 96, 96, [](Pen& p) {
@@ -62,7 +64,8 @@ HudArt HudArt::paint(ArtBook& book) {
         p.ink(p.poly({{4, 14}, {70, 14}, {70, 70}, {4, 70}, {26, 42}}), back);
         p.ink(p.poly({{476, 14}, {410, 14}, {410, 70}, {476, 70}, {454, 42}}), back);
         p.shadow(p.box({46, 10}, {434, 82}, 6), {0, -4}, 5, P::shadow);
-        p.ink(p.box({46, 10}, {434, 82}, 6), p.linear({0, 82}, {0, 10}, Color::hex(0xE0483A), Color::hex(0x98261E)));
+        p.ink(p.box({46, 10}, {434, 82}, 6),
+              p.linear({0, 82}, {0, 10}, Color::hex(0xE0483A), Color::hex(0x98261E)));
         p.fill(p.box({46, 70}, {434, 74}), P::gold);
         p.fill(p.box({46, 18}, {434, 22}), P::gold);
         for (float x : {80.0f, 400.0f}) {  // cloud scrolls at the ends
@@ -71,16 +74,17 @@ HudArt HudArt::paint(ArtBook& book) {
         }
     });
     a.hudPanel = panel(book, "hud_panel", 360, 104, [](Pen& p) {
-        p.fill(p.box({2, 2}, {358, 102}, 16), p.linear({0, 102}, {0, 0}, Color::hex(0x1A1614, 0.75f),
-                                                       Color::hex(0x0A0808, 0.55f)));
+        p.fill(p.box({2, 2}, {358, 102}, 16),
+               p.linear({0, 102}, {0, 0}, Color::hex(0x1A1614, 0.75f), Color::hex(0x0A0808, 0.55f)));
         p.stroke(p.box({4, 4}, {356, 100}, 14), 2, P::gold.withAlpha(0.85f));
         for (Vec2 c : {Vec2{14, 14}, Vec2{346, 14}, Vec2{14, 90}, Vec2{346, 90}})
             p.fill(p.poly({c + Vec2{0, 7}, c + Vec2{7, 0}, c + Vec2{0, -7}, c + Vec2{-7, 0}}), P::gold);
     });
     a.numberGlow = panel(book, "hud_number_glow", 128, 128, [](Pen& p) {
-        p.fill(p.circle({64, 64}, 64), p.radial({64, 64}, 64, {{0.0f, P::goldLight.withAlpha(0.85f)},
-                                                              {0.45f, P::gold.withAlpha(0.45f)},
-                                                              {1.0f, P::gold.withAlpha(0.0f)}}));
+        p.fill(p.circle({64, 64}, 64), p.radial({64, 64}, 64,
+                                                {{0.0f, P::goldLight.withAlpha(0.85f)},
+                                                 {0.45f, P::gold.withAlpha(0.45f)},
+                                                 {1.0f, P::gold.withAlpha(0.0f)}}));
     });
     return a;
 }

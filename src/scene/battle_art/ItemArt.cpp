@@ -26,7 +26,8 @@ void coin(Pen& p, Vec2 c, float r) {
 void jadeOrb(Pen& p, Vec2 c, float r) {
     p.glow(p.circle(c, r), r * 0.6f, P::jade.withAlpha(0.45f));
     p.ink(p.circle(c, r), p.radial(c + Vec2{-r * 0.35f, r * 0.4f}, r * 1.5f, P::jadeLight, P::jadeDark));
-    p.fill(p.ellipse(c + Vec2{-r * 0.35f, r * 0.42f}, {r * 0.3f, r * 0.18f}), Color::white().withAlpha(0.75f));
+    p.fill(p.ellipse(c + Vec2{-r * 0.35f, r * 0.42f}, {r * 0.3f, r * 0.18f}),
+           Color::white().withAlpha(0.75f));
 }
 
 }  // namespace
@@ -42,8 +43,14 @@ ItemArt ItemArt::paint(ArtBook& book) {
         p.glow(p.circle({0, 0.03f}, 0.17f), 0.1f, P::jadeLight.withAlpha(0.5f));
         jadeOrb(p, {0, 0.03f}, 0.17f);
         // A twinkle on the big one, so it is told from the small at a glance.
-        p.fill(p.poly({{0.1f, 0.24f}, {0.12f, 0.17f}, {0.19f, 0.15f}, {0.12f, 0.13f}, {0.1f, 0.06f},
-                       {0.08f, 0.13f}, {0.01f, 0.15f}, {0.08f, 0.17f}}),
+        p.fill(p.poly({{0.1f, 0.24f},
+                       {0.12f, 0.17f},
+                       {0.19f, 0.15f},
+                       {0.12f, 0.13f},
+                       {0.1f, 0.06f},
+                       {0.08f, 0.13f},
+                       {0.01f, 0.15f},
+                       {0.08f, 0.17f}}),
                Color::white());
     });
     a.money1 = book.paint("item_money1", {-0.2f, -0.2f, 0.4f, 0.4f}, kItemPixelsPerUnit, [](Pen& p) {
@@ -55,25 +62,40 @@ ItemArt ItemArt::paint(ArtBook& book) {
         coin(p, {-0.16f, -0.08f}, 0.1f);
         coin(p, {0.17f, -0.09f}, 0.1f);
         // A boat-shaped gold ingot: a raised middle between two upturned wings.
-        p.ink(p.poly({{-0.26f, 0.06f}, {-0.16f, -0.1f}, {0.16f, -0.1f}, {0.26f, 0.06f}, {0.12f, 0.02f},
+        p.ink(p.poly({{-0.26f, 0.06f},
+                      {-0.16f, -0.1f},
+                      {0.16f, -0.1f},
+                      {0.26f, 0.06f},
+                      {0.12f, 0.02f},
                       {-0.12f, 0.02f}}),
               p.linear({0, 0.06f}, {0, -0.1f}, P::goldLight, P::goldDark));
-        p.ink(p.ellipse({0.0f, 0.06f}, {0.1f, 0.08f}), p.radial({-0.03f, 0.1f}, 0.12f, P::goldLight, P::gold));
+        p.ink(p.ellipse({0.0f, 0.06f}, {0.1f, 0.08f}),
+              p.radial({-0.03f, 0.1f}, 0.12f, P::goldLight, P::gold));
         p.fill(p.ellipse({-0.03f, 0.09f}, {0.03f, 0.02f}), Color::white().withAlpha(0.7f));
     });
     a.magnet = book.paint("item_magnet", {-0.26f, -0.26f, 0.52f, 0.52f}, kItemPixelsPerUnit, [](Pen& p) {
         groundShadow(p, 0.2f, -0.2f);
         p.glow(p.ring({0, 0.02f}, 0.08f, 0.19f), 0.05f, P::gold.withAlpha(0.35f));
-        p.ink(p.poly({{-0.19f, 0.2f}, {-0.09f, 0.2f}, {-0.09f, 0.02f}, {-0.05f, -0.05f}, {0.05f, -0.05f},
-                      {0.09f, 0.02f}, {0.09f, 0.2f}, {0.19f, 0.2f}, {0.19f, 0.0f}, {0.1f, -0.14f},
-                      {-0.1f, -0.14f}, {-0.19f, 0.0f}}),
+        p.ink(p.poly({{-0.19f, 0.2f},
+                      {-0.09f, 0.2f},
+                      {-0.09f, 0.02f},
+                      {-0.05f, -0.05f},
+                      {0.05f, -0.05f},
+                      {0.09f, 0.02f},
+                      {0.09f, 0.2f},
+                      {0.19f, 0.2f},
+                      {0.19f, 0.0f},
+                      {0.1f, -0.14f},
+                      {-0.1f, -0.14f},
+                      {-0.19f, 0.0f}}),
               p.linear({0, 0.2f}, {0, -0.15f}, Color::hex(0xE0483A), P::cinnabarDark));
         p.ink(p.box({-0.19f, 0.12f}, {-0.09f, 0.2f}), P::steel);
         p.ink(p.box({0.09f, 0.12f}, {0.19f, 0.2f}), P::steel);
     });
     a.bomb = book.paint("item_bomb", {-0.26f, -0.26f, 0.52f, 0.56f}, kItemPixelsPerUnit, [](Pen& p) {
         groundShadow(p, 0.18f, -0.2f);
-        p.ink(p.circle({0, -0.02f}, 0.17f), p.radial({-0.06f, 0.05f}, 0.26f, Color::hex(0x4A4650), Color::hex(0x121016)));
+        p.ink(p.circle({0, -0.02f}, 0.17f),
+              p.radial({-0.06f, 0.05f}, 0.26f, Color::hex(0x4A4650), Color::hex(0x121016)));
         p.ink(p.box({-0.09f, -0.1f}, {0.09f, 0.06f}, 0.02f), P::cinnabar);
         p.fill(p.circle({0, -0.02f}, 0.045f), P::goldLight);
         p.ink(p.box({-0.04f, 0.14f}, {0.04f, 0.19f}, 0.01f), Color::hex(0x6A6470));

@@ -27,8 +27,8 @@ public:
 private:
     struct Edge {
         engine::Vec2 from;
-        engine::Vec2 along;   // to the next point
-        float inverseLength2; // 1 / |along|^2, 0 for a point
+        engine::Vec2 along;    // to the next point
+        float inverseLength2;  // 1 / |along|^2, 0 for a point
     };
 
     Outline() : shape_(engine::Shape::circle({}, 0.0f)) {}

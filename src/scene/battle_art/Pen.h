@@ -15,8 +15,6 @@ class Pen {
 public:
     Pen(Rasterizer& raster, engine::Vec2 originPixels, float pixelsPerUnit);
 
-    float pixelsPerUnit() const { return scale_; }
-    engine::Vec2 pixel(engine::Vec2 p) const;
     // The same pen with its origin moved by `by` art units.
     Pen moved(engine::Vec2 by) const;
 
@@ -43,6 +41,8 @@ public:
     engine::Color inkColor;
 
 private:
+    engine::Vec2 pixel(engine::Vec2 p) const;
+
     Rasterizer& raster_;
     engine::Vec2 origin_;
     float scale_;

@@ -32,10 +32,11 @@ std::vector<Vec2> crescent(float radius, float thickness, float spread) {
 
 SpritePtr dart(ArtBook& book, const char* name, Color colour) {
     return book.paint(name, {-0.16f, -0.22f, 0.32f, 0.46f}, 100.0f, [colour](Pen& p) {
-        std::vector<Vec2> drop{{0.0f, 0.2f}, {0.07f, 0.02f}, {0.065f, -0.06f}, {0.0f, -0.1f}, {-0.065f, -0.06f},
-                               {-0.07f, 0.02f}};
+        std::vector<Vec2> drop{{0.0f, 0.2f},  {0.07f, 0.02f},    {0.065f, -0.06f},
+                               {0.0f, -0.1f}, {-0.065f, -0.06f}, {-0.07f, 0.02f}};
         p.glow(p.poly(drop), 0.07f, colour.withAlpha(0.55f));
-        p.ink(p.poly(drop), p.linear({0, 0.2f}, {0, -0.1f}, P::lighter(colour, 0.3f), P::darker(colour, 0.2f)));
+        p.ink(p.poly(drop),
+              p.linear({0, 0.2f}, {0, -0.1f}, P::lighter(colour, 0.3f), P::darker(colour, 0.2f)));
         p.fill(p.ellipse({0.0f, -0.01f}, {0.03f, 0.05f}), Color::white().withAlpha(0.85f));
     });
 }
@@ -57,7 +58,8 @@ ProjectileArt ProjectileArt::paint(ArtBook& book) {
         p.fill(p.poly({{-0.24f, 0.0f}, {0.0f, -0.03f}, {0.0f, 0.03f}}), Color::hex(0x7FE0FF, 0.5f));
     });
     a.bombFall = book.paint("bomb_fall", {-0.24f, -0.22f, 0.48f, 0.52f}, 100.0f, [](Pen& p) {
-        p.ink(p.circle({0, 0}, 0.17f), p.radial({-0.05f, 0.06f}, 0.24f, Color::hex(0x7A2A22), Color::hex(0x1E0E0C)));
+        p.ink(p.circle({0, 0}, 0.17f),
+              p.radial({-0.05f, 0.06f}, 0.24f, Color::hex(0x7A2A22), Color::hex(0x1E0E0C)));
         p.fill(p.ellipse({-0.06f, 0.07f}, {0.05f, 0.03f}), Color::white().withAlpha(0.35f));
         p.ink(p.box({-0.17f, -0.03f}, {0.17f, 0.03f}, 0.02f), P::gold);
         p.ink(p.line({0.02f, 0.16f}, {0.07f, 0.23f}, 0.025f), Color::hex(0x8A6A3A));
@@ -65,7 +67,8 @@ ProjectileArt ProjectileArt::paint(ArtBook& book) {
         p.fill(p.circle({0.08f, 0.24f}, 0.015f), P::fireCore);
     });
     a.bombMark = book.paint("bomb_mark", {-0.62f, -0.62f, 1.24f, 1.24f}, 60.0f, [](Pen& p) {
-        p.fill(p.circle({0, 0}, 0.58f), p.radial({0, 0}, 0.58f, P::cinnabar.withAlpha(0.05f), P::cinnabar.withAlpha(0.35f)));
+        p.fill(p.circle({0, 0}, 0.58f),
+               p.radial({0, 0}, 0.58f, P::cinnabar.withAlpha(0.05f), P::cinnabar.withAlpha(0.35f)));
         p.stroke(p.circle({0, 0}, 0.56f), 0.04f, P::cinnabar.withAlpha(0.9f));
         p.stroke(p.circle({0, 0}, 0.3f), 0.025f, P::cinnabar.withAlpha(0.7f));
         for (int i = 0; i < 4; ++i) {
@@ -101,16 +104,20 @@ ProjectileArt ProjectileArt::paint(ArtBook& book) {
     for (int i = 0; i < 5; ++i)
         a.enemyBullets.push_back(dart(book, names[i], darts[i]));
     a.bossShot = book.paint("boss_shot", {-0.2f, -0.2f, 0.4f, 0.4f}, 100.0f, [](Pen& p) {
-        std::vector<Vec2> shard{{0.0f, 0.17f}, {0.05f, 0.04f}, {0.13f, 0.0f}, {0.05f, -0.05f}, {0.0f, -0.12f},
-                                {-0.05f, -0.05f}, {-0.13f, 0.0f}, {-0.05f, 0.04f}};
+        std::vector<Vec2> shard{{0.0f, 0.17f},  {0.05f, 0.04f},   {0.13f, 0.0f},  {0.05f, -0.05f},
+                                {0.0f, -0.12f}, {-0.05f, -0.05f}, {-0.13f, 0.0f}, {-0.05f, 0.04f}};
         p.glow(p.poly(shard), 0.06f, Color::hex(0xD0308A, 0.6f));
         p.ink(p.poly(shard), p.radial({0, 0.02f}, 0.17f, Color::hex(0xFFD0F0), Color::hex(0x9A1E5E)));
     });
     a.flame = book.paint("flame", {0.0f, -0.3f, 1.7f, 0.6f}, 60.0f, [](Pen& p) {
         auto tongue = [&](float length, float width, Color base, Color tip) {
-            std::vector<Vec2> shape{{0.05f, 0.0f},           {0.25f, width * 0.9f},  {0.6f * length, width},
-                                    {0.85f * length, width * 0.55f}, {length, 0.0f},
-                                    {0.85f * length, -width * 0.5f}, {0.6f * length, -width * 0.95f},
+            std::vector<Vec2> shape{{0.05f, 0.0f},
+                                    {0.25f, width * 0.9f},
+                                    {0.6f * length, width},
+                                    {0.85f * length, width * 0.55f},
+                                    {length, 0.0f},
+                                    {0.85f * length, -width * 0.5f},
+                                    {0.6f * length, -width * 0.95f},
                                     {0.25f, -width * 0.85f}};
             p.fill(p.poly(shape), p.linear({0, 0}, {length, 0}, base, tip));
         };
@@ -125,9 +132,10 @@ ProjectileArt ProjectileArt::paint(ArtBook& book) {
         p.ink(p.poly(shape), p.linear({0.22f, 0}, {-0.1f, 0}, P::goldLight, P::goldDark));
     });
     a.auraRing = book.paint("aura_ring", {-1.05f, -1.05f, 2.1f, 2.1f}, 56.0f, [](Pen& p) {
-        p.fill(p.circle({0, 0}, 1.0f), p.radial({0, 0}, 1.0f, {{0.0f, P::jade.withAlpha(0.0f)},
-                                                               {0.7f, P::jade.withAlpha(0.12f)},
-                                                               {1.0f, P::jadeLight.withAlpha(0.45f)}}));
+        p.fill(p.circle({0, 0}, 1.0f), p.radial({0, 0}, 1.0f,
+                                                {{0.0f, P::jade.withAlpha(0.0f)},
+                                                 {0.7f, P::jade.withAlpha(0.12f)},
+                                                 {1.0f, P::jadeLight.withAlpha(0.45f)}}));
         p.stroke(p.circle({0, 0}, 0.97f), 0.04f, P::jadeLight.withAlpha(0.9f));
         p.stroke(p.circle({0, 0}, 0.84f), 0.015f, P::gold.withAlpha(0.7f));
         for (int i = 0; i < 12; ++i) {
@@ -136,9 +144,10 @@ ProjectileArt ProjectileArt::paint(ArtBook& book) {
         }
     });
     a.shield = book.paint("shield", {-0.95f, -0.95f, 1.9f, 1.9f}, 60.0f, [](Pen& p) {
-        p.fill(p.circle({0, 0}, 0.9f), p.radial({-0.2f, 0.25f}, 1.0f, {{0.0f, P::goldLight.withAlpha(0.08f)},
-                                                                       {0.75f, P::gold.withAlpha(0.18f)},
-                                                                       {1.0f, P::goldLight.withAlpha(0.6f)}}));
+        p.fill(p.circle({0, 0}, 0.9f), p.radial({-0.2f, 0.25f}, 1.0f,
+                                                {{0.0f, P::goldLight.withAlpha(0.08f)},
+                                                 {0.75f, P::gold.withAlpha(0.18f)},
+                                                 {1.0f, P::goldLight.withAlpha(0.6f)}}));
         for (int i = 0; i < 6; ++i) {  // a hexagon lattice drawn as three sets of chords
             float a0 = 60.0f * static_cast<float>(i);
             Vec2 d = Vec2{0.52f, 0}.rotated(a0), e = Vec2{0.52f, 0}.rotated(a0 + 60.0f);

@@ -11,19 +11,19 @@ namespace scene {
 // way they are pushed at angle 0); enemy shots and the jade needle point up, the way their spawners
 // turn them.
 struct ProjectileArt {
-    engine::SpritePtr swordFly;    // a flying jian in a jade wake
-    engine::SpritePtr swordBolt;   // a crescent of sword energy that splits
-    engine::SpritePtr bombFall;    // the falling elixir bomb
-    engine::SpritePtr bombMark;    // where it will land, on the ground
-    engine::SpritePtr orbShoot;    // the roaming jade orb that shoots
-    engine::SpritePtr orbNeedle;   // its shot, pointing up
-    engine::SpritePtr orbTouch;    // the roaming golden wheel that cuts what it touches
+    engine::SpritePtr swordFly;                   // a flying jian in a jade wake
+    engine::SpritePtr swordBolt;                  // a crescent of sword energy that splits
+    engine::SpritePtr bombFall;                   // the falling elixir bomb
+    engine::SpritePtr bombMark;                   // where it will land, on the ground
+    engine::SpritePtr orbShoot;                   // the roaming jade orb that shoots
+    engine::SpritePtr orbNeedle;                  // its shot, pointing up
+    engine::SpritePtr orbTouch;                   // the roaming golden wheel that cuts what it touches
     std::vector<engine::SpritePtr> enemyBullets;  // darts in cinnabar, violet, ice, poison and amber
-    engine::SpritePtr bossShot;    // a spiked shard, pointing up
-    engine::SpritePtr flame;       // a jet of fire from its pivot at the left end, along +x
-    engine::SpritePtr ringBlade;   // a golden crescent blade of the hero's ring
-    engine::SpritePtr auraRing;    // the aura round the hero, two units across at scale 1
-    engine::SpritePtr shield;      // the golden dome of invincibility, about two units across
+    engine::SpritePtr bossShot;                   // a spiked shard, pointing up
+    engine::SpritePtr flame;                      // a jet of fire from its pivot at the left end, along +x
+    engine::SpritePtr ringBlade;                  // a golden crescent blade of the hero's ring
+    engine::SpritePtr auraRing;                   // the aura round the hero, two units across at scale 1
+    engine::SpritePtr shield;                     // the golden dome of invincibility, about two units across
 
     static ProjectileArt paint(ArtBook& book);
 };

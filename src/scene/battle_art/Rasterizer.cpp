@@ -24,7 +24,6 @@ float reachOf(const Outline& shape, int x0, int y0, int x1, int y1) {
     return kReachPerPixel * static_cast<float>(std::max(x1 - x0, y1 - y0));
 }
 
-// Branch-free: the comparisons compile to min and max instructions.
 float clamp01(float v) {
     return std::min(1.0f, std::max(0.0f, v));
 }
@@ -44,7 +43,6 @@ struct Rasterizer::Falloff {
     Kind kind;
     float size;  // half the band's width, the glow's radius or the shadow's softness
 
-    // The distance is taken as |d| for a band, so `empty` and `solid` bound that.
     float coverage(float d) const {
         switch (kind) {
             case Kind::Edge:
@@ -63,10 +61,11 @@ struct Rasterizer::Falloff {
         }
         return 0.0f;
     }
-    // Whether every distance in [lo, hi] gives coverage 0, or 1.
+    // Whether every distance in [lo, hi] gives coverage 0, or 1. A band covers by |d|.
     bool empty(float lo, float hi) const {
-        if (kind == Kind::Band) return std::max(0.0f, lo > 0 ? lo : (hi < 0 ? -hi : 0.0f)) >= size + 0.5f;
-        return lo >= (kind == Kind::Edge ? 0.5f : size);
+        if (kind != Kind::Band) return lo >= (kind == Kind::Edge ? 0.5f : size);
+        float nearest = lo > 0.0f ? lo : (hi < 0.0f ? -hi : 0.0f);
+        return nearest >= size + 0.5f;
     }
     bool solid(float lo, float hi) const {
         switch (kind) {
@@ -87,7 +86,8 @@ Rasterizer::Rasterizer(engine::Texture& target, Rect area) : target_(target) {
     left_ = std::clamp(static_cast<int>(std::floor(area.x)), 0, target.width());
     top_ = std::clamp(static_cast<int>(std::floor(area.y)), 0, target.height());
     width_ = std::max(0, std::clamp(static_cast<int>(std::ceil(area.x + area.w)), 0, target.width()) - left_);
-    height_ = std::max(0, std::clamp(static_cast<int>(std::ceil(area.y + area.h)), 0, target.height()) - top_);
+    height_ =
+        std::max(0, std::clamp(static_cast<int>(std::ceil(area.y + area.h)), 0, target.height()) - top_);
 }
 
 void Rasterizer::blend(uint8_t* p, Color color, float coverage) const {
@@ -110,15 +110,21 @@ void Rasterizer::blend(uint8_t* p, Color color, float coverage) const {
     p[3] = toByte(outA);
 }
 
-void Rasterizer::cover(const Outline& shape, Rect box, const Paint& paint, const Falloff& falloff) {
+template <class Visit>
+void Rasterizer::blocks(Rect box, const Visit& visit) const {
     int x0 = std::max(0, static_cast<int>(std::floor(box.x)));
     int y0 = std::max(0, static_cast<int>(std::floor(box.y)));
     int x1 = std::min(width_, static_cast<int>(std::ceil(box.x + box.w)));
     int y1 = std::min(height_, static_cast<int>(std::ceil(box.y + box.h)));
     for (int by = y0; by < y1; by += kBlock)
         for (int bx = x0; bx < x1; bx += kBlock)
-            coverBlock(shape, bx, by, std::min(bx + kBlock, x1), std::min(by + kBlock, y1), paint, falloff,
-                       shape.exact());
+            visit(bx, by, std::min(bx + kBlock, x1), std::min(by + kBlock, y1));
+}
+
+void Rasterizer::cover(const Outline& shape, Rect box, const Paint& paint, const Falloff& falloff) {
+    blocks(box, [&](int x0, int y0, int x1, int y1) {
+        coverBlock(shape, x0, y0, x1, y1, paint, falloff, shape.exact());
+    });
 }
 
 void Rasterizer::coverBlock(const Outline& shape, int x0, int y0, int x1, int y1, const Paint& paint,
@@ -151,8 +157,8 @@ void Rasterizer::coverBlock(const Outline& shape, int x0, int y0, int x1, int y1
     }
 }
 
-void Rasterizer::inkBlock(const Outline& shape, int x0, int y0, int x1, int y1, const Paint& paint, float half,
-                          Color outline, bool mayQuarter) {
+void Rasterizer::inkBlock(const Outline& shape, int x0, int y0, int x1, int y1, const Paint& paint,
+                          float half, Color outline, bool mayQuarter) {
     Vec2 centre{0.5f * static_cast<float>(x0 + x1), 0.5f * static_cast<float>(y0 + y1)};
     float reach = reachOf(shape, x0, y0, x1, y1);
     float d = shape.distance(centre);
@@ -190,15 +196,9 @@ void Rasterizer::inkBlock(const Outline& shape, int x0, int y0, int x1, int y1, 
 
 void Rasterizer::ink(const Outline& shape, const Paint& paint, float width, Color outline) {
     float half = width * 0.5f;
-    Rect box = grown(shape.bounds(), half + 1.0f);
-    int x0 = std::max(0, static_cast<int>(std::floor(box.x)));
-    int y0 = std::max(0, static_cast<int>(std::floor(box.y)));
-    int x1 = std::min(width_, static_cast<int>(std::ceil(box.x + box.w)));
-    int y1 = std::min(height_, static_cast<int>(std::ceil(box.y + box.h)));
-    for (int by = y0; by < y1; by += kBlock)
-        for (int bx = x0; bx < x1; bx += kBlock)
-            inkBlock(shape, bx, by, std::min(bx + kBlock, x1), std::min(by + kBlock, y1), paint, half, outline,
-                     shape.exact());
+    blocks(grown(shape.bounds(), half + 1.0f), [&](int x0, int y0, int x1, int y1) {
+        inkBlock(shape, x0, y0, x1, y1, paint, half, outline, shape.exact());
+    });
 }
 
 void Rasterizer::fill(const Outline& shape, const Paint& paint) {

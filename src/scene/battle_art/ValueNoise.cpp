@@ -1,6 +1,5 @@
 #include "scene/battle_art/ValueNoise.h"
 
-
 namespace scene {
 
 uint32_t ValueNoise::hash(uint32_t x, uint32_t y, uint32_t seed) {

@@ -54,6 +54,8 @@ Rect WeaponPainter::box(Weapon weapon) {
             return {-0.06f, -0.15f, 0.38f, 0.26f};
         case Weapon::Glaive:
             return {-0.76f, -0.12f, 1.82f, 0.44f};
+        case Weapon::Beads:
+            return {-0.04f, -0.16f, 0.5f, 0.32f};
     }
     return {0, 0, 0.01f, 0.01f};
 }
@@ -82,6 +84,8 @@ float WeaponPainter::restAngle(Weapon weapon) {
             return -75.0f;
         case Weapon::Glaive:
             return 78.0f;
+        case Weapon::Beads:
+            return -85.0f;
         case Weapon::None:
             break;
     }
@@ -114,6 +118,8 @@ void WeaponPainter::paint(Pen& pen, const FigureLook& look) {
             return claws(pen, look);
         case Weapon::Glaive:
             return glaive(pen, look);
+        case Weapon::Beads:
+            return beads(pen, look);
     }
 }
 
@@ -127,8 +133,9 @@ void WeaponPainter::sword(Pen& pen, float length, Color metal, Color guard, bool
     pen.ink(pen.box({-0.145f, -0.02f}, {0.0f, 0.02f}, 0.008f), Color::hex(0x3A2418));
     for (float x : {-0.11f, -0.07f, -0.03f})
         pen.fill(pen.line({x, -0.018f}, {x + 0.02f, 0.018f}, 0.008f), P::goldDark);
-    pen.ink(pen.poly({{0.032f, -0.022f}, {l - 0.07f, -0.018f}, {l, 0.0f}, {l - 0.07f, 0.018f}, {0.032f, 0.022f}}),
-            blade(pen, metal, 0.022f));
+    pen.ink(
+        pen.poly({{0.032f, -0.022f}, {l - 0.07f, -0.018f}, {l, 0.0f}, {l - 0.07f, 0.018f}, {0.032f, 0.022f}}),
+        blade(pen, metal, 0.022f));
     pen.fill(pen.line({0.04f, 0.0f}, {l - 0.05f, 0.0f}, 0.007f), P::darker(metal, 0.35f));
     pen.ink(pen.poly({{0.0f, -0.058f}, {0.034f, -0.045f}, {0.034f, 0.045f}, {0.0f, 0.058f}}), guard);
 }
@@ -137,16 +144,26 @@ void WeaponPainter::saber(Pen& pen, const FigureLook& look) {
     pen.ink(pen.line({-0.15f, 0.0f}, {-0.18f, -0.1f}, 0.03f), P::cinnabar);
     pen.ink(pen.ring({-0.15f, 0.0f}, 0.016f, 0.034f), P::gold);
     pen.ink(pen.box({-0.13f, -0.022f}, {0.0f, 0.022f}, 0.008f), Color::hex(0x3A2418));
-    pen.ink(pen.poly({{0.02f, -0.035f}, {0.3f, -0.05f}, {0.52f, -0.035f}, {0.64f, 0.07f}, {0.55f, 0.075f},
-                      {0.3f, 0.055f}, {0.02f, 0.035f}}),
+    pen.ink(pen.poly({{0.02f, -0.035f},
+                      {0.3f, -0.05f},
+                      {0.52f, -0.035f},
+                      {0.64f, 0.07f},
+                      {0.55f, 0.075f},
+                      {0.3f, 0.055f},
+                      {0.02f, 0.035f}}),
             pen.linear({0, 0.07f}, {0, -0.05f}, P::darker(look.metal, 0.2f), bladeLight(look.metal)));
     pen.fill(pen.line({0.04f, 0.028f}, {0.5f, 0.05f}, 0.012f), P::darker(look.metal, 0.35f));
     pen.ink(pen.ellipse({0.012f, 0.0f}, {0.022f, 0.065f}), P::gold);
 }
 
 void WeaponPainter::club(Pen& pen, const FigureLook& look) {
-    pen.ink(pen.poly({{0.0f, -0.03f}, {0.45f, -0.072f}, {0.66f, -0.068f}, {0.7f, 0.0f}, {0.66f, 0.068f},
-                      {0.45f, 0.078f}, {0.0f, 0.03f}}),
+    pen.ink(pen.poly({{0.0f, -0.03f},
+                      {0.45f, -0.072f},
+                      {0.66f, -0.068f},
+                      {0.7f, 0.0f},
+                      {0.66f, 0.068f},
+                      {0.45f, 0.078f},
+                      {0.0f, 0.03f}}),
             pen.linear({0, 0.08f}, {0, -0.08f}, P::lighter(kWood, 0.2f), P::darker(kWood, 0.3f)));
     for (float x : {0.44f, 0.62f})
         pen.ink(pen.box({x - 0.018f, -0.078f}, {x + 0.018f, 0.082f}, 0.01f), look.metal);
@@ -163,7 +180,11 @@ void WeaponPainter::spear(Pen& pen, const FigureLook& look) {
     pen.ink(pen.poly({{0.56f, -0.036f}, {0.64f, -0.05f}, {0.81f, 0.0f}, {0.64f, 0.05f}, {0.56f, 0.036f}}),
             blade(pen, look.metal, 0.05f));
     pen.fill(pen.line({0.58f, 0.0f}, {0.78f, 0.0f}, 0.007f), P::darker(look.metal, 0.35f));
-    pen.ink(pen.poly({{0.57f, 0.03f}, {0.49f, -0.03f}, {0.44f, -0.09f}, {0.5f, -0.07f}, {0.53f, -0.09f},
+    pen.ink(pen.poly({{0.57f, 0.03f},
+                      {0.49f, -0.03f},
+                      {0.44f, -0.09f},
+                      {0.5f, -0.07f},
+                      {0.53f, -0.09f},
                       {0.57f, -0.03f}}),
             look.sash);
 }
@@ -176,7 +197,7 @@ void WeaponPainter::staff(Pen& pen, const FigureLook& look) {
     pen.ink(pen.ring({0.68f, 0.0f}, 0.045f, 0.068f), P::gold);
     for (float y : {0.06f, -0.06f})
         pen.ink(pen.ring({0.7f, y}, 0.013f, 0.027f), P::goldLight);
-    (void)look;
+    pen.ink(pen.poly({{0.52f, 0.02f}, {0.45f, -0.1f}, {0.4f, -0.09f}, {0.5f, -0.02f}}), look.sash);
 }
 
 void WeaponPainter::fan(Pen& pen, const FigureLook& look) {
@@ -187,16 +208,17 @@ void WeaponPainter::fan(Pen& pen, const FigureLook& look) {
         sector.push_back(Vec2{0.34f, 0.0f}.rotated(a));
     }
     Color paper = look.trim;
-    pen.ink(pen.poly(sector), pen.radial({0, 0}, 0.34f, {{0.0f, P::darker(paper, 0.3f)},
-                                                          {0.45f, paper},
-                                                          {1.0f, P::lighter(paper, 0.5f)}}));
+    pen.ink(pen.poly(sector),
+            pen.radial({0, 0}, 0.34f,
+                       {{0.0f, P::darker(paper, 0.3f)}, {0.45f, paper}, {1.0f, P::lighter(paper, 0.5f)}}));
     for (int i = 0; i <= 6; ++i) {
         Vec2 tip = Vec2{0.32f, 0.0f}.rotated(-55.0f + 110.0f * static_cast<float>(i) / 6.0f);
         pen.fill(pen.line({0.01f, 0.0f}, tip, i == 0 || i == 6 ? 0.02f : 0.008f), P::darker(paper, 0.45f));
     }
-    pen.fill(pen.poly({Vec2{0.3f, 0.0f}.rotated(-30), Vec2{0.22f, 0.0f}.rotated(-5), Vec2{0.3f, 0.0f}.rotated(10),
-                       Vec2{0.24f, 0.0f}.rotated(30), Vec2{0.31f, 0.0f}.rotated(45)}),
-             P::ink.withAlpha(0.35f));
+    pen.fill(
+        pen.poly({Vec2{0.3f, 0.0f}.rotated(-30), Vec2{0.22f, 0.0f}.rotated(-5), Vec2{0.3f, 0.0f}.rotated(10),
+                  Vec2{0.24f, 0.0f}.rotated(30), Vec2{0.31f, 0.0f}.rotated(45)}),
+        P::ink.withAlpha(0.35f));
     pen.ink(pen.circle({0.0f, 0.0f}, 0.03f), P::gold);
 }
 
@@ -223,15 +245,25 @@ void WeaponPainter::gourd(Pen& pen, const FigureLook& look) {
 
 void WeaponPainter::dagger(Pen& pen, const FigureLook& look) {
     pen.ink(pen.box({-0.1f, -0.02f}, {0.0f, 0.02f}, 0.008f), Color::hex(0x3A2418));
-    pen.ink(pen.poly({{0.02f, -0.026f}, {0.12f, -0.036f}, {0.2f, -0.014f}, {0.29f, -0.03f}, {0.36f, 0.02f},
-                      {0.27f, 0.012f}, {0.19f, 0.03f}, {0.1f, 0.026f}, {0.02f, 0.026f}}),
+    pen.ink(pen.poly({{0.02f, -0.026f},
+                      {0.12f, -0.036f},
+                      {0.2f, -0.014f},
+                      {0.29f, -0.03f},
+                      {0.36f, 0.02f},
+                      {0.27f, 0.012f},
+                      {0.19f, 0.03f},
+                      {0.1f, 0.026f},
+                      {0.02f, 0.026f}}),
             blade(pen, look.metal, 0.03f));
     pen.ink(pen.ellipse({0.01f, 0.0f}, {0.016f, 0.05f}), P::gold);
 }
 
 void WeaponPainter::claws(Pen& pen, const FigureLook& look) {
     for (float y : {-0.06f, 0.0f, 0.06f})
-        pen.ink(pen.poly({{0.06f, y - 0.012f}, {0.2f, y - 0.02f}, {0.3f, y - 0.09f}, {0.22f, y + 0.0f},
+        pen.ink(pen.poly({{0.06f, y - 0.012f},
+                          {0.2f, y - 0.02f},
+                          {0.3f, y - 0.09f},
+                          {0.22f, y + 0.0f},
                           {0.06f, y + 0.014f}}),
                 blade(pen, look.metal, 0.03f));
     pen.ink(pen.box({-0.05f, -0.07f}, {0.09f, 0.07f}, 0.02f), P::darker(look.metal, 0.45f));
@@ -241,13 +273,30 @@ void WeaponPainter::claws(Pen& pen, const FigureLook& look) {
 void WeaponPainter::glaive(Pen& pen, const FigureLook& look) {
     pen.ink(pen.line({-0.72f, 0.0f}, {0.74f, 0.0f}, 0.05f),
             pen.linear({0, 0.03f}, {0, -0.03f}, P::lighter(kLacquer, 0.2f), P::darker(kLacquer, 0.3f)));
-    pen.ink(pen.poly({{0.68f, -0.05f}, {0.8f, -0.07f}, {1.03f, 0.06f}, {1.02f, 0.24f}, {0.92f, 0.29f},
-                      {0.88f, 0.14f}, {0.7f, 0.05f}}),
+    pen.ink(pen.poly({{0.68f, -0.05f},
+                      {0.8f, -0.07f},
+                      {1.03f, 0.06f},
+                      {1.02f, 0.24f},
+                      {0.92f, 0.29f},
+                      {0.88f, 0.14f},
+                      {0.7f, 0.05f}}),
             pen.linear({0.9f, 0.28f}, {0.8f, -0.06f}, bladeLight(look.metal), P::darker(look.metal, 0.3f)));
     pen.fill(pen.line({0.74f, 0.0f}, {0.95f, 0.2f}, 0.012f), P::darker(look.metal, 0.4f));
     pen.ink(pen.circle({0.7f, 0.0f}, 0.05f), P::gold);
     pen.ink(pen.poly({{0.66f, -0.02f}, {0.58f, -0.1f}, {0.52f, -0.12f}, {0.6f, -0.02f}}), look.sash);
     pen.ink(pen.box({-0.75f, -0.035f}, {-0.66f, 0.035f}, 0.012f), P::gold);
+}
+
+void WeaponPainter::beads(Pen& pen, const FigureLook& look) {
+    // A loop of prayer beads hanging from the fist, a tassel at its foot.
+    constexpr int kBeads = 12;
+    for (int i = 0; i < kBeads; ++i) {
+        Vec2 at = Vec2{0.2f, 0.0f} + Vec2{0.17f, 0.0f}.rotated(30.0f * static_cast<float>(i)) * 1.0f;
+        at.y *= 0.7f;
+        pen.ink(pen.circle(at, 0.03f), i % 4 == 0 ? look.metal : Color::hex(0x6B3A1F));
+    }
+    pen.ink(pen.circle({0.39f, 0.0f}, 0.04f), P::gold);
+    pen.ink(pen.poly({{0.41f, 0.0f}, {0.47f, -0.06f}, {0.48f, 0.06f}}), look.sash);
 }
 
 }  // namespace scene

@@ -28,6 +28,7 @@ private:
     static void dagger(Pen& pen, const FigureLook& look);
     static void claws(Pen& pen, const FigureLook& look);
     static void glaive(Pen& pen, const FigureLook& look);
+    static void beads(Pen& pen, const FigureLook& look);
 };
 
 }  // namespace scene

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,17 +36,39 @@ struct Named {
 
 std::vector<Named> memberSprites(const BattleArt& a) {
     std::vector<Named> out = {
-        {"jsHandMarker", a.jsHandMarker}, {"toward", a.toward},       {"poisonArea", a.poisonArea},
-        {"poisonCloud", a.poisonCloud},   {"swordFly", a.swordFly},   {"swordBolt", a.swordBolt},
-        {"bombFall", a.bombFall},         {"bombMark", a.bombMark},   {"orbShoot", a.orbShoot},
-        {"orbNeedle", a.orbNeedle},       {"orbTouch", a.orbTouch},   {"enemyShot", a.enemyShot},
-        {"bossShot", a.bossShot},         {"flame", a.flame},         {"ringBlade", a.ringBlade},
-        {"auraRing", a.auraRing},         {"shield", a.shield},       {"exp1", a.exp1},
-        {"exp10", a.exp10},               {"money1", a.money1},       {"money10", a.money10},
-        {"magnet", a.magnet},             {"bomb", a.bomb},           {"book", a.book},
-        {"barBack", a.barBack},           {"barLife", a.barLife},     {"barExp", a.barExp},
-        {"barBoss", a.barBoss},           {"clockPanel", a.clockPanel}, {"pauseButton", a.pauseButton},
-        {"bigWaveBanner", a.bigWaveBanner}, {"hudPanel", a.hudPanel}, {"numberGlow", a.numberGlow},
+        {"jsHandMarker", a.jsHandMarker},
+        {"toward", a.toward},
+        {"poisonArea", a.poisonArea},
+        {"poisonCloud", a.poisonCloud},
+        {"swordFly", a.swordFly},
+        {"swordBolt", a.swordBolt},
+        {"bombFall", a.bombFall},
+        {"bombMark", a.bombMark},
+        {"orbShoot", a.orbShoot},
+        {"orbNeedle", a.orbNeedle},
+        {"orbTouch", a.orbTouch},
+        {"enemyShot", a.enemyShot},
+        {"bossShot", a.bossShot},
+        {"flame", a.flame},
+        {"ringBlade", a.ringBlade},
+        {"auraRing", a.auraRing},
+        {"shield", a.shield},
+        {"exp1", a.exp1},
+        {"exp10", a.exp10},
+        {"money1", a.money1},
+        {"money10", a.money10},
+        {"magnet", a.magnet},
+        {"bomb", a.bomb},
+        {"book", a.book},
+        {"barBack", a.barBack},
+        {"barLife", a.barLife},
+        {"barExp", a.barExp},
+        {"barBoss", a.barBoss},
+        {"clockPanel", a.clockPanel},
+        {"pauseButton", a.pauseButton},
+        {"bigWaveBanner", a.bigWaveBanner},
+        {"hudPanel", a.hudPanel},
+        {"numberGlow", a.numberGlow},
     };
     for (size_t i = 0; i < a.enemyBullets.size(); ++i)
         out.push_back({"enemyBullets[" + std::to_string(i) + "]", a.enemyBullets[i]});
@@ -61,14 +85,10 @@ struct Rig {
 
 std::vector<Rig> rigs(const BattleArt& a) {
     std::vector<Rig> out = {
-        {"hero", a.hero, {{"dj", 0}, {"xz", 0}}},
-        {"heroHeal", a.heroHeal, {{"jiaxue", 1}}},
-        {"efxBorn", a.efxBorn, {{"efx_born", 1}}},
-        {"efxDead", a.efxDead, {{"efx_dead", 1}}},
-        {"roleHit", a.roleHit, {{"role_hit", 1}}},
-        {"efxDanBomb", a.efxDanBomb, {{"efx_dan_bomb", 1}}},
-        {"efxHand", a.efxHand, {{"efx_hand", 1}}},
-        {"efxAtk5", a.efxAtk5, {{"chx", 1}}},
+        {"hero", a.hero, {{"dj", 0}, {"xz", 0}}},  {"heroHeal", a.heroHeal, {{"jiaxue", 1}}},
+        {"efxBorn", a.efxBorn, {{"efx_born", 1}}}, {"efxDead", a.efxDead, {{"efx_dead", 1}}},
+        {"roleHit", a.roleHit, {{"role_hit", 1}}}, {"efxDanBomb", a.efxDanBomb, {{"efx_dan_bomb", 1}}},
+        {"efxHand", a.efxHand, {{"efx_hand", 1}}}, {"efxAtk5", a.efxAtk5, {{"chx", 1}}},
     };
     const std::vector<std::pair<std::string, int>> fighter = {{"dj", 0}, {"xz", 0}, {"gj", 1}};
     auto add = [&](const char* group, const std::vector<ArmaturePtr>& list) {
@@ -92,7 +112,8 @@ std::vector<SpritePtr> partSprites(const ArmatureData& data) {
 }
 
 uint8_t alphaAt(const Texture& t, int x, int y) {
-    return t.pixels()[(static_cast<size_t>(y) * static_cast<size_t>(t.width()) + static_cast<size_t>(x)) * 4 + 3];
+    return t
+        .pixels()[(static_cast<size_t>(y) * static_cast<size_t>(t.width()) + static_cast<size_t>(x)) * 4 + 3];
 }
 
 // The centre, in world units, of the quad that draws `sprite` when `data` rests in its first pose.
@@ -106,7 +127,8 @@ std::optional<Vec2> drawnCentre(const ArmaturePtr& data, const SpritePtr& sprite
     float u0 = sprite->region.x / static_cast<float>(sprite->texture->width());
     float v0 = sprite->region.y / static_cast<float>(sprite->texture->height());
     for (const Quad& q : list.quads()) {
-        if (q.texture != sprite->texture.get() || std::abs(q.uv[3].x - u0) > 1e-6f || std::abs(q.uv[3].y - v0) > 1e-6f)
+        if (q.texture != sprite->texture.get() || std::abs(q.uv[3].x - u0) > 1e-6f ||
+            std::abs(q.uv[3].y - v0) > 1e-6f)
             continue;
         return (q.corners[0] + q.corners[1] + q.corners[2] + q.corners[3]) * 0.25f;
     }
@@ -200,8 +222,8 @@ TEST(BattleArt, PaintsIntoAtMostThreeAtlasesWithSpritesInsideTheirOwnCellsAndNot
         for (const Sprite* other : cells) {
             if (other->texture != s.texture) continue;
             const Rect& r = other->region;
-            bool apart = r.x >= s.region.x + s.region.w || s.region.x >= r.x + r.w || r.y >= s.region.y + s.region.h ||
-                         s.region.y >= r.y + r.h;
+            bool apart = r.x >= s.region.x + s.region.w || s.region.x >= r.x + r.w ||
+                         r.y >= s.region.y + s.region.h || s.region.y >= r.y + r.h;
             EXPECT_TRUE(apart) << "overlaps " << other->name;
         }
         cells.push_back(&s);
