@@ -26,7 +26,7 @@ public:
 
     // 960x540 (painted at half size); show it stretched over the 1920x1080 canvas.
     engine::SpritePtr coverBackground;
-    // A brush swash with a seal (1024x360), for the title text to sit on.
+    // A brush swash with a seal (1024x280), for the title text to sit on.
     engine::SpritePtr coverTitle;
     // Nine-sliced with `panelBorder` on every side (512x512).
     engine::SpritePtr panelScroll;
@@ -36,7 +36,7 @@ public:
     float buttonBorder = 0.0f;
     // Round buttons (128x128): a bell with and without its ringing.
     engine::SpritePtr soundOn, soundOff;
-    engine::SpritePtr coin;  // 128x128
+    engine::SpritePtr coin;   // 128x128
     engine::SpritePtr white;  // opaque white for flat fills; its edges never sample the padding
     engine::SpritePtr seal;   // 128x128
 

@@ -5,35 +5,25 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/render/TextureAtlas.h"
+#include "scene/art/InkCanvas.h"
 
 namespace scene {
 
-// Gathers finished pictures, then packs them tallest first into as few atlases as they need.
+// Writes finished pictures straight into atlases, opening another when one is full. The shelves fill
+// best when pictures come tallest first.
 class AtlasPacker {
 public:
     explicit AtlasPacker(int atlasSize) : atlasSize_(atlasSize) {}
 
-    // A handle for sprite() after pack(). An inset sprite leaves out the picture's outermost pixel,
-    // so that filtering never reaches the clear padding (for pictures painted edge to edge).
-    int add(engine::TexturePtr image, bool inset = false);
-    void pack();
+    // An inset sprite leaves out the picture's outermost pixel, so that filtering never reaches the
+    // clear padding (for pictures painted edge to edge). None when the picture is larger than an atlas.
+    engine::SpritePtr add(const InkCanvas& art, std::string name, bool inset = false);
 
-    engine::SpritePtr sprite(int handle) const { return sprites_[static_cast<size_t>(handle)]; }
     const std::vector<std::shared_ptr<engine::TextureAtlas>>& atlases() const { return atlases_; }
 
 private:
-    struct Entry {
-        engine::TexturePtr image;
-        bool inset;
-    };
-
-    engine::SpritePtr place(const Entry& entry);
-
     int atlasSize_;
-    std::vector<Entry> entries_;
-    std::vector<engine::SpritePtr> sprites_;
     std::vector<std::shared_ptr<engine::TextureAtlas>> atlases_;
 };
 

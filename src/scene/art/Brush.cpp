@@ -66,7 +66,10 @@ Sample interpolate(const Sample& a, const Sample& b, float t) {
 class Mask {
 public:
     Mask(int left, int top, int width, int height)
-        : left_(left), top_(top), width_(width), height_(height),
+        : left_(left),
+          top_(top),
+          width_(width),
+          height_(height),
           value_(static_cast<size_t>(width) * static_cast<size_t>(height), 0.0f) {}
 
     void dab(Vec2 c, float radius, float amount) {
@@ -82,10 +85,20 @@ public:
             float span = outer * outer - dy * dy;
             if (span <= 0.0f) continue;
             span = std::sqrt(span);
+            float core = inner * inner - dy * dy;
+            core = core > 0.0f ? std::sqrt(core) : -1.0f;
             int x0 = std::max(0, static_cast<int>(c.x - span) - left_);
             int x1 = std::min(width_, static_cast<int>(c.x + span) + 1 - left_);
+            // Pixels whose centres lie within `core` of the middle are fully covered.
+            int c0 = std::max(x0, static_cast<int>(std::ceil(c.x - core - 0.5f)) - left_);
+            int c1 = std::min(x1, static_cast<int>(std::floor(c.x + core - 0.5f)) + 1 - left_);
             float* row = value_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
             for (int x = x0; x < x1; ++x) {
+                if (x == c0 && c1 > c0) {
+                    for (; x < c1; ++x)
+                        row[x] = std::max(row[x], amount);
+                    if (x >= x1) break;
+                }
                 float dx = static_cast<float>(x + left_) + 0.5f - c.x;
                 float d2 = dx * dx + dy * dy;
                 if (d2 >= outer * outer) continue;
@@ -98,7 +111,8 @@ public:
     void paint(InkCanvas& canvas, engine::Color ink) const {
         for (int y = 0; y < height_; ++y) {
             for (int x = 0; x < width_; ++x) {
-                float v = value_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+                float v =
+                    value_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
                 if (v > 0.0f) canvas.blend(x + left_, y + top_, ink.withAlpha(ink.a * v));
             }
         }
@@ -118,7 +132,7 @@ std::vector<Brush::Bristle> Brush::bristles(float maxWidth) const {
     for (int k = 0; k < count; ++k) {
         auto random = [&](int salt) { return Noise::hash(k, salt, seed_); };
         float offset = -1.0f + spacing * (static_cast<float>(k) + 0.5f) + (random(1) - 0.5f) * spacing * 0.6f;
-        float radius = maxWidth / static_cast<float>(count) * (0.75f + 0.5f * random(2));
+        float radius = maxWidth / static_cast<float>(count) * (0.65f + 0.4f * random(2));
         float load = 1.0f - dryness * 0.3f * random(3) * random(3);
         float r = random(4);
         float end = 1.0f - dryness * (0.15f + 0.85f * r * r) * (0.5f + 0.5f * std::abs(offset));
@@ -138,11 +152,26 @@ void Brush::stroke(InkCanvas& canvas, const std::vector<BrushPoint>& path) const
         hi = {std::max(hi.x, s.at.x), std::max(hi.y, s.at.y)};
     }
     if (maxWidth <= 0.0f) return;
-    int left = std::max(0, static_cast<int>(lo.x - maxWidth) - 2);
-    int top = std::max(0, static_cast<int>(lo.y - maxWidth) - 2);
-    int right = std::min(canvas.width(), static_cast<int>(hi.x + maxWidth) + 3);
-    int bottom = std::min(canvas.height(), static_cast<int>(hi.y + maxWidth) + 3);
+    float reach = maxWidth * 0.6f + 2.0f;
+    int left = std::max(0, static_cast<int>(lo.x - reach));
+    int top = std::max(0, static_cast<int>(lo.y - reach));
+    int right = std::min(canvas.width(), static_cast<int>(hi.x + reach) + 1);
+    int bottom = std::min(canvas.height(), static_cast<int>(hi.y + reach) + 1);
     if (right <= left || bottom <= top) return;
+    if (core > 0.0f) {
+        // The loaded middle of the brush: solid, thinning out before the dry tail.
+        std::vector<Vec2> side, other;
+        float total = std::max(line.back().length, 1.0f);
+        for (const Sample& s : line) {
+            float u = s.length / total;
+            float half = s.width * 0.5f * core * engine::clamp01((0.85f - u) / 0.3f) *
+                         std::sqrt(engine::clamp01(u / 0.04f));
+            side.push_back(s.at + s.normal * half);
+            other.push_back(s.at - s.normal * half);
+        }
+        side.insert(side.end(), other.rbegin(), other.rend());
+        canvas.fill(side, ink_);
+    }
     Mask mask(left, top, right - left, bottom - top);
     std::vector<Bristle> hairs = bristles(maxWidth);
     float total = std::max(line.back().length, 1.0f);
@@ -176,7 +205,7 @@ void Brush::stroke(InkCanvas& canvas, const std::vector<BrushPoint>& path) const
             Vec2 c = s.at + s.normal * ((h.offset + wander) * std::max(s.width * 0.5f - r * 0.5f, 0.0f));
             mask.dab(c, r, h.load * fade);
         }
-        along += std::max(maxWidth / static_cast<float>(hairs.size()) * press * 0.8f, 0.5f);
+        along += std::max(maxWidth / static_cast<float>(hairs.size()) * press * 0.9f, 0.5f);
     }
     mask.paint(canvas, ink_);
 }

@@ -21,6 +21,7 @@ public:
     Brush(engine::Color ink, uint32_t seed) : ink_(ink), seed_(seed) {}
 
     float dryness = 0.25f;  // 0: a wet, even stroke; 1: streaks break up early
+    float core = 0.0f;      // part of the width laid solid under the bristles (wide strokes of dark ink)
 
     void stroke(InkCanvas& canvas, const std::vector<BrushPoint>& path) const;
 

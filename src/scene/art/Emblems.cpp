@@ -114,22 +114,26 @@ void Emblems::coin(InkCanvas& canvas, Vec2 centre, float radius) {
     Shape disc = Shape::circle(centre, radius);
     canvas.shadowBelow(disc, {radius * 0.04f, radius * 0.08f}, radius * 0.1f, Palette::shadow);
     canvas.fill(disc, Palette::goldDark);
-    canvas.fill(Shape::circle(centre, radius - 1.5f),
-                Paint::radial(centre - Vec2{radius * 0.35f, radius * 0.4f}, radius * 1.6f,
-                              {{0.0f, Palette::goldLight}, {0.45f, Palette::gold}, {1.0f, Palette::goldDark}}));
+    canvas.fill(
+        Shape::circle(centre, radius - 1.5f),
+        Paint::radial(centre - Vec2{radius * 0.35f, radius * 0.4f}, radius * 1.6f,
+                      {{0.0f, Palette::goldLight}, {0.45f, Palette::gold}, {1.0f, Palette::goldDark}}));
     float half = radius * 0.2f;
     Rect hole{centre.x - half, centre.y - half, half * 2, half * 2};
-    Rect lip{hole.x - radius * 0.09f, hole.y - radius * 0.09f, hole.w + radius * 0.18f, hole.h + radius * 0.18f};
+    Rect lip{hole.x - radius * 0.09f, hole.y - radius * 0.09f, hole.w + radius * 0.18f,
+             hole.h + radius * 0.18f};
     // Raised rims: a dark groove inside, a lit edge outside.
     canvas.stroke(Shape::circle(centre, radius * 0.8f), radius * 0.05f, Palette::goldDark.withAlpha(0.85f));
     canvas.stroke(Shape::circle(centre + Vec2{-0.6f, -0.8f}, radius * 0.84f), radius * 0.025f,
                   Palette::goldLight.withAlpha(0.7f));
     canvas.fill(Shape::roundedRect(lip, radius * 0.03f), Palette::goldDark.withAlpha(0.6f));
-    canvas.stroke(Shape::roundedRect(lip, radius * 0.03f), radius * 0.03f, Palette::goldLight.withAlpha(0.55f));
+    canvas.stroke(Shape::roundedRect(lip, radius * 0.03f), radius * 0.03f,
+                  Palette::goldLight.withAlpha(0.55f));
     // Four characters around the hole, cast as plain strokes.
     float at = radius * 0.52f, s = radius * 0.13f, w = radius * 0.065f;
     auto mark = [&](Vec2 a, Vec2 b) {
-        canvas.fill(Shape::segment(a + Vec2{0.8f, 0.8f}, b + Vec2{0.8f, 0.8f}, w), Palette::goldLight.withAlpha(0.7f));
+        canvas.fill(Shape::segment(a + Vec2{0.8f, 0.8f}, b + Vec2{0.8f, 0.8f}, w),
+                    Palette::goldLight.withAlpha(0.7f));
         canvas.fill(Shape::segment(a, b, w), Palette::goldDark);
     };
     Vec2 up = centre + Vec2{0, -at}, down = centre + Vec2{0, at};
@@ -164,17 +168,18 @@ void Emblems::bell(InkCanvas& canvas, Vec2 centre, float size, Color metal) {
     const Outline& body = outline;
     Shape dome = Shape::ellipse(at(0, -0.3f), Vec2{0.22f, 0.1f} * size);
     Shape lip = Shape::ellipse(at(0, 0.36f), Vec2{0.42f, 0.07f} * size);
-    Shape loop = Shape::ring(at(0, -0.44f), 0.05f * size, 0.1f * size);
+    Shape loop = Shape::circle(at(0, -0.44f), 0.075f * size);
     Shape clapper = Shape::circle(at(0, 0.46f), 0.07f * size);
     Paint shine = Paint::linear(at(-0.42f, 0), at(0.42f, 0),
                                 {{0.0f, Palette::darker(metal, 0.25f)},
                                  {0.3f, Palette::lighter(metal, 0.45f)},
                                  {1.0f, Palette::darker(metal, 0.45f)}});
     canvas.fill(body, Palette::ink, Blend::Over, kOutline);
-    for (const Shape* s : {&clapper, &loop, &dome, &lip})
+    canvas.stroke(loop, 0.05f * size + kOutline * 2.0f, Palette::ink);
+    for (const Shape* s : {&clapper, &dome, &lip})
         canvas.fill(*s, Palette::ink, Blend::Over, kOutline);
     canvas.fill(clapper, Palette::darker(metal, 0.4f));
-    canvas.fill(loop, Palette::darker(metal, 0.1f));
+    canvas.stroke(loop, 0.05f * size, Palette::darker(metal, 0.1f));
     canvas.fill(dome, shine);
     canvas.fill(body, shine);
     canvas.fill(lip, shine);
@@ -194,7 +199,10 @@ void Emblems::seal(InkCanvas& canvas, Rect box, const Noise& noise, int seed) {
         for (int i = 0; i < 10; ++i) {
             float t = static_cast<float>(i) / 10.0f * 2.0f - 1.0f;
             float wobble = (Noise::hash(side * 10 + i, seed, 91u) - 0.5f) * half * 0.03f;
-            Vec2 p = side == 0 ? Vec2{t, -1} : side == 1 ? Vec2{1, t} : side == 2 ? Vec2{-t, 1} : Vec2{-1, -t};
+            Vec2 p = side == 0   ? Vec2{t, -1}
+                     : side == 1 ? Vec2{1, t}
+                     : side == 2 ? Vec2{-t, 1}
+                                 : Vec2{-1, -t};
             edge.push_back(c + p * (half * 0.96f) + Vec2{wobble, -wobble});
         }
     }
@@ -227,8 +235,8 @@ void Emblems::seal(InkCanvas& canvas, Rect box, const Noise& noise, int seed) {
             carve(o + Vec2{0, -s}, o + Vec2{0, 0});
         }
     }
-    canvas.stroke(Shape::rect({c.x - half * 0.82f, c.y - half * 0.82f, half * 1.64f, half * 1.64f}), bar * 0.8f,
-                  Palette::paper);
+    canvas.stroke(Shape::rect({c.x - half * 0.82f, c.y - half * 0.82f, half * 1.64f, half * 1.64f}),
+                  bar * 0.8f, Palette::paper);
     // The stamp did not take everywhere.
     int x0 = static_cast<int>(box.x), y0 = static_cast<int>(box.y);
     for (int y = y0; y < y0 + static_cast<int>(box.h); ++y) {
@@ -244,11 +252,11 @@ void Emblems::seal(InkCanvas& canvas, Rect box, const Noise& noise, int seed) {
 void Emblems::sparkle(InkCanvas& canvas, Vec2 centre, float size, Color color) {
     canvas.glow(Shape::circle(centre, size * 0.12f), size * 0.5f, color.withAlpha(color.a * 0.5f));
     float t = size * 0.09f;
-    canvas.fill(Outline({centre + Vec2{0, -size}, centre + Vec2{t, 0}, centre + Vec2{0, size},
-                                centre + Vec2{-t, 0}}),
-                color);
+    canvas.fill(
+        Outline({centre + Vec2{0, -size}, centre + Vec2{t, 0}, centre + Vec2{0, size}, centre + Vec2{-t, 0}}),
+        color);
     canvas.fill(Outline({centre + Vec2{-size * 0.7f, 0}, centre + Vec2{0, t}, centre + Vec2{size * 0.7f, 0},
-                                centre + Vec2{0, -t}}),
+                         centre + Vec2{0, -t}}),
                 color);
     canvas.fill(Shape::circle(centre, size * 0.14f), Color::white());
 }

@@ -1,5 +1,6 @@
 #include "scene/art/EquipPainter.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -78,7 +79,7 @@ InkCanvas EquipPainter::paint(int index, const Noise& noise) {
             bow(canvas);
             break;
         case 7:
-            Emblems::saber(canvas, Pose::toward({60, 204}, {210, 60}, 2.08f), Palette::cinnabar);
+            Emblems::saber(canvas, Pose::toward({68, 190}, {214, 50}, 2.02f), Palette::cinnabar);
             break;
         case 8:
             whip(canvas);
@@ -93,26 +94,36 @@ InkCanvas EquipPainter::paint(int index, const Noise& noise) {
 void EquipPainter::backdrop(InkCanvas& canvas, Color tone, const Noise& noise, int seed) {
     Shape disc = Shape::circle(kCentre, kRadius);
     canvas.shadowBelow(disc, {0, 6}, 10, Palette::shadow);
-    // A wash lighter where the light falls, pooling darker in the grain of the paper.
+    // A wash lighter where the light falls, pooling darker in the grain of the paper. The colours come
+    // from a table by squared distance from the light and by the grain, which keeps the disc cheap.
     Vec2 light = kCentre - Vec2{22, 26};
-    Paint wash = Paint::radial(light, kRadius * 1.5f,
+    float reach = kRadius * 1.5f;
+    Paint wash = Paint::radial(light, reach,
                                {{0.0f, Palette::mix(tone, Palette::paper, 0.6f)},
                                 {0.5f, Palette::mix(tone, Palette::paper, 0.2f)},
                                 {1.0f, Palette::darker(tone, 0.3f)}});
-    std::array<Color, 64> shades;
-    for (size_t i = 0; i < shades.size(); ++i)
-        shades[i] = wash.at(light + Vec2{kRadius * 1.5f * static_cast<float>(i) / 63.0f, 0});
+    constexpr int kSteps = 64, kPools = 8;
+    std::array<Color, kSteps * kPools> shades;
     Color pool = Palette::darker(tone, 0.45f);
+    for (int i = 0; i < kSteps; ++i) {
+        Color base = wash.at(light + Vec2{reach * std::sqrt(static_cast<float>(i) / (kSteps - 1)), 0});
+        for (int k = 0; k < kPools; ++k)
+            shades[static_cast<size_t>(i * kPools + k)] =
+                Palette::mix(base, pool, 0.45f * static_cast<float>(k) / (kPools - 1));
+    }
+    float scale = static_cast<float>(kSteps - 1) / (reach * reach);
     canvas.fillWith(disc, [&](Vec2 p) {
-        float t = engine::clamp01((p - light).length() / (kRadius * 1.5f));
-        Color base = shades[static_cast<size_t>(t * 63.0f + 0.5f)];
+        int step = std::min(kSteps - 1, static_cast<int>((p - light).lengthSquared() * scale + 0.5f));
         float n = noise.at(static_cast<int>(p.x * 1.5f) + seed * 41, static_cast<int>(p.y * 1.5f));
-        return Palette::mix(base, pool.withAlpha(1.0f), engine::clamp01((n - 0.45f) * 0.9f));
+        int depth = std::clamp(static_cast<int>((n - 0.45f) * 2.0f * (kPools - 1) + 0.5f), 0, kPools - 1);
+        return shades[static_cast<size_t>(step * kPools + depth)];
     });
     Brush enso(Palette::darker(tone, 0.65f).withAlpha(0.95f), static_cast<uint32_t>(seed) + 40u);
     enso.dryness = 0.55f;
+    enso.core = 0.4f;
     float start = 110.0f + static_cast<float>(seed) * 37.0f;
-    enso.stroke(canvas, Brush::pressed(Path::arc(kCentre, {kRadius - 3, kRadius - 3}, start, start + 330, 28), 9, 20, 4));
+    enso.stroke(canvas, Brush::pressed(Path::arc(kCentre, {kRadius - 3, kRadius - 3}, start, start + 330, 28),
+                                       9, 20, 4));
 }
 
 void EquipPainter::palm(InkCanvas& canvas) {
@@ -121,8 +132,9 @@ void EquipPainter::palm(InkCanvas& canvas) {
         Vec2 dir = Vec2{1, 0}.rotated(static_cast<float>(i) * 22.5f + 11.0f);
         Vec2 side{-dir.y, dir.x};
         canvas.fill(Outline({heart + side * 2.0f, heart + dir * 104.0f + side * 9.0f,
-                                    heart + dir * 104.0f - side * 9.0f, heart - side * 2.0f}),
-                    Paint::radial(heart, 104, Palette::goldLight.withAlpha(0.7f), Palette::goldLight.withAlpha(0.0f)));
+                             heart + dir * 104.0f - side * 9.0f, heart - side * 2.0f}),
+                    Paint::radial(heart, 104, Palette::goldLight.withAlpha(0.7f),
+                                  Palette::goldLight.withAlpha(0.0f)));
     }
     canvas.glow(Shape::circle(heart, 40), 36, Palette::goldLight.withAlpha(0.45f));
     Shape palmShape = Shape::roundedRect({90, 112, 78, 78}, 28);
@@ -158,7 +170,7 @@ void EquipPainter::fist(InkCanvas& canvas) {
         star.push_back(heart + Vec2{r, 0}.rotated(static_cast<float>(i) * 15.0f));
     }
     canvas.fill(Outline(star), Paint::radial(heart, 104, Palette::goldLight.withAlpha(0.9f),
-                                                    Palette::cinnabarLight.withAlpha(0.2f)));
+                                             Palette::cinnabarLight.withAlpha(0.2f)));
     Paint bronze = Paint::linear({0, 70}, {0, 200}, Color::hex(0xE0B070), Color::hex(0x7A4E22));
     Shape back = Shape::roundedRect({78, 72, 100, 86}, 26);
     Shape wrist = Shape::roundedRect({98, 150, 62, 56}, 14);
@@ -184,7 +196,8 @@ void EquipPainter::fist(InkCanvas& canvas) {
     for (float a : {-150.0f, -120.0f, -90.0f, -60.0f, -30.0f}) {
         Vec2 dir = Vec2{1, 0}.rotated(-a);
         dir = {dir.x, -std::abs(dir.y)};
-        canvas.fill(Shape::segment(heart + dir * 70.0f, heart + dir * 96.0f, 4.0f), Palette::paper.withAlpha(0.85f));
+        canvas.fill(Shape::segment(heart + dir * 70.0f, heart + dir * 96.0f, 4.0f),
+                    Palette::paper.withAlpha(0.85f));
     }
 }
 
@@ -202,12 +215,15 @@ void EquipPainter::staff(InkCanvas& canvas) {
     }
     Shape shaft = pose.segment({0, 0}, {100, 0}, 6.5f);
     canvas.fill(shaft, Palette::ink, Blend::Over, kOutline);
-    canvas.fill(shaft, Paint::linear(pose.at(0, -3.3f), pose.at(0, 3.3f),
-                                     {{0.0f, Color::hex(0xC08850)}, {0.4f, Color::hex(0x8C5A30)}, {1.0f, Palette::woodDark}}));
+    canvas.fill(shaft,
+                Paint::linear(
+                    pose.at(0, -3.3f), pose.at(0, 3.3f),
+                    {{0.0f, Color::hex(0xC08850)}, {0.4f, Color::hex(0x8C5A30)}, {1.0f, Palette::woodDark}}));
     for (auto [a, b] : {std::pair{0.0f, 8.0f}, std::pair{45.0f, 55.0f}, std::pair{92.0f, 100.0f}}) {
         Shape band = pose.segment({a, 0}, {b, 0}, 8.0f);
         canvas.fill(band, Palette::ink, Blend::Over, kOutline);
-        canvas.fill(band, Paint::linear(pose.at(0, -4), pose.at(0, 4), Palette::goldLight, Palette::goldDark));
+        canvas.fill(band,
+                    Paint::linear(pose.at(0, -4), pose.at(0, 4), Palette::goldLight, Palette::goldDark));
         canvas.fill(pose.segment({a + 2, 0}, {a + 2, 0}, 8.0f), Palette::goldDark.withAlpha(0.6f));
     }
     canvas.fill(pose.segment({10, -1.6f}, {90, -1.6f}, 1.2f), Color::white().withAlpha(0.35f));
@@ -221,30 +237,35 @@ void EquipPainter::fan(InkCanvas& canvas) {
     Outline leaf = Path::joined(edge, hub);
     // Tassel behind the fan.
     canvas.fill(Shape::segment(pivot, pivot + Vec2{6, 34}, 2.5f), Palette::jadeDark);
-    canvas.fill(Outline({pivot + Vec2{2, 30}, pivot + Vec2{14, 30}, pivot + Vec2{16, 52}, pivot + Vec2{0, 52}}),
-                Palette::jade);
+    canvas.fill(
+        Outline({pivot + Vec2{2, 30}, pivot + Vec2{14, 30}, pivot + Vec2{16, 52}, pivot + Vec2{0, 52}}),
+        Palette::jade);
     canvas.fill(leaf, Palette::ink, Blend::Over, kOutline);
     canvas.fill(leaf, Paint::radial(pivot, outer, Palette::paperDark, Palette::paper));
     for (int i = 0; i < 12; i += 2) {
         float a0 = from + (to - from) * static_cast<float>(i) / 12.0f;
         float a1 = from + (to - from) * static_cast<float>(i + 1) / 12.0f;
-        auto fold = Path::joined(Path::arc(pivot, {outer, outer}, a0, a1, 4), Path::arc(pivot, {inner, inner}, a1, a0, 2));
+        auto fold = Path::joined(Path::arc(pivot, {outer, outer}, a0, a1, 4),
+                                 Path::arc(pivot, {inner, inner}, a1, a0, 2));
         canvas.fill(Outline(fold), Palette::paperShade.withAlpha(0.22f), Blend::Atop);
     }
     // A small painting on the leaf: a red sun over two peaks.
     canvas.fill(Shape::circle({158, 112}, 11), Palette::cinnabar.withAlpha(0.85f), Blend::Atop);
     canvas.fill(Outline({{60, 170}, {92, 112}, {112, 140}, {132, 100}, {178, 170}}),
-                Paint::linear({0, 100}, {0, 170}, Palette::inkSoft.withAlpha(0.75f), Palette::inkSoft.withAlpha(0.0f)),
+                Paint::linear({0, 100}, {0, 170}, Palette::inkSoft.withAlpha(0.75f),
+                              Palette::inkSoft.withAlpha(0.0f)),
                 Blend::Atop);
     for (int i = 0; i <= 12; ++i) {
         float a = (from + (to - from) * static_cast<float>(i) / 12.0f) * engine::kDegToRad;
         Vec2 dir{std::cos(a), std::sin(a)};
         bool guard = i == 0 || i == 12;
-        canvas.fill(Shape::segment(pivot + dir * 8.0f, pivot + dir * (guard ? outer + 2 : outer - 6), guard ? 6.0f : 2.0f),
+        canvas.fill(Shape::segment(pivot + dir * 8.0f, pivot + dir * (guard ? outer + 2 : outer - 6),
+                                   guard ? 6.0f : 2.0f),
                     guard ? Palette::woodDark : Palette::wood.withAlpha(0.8f));
     }
     canvas.fill(Shape::circle(pivot, 8), Palette::ink);
-    canvas.fill(Shape::circle(pivot, 6.5f), Paint::radial(pivot - Vec2{2, 2}, 8, Palette::goldLight, Palette::goldDark));
+    canvas.fill(Shape::circle(pivot, 6.5f),
+                Paint::radial(pivot - Vec2{2, 2}, 8, Palette::goldLight, Palette::goldDark));
 }
 
 void EquipPainter::needles(InkCanvas& canvas) {
@@ -256,7 +277,8 @@ void EquipPainter::needles(InkCanvas& canvas) {
     }
     for (int i = 0; i < 5; ++i) {
         Vec2 at = blossom + Vec2{0, -17}.rotated(static_cast<float>(i) * 72.0f);
-        canvas.fill(Shape::circle(at, 17), Paint::radial(blossom, 36, Color::hex(0xD9768A), Color::hex(0xF8E1E4)));
+        canvas.fill(Shape::circle(at, 17),
+                    Paint::radial(blossom, 36, Color::hex(0xD9768A), Color::hex(0xF8E1E4)));
     }
     for (int i = 0; i < 10; ++i) {
         Vec2 tip = blossom + Vec2{0, -13}.rotated(static_cast<float>(i) * 36.0f + 18.0f);
@@ -306,14 +328,14 @@ void EquipPainter::bow(InkCanvas& canvas) {
 }
 
 void EquipPainter::whip(InkCanvas& canvas) {
-    auto line = Path::evenly(
-        Path::curve({92, 176}, {180, 226}, {230, 130}, {150, 96}, 40), 6);
+    auto line = Path::evenly(Path::curve({92, 176}, {180, 226}, {230, 130}, {150, 96}, 40), 6);
     auto tail = Path::evenly(Path::curve({150, 96}, {110, 80}, {110, 40}, {170, 40}, 20), 5);
     line.insert(line.end(), tail.begin() + 1, tail.end());
     Pose handle = Pose::toward({46, 226}, {92, 176}, 0.68f);
     Shape grip = handle.segment({0, 0}, {100, 0}, 18);
     canvas.fill(grip, Palette::ink, Blend::Over, kOutline);
-    canvas.fill(grip, Paint::linear(handle.at(0, -9), handle.at(0, 9), Color::hex(0x9C6A3C), Palette::woodDark));
+    canvas.fill(grip,
+                Paint::linear(handle.at(0, -9), handle.at(0, 9), Color::hex(0x9C6A3C), Palette::woodDark));
     for (float u : {4.0f, 92.0f})
         canvas.fill(handle.segment({u, 0}, {u + 6, 0}, 20), Palette::gold);
     for (size_t i = 0; i + 1 < line.size(); ++i) {
@@ -342,12 +364,14 @@ void EquipPainter::zither(InkCanvas& canvas) {
                     Palette::paper.withAlpha(0.8f));
     }
     Pose pose = Pose::toward({36, 188}, {222, 100}, 2.06f);
-    std::vector<Vec2> body = {{0, -11}, {3, -13}, {18, -13}, {22, -11}, {26, -12}, {96, -10.5f}, {100, -8},
-                              {100, 8},  {96, 10.5f}, {26, 12},  {22, 11}, {18, 13},  {3, 13},    {0, 11}};
+    std::vector<Vec2> body = {{0, -11}, {3, -13},    {18, -13}, {22, -11}, {26, -12}, {96, -10.5f}, {100, -8},
+                              {100, 8}, {96, 10.5f}, {26, 12},  {22, 11},  {18, 13},  {3, 13},      {0, 11}};
     Outline shape = pose.polygon(body);
-    canvas.shadowBelow(Shape::polygon(shape), {0, 5}, 6, Palette::shadow);
+    canvas.shadowBelow(Shape::segment(pose.at(12, 0), pose.at(88, 0), pose.size(20)), {0, 5}, 6,
+                       Palette::shadow);
     canvas.fill(shape, Palette::ink, Blend::Over, kOutline);
-    canvas.fill(shape, Paint::linear(pose.at(0, -13), pose.at(0, 13), Color::hex(0x6E4026), Color::hex(0x2B170D)));
+    canvas.fill(shape,
+                Paint::linear(pose.at(0, -13), pose.at(0, 13), Color::hex(0x6E4026), Color::hex(0x2B170D)));
     canvas.fill(pose.polygon({{4, -11}, {96, -9}, {96, -7.5f}, {4, -9.5f}}), Color::white().withAlpha(0.18f));
     for (float u : {7.0f, 94.0f})
         canvas.fill(pose.segment({u, -9}, {u, 9}, 1.6f), Palette::paperDark);
@@ -355,7 +379,8 @@ void EquipPainter::zither(InkCanvas& canvas) {
         float v = -7.5f + 2.5f * static_cast<float>(i);
         canvas.fill(pose.segment({7, v}, {94, v * 0.9f}, 0.55f), Color::hex(0xF6EBCB));
     }
-    for (float f : {0.125f, 0.167f, 0.2f, 0.25f, 0.333f, 0.4f, 0.5f, 0.6f, 0.667f, 0.75f, 0.8f, 0.833f, 0.875f})
+    for (float f :
+         {0.125f, 0.167f, 0.2f, 0.25f, 0.333f, 0.4f, 0.5f, 0.6f, 0.667f, 0.75f, 0.8f, 0.833f, 0.875f})
         canvas.fill(pose.circle({7 + 87 * f, -9.8f}, 0.75f), Color::hex(0xFFF8E8));
     Vec2 knot = pose.at(0, 0);
     canvas.fill(Shape::segment(knot, knot + Vec2{-4, 26}, 2.5f), Palette::jadeDark);

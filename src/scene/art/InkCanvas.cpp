@@ -1,7 +1,6 @@
 #include "scene/art/InkCanvas.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -41,43 +40,6 @@ void resampleLine(const float* src, int srcLength, size_t srcStride, float* dst,
             q[c] = sum[c] / scale;
     }
 }
-
-// A paint's colour per pixel; gradients over a large area come from a table instead of their stops.
-class Shader {
-public:
-    Shader(const Paint& paint, float area) : paint_(paint) {
-        bool gradient = paint.kind != Paint::Kind::Solid;
-        if (paint.kind == Paint::Kind::Linear) {
-            axis_ = paint.to - paint.from;
-            float lengthSquared = axis_.lengthSquared();
-            gradient = lengthSquared > 0.0f;
-            if (gradient) axis_ = axis_ / lengthSquared;
-        }
-        if (paint.kind == Paint::Kind::Radial) gradient = paint.radius > 0.0f;
-        table_ = gradient && area > 1200.0f;
-        if (!table_) return;
-        for (size_t i = 0; i < colours_.size(); ++i) {
-            float t = static_cast<float>(i) / static_cast<float>(colours_.size() - 1);
-            Vec2 at = paint.kind == Paint::Kind::Linear ? paint.from + (paint.to - paint.from) * t
-                                                        : paint.from + Vec2{paint.radius * t, 0.0f};
-            colours_[i] = paint.at(at);
-        }
-    }
-
-    Color operator()(Vec2 p) const {
-        if (paint_.kind == Paint::Kind::Solid) return paint_.color;
-        if (!table_) return paint_.at(p);
-        Vec2 d = p - paint_.from;
-        float t = paint_.kind == Paint::Kind::Linear ? d.x * axis_.x + d.y * axis_.y : d.length() / paint_.radius;
-        return colours_[static_cast<size_t>(engine::clamp01(t) * static_cast<float>(colours_.size() - 1) + 0.5f)];
-    }
-
-private:
-    const Paint& paint_;
-    Vec2 axis_;
-    bool table_ = false;
-    std::array<Color, 256> colours_{};
-};
 
 float area(engine::Rect box) {
     return box.w * box.h;
@@ -135,6 +97,31 @@ void accumulate(std::vector<float>& acc, int width, int rows, Vec2 a, Vec2 b) {
 
 }  // namespace
 
+InkCanvas::Shader::Shader(const Paint& paint, float area) : paint_(paint), kind_(paint.kind) {
+    bool gradient = false;
+    if (kind_ == Paint::Kind::Linear) {
+        axis_ = paint.to - paint.from;
+        float lengthSquared = axis_.lengthSquared();
+        gradient = lengthSquared > 0.0f;
+        if (gradient) axis_ = axis_ / lengthSquared;
+    }
+    if (kind_ == Paint::Kind::Radial) {
+        gradient = paint.radius > 0.0f;
+        if (gradient) axis_ = {1.0f / paint.radius, 0.0f};
+    }
+    if (!gradient || area <= 1200.0f) return;
+    table_.resize(static_cast<size_t>(kLast) + 1);
+    premultiplied_.reserve(table_.size() * 4);
+    for (size_t i = 0; i < table_.size(); ++i) {
+        float t = static_cast<float>(i) / kLast;
+        Vec2 at = kind_ == Paint::Kind::Linear ? paint.from + (paint.to - paint.from) * t
+                                               : paint.from + Vec2{paint.radius * t, 0.0f};
+        table_[i] = paint.at(at);
+        Color c = table_[i];
+        premultiplied_.insert(premultiplied_.end(), {c.r * c.a, c.g * c.a, c.b * c.a, c.a});
+    }
+}
+
 InkCanvas::InkCanvas(int width, int height)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
@@ -177,7 +164,8 @@ void InkCanvas::fill(const std::vector<Vec2>& polygon, const Paint& paint, Blend
             int px = left + x;
             float c = std::min(std::abs(sum), 1.0f);
             if (c < 1e-4f || px < 0 || px >= width_) continue;
-            put(index(px, py), shader({static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f}), c, blend);
+            put(index(px, py), shader({static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f}), c,
+                blend);
         }
     }
 }
@@ -234,19 +222,6 @@ float InkCanvas::alpha(int x, int y) const {
     return px_[index(x, y) + 3];
 }
 
-void InkCanvas::draw(const InkCanvas& source, int left, int top, float opacity, Blend mode) {
-    int x0 = std::max(0, -left), y0 = std::max(0, -top);
-    int x1 = std::min(source.width_, width_ - left), y1 = std::min(source.height_, height_ - top);
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            const float* s = source.px_.data() + source.index(x, y);
-            if (s[3] <= 0.0f) continue;
-            Color straight{s[0] / s[3], s[1] / s[3], s[2] / s[3], s[3]};
-            put(index(x + left, y + top), straight, opacity, mode);
-        }
-    }
-}
-
 InkCanvas InkCanvas::downsampled(int width, int height) const {
     InkCanvas wide(width, height_);
     for (int y = 0; y < height_; ++y)
@@ -259,53 +234,56 @@ InkCanvas InkCanvas::downsampled(int width, int height) const {
     return out;
 }
 
-engine::TexturePtr InkCanvas::toTexture(std::string name) const {
-    auto texture = std::make_shared<engine::Texture>(width_, height_, std::move(name));
-    std::vector<uint8_t>& bytes = texture->editPixels();
-    const float* p = px_.data();
-    uint8_t* b = bytes.data();
+void InkCanvas::writeTo(engine::Texture& target, int left, int top) const {
+    size_t stride = static_cast<size_t>(target.width()) * 4;
+    uint8_t* origin =
+        target.editPixels().data() + static_cast<size_t>(top) * stride + static_cast<size_t>(left) * 4;
     bool anyClear = false;
-    for (size_t i = 0, n = px_.size(); i < n; i += 4) {
-        float a = p[i + 3];
-        if (a <= 0.5f / 255.0f) {
-            anyClear = true;
-            continue;
+    for (int y = 0; y < height_; ++y) {
+        const float* p = px_.data() + index(0, y);
+        uint8_t* b = origin + static_cast<size_t>(y) * stride;
+        for (int x = 0; x < width_; ++x, p += 4, b += 4) {
+            float a = p[3];
+            if (a <= 0.5f / 255.0f) {
+                b[0] = b[1] = b[2] = b[3] = 0;
+                anyClear = true;
+                continue;
+            }
+            float inv = 255.0f / a;
+            b[0] = static_cast<uint8_t>(std::min(p[0] * inv, 255.0f) + 0.5f);
+            b[1] = static_cast<uint8_t>(std::min(p[1] * inv, 255.0f) + 0.5f);
+            b[2] = static_cast<uint8_t>(std::min(p[2] * inv, 255.0f) + 0.5f);
+            b[3] = toByte(a);
         }
-        float inv = 255.0f / a;
-        b[i] = static_cast<uint8_t>(std::min(p[i] * inv, 255.0f) + 0.5f);
-        b[i + 1] = static_cast<uint8_t>(std::min(p[i + 1] * inv, 255.0f) + 0.5f);
-        b[i + 2] = static_cast<uint8_t>(std::min(p[i + 2] * inv, 255.0f) + 0.5f);
-        b[i + 3] = toByte(a);
     }
-    if (anyClear) bleed(bytes);
-    return texture;
+    if (anyClear) bleed(origin, stride);
 }
 
-void InkCanvas::bleed(std::vector<uint8_t>& bytes) const {
+void InkCanvas::bleed(uint8_t* bytes, size_t stride) const {
     // A clear pixel next to a visible one takes the colour of its visible neighbours.
-    auto visible = [&](int x, int y) { return px_[index(x, y) + 3] > 0.5f / 255.0f; };
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
-            if (visible(x, y)) continue;
-            bool near = false;
-            for (int dy = -1; dy <= 1 && !near; ++dy)
-                for (int dx = -1; dx <= 1 && !near; ++dx) {
-                    int nx = x + dx, ny = y + dy;
-                    near = nx >= 0 && ny >= 0 && nx < width_ && ny < height_ && visible(nx, ny);
-                }
-            if (!near) continue;
+    size_t w = static_cast<size_t>(width_), h = static_cast<size_t>(height_);
+    std::vector<uint8_t> visible(w * h), across(w * h);
+    for (size_t i = 0; i < w * h; ++i)
+        visible[i] = px_[i * 4 + 3] > 0.5f / 255.0f ? 1 : 0;
+    for (size_t y = 0; y < h; ++y)
+        for (size_t x = 0; x < w; ++x) {
+            size_t i = y * w + x;
+            across[i] = visible[i] | (x > 0 ? visible[i - 1] : 0) | (x + 1 < w ? visible[i + 1] : 0);
+        }
+    for (size_t y = 0; y < h; ++y) {
+        for (size_t x = 0; x < w; ++x) {
+            size_t i = y * w + x;
+            if (visible[i]) continue;
+            if (!(across[i] | (y > 0 ? across[i - w] : 0) | (y + 1 < h ? across[i + w] : 0))) continue;
             float sum[4] = {0, 0, 0, 0};
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) continue;
-                    const float* n = px_.data() + index(nx, ny);
+            for (size_t ny = y > 0 ? y - 1 : 0; ny <= std::min(y + 1, h - 1); ++ny)
+                for (size_t nx = x > 0 ? x - 1 : 0; nx <= std::min(x + 1, w - 1); ++nx) {
+                    const float* n = px_.data() + (ny * w + nx) * 4;
                     for (int c = 0; c < 4; ++c)
                         sum[c] += n[c];
                 }
-            }
             if (sum[3] <= 0.0f) continue;
-            uint8_t* b = bytes.data() + index(x, y);
+            uint8_t* b = bytes + y * stride + x * 4;
             for (int c = 0; c < 3; ++c)
                 b[c] = toByte(sum[c] / sum[3]);
         }

@@ -70,13 +70,43 @@ InkCanvas LandscapePainter::paint(const Noise& noise) {
 
 std::vector<LandscapePainter::Range> LandscapePainter::ranges(const Noise& noise) {
     std::vector<Range> out;
-    out.push_back({Color::hex(0x86919A), Color::hex(0xE2DBC6), 322, 140, 230, 6, 3,
-                   {{60, 150, 50}, {150, 215, 46}, {235, 120, 58}, {415, 165, 62}, {498, 240, 50},
-                    {585, 150, 56}, {680, 100, 66}, {872, 200, 58}, {948, 135, 52}}});
-    out.push_back({Color::hex(0x5E686D), Color::hex(0xD9D2BD), 376, 110, 286, 7, 7,
-                   {{0, 120, 90}, {118, 86, 78}, {300, 150, 82}, {378, 112, 66}, {640, 134, 88}, {758, 96, 78},
+    out.push_back({Color::hex(0x86919A),
+                   Color::hex(0xE2DBC6),
+                   322,
+                   140,
+                   230,
+                   6,
+                   3,
+                   {{60, 150, 50},
+                    {150, 215, 46},
+                    {235, 120, 58},
+                    {415, 165, 62},
+                    {498, 240, 50},
+                    {585, 150, 56},
+                    {680, 100, 66},
+                    {872, 200, 58},
+                    {948, 135, 52}}});
+    out.push_back({Color::hex(0x5E686D),
+                   Color::hex(0xD9D2BD),
+                   376,
+                   110,
+                   286,
+                   7,
+                   7,
+                   {{0, 120, 90},
+                    {118, 86, 78},
+                    {300, 150, 82},
+                    {378, 112, 66},
+                    {640, 134, 88},
+                    {758, 96, 78},
                     {905, 156, 96}}});
-    Range near{Color::hex(0x353D41), Color::hex(0xCFC9B5), 458, 70, 420, 5, 11,
+    Range near{Color::hex(0x353D41),
+               Color::hex(0xCFC9B5),
+               458,
+               70,
+               420,
+               5,
+               11,
                {{80, 72, 150}, {262, 40, 120}, {520, 56, 160}, {700, 30, 110}, {870, 78, 160}}};
     near.trees = true;
     out.push_back(near);
@@ -136,8 +166,8 @@ void LandscapePainter::sky(InkCanvas& canvas, const std::vector<float>& below) {
 void LandscapePainter::moon(InkCanvas& canvas, const Noise& noise) {
     // The moon is the paper left bare inside a darker wash of cloud.
     Shape disc = Shape::circle(kMoon, kMoonRadius);
-    canvas.fillWith(Shape::circle(kMoon, 180.0f), [&](Vec2 p) {
-        float d = (p - kMoon).length() / 180.0f;
+    canvas.fillWith(Shape::circle(kMoon, 160.0f), [&](Vec2 p) {
+        float d = (p - kMoon).length() / 160.0f;
         float cloud = noise.smooth(p.x * 0.35f, p.y * 0.7f);
         float a = engine::clamp01(1.0f - d) * (0.35f + 0.4f * cloud);
         return Color::hex(0x6F777C, a * 0.75f);
@@ -157,7 +187,14 @@ void LandscapePainter::range(InkCanvas& canvas, const Noise& noise, const Range&
         const float* c = r.crest.data() + static_cast<size_t>(x) * 3;
         float top = std::min({c[0], c[1], c[2]}), full = std::max({c[0], c[1], c[2]});
         int end = std::min(kHeight, static_cast<int>(hidden[static_cast<size_t>(x)]));
-        float streakX = fx * 0.12f + seed;
+        // The wash noise along this column, between two lattice rows at a time.
+        float washX = fx * 0.12f + seed;
+        int washColumn = static_cast<int>(std::floor(washX));
+        float washT = washX - std::floor(washX);
+        auto washAt = [&](int row) {
+            return noise.at(washColumn, row) +
+                   (noise.at(washColumn + 1, row) - noise.at(washColumn, row)) * washT;
+        };
         float mistLine = r.mistTop + (noise.smooth(fx * 0.015f + seed, seed + 5.0f) - 0.5f) * 50.0f;
         for (int y = std::max(0, static_cast<int>(top)); y < end; ++y) {
             float fy = static_cast<float>(y);
@@ -170,30 +207,41 @@ void LandscapePainter::range(InkCanvas& canvas, const Noise& noise, const Range&
                 canvas.blend(x, y, water(noise, fx, fy).withAlpha(cover));
                 continue;
             }
+            if (fy >= mistLine + 70.0f && cover >= 1.0f) {
+                // Deep in the mist, which is the sky's own colour: nothing more down to the hidden rows.
+                for (; y < end; ++y)
+                    canvas.blend(x, y, skyAt(static_cast<float>(y) + 0.5f));
+                break;
+            }
             float depth = fy + 0.5f - c[1];
             float pale = engine::clamp01(depth / r.fade);
             float rising = engine::clamp01((fy - mistLine) / 70.0f);
-            float mist = std::max(0.45f * pale * (2.0f - pale), rising * rising * (3.0f - 2.0f * rising));
-            // Uneven wash: darker pools and paler patches, strongest near the crest.
-            float wash = noise.smooth(streakX, fy * 0.05f + seed) - 0.5f;
-            float shade = 1.0f - 0.35f * wash * (1.0f - mist);
-            if (depth < 2.5f) shade *= 0.75f + 0.25f * engine::clamp01(depth / 2.5f);
-            canvas.blend(x, y, scaled(Palette::mix(r.ridge, r.mist, mist), shade).withAlpha(cover));
+            rising = rising * rising * (3.0f - 2.0f * rising);
+            // Uneven wash: darker pools and paler patches, strongest near the crest; a dark crest line.
+            float wy = fy * 0.05f + seed, wf = std::floor(wy);
+            int row = static_cast<int>(wf);
+            float upper = washAt(row);
+            float wash = upper + (washAt(row + 1) - upper) * (wy - wf) - 0.5f;
+            float shade = 1.0f - 0.35f * wash * (1.0f - pale);
+            if (depth < 2.5f) shade *= 1.0f - 0.25f * (1.0f - engine::clamp01(depth / 2.5f));
+            Color ink = scaled(Palette::mix(r.ridge, r.mist, 0.45f * pale * (2.0f - pale)), shade);
+            canvas.blend(x, y, Palette::mix(ink, skyAt(fy + 0.5f), rising).withAlpha(cover));
         }
     }
 }
 
 Color LandscapePainter::water(const Noise& noise, float x, float y) {
     constexpr Color shore = Color::hex(0xE3DCC7), deep = Color::hex(0x8F8F84);
-    float t = (y - kHorizon) / (kH - kHorizon);
-    Color base = Palette::mix(shore, deep, std::sqrt(t));
+    float t = engine::clamp01((y - kHorizon) / (kH - kHorizon)), depth = std::sqrt(t);
+    Color base = Palette::mix(shore, deep, depth);
     // Long thin ripples, and the moon's broken path on the water.
     float ripple = noise.smooth(x * 0.02f + 50.0f, y * 1.3f);
-    float shade = 1.0f - engine::clamp01((ripple - 0.6f) * 2.5f) * 0.22f;
+    Color water = scaled(base, 1.0f - engine::clamp01((ripple - 0.6f) * 2.5f) * 0.22f);
     float dx = std::abs(x - kMoon.x) / (24.0f + 50.0f * t);
+    if (dx >= 1.0f) return water;
     float glint = noise.smooth(x * 0.1f + 90.0f, y * 1.6f);
-    float light = engine::clamp01(1.0f - dx * dx) * engine::clamp01((glint - 0.4f) * 3.0f) * std::sqrt(t);
-    return Palette::mix(scaled(base, shade), Color::hex(0xFFFBEF), light * 0.85f);
+    float light = (1.0f - dx * dx) * engine::clamp01((glint - 0.4f) * 3.0f) * depth;
+    return Palette::mix(water, Color::hex(0xFFFBEF), light * 0.85f);
 }
 
 void LandscapePainter::mist(InkCanvas& canvas, const Noise& noise, float y, float height, int seed) {
@@ -217,7 +265,7 @@ void LandscapePainter::strokes(InkCanvas& canvas, const Noise& noise, const Rang
     Color ink = Palette::darker(r.ridge, 0.4f).withAlpha(0.35f);
     int salt = r.seed * 101;
     for (const Peak& p : r.peaks) {
-        int count = static_cast<int>(p.height / 20.0f);
+        int count = static_cast<int>(p.height / 26.0f);
         for (int i = 0; i < count; ++i, ++salt) {
             float spread = Noise::hash(salt, 1, 51u) * 1.6f - 0.8f;
             float outward = spread < 0.0f ? -1.0f : 1.0f;
@@ -247,8 +295,11 @@ void LandscapePainter::trees(InkCanvas& canvas, const Noise& noise, const Range&
         float x = 8.0f + static_cast<float>(i) * 16.0f + Noise::hash(i, r.seed, 5u) * 10.0f;
         float h = 6.0f + Noise::hash(i, r.seed, 9u) * 7.0f, w = h * 0.28f;
         float base = crestAt(noise, r, x) + 2.5f;
-        canvas.fill(Outline({{x - w, base}, {x - w * 0.3f, base - h * 0.6f}, {x, base - h},
-                                    {x + w * 0.3f, base - h * 0.6f}, {x + w, base}}),
+        canvas.fill(Outline({{x - w, base},
+                             {x - w * 0.3f, base - h * 0.6f},
+                             {x, base - h},
+                             {x + w * 0.3f, base - h * 0.6f},
+                             {x + w, base}}),
                     tone);
     }
 }
@@ -257,7 +308,9 @@ void LandscapePainter::pine(InkCanvas& canvas) {
     constexpr Color bark = Color::hex(0x171716);
     Brush trunk(bark, 3u);
     trunk.dryness = 0.55f;
-    trunk.stroke(canvas, Brush::pressed(Path::curve({112, 322}, {124, 238}, {212, 222}, {322, 150}, 14), 22, 15, 5));
+    trunk.core = 0.5f;
+    trunk.stroke(canvas,
+                 Brush::pressed(Path::curve({112, 322}, {124, 238}, {212, 222}, {322, 150}, 14), 22, 15, 5));
     Brush limb(bark, 5u);
     limb.dryness = 0.45f;
     limb.stroke(canvas, Brush::pressed(Path::curve({180, 228}, {196, 196}, {170, 172}, 7), 8, 6, 3));
@@ -279,11 +332,12 @@ void LandscapePainter::foliage(InkCanvas& canvas, Vec2 at, float width, int salt
     // A flat cloud of needles: overlapping lobes, then tufts along the top edge.
     for (int i = 0; i < 5; ++i) {
         float t = static_cast<float>(i) / 4.0f - 0.5f;
-        Vec2 c = at + Vec2{t * width * 0.7f, (Noise::hash(i, salt, 31u) - 0.5f) * width * 0.08f + t * t * width * 0.2f};
+        Vec2 c = at + Vec2{t * width * 0.7f,
+                           (Noise::hash(i, salt, 31u) - 0.5f) * width * 0.08f + t * t * width * 0.2f};
         float r = width * (0.2f + 0.08f * Noise::hash(i, salt, 37u));
         canvas.shadow(Shape::ellipse(c, {r, r * 0.5f}), {}, 1.5f, needles.withAlpha(0.95f));
     }
-    int tufts = static_cast<int>(width / 4.0f);
+    int tufts = static_cast<int>(width / 5.0f);
     for (int i = 0; i < tufts; ++i) {
         float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(tufts) - 0.5f;
         Vec2 root = at + Vec2{t * width * 0.9f, -width * 0.06f + t * t * width * 0.35f};

@@ -34,8 +34,8 @@ private:
         float roughness;      // pixels of noise along the crest
         int seed;
         std::vector<Peak> peaks;
-        bool water = false;  // the lake: flat, with ripples and the moon's path
-        bool trees = false;  // tiny trees along the crest
+        bool water = false;             // the lake: flat, with ripples and the moon's path
+        bool trees = false;             // tiny trees along the crest
         std::vector<Peak> parts = {};   // each peak with its two shoulders
         std::vector<float> crest = {};  // three samples per column
     };
@@ -44,7 +44,8 @@ private:
     static float crestAt(const Noise& noise, const Range& r, float x);
     static void sky(InkCanvas& canvas, const std::vector<float>& below);
     static void moon(InkCanvas& canvas, const Noise& noise);
-    static void range(InkCanvas& canvas, const Noise& noise, const Range& r, const std::vector<float>& hidden);
+    static void range(InkCanvas& canvas, const Noise& noise, const Range& r,
+                      const std::vector<float>& hidden);
     static engine::Color water(const Noise& noise, float x, float y);
     static void mist(InkCanvas& canvas, const Noise& noise, float y, float height, int seed);
     static void strokes(InkCanvas& canvas, const Noise& noise, const Range& r);

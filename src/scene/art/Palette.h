@@ -33,7 +33,9 @@ struct Palette {
     static constexpr engine::Color mix(engine::Color a, engine::Color b, float t) {
         return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
     }
-    static constexpr engine::Color lighter(engine::Color c, float t) { return mix(c, engine::Color{1, 1, 1, c.a}, t); }
+    static constexpr engine::Color lighter(engine::Color c, float t) {
+        return mix(c, engine::Color{1, 1, 1, c.a}, t);
+    }
     static constexpr engine::Color darker(engine::Color c, float t) {
         return mix(c, engine::Color{0, 0, 0, c.a}, t);
     }

@@ -20,7 +20,8 @@ public:
                                          float toDegrees, int count);
     // The outline of the band around `spine` whose width at t (0 at the first point, 1 at the last) is
     // width(t).
-    static std::vector<engine::Vec2> ribbon(const std::vector<engine::Vec2>& spine, const std::function<float(float)>& width);
+    static std::vector<engine::Vec2> ribbon(const std::vector<engine::Vec2>& spine,
+                                            const std::function<float(float)>& width);
     // `count` points at equal distances along a polyline, its ends included.
     static std::vector<engine::Vec2> evenly(const std::vector<engine::Vec2>& line, int count);
     static std::vector<engine::Vec2> joined(std::vector<engine::Vec2> a, const std::vector<engine::Vec2>& b);

@@ -49,7 +49,6 @@ struct Pose {
     }
     // An ellipse with its axes along and across the pose.
     std::vector<engine::Vec2> ellipse(engine::Vec2 centre, engine::Vec2 radii, int points = 28) const;
-    Pose moved(engine::Vec2 local) const { return {at(local), along, scale}; }
 };
 
 }  // namespace scene

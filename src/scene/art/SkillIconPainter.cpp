@@ -52,25 +52,30 @@ Outline flameOutline(Vec2 base, float height, float width, float lean) {
 void flame(InkCanvas& canvas, Vec2 base, float height, float width, float lean) {
     canvas.fill(flameOutline(base, height, width, lean),
                 Paint::linear(base, base - Vec2{0, height}, Color::hex(0xC8281C), Color::hex(0xF25A22)));
-    canvas.fill(flameOutline(base, height * 0.72f, width * 0.66f, lean * 0.7f),
-                Paint::linear(base, base - Vec2{0, height * 0.7f}, Color::hex(0xF58A1F), Color::hex(0xFFB431)));
-    canvas.fill(flameOutline(base, height * 0.42f, width * 0.34f, lean * 0.4f),
-                Paint::linear(base, base - Vec2{0, height * 0.4f}, Color::hex(0xFFF2B0), Color::hex(0xFFD75E)));
+    canvas.fill(
+        flameOutline(base, height * 0.72f, width * 0.66f, lean * 0.7f),
+        Paint::linear(base, base - Vec2{0, height * 0.7f}, Color::hex(0xF58A1F), Color::hex(0xFFB431)));
+    canvas.fill(
+        flameOutline(base, height * 0.42f, width * 0.34f, lean * 0.4f),
+        Paint::linear(base, base - Vec2{0, height * 0.4f}, Color::hex(0xFFF2B0), Color::hex(0xFFD75E)));
 }
 
 // A streak of light that thins out behind its head.
 void trail(InkCanvas& canvas, Vec2 from, Vec2 to, float width, Color color) {
-    canvas.fill(Path::ribbon(Path::curve(from, (from + to) * 0.5f, to, 8), [&](float t) { return width * t; }),
-                Paint::linear(from, to, color.withAlpha(0.0f), color));
+    canvas.fill(
+        Path::ribbon(Path::curve(from, (from + to) * 0.5f, to, 8), [&](float t) { return width * t; }),
+        Paint::linear(from, to, color.withAlpha(0.0f), color));
 }
 
 void bolt(InkCanvas& canvas, Vec2 from, Vec2 to, float width, Color color) {
     Pose pose = Pose::toward(from, to, (to - from).length() / 100.0f);
     float w = width / pose.scale;
-    Outline blade = pose.polygon({{0, 0}, {20, -w * 0.5f}, {84, -w * 0.5f}, {100, 0}, {84, w * 0.5f}, {20, w * 0.5f}});
+    Outline blade =
+        pose.polygon({{0, 0}, {20, -w * 0.5f}, {84, -w * 0.5f}, {100, 0}, {84, w * 0.5f}, {20, w * 0.5f}});
     canvas.glow(Shape::segment(from, to, width * 0.6f), width * 1.4f, color.withAlpha(0.55f));
     canvas.fill(blade, Paint::linear(from, to, color.withAlpha(0.4f), Palette::lighter(color, 0.6f)));
-    canvas.fill(pose.polygon({{30, 0}, {86, -w * 0.2f}, {98, 0}, {86, w * 0.2f}}), Color::white().withAlpha(0.9f));
+    canvas.fill(pose.polygon({{30, 0}, {86, -w * 0.2f}, {98, 0}, {86, w * 0.2f}}),
+                Color::white().withAlpha(0.9f));
 }
 
 }  // namespace
@@ -79,16 +84,36 @@ InkCanvas SkillIconPainter::attack(int index) {
     InkCanvas canvas(kSize, kSize);
     attackTile(canvas, kGlows[static_cast<size_t>(index) % kGlows.size()]);
     switch (index) {
-        case 0: flyingSwords(canvas); break;
-        case 1: splittingBolts(canvas); break;
-        case 2: fallingBomb(canvas); break;
-        case 3: flames(canvas); break;
-        case 4: circlingBlades(canvas); break;
-        case 5: strike(canvas); break;
-        case 6: shootingOrb(canvas); break;
-        case 7: aura(canvas); break;
-        case 8: goldenBell(canvas); break;
-        default: fireWheel(canvas); break;
+        case 0:
+            flyingSwords(canvas);
+            break;
+        case 1:
+            splittingBolts(canvas);
+            break;
+        case 2:
+            fallingBomb(canvas);
+            break;
+        case 3:
+            flames(canvas);
+            break;
+        case 4:
+            circlingBlades(canvas);
+            break;
+        case 5:
+            strike(canvas);
+            break;
+        case 6:
+            shootingOrb(canvas);
+            break;
+        case 7:
+            aura(canvas);
+            break;
+        case 8:
+            goldenBell(canvas);
+            break;
+        default:
+            fireWheel(canvas);
+            break;
     }
     return canvas;
 }
@@ -97,16 +122,36 @@ InkCanvas SkillIconPainter::base(int index) {
     InkCanvas canvas(kSize, kSize);
     baseTile(canvas);
     switch (index) {
-        case 0: swiftSword(canvas); break;
-        case 1: coins(canvas); break;
-        case 2: crossedBlades(canvas); break;
-        case 3: boot(canvas); break;
-        case 4: scroll(canvas); break;
-        case 5: reach(canvas); break;
-        case 6: pouch(canvas); break;
-        case 7: peach(canvas); break;
-        case 8: shield(canvas); break;
-        default: remedy(canvas); break;
+        case 0:
+            swiftSword(canvas);
+            break;
+        case 1:
+            coins(canvas);
+            break;
+        case 2:
+            crossedBlades(canvas);
+            break;
+        case 3:
+            boot(canvas);
+            break;
+        case 4:
+            scroll(canvas);
+            break;
+        case 5:
+            reach(canvas);
+            break;
+        case 6:
+            pouch(canvas);
+            break;
+        case 7:
+            peach(canvas);
+            break;
+        case 8:
+            shield(canvas);
+            break;
+        default:
+            remedy(canvas);
+            break;
     }
     return canvas;
 }
@@ -114,7 +159,7 @@ InkCanvas SkillIconPainter::base(int index) {
 void SkillIconPainter::tile(InkCanvas& canvas, const Paint& rim, Color groove, const Paint& face) {
     // Rings drawn as strokes so that each pixel is painted about once.
     Shape outer = Shape::roundedRect({5, 4, 118, 118}, 23);
-    canvas.shadowBelow(outer, {0, 4}, 5, Palette::shadow);
+    canvas.shadowBelow(outer, {0, 3}, 3, Palette::shadow);
     canvas.stroke(Shape::roundedRect({8.5f, 7.5f, 111, 111}, 19.5f), 7.0f, rim);
     canvas.stroke(outer, 1.0f, Palette::ink);
     canvas.stroke(Shape::roundedRect({11.5f, 10.5f, 105, 105}, 17.5f), 1.0f, groove);
@@ -124,9 +169,10 @@ void SkillIconPainter::tile(InkCanvas& canvas, const Paint& rim, Color groove, c
 void SkillIconPainter::attackTile(InkCanvas& canvas, Color glow) {
     tile(canvas, Paint::linear({0, 5}, {0, 121}, Palette::goldLight, Palette::goldDark),
          Palette::darker(Palette::goldDark, 0.5f),
-         Paint::radial(kCentre, 84, {{0.0f, Palette::mix(glow, Palette::night, 0.55f)},
-                                     {0.6f, Palette::mix(glow, Palette::night, 0.85f)},
-                                     {1.0f, Color::hex(0x101319)}}));
+         Paint::radial(kCentre, 84,
+                       {{0.0f, Palette::mix(glow, Palette::night, 0.55f)},
+                        {0.6f, Palette::mix(glow, Palette::night, 0.85f)},
+                        {1.0f, Color::hex(0x101319)}}));
     canvas.stroke(Shape::roundedRect({16, 15, 96, 96}, 14), 1.0f, Palette::gold.withAlpha(0.35f));
 }
 
@@ -140,8 +186,9 @@ void SkillIconPainter::flyingSwords(InkCanvas& canvas) {
     Vec2 across = Vec2{1, 1}.normalized();
     for (int k = -1; k <= 1; ++k) {
         Vec2 shift = across * (static_cast<float>(k) * 20.0f);
-        Vec2 from = Vec2{34, 96} + shift, to = Vec2{96, 34} + shift - Vec2{1, -1} * (std::abs(static_cast<float>(k)) * 6.0f);
-        trail(canvas, from - (to - from) * 0.45f, from + (to - from) * 0.3f, 10, Color::hex(0x8FE3FF, 0.7f));
+        Vec2 from = Vec2{34, 96} + shift,
+             to = Vec2{96, 34} + shift - Vec2{1, -1} * (std::abs(static_cast<float>(k)) * 6.0f);
+        trail(canvas, from - (to - from) * 0.12f, from + (to - from) * 0.3f, 10, Color::hex(0x8FE3FF, 0.7f));
         Emblems::sword(canvas, Pose::toward(from, to, (to - from).length() / 100.0f), Color::clear());
     }
 }
@@ -163,7 +210,8 @@ void SkillIconPainter::fallingBomb(InkCanvas& canvas) {
     canvas.fill(Shape::circle({101, 46}, 8), Palette::ink);
     Shape body = Shape::circle({60, 76}, 25);
     canvas.fill(body, Color::hex(0x0C0B0A));
-    canvas.fill(Shape::circle({60, 76}, 24), Paint::radial({50, 64}, 34, Color::hex(0x5C6470), Color::hex(0x15161A)));
+    canvas.fill(Shape::circle({60, 76}, 24),
+                Paint::radial({50, 64}, 34, Color::hex(0x5C6470), Color::hex(0x15161A)));
     canvas.fill(Shape::ellipse({50, 64}, {7, 5}), Color::white().withAlpha(0.5f));
     Shape cap = Shape::roundedRect({70, 46, 13, 11}, 2);
     canvas.fill(cap, Palette::ink, Blend::Over, kOutline);
@@ -186,19 +234,22 @@ void SkillIconPainter::circlingBlades(InkCanvas& canvas) {
     for (int k = 0; k < 4; ++k) {
         float a = static_cast<float>(k) * 90.0f - 20.0f;
         Outline sweep = Path::arc(kCentre, {40, 40}, a - 60, a, 10);
-        canvas.fill(Path::ribbon(sweep, [](float t) { return 1.0f + 6.0f * t; }), Color::hex(0xB8D8F0, 0.35f));
+        canvas.fill(Path::ribbon(sweep, [](float t) { return 1.0f + 6.0f * t; }),
+                    Color::hex(0xB8D8F0, 0.35f));
+        // A crescent: the outer edge on a circle, the inner one closing in towards the tip.
         Outline blade = Path::arc(kCentre, {47, 47}, a, a + 62, 14);
-        Outline inner = Path::arc(kCentre + Vec2{0, 0}, {33, 33}, a + 50, a, 10);
+        Outline inner = Path::arc(kCentre, {33, 33}, a + 50, a, 10);
         for (size_t i = 0; i < inner.size(); ++i) {
             float t = static_cast<float>(i) / static_cast<float>(inner.size() - 1);
-            inner[i] = kCentre + (inner[i] - kCentre) * (1.0f + 0.25f * (1.0f - t) * 0.0f + 0.3f * (1.0f - t));
+            inner[i] = kCentre + (inner[i] - kCentre) * (1.3f - 0.3f * t);
         }
         blade.insert(blade.end(), inner.begin(), inner.end());
         canvas.fill(blade, Palette::ink, Blend::Over, kOutline);
         canvas.fill(blade, Paint::radial(kCentre, 48, Palette::steelDark, Palette::steel));
     }
     canvas.fill(Shape::circle(kCentre, 7), Palette::ink);
-    canvas.fill(Shape::circle(kCentre, 5.5f), Paint::radial(kCentre - Vec2{2, 2}, 7, Palette::goldLight, Palette::goldDark));
+    canvas.fill(Shape::circle(kCentre, 5.5f),
+                Paint::radial(kCentre - Vec2{2, 2}, 7, Palette::goldLight, Palette::goldDark));
 }
 
 void SkillIconPainter::strike(InkCanvas& canvas) {
@@ -207,10 +258,12 @@ void SkillIconPainter::strike(InkCanvas& canvas) {
     canvas.glow(ring, 10, gold.withAlpha(0.3f));
     canvas.stroke(ring, 2.5f, gold.withAlpha(0.9f));
     Outline lightning = {{82, 8}, {50, 58}, {66, 58}, {46, 104}, {90, 46}, {72, 46}, {96, 8}};
-    canvas.glow(Shape::polygon(lightning), 12, gold.withAlpha(0.45f));
+    for (size_t i = 0; i + 1 < lightning.size(); i += 2)
+        canvas.glow(Shape::segment(lightning[i], lightning[i + 1], 4), 10, gold.withAlpha(0.3f));
     canvas.fill(lightning, Paint::linear({70, 8}, {60, 104}, Color::white(), gold));
     for (float a : {200.0f, 240.0f, 300.0f, 340.0f})
-        canvas.fill(Shape::segment(polar({48, 102}, 14, a), polar({48, 102}, 24, a), 2.2f), gold.withAlpha(0.9f));
+        canvas.fill(Shape::segment(polar({48, 102}, 14, a), polar({48, 102}, 24, a), 2.2f),
+                    gold.withAlpha(0.9f));
 }
 
 void SkillIconPainter::shootingOrb(InkCanvas& canvas) {
@@ -223,7 +276,8 @@ void SkillIconPainter::shootingOrb(InkCanvas& canvas) {
         canvas.fill(Shape::circle(target, 3.5f), Color::white());
     }
     canvas.glow(Shape::circle(orb, 17), 16, jade.withAlpha(0.5f));
-    canvas.fill(Shape::circle(orb, 17), Paint::radial(orb - Vec2{5, 6}, 22, Color::white(), Color::hex(0x2FA37C)));
+    canvas.fill(Shape::circle(orb, 17),
+                Paint::radial(orb - Vec2{5, 6}, 22, Color::white(), Color::hex(0x2FA37C)));
     canvas.stroke(Shape::circle(orb, 23), 1.5f, jade.withAlpha(0.6f));
     canvas.fill(Shape::ellipse(orb - Vec2{5, 7}, {6, 4}), Color::white().withAlpha(0.7f));
 }
@@ -249,7 +303,8 @@ void SkillIconPainter::goldenBell(InkCanvas& canvas) {
         Pose pose = Pose::toward(polar(kCentre, 40, a), polar(kCentre, 56, a), 0.16f);
         Outline blade = pose.polygon({{0, -10}, {70, -12}, {100, 0}, {70, 12}, {0, 10}});
         canvas.fill(blade, Palette::ink, Blend::Over, 1.0f);
-        canvas.fill(blade, Paint::linear(pose.at(0, -12), pose.at(0, 12), Color::white(), Palette::steelDark));
+        canvas.fill(blade,
+                    Paint::linear(pose.at(0, -12), pose.at(0, 12), Color::white(), Palette::steelDark));
         canvas.fill(pose.segment({-8, -22}, {-8, 22}, 8), Palette::gold);
     }
     Emblems::bell(canvas, kCentre + Vec2{0, 2}, 58, Palette::gold);
@@ -267,9 +322,9 @@ void SkillIconPainter::fireWheel(InkCanvas& canvas) {
         canvas.fill(Path::ribbon(curl, [](float t) { return 12.0f * (1.0f - t) + 1.0f; }),
                     Paint::radial(kCentre, 50, Color::hex(0xFFD75E), Color::hex(0xD8301C)));
     }
-    Shape ring = Shape::ring(kCentre, 22, 32);
-    canvas.fill(ring, Palette::ink, Blend::Over, kOutline);
-    canvas.fill(ring, Paint::radial(kCentre, 32, Color::hex(0xFFF0A0), Color::hex(0xE0481C)));
+    Shape ring = Shape::circle(kCentre, 27);
+    canvas.stroke(ring, 10.0f + kOutline * 2.0f, Palette::ink);
+    canvas.stroke(ring, 10.0f, Paint::radial(kCentre, 32, Color::hex(0xFFF0A0), Color::hex(0xE0481C)));
     canvas.fill(Shape::circle(kCentre, 12), Paint::radial(kCentre, 12, Color::white(), Color::hex(0xFFB431)));
     for (int k = 0; k < 6; ++k) {
         float a = static_cast<float>(k) * 60.0f + 30.0f;
@@ -282,7 +337,9 @@ void SkillIconPainter::swiftSword(InkCanvas& canvas) {
     speed.dryness = 0.6f;
     for (int k = 0; k < 3; ++k) {
         Vec2 shift = Vec2{1, 1}.normalized() * (static_cast<float>(k - 1) * 14.0f);
-        speed.stroke(canvas, Brush::pressed({Vec2{20, 78} + shift, Vec2{34, 64} + shift, Vec2{48, 50} + shift}, 1, 5, 1));
+        speed.stroke(
+            canvas,
+            Brush::pressed({Vec2{20, 78} + shift, Vec2{34, 64} + shift, Vec2{48, 50} + shift}, 1, 5, 1));
     }
     Emblems::sword(canvas, Pose::toward({40, 92}, {104, 28}, 0.92f), Color::clear());
     for (float x : {70.0f, 84.0f}) {
@@ -311,7 +368,8 @@ void SkillIconPainter::crossedBlades(InkCanvas& canvas) {
 void SkillIconPainter::boot(InkCanvas& canvas) {
     for (int k = 0; k < 3; ++k) {
         float y = 44.0f + static_cast<float>(k) * 18.0f;
-        canvas.fill(Path::ribbon(Path::curve({16, y + 6}, {28, y - 6}, {44, y}, 10), [](float t) { return 1.0f + 3.0f * t; }),
+        canvas.fill(Path::ribbon(Path::curve({16, y + 6}, {28, y - 6}, {44, y}, 10),
+                                 [](float t) { return 1.0f + 3.0f * t; }),
                     Palette::jade);
     }
     Outline shape = Path::joined({{54, 20}, {84, 20}, {84, 70}},
@@ -337,7 +395,8 @@ void SkillIconPainter::scroll(InkCanvas& canvas) {
         for (int k = 0; k < rows; ++k) {
             float y = 50.0f + static_cast<float>(k) * 9.0f;
             float h = Noise::hash(i, k, 5u);
-            canvas.fill(Shape::segment({x - 3, y + 1}, {x + 3, y + 1 - h * 2}, 1.6f), Palette::ink.withAlpha(0.8f));
+            canvas.fill(Shape::segment({x - 3, y + 1}, {x + 3, y + 1 - h * 2}, 1.6f),
+                        Palette::ink.withAlpha(0.8f));
             canvas.fill(Shape::segment({x + (h - 0.5f) * 3, y - 1}, {x - (h - 0.5f) * 2, y + 5}, 1.6f),
                         Palette::ink.withAlpha(0.8f));
         }
@@ -376,20 +435,27 @@ void SkillIconPainter::pouch(InkCanvas& canvas) {
     canvas.fill(mouth, Palette::ink, Blend::Over, kOutline);
     canvas.fill(mouth, Paint::linear({0, 26}, {0, 46}, Palette::cinnabarLight, Palette::cinnabar));
     canvas.fill(Shape::roundedRect({46, 42, 36, 8}, 4), Palette::ink, Blend::Over, 1.0f);
-    canvas.fill(Shape::roundedRect({46, 42, 36, 8}, 4), Paint::linear({0, 42}, {0, 50}, Palette::goldLight, Palette::goldDark));
+    canvas.fill(Shape::roundedRect({46, 42, 36, 8}, 4),
+                Paint::linear({0, 42}, {0, 50}, Palette::goldLight, Palette::goldDark));
     Emblems::coin(canvas, {64, 80}, 16);
     Emblems::sparkle(canvas, {100, 28}, 14, Palette::goldLight);
 }
 
 void SkillIconPainter::peach(InkCanvas& canvas) {
-    Outline leafLeft = Path::joined(Path::curve({62, 96}, {34, 100}, {26, 82}, 8), Path::curve({26, 82}, {46, 80}, {62, 96}, 8));
-    Outline leafRight = Path::joined(Path::curve({66, 96}, {94, 102}, {104, 84}, 8), Path::curve({104, 84}, {84, 80}, {66, 96}, 8));
+    Outline leafLeft = Path::joined(Path::curve({62, 96}, {34, 100}, {26, 82}, 8),
+                                    Path::curve({26, 82}, {46, 80}, {62, 96}, 8));
+    Outline leafRight = Path::joined(Path::curve({66, 96}, {94, 102}, {104, 84}, 8),
+                                     Path::curve({104, 84}, {84, 80}, {66, 96}, 8));
     Outline fruit = Path::joined(Path::curve({64, 22}, {22, 46}, {36, 90}, 12),
                                  Path::joined(Path::curve({36, 90}, {64, 106}, {92, 90}, 10),
                                               Path::curve({92, 90}, {106, 46}, {64, 22}, 12)));
     canvas.fill(fruit, Palette::ink, Blend::Over, kOutline);
-    canvas.fill(fruit, Paint::radial({52, 48}, 60, {{0.0f, Color::hex(0xFFE6D8)}, {0.45f, Color::hex(0xF39A9A)}, {1.0f, Color::hex(0xC83A48)}}));
-    canvas.fill(Path::ribbon(Path::curve({64, 28}, {56, 60}, {62, 96}, 12), [](float t) { return 0.5f + 2.5f * std::sin(t * engine::kPi); }),
+    canvas.fill(fruit, Paint::radial({52, 48}, 60,
+                                     {{0.0f, Color::hex(0xFFE6D8)},
+                                      {0.45f, Color::hex(0xF39A9A)},
+                                      {1.0f, Color::hex(0xC83A48)}}));
+    canvas.fill(Path::ribbon(Path::curve({64, 28}, {56, 60}, {62, 96}, 12),
+                             [](float t) { return 0.5f + 2.5f * std::sin(t * engine::kPi); }),
                 Color::hex(0xB02E3C, 0.6f));
     canvas.fill(Shape::ellipse({48, 50}, {8, 12}), Color::white().withAlpha(0.3f));
     for (const Outline* leaf : {&leafLeft, &leafRight}) {
@@ -434,7 +500,8 @@ void SkillIconPainter::remedy(InkCanvas& canvas) {
     canvas.fill(Shape::ellipse({64, 64}, {40, 8}), Palette::ink, Blend::Over, 1.2f);
     canvas.fill(Shape::ellipse({64, 64}, {37, 6}), Color::hex(0x5A3418));
     canvas.fill(Shape::roundedRect({50, 98, 28, 8}, 3), Palette::jadeDark);
-    Outline leaf = Path::joined(Path::curve({86, 62}, {104, 40}, {112, 52}, 8), Path::curve({112, 52}, {102, 66}, {86, 62}, 8));
+    Outline leaf = Path::joined(Path::curve({86, 62}, {104, 40}, {112, 52}, 8),
+                                Path::curve({112, 52}, {102, 66}, {86, 62}, 8));
     canvas.fill(leaf, Palette::ink, Blend::Over, 1.0f);
     canvas.fill(leaf, Color::hex(0x5FA83A));
     canvas.fill(Shape::rect({40, 76, 48, 2.5f}), Palette::gold.withAlpha(0.8f));

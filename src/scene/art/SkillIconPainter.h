@@ -19,7 +19,8 @@ public:
     static InkCanvas base(int index);
 
 private:
-    static void tile(InkCanvas& canvas, const engine::Paint& rim, engine::Color groove, const engine::Paint& face);
+    static void tile(InkCanvas& canvas, const engine::Paint& rim, engine::Color groove,
+                     const engine::Paint& face);
     static void attackTile(InkCanvas& canvas, engine::Color glow);
     static void baseTile(InkCanvas& canvas);
 

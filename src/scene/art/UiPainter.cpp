@@ -34,8 +34,10 @@ InkCanvas UiPainter::panel(const Noise& noise) {
     Rect mount{22, 24, kPanel - 44, kPanel - 48};
     canvas.shadowBelow(Shape::rect(mount), {0, 8}, 12, Palette::shadow);
     canvas.fill(Shape::rect(mount), kSilk);
-    canvas.stroke(Shape::rect({mount.x + 0.5f, mount.y, mount.w - 1, mount.h}), 1.5f, Palette::darker(kSilk, 0.4f));
-    canvas.stroke(Shape::rect({mount.x + 5, mount.y, mount.w - 10, mount.h}), 1.5f, Palette::gold.withAlpha(0.8f));
+    canvas.stroke(Shape::rect({mount.x + 0.5f, mount.y, mount.w - 1, mount.h}), 1.5f,
+                  Palette::darker(kSilk, 0.4f));
+    canvas.stroke(Shape::rect({mount.x + 5, mount.y, mount.w - 10, mount.h}), 1.5f,
+                  Palette::gold.withAlpha(0.8f));
     Rect paper{40, 48, kPanel - 80, kPanel - 96};
     canvas.fill(Shape::rect(paper), Palette::paper);
     paperGrain(canvas, paper, noise);
@@ -46,7 +48,8 @@ InkCanvas UiPainter::panel(const Noise& noise) {
     // Corner brackets inside the frame line.
     for (int corner = 0; corner < 4; ++corner) {
         float sx = corner % 2 == 0 ? 1.0f : -1.0f, sy = corner < 2 ? 1.0f : -1.0f;
-        Vec2 o{corner % 2 == 0 ? paper.x + 22 : paper.x + paper.w - 22, corner < 2 ? paper.y + 24 : paper.y + paper.h - 24};
+        Vec2 o{corner % 2 == 0 ? paper.x + 22 : paper.x + paper.w - 22,
+               corner < 2 ? paper.y + 24 : paper.y + paper.h - 24};
         Color red = Palette::cinnabar.withAlpha(0.6f);
         canvas.fill(Shape::segment(o, o + Vec2{22 * sx, 0}, 2.2f), red);
         canvas.fill(Shape::segment(o, o + Vec2{0, 22 * sy}, 2.2f), red);
@@ -54,23 +57,27 @@ InkCanvas UiPainter::panel(const Noise& noise) {
         canvas.fill(Shape::segment(o + Vec2{6 * sx, 6 * sy}, o + Vec2{6 * sx, 14 * sy}, 1.6f), red);
     }
     roller(canvas, 8, 30);
-    roller(canvas, kPanel - 40, 34);
+    roller(canvas, kPanel - 46, 34);
     return canvas;
 }
 
 void UiPainter::roller(InkCanvas& canvas, float top, float height) {
     float mid = top + height * 0.5f;
     canvas.shadowBelow(Shape::rect({16, top + 2, kPanel - 32, height - 4}), {0, 6}, 6, Palette::shadow);
-    Shape rod = Shape::roundedRect({14, top + 3, kPanel - 28, height - 6}, 4);
+    Shape rod = Shape::roundedRect({16, top + 3, kPanel - 32, height - 6}, 4);
     canvas.fill(rod, Palette::ink, Blend::Over, 1.2f);
-    canvas.fill(rod, Paint::linear({0, top}, {0, top + height},
-                                   {{0.0f, Palette::woodDark}, {0.35f, Color::hex(0x8C5A34)}, {1.0f, Palette::woodDark}}));
-    canvas.fill(Shape::rect({14, mid - height * 0.22f, kPanel - 28, 1.5f}), Color::white().withAlpha(0.18f));
-    for (float x : {2.0f, kPanel - 20.0f}) {
+    canvas.fill(
+        rod,
+        Paint::linear({0, top}, {0, top + height},
+                      {{0.0f, Palette::woodDark}, {0.35f, Color::hex(0x8C5A34)}, {1.0f, Palette::woodDark}}));
+    canvas.fill(Shape::rect({16, mid - height * 0.22f, kPanel - 32, 1.5f}), Color::white().withAlpha(0.18f));
+    for (float x : {4.0f, kPanel - 22.0f}) {
         Shape cap = Shape::roundedRect({x, top, 18, height}, 5);
         canvas.fill(cap, Palette::ink, Blend::Over, 1.2f);
-        canvas.fill(cap, Paint::linear({0, top}, {0, top + height},
-                                       {{0.0f, Palette::goldDark}, {0.3f, Palette::goldLight}, {1.0f, Palette::goldDark}}));
+        canvas.fill(cap,
+                    Paint::linear(
+                        {0, top}, {0, top + height},
+                        {{0.0f, Palette::goldDark}, {0.3f, Palette::goldLight}, {1.0f, Palette::goldDark}}));
         canvas.fill(Shape::rect({x + 5, top + 1, 1.5f, height - 2}), Palette::goldDark.withAlpha(0.7f));
         canvas.fill(Shape::rect({x + 11, top + 1, 1.5f, height - 2}), Palette::goldDark.withAlpha(0.7f));
     }
@@ -101,9 +108,10 @@ InkCanvas UiPainter::button(const Lacquer& lacquer) {
                                     {{0.0f, Palette::lighter(lacquer.light, 0.15f)},
                                      {0.45f, lacquer.light},
                                      {1.0f, lacquer.dark}}));
-    canvas.fill(Shape::roundedRect({20, 13, w - 40, 40}, 20),
-                Paint::linear({0, 13}, {0, 53}, Color::white().withAlpha(0.28f), Color::white().withAlpha(0.0f)),
-                Blend::Atop);
+    canvas.fill(
+        Shape::roundedRect({20, 13, w - 40, 40}, 20),
+        Paint::linear({0, 13}, {0, 53}, Color::white().withAlpha(0.28f), Color::white().withAlpha(0.0f)),
+        Blend::Atop);
     canvas.stroke(Shape::roundedRect({19, 17, w - 38, 86}, 27), 2.5f, lacquer.trim.withAlpha(0.9f));
     for (float x : {31.0f, w - 31.0f}) {
         canvas.fill(Outline({{x, 52}, {x + 7, 60}, {x, 68}, {x - 7, 60}}), lacquer.trim);
@@ -119,12 +127,14 @@ InkCanvas UiPainter::soundButton(bool on) {
     Color faceDark = on ? Color::hex(0x17463D) : Color::hex(0x252E2D);
     canvas.shadowBelow(Shape::circle(c, 55), {0, 5}, 6, Palette::shadow);
     canvas.fill(Shape::circle(c, 57), Palette::ink);
-    canvas.fill(Shape::circle(c, 55.5f), Paint::linear({0, 6}, {0, 118}, Palette::goldLight, Palette::goldDark));
+    canvas.fill(Shape::circle(c, 55.5f),
+                Paint::linear({0, 6}, {0, 118}, Palette::goldLight, Palette::goldDark));
     canvas.fill(Shape::circle(c, 48), Palette::darker(Palette::goldDark, 0.4f));
     canvas.fill(Shape::circle(c, 46.5f), Paint::radial(c - Vec2{10, 16}, 70, face, faceDark));
-    canvas.fill(Shape::ellipse(c - Vec2{0, 24}, {34, 16}),
-                Paint::linear({0, 14}, {0, 48}, Color::white().withAlpha(0.25f), Color::white().withAlpha(0.0f)),
-                Blend::Atop);
+    canvas.fill(
+        Shape::ellipse(c - Vec2{0, 24}, {34, 16}),
+        Paint::linear({0, 14}, {0, 48}, Color::white().withAlpha(0.25f), Color::white().withAlpha(0.0f)),
+        Blend::Atop);
     Color metal = on ? Palette::gold : Color::hex(0xA39A84);
     Vec2 bellAt = on ? c + Vec2{-9, 2} : c + Vec2{0, 2};
     Emblems::bell(canvas, bellAt, 58, metal);
@@ -143,24 +153,25 @@ InkCanvas UiPainter::soundButton(bool on) {
 }
 
 InkCanvas UiPainter::title(const Noise& noise) {
-    InkCanvas canvas(1024, 360);
-    // The ink spreads into the paper a little around the stroke.
-    canvas.shadow(Shape::ellipse({510, 190}, {440, 90}), {}, 24, Color::hex(0x1A1613, 0.22f));
+    InkCanvas canvas(1024, 280);
+    std::vector<BrushPoint> path = {{{70, 170}, 50},   {{200, 128}, 150}, {{420, 124}, 200},
+                                    {{660, 144}, 196}, {{860, 118}, 140}, {{975, 80}, 36}};
     Brush swash(Color::hex(0x14110F, 0.96f), 11u);
     swash.dryness = 0.55f;
-    swash.stroke(canvas, {{{70, 222}, 50}, {{200, 180}, 150}, {{420, 176}, 200}, {{660, 196}, 196},
-                          {{860, 170}, 140}, {{975, 132}, 36}});
+    swash.core = 0.7f;
+    swash.stroke(canvas, path);
     Brush flick(Color::hex(0x14110F, 0.9f), 12u);
     flick.dryness = 0.75f;
-    flick.stroke(canvas, {{{560, 292}, 10}, {{700, 282}, 34}, {{850, 262}, 26}, {{960, 228}, 6}});
+    flick.stroke(canvas, {{{560, 240}, 10}, {{700, 230}, 34}, {{850, 210}, 26}, {{960, 176}, 6}});
+    // Ink flung from the brush at both ends.
     for (int i = 0; i < 16; ++i) {
         float side = i % 2 == 0 ? 1.0f : -1.0f;
         Vec2 at{side > 0 ? 960.0f + Noise::hash(i, 1, 3u) * 50.0f : 50.0f + Noise::hash(i, 1, 3u) * 60.0f,
-                150.0f + Noise::hash(i, 2, 3u) * 120.0f};
+                98.0f + Noise::hash(i, 2, 3u) * 120.0f};
         canvas.fill(Shape::circle(at, 1.0f + 4.0f * Noise::hash(i, 3, 3u) * Noise::hash(i, 4, 3u)),
                     Color::hex(0x14110F, 0.85f));
     }
-    Emblems::seal(canvas, {884, 236, 70, 70}, noise, 3);
+    Emblems::seal(canvas, {884, 184, 70, 70}, noise, 3);
     return canvas;
 }
 
