@@ -24,11 +24,11 @@ public:
     // 128 pixels square: attack skills 0..9, base skills 100..109 by index − 100, elixirs by kind.
     std::vector<engine::SpritePtr> skillAtk, skillBase, danyao;
 
-    // 960x540 (painted at half size); show it stretched over the 1920x1080 canvas.
+    // About 960x540, painted at half size: show it stretched over the 1920x1080 canvas.
     engine::SpritePtr coverBackground;
     // A brush swash with a seal (1024x280), for the title text to sit on.
     engine::SpritePtr coverTitle;
-    // Nine-sliced with `panelBorder` on every side (512x512).
+    // Nine-sliced with `panelBorder` on every side (384x384).
     engine::SpritePtr panelScroll;
     float panelBorder = 0.0f;
     // Nine-sliced with `buttonBorder` on every side (320x128).

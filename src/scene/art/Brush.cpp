@@ -123,6 +123,21 @@ private:
     std::vector<float> value_;
 };
 
+// The loaded middle of the brush: solid, thinning out before the dry tail.
+void layCore(InkCanvas& canvas, const std::vector<Sample>& line, float core, engine::Color ink) {
+    std::vector<Vec2> side, other;
+    float total = std::max(line.back().length, 1.0f);
+    for (const Sample& s : line) {
+        float u = s.length / total;
+        float half = s.width * 0.5f * core * engine::clamp01((0.85f - u) / 0.3f) *
+                     std::sqrt(engine::clamp01(u / 0.04f));
+        side.push_back(s.at + s.normal * half);
+        other.push_back(s.at - s.normal * half);
+    }
+    side.insert(side.end(), other.rbegin(), other.rend());
+    canvas.fill(side, ink);
+}
+
 }  // namespace
 
 std::vector<Brush::Bristle> Brush::bristles(float maxWidth) const {
@@ -158,20 +173,7 @@ void Brush::stroke(InkCanvas& canvas, const std::vector<BrushPoint>& path) const
     int right = std::min(canvas.width(), static_cast<int>(hi.x + reach) + 1);
     int bottom = std::min(canvas.height(), static_cast<int>(hi.y + reach) + 1);
     if (right <= left || bottom <= top) return;
-    if (core > 0.0f) {
-        // The loaded middle of the brush: solid, thinning out before the dry tail.
-        std::vector<Vec2> side, other;
-        float total = std::max(line.back().length, 1.0f);
-        for (const Sample& s : line) {
-            float u = s.length / total;
-            float half = s.width * 0.5f * core * engine::clamp01((0.85f - u) / 0.3f) *
-                         std::sqrt(engine::clamp01(u / 0.04f));
-            side.push_back(s.at + s.normal * half);
-            other.push_back(s.at - s.normal * half);
-        }
-        side.insert(side.end(), other.rbegin(), other.rend());
-        canvas.fill(side, ink_);
-    }
+    if (core > 0.0f) layCore(canvas, line, core, ink_);
     Mask mask(left, top, right - left, bottom - top);
     std::vector<Bristle> hairs = bristles(maxWidth);
     float total = std::max(line.back().length, 1.0f);

@@ -27,7 +27,7 @@ private:
     // One band of hills, painted column by column from its crest down.
     struct Range {
         engine::Color ridge;  // colour at the crest
-        engine::Color mist;   // colour it fades into below
+        engine::Color mist;   // colour the ink pales towards below the crest
         float base;           // y where a peak of height 0 stands
         float fade;           // pixels below the crest over which the ink pales
         float mistTop;        // y where the mist begins to rise over the hills
