@@ -68,7 +68,8 @@ void SequenceRunner::resumeTimed(uint64_t frame, double scaledTime) {
 
 void SequenceRunner::resumeEndOfFrame(uint64_t frame, double scaledTime) {
     // Only waits that began before this phase: a sequence that waits again goes on next frame.
-    std::vector<uint64_t> due;
+    std::vector<uint64_t>& due = dueScratch_;  // kept between frames: no allocation per frame
+    due.clear();
     for (const Entry& e : entries_)
         if (!e.stopped && !e.running && e.wait == Sequence::Wait::EndOfFrame) due.push_back(e.id);
     for (uint64_t id : due) {

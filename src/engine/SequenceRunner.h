@@ -45,6 +45,7 @@ private:
     void collect();
 
     std::vector<Entry> entries_;
+    std::vector<uint64_t> dueScratch_;
     uint64_t nextId_ = 1;
     int resumeDepth_ = 0;
 };
