@@ -10,7 +10,8 @@ TweenManager::TweenManager() = default;
 
 TweenManager::~TweenManager() = default;
 
-std::shared_ptr<Tween> TweenManager::create(GameObject* object, float duration) {
+std::shared_ptr<Tween> TweenManager::create(GameObject* object, float duration, Tween::Property property,
+                                            Vec3 to) {
     std::shared_ptr<Tween> t;
     if (spare_.empty()) {
         t = std::make_shared<Tween>();
@@ -21,52 +22,38 @@ std::shared_ptr<Tween> TweenManager::create(GameObject* object, float duration) 
     }
     t->object = object;
     t->duration = std::max(duration, 0.0f);
+    t->property = property;
+    t->to = to;
     tweens_.push_back(t);
     return t;
 }
 
 TweenHandle TweenManager::move(GameObject& target, Vec3 worldTo, float duration) {
-    auto t = create(&target, duration);
-    t->property = Tween::Property::Position;
-    t->to = worldTo;
-    return TweenHandle(std::move(t));
+    return TweenHandle(create(&target, duration, Tween::Property::Position, worldTo));
 }
 
 TweenHandle TweenManager::localMoveY(GameObject& target, float toY, float duration) {
-    auto t = create(&target, duration);
-    t->property = Tween::Property::LocalY;
-    t->to.x = toY;
-    return TweenHandle(std::move(t));
+    return TweenHandle(create(&target, duration, Tween::Property::LocalY, {toY, 0, 0}));
 }
 
 TweenHandle TweenManager::scale(GameObject& target, Vec3 to, float duration) {
-    auto t = create(&target, duration);
-    t->property = Tween::Property::Scale;
-    t->to = to;
-    return TweenHandle(std::move(t));
+    return TweenHandle(create(&target, duration, Tween::Property::Scale, to));
 }
 
 TweenHandle TweenManager::rotate(GameObject& target, float toDegrees, float duration) {
-    auto t = create(&target, duration);
-    t->property = Tween::Property::Rotation;
-    t->to.x = toDegrees;
-    return TweenHandle(std::move(t));
+    return TweenHandle(create(&target, duration, Tween::Property::Rotation, {toDegrees, 0, 0}));
 }
 
 TweenHandle TweenManager::fade(CanvasGroup& group, float toAlpha, float duration) {
-    auto t = create(nullptr, duration);
-    t->property = Tween::Property::Alpha;
+    auto t = create(nullptr, duration, Tween::Property::Alpha, {toAlpha, 0, 0});
     t->group = &group;
-    t->to.x = toAlpha;
     return TweenHandle(std::move(t));
 }
 
 TweenHandle TweenManager::value(float from, float to, float duration, std::function<void(float)> setter,
                                 Tracked* owner) {
-    auto t = create(nullptr, duration);
-    t->property = Tween::Property::Value;
+    auto t = create(nullptr, duration, Tween::Property::Value, {to, 0, 0});
     t->from.x = from;
-    t->to.x = to;
     t->setter = std::move(setter);
     t->hasOwner = owner != nullptr;
     t->owner = owner;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/TweenHandle.h"
 
 namespace engine {
@@ -45,7 +46,8 @@ public:
     void update(float scaledDt, float unscaledDt);
 
 private:
-    std::shared_ptr<Tween> create(GameObject* object, float duration);
+    // A fresh or reused tween of `property` towards `to` (single values in to.x).
+    std::shared_ptr<Tween> create(GameObject* object, float duration, Tween::Property property, Vec3 to);
     void compact();
 
     std::vector<std::shared_ptr<Tween>> tweens_;
