@@ -1,3 +1,5 @@
 #include "battle/UI_End.h"
 
-void UI_End::show() { gameObject().setActive(true); }
+void UI_End::show() {
+    gameObject().setActive(true);
+}

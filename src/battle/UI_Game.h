@@ -1,9 +1,189 @@
 #pragma once
 
-#include "core/SingletonBehaviour.h"
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
 
-// The battle screen and director. A stand-in until its own work lands: show() opens its object and nothing more.
+#include "battle/BattleData.h"
+#include "battle/EnemyData.h"
+#include "battle/SpItem.h"
+#include "core/SingletonBehaviour.h"
+#include "engine/Math.h"
+#include "engine/Sequence.h"
+
+namespace engine {
+class Camera;
+class Image;
+class Text;
+}  // namespace engine
+
+class EnemyGame;
+class SkillAll;
+class SpRole;
+class UI_LevelUp;
+
+// The battle screen and director: opens a battle, runs its loop in the physics step (walls, magnet,
+// stage clock and boss, spawning and battle steps, the delay after a win or a fall) and is the hub
+// through which every battle object spawns enemies, items, projectiles, numbers and effects. Every
+// spawned object is a copy of one of its templates under one of its four layers.
+//
+// The operations are split by subject over UI_Game.cpp (opening, loop, HUD, cleaning),
+// UI_GameWaves.cpp (battle steps and spawning), UI_GameDrops.cpp (items and experience),
+// UI_GameAttacks.cpp (enemy projectiles), UI_GameEffects.cpp (numbers, deaths, bomb, hands, win) and
+// UI_GameSkills.cpp (the hero's skill spawners and the skill bar).
 class UI_Game final : public engine::BehaviourOf<UI_Game, SingletonBehaviour<UI_Game>> {
 public:
+    enum class WinType { None = 0, Win = 1, Lose = 2, Count = 3 };
+    static constexpr int kEndlessFight = 100;  // game_fight_index from here on is an endless battle
+    static constexpr int kBossBase = 50;       // addEnemyBorn index of boss 0
+    static constexpr int kEndlessSteps = 9999999;
+
+    // Scene.
+    engine::Ref<engine::Camera> main_camera;
+    engine::Ref<engine::GameObject> game_bg;  // carries the follow camera's confining polygon
+    engine::Ref<engine::GameObject> sp_layer;
+    engine::Ref<engine::GameObject> bullet_layer;
+    engine::Ref<engine::GameObject> num_layer;
+    engine::Ref<engine::GameObject> hun_layer;
+    engine::Ref<SpRole> sp_role;
+    std::array<engine::Ref<engine::GameObject>, 4> bullet_move_wide;  // left, right, top, bottom
+    std::array<engine::Ref<engine::GameObject>, 3> add_point;
+    engine::Ref<engine::Text> txt_get_hun;
+    engine::Ref<engine::Text> txt_role_hp;
+    engine::Ref<engine::Image> img_hp;
+    engine::Ref<engine::Text> txt_time;
+    engine::Ref<engine::GameObject> img_time;
+    engine::Ref<engine::Text> txt_level;
+    engine::Ref<engine::Image> img_exp;
+    engine::Ref<engine::GameObject> img_boss_hp;
+    engine::Ref<engine::Image> game_boss_hp;
+    engine::Ref<engine::GameObject> img_big_bo;
+
+    // The loop.
+    WinType game_is_win = WinType::None;
+    float counter_win = 0.0f;
+    float counter_step_time = 0.0f;
+    int GameTime = 0;
+    float counter_game = 0.0f;
+    float drop_time = 0.0f;
+    float counter_add_enemy0 = 0.0f;
+    float counter_add_enemy1 = 0.0f;
+    int add_enemy_count0 = 0;
+    int add_enemy_count1 = 0;
+    engine::Ref<UI_LevelUp> ui_levelup;
+    std::vector<EnemyData> enemyDataList;
+    int game_battle_step = 0;
+    BattleData battleData;
+    int game_exp = 0;
+    int game_max_exp = 5;
+    int game_level = 0;
+    int max_step_count = 0;
+    int boss_is_dead = 0;
+    int kill_enemy_num = 0;
+    engine::Ref<engine::GameObject> unitClone;  // template of a skill-bar entry
+    engine::Ref<engine::GameObject> skill_content;
+    engine::Ref<engine::GameObject> boss1_layer;  // template of the pattern-1 boss's poison area
+
+    // Templates.
+    engine::Ref<engine::GameObject> sp_item;
+    engine::Ref<engine::GameObject> efx_born;
+    std::array<engine::Ref<engine::GameObject>, 12> sp_enemy;  // kind + 3 x stage
+    std::array<engine::Ref<engine::GameObject>, 4> sp_boss;
+    engine::Ref<engine::GameObject> role_hit;
+    engine::Ref<engine::GameObject> efx_dead;
+    engine::Ref<engine::GameObject> efx_dan_bomb;
+    engine::Ref<engine::GameObject> sp_game_num;
+    engine::Ref<engine::GameObject> sp_game_big_num;
+    engine::Ref<engine::GameObject> show_js_hand;
+    engine::Ref<engine::GameObject> sp_js_hand;
+    engine::Ref<engine::GameObject> enemy_toward;
+    engine::Ref<engine::GameObject> enemy_bullet2;
+    engine::Ref<engine::GameObject> enemy_bullet5;
+    engine::Ref<engine::GameObject> enemy_bullet12;
+    engine::Ref<engine::GameObject> enemy_bullet22;
+    engine::Ref<engine::GameObject> enemy_bullet32;
+    engine::Ref<engine::GameObject> boss_bullet2;
+    engine::Ref<engine::GameObject> sp_bullet_atk0;
+    engine::Ref<engine::GameObject> sp_bullet_atk1;
+    engine::Ref<engine::GameObject> sp_bullet_atk6;
+    engine::Ref<engine::GameObject> sp_bullet_atk8;
+    engine::Ref<engine::GameObject> efx_atk2;
+    engine::Ref<engine::GameObject> efx_atk5;
+    engine::Ref<engine::GameObject> sp_atk6;
+    engine::Ref<engine::GameObject> sp_atk9;
+
+    bool isEndless() const;
+
+    // Opening, loop, HUD, cleaning (UI_Game.cpp).
     void show();
+    void physicsStep() override;
+    void cleanGame();
+    void dealUI();
+    // "mm:ss" of whole seconds, minutes with at least two digits.
+    static std::string TimeToString(float time);
+    void dealMoveWide();
+    void btnPause();
+    void roleRelive();
+
+    // Battle steps and spawning (UI_GameWaves.cpp).
+    void dealBattleData(bool is_init);
+    void dealBattleData_wujin(bool is_init);
+    void CreateEnemy();
+    engine::Vec3 getRandomPosition() const;
+    void addEnemyBorn(int index, engine::Vec3 pos);
+    void addGameEnemy(int index, engine::Vec3 pos);
+    // Starts the big wave of a newly loaded battle step and its banner.
+    void dealBigBo();
+    engine::Sequence AddBigBo(int index);
+    engine::Sequence showBigBo();
+
+    // Items and experience (UI_GameDrops.cpp).
+    void addItem(engine::Vec3 pos, SpItem::ItemType t_index);
+    void dealPullItem();
+    void dealExp(int index, int value);
+    engine::Sequence showLevelUp();
+
+    // Enemy projectiles (UI_GameAttacks.cpp).
+    void addBullet_enemy2(engine::Vec3 pos, int t_atk, int index);
+    void addBullet_boss2(engine::Vec3 pos, int t_atk, float angle);
+    void addBullet_enemy5(engine::Vec3 pos, int t_atk);
+    void addBullet_enemy12(engine::Vec3 pos, int t_atk);
+
+    // Numbers, deaths, bomb, hands, the boss bar and the win (UI_GameEffects.cpp).
+    void addGameNum(engine::Vec3 pos, int t_num, int type);
+    void addGameBigNum(engine::Vec3 pos, int t_num);
+    void addDead(EnemyGame& t_sp, float t_scale);
+    void addDanBomb(engine::Vec3 pos, int t_atk, float t_scale);
+    void addShowJsHand(int t_atk);
+    void addSpsHand(engine::Vec3 pos, int t_atk);
+    void dealBossHp(EnemyGame& sp_boss);
+    void addJiaxueNum();
+    void dealWin();
+
+    // The hero's skill spawners and the skill bar (UI_GameSkills.cpp).
+    void addBullet_skill_atk0(SkillAll& t_data, engine::Vec3 pos, int t_atk, bool is_left);
+    void addBullet_skill_atk1(SkillAll& t_data, engine::Vec3 pos, int t_atk, bool is_left);
+    void addBullet_skill_atk2(SkillAll& t_data, engine::Vec3 pos, int t_atk);
+    void addBullet_skill_atk5(SkillAll& t_data);
+    void addBullet_skill_atk6(SkillAll& t_data, engine::Vec3 pos);
+    void addBullet_skill_atk8(SkillAll& t_data);
+    void addBullet_skill_atk8_break(SkillAll& t_data);
+    void addBullet_skill_atk9(SkillAll& t_data, engine::Vec3 pos);
+    void dealGameSkUI();
+
+    // Copies `tmpl` to `pos` under `layer`, keeping `pos` as its position relative to the layer.
+    engine::GameObject* spawn(const engine::GameObject& tmpl, engine::GameObject& layer, engine::Vec3 pos,
+                              float rotation = 0.0f);
+
+private:
+    void stepClock(float dt);
+    void stepSpawning(float dt);
+    void stepResult(float dt);
+    void destroyTagged(engine::GameObject& layer, std::initializer_list<std::string_view> tags);
+
+    // Reused by the spawner so that a step allocates nothing.
+    std::vector<int> mixed_kinds_;
+    std::vector<int> mixed_scratch_;
 };

@@ -1,3 +1,5 @@
 #include "battle/UI_Pause.h"
 
-void UI_Pause::show() { gameObject().setActive(true); }
+void UI_Pause::show() {
+    gameObject().setActive(true);
+}

@@ -1,3 +1,5 @@
 #include "battle/UI_Relive.h"
 
-void UI_Relive::show() { gameObject().setActive(true); }
+void UI_Relive::show() {
+    gameObject().setActive(true);
+}

@@ -1,0 +1,5 @@
+#include "battle/EnemyData.h"
+
+float EnemyData::getSpeed() const {
+    return speed_min;
+}

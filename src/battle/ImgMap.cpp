@@ -1,0 +1,3 @@
+#include "battle/ImgMap.h"
+
+void ImgMap::init() {}

@@ -1,0 +1,3 @@
+#include "battle/RoleGetWide.h"
+
+void RoleGetWide::onTriggerEnter(engine::Collider&) {}

@@ -1,0 +1,3 @@
+#include "combat/CollisionLayer.h"
+
+void CollisionLayer::apply(engine::PhysicsWorld&) {}

@@ -1,0 +1,4 @@
+#include "combat/Efx.h"
+
+void Efx::init() {}
+void Efx::EventHandler(const std::string&) {}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <string>
+
+#include "battle/EnemyData.h"
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Armature;
+class Collider;
+class Image;
+}  // namespace engine
+
+// One enemy or boss of a battle. Spawned from a template under the battle's sp_layer, it walks to the
+// hero and, by its kind, charges, shoots, lurks, leaves poison behind, calls the giant hands, grows a
+// poison area or spins blades; it hurts the hero by touch and dies of the hero's hits.
+class EnemyGame final : public engine::BehaviourOf<EnemyGame> {
+public:
+    enum class EnemyType {
+        Enemy0 = 0,  // walker
+        Enemy1 = 1,  // charger
+        Enemy2 = 2,  // shooter
+        Enemy3 = 3,
+        Enemy4 = 4,  // lurker
+        Enemy5 = 5,  // leaves poison
+        E6 = 6,
+        E7 = 7,
+        E8 = 8,
+        E9 = 9,
+        Boss0 = 10,  // pattern by boss_index
+        Boss1 = 11,  // lurking boss
+        Boss2 = 12,  // leaves poison every second
+    };
+    static constexpr int kFirstBoss = 10;
+
+    engine::Ref<engine::GameObject> en_canvas;  // own life bar (ordinary kinds)
+    engine::Ref<engine::GameObject> en_body;    // "enemy_body" trigger
+    engine::Ref<engine::GameObject> en_toawrd;  // charge indicator, kind 1
+    int enemy_index = 0;
+    int boss_index = 0;
+    int enemy_data_index = 0;
+    int bullet_flash_index = -1;
+    engine::Ref<engine::Armature> sp_efx;
+    int act_index = -1;
+    float move_speed = 0.0f;
+    int in_attack = 0;  // 0 free, 2 attack pause, 20 charge
+    float counter_delay = 0.0f;
+    int enemy_atk = 0;
+    int enemy_hp = 0;
+    int enemy_max_hp = 0;
+    engine::Ref<engine::Image> img_hp;
+    float counter_hand = 0.0f;
+    int chongji_state = 0;  // 0 none, 1 wind-up, 2 run
+    float chongji_time = 0.0f;
+    engine::Vec3 chongjiDir;
+    bool is_be_hit = false;
+    float hit_time = 0.0f;
+    bool is_fire = false;
+    float fire_time = 0.0f;
+    bool is_area = false;
+    float area_time = 0.0f;
+    bool is_atking = false;
+    float atking_delay = 1.0f;
+    float counter_atking = 0.0f;
+    EnemyData en_data;
+    bool can_be_attack = true;
+    bool is_jing_ying = false;
+    int baozou_state = 0;
+    engine::Ref<engine::GameObject> boss1_layer;
+    float boss1_area = 1.0f;
+    engine::Ref<engine::GameObject> atk_layer;  // blades of boss pattern 3, optional
+    float atk3_roation = 0.0f;
+    float atk3_time = 0.0f;
+    float atk3_state = 0.0f;
+
+    bool isBoss() const { return enemy_index >= kFirstBoss; }
+
+    void init();
+    void addHit(int del_hp, int is_big);
+    void addHit_fire(int del_hp);
+    void addHit_area(int del_hp);
+    void addHit_flash(int del_hp, int index);
+    void dealHp();
+    void dealColor(engine::Color color);
+    void turnLeft(bool is_left);
+    void makeEfxAct(int index);
+    void OnAnimationEvent(const std::string& animationName);
+
+    void physicsStep() override;
+    void onCollisionStay(engine::Collider& other) override;
+    void onTriggerEnter(engine::Collider& other) override;
+};

@@ -1,0 +1,3 @@
+#include "combat/PointLayer.h"
+
+void PointLayer::physicsStep() {}

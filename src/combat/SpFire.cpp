@@ -1,0 +1,3 @@
+#include "combat/SpFire.h"
+
+void SpFire::onTriggerStay(engine::Collider&) {}

@@ -1,0 +1,4 @@
+#include "combat/SpNum.h"
+
+void SpNum::init(int, int) {}
+void SpNum::moveOver() {}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+
+namespace engine {
+class Armature;
+class VirtualJoystick;
+}  // namespace engine
+
+// The hero in battle: computes the battle factors, walks by the joystick, gives each learned skill its
+// turn, takes hits, and keeps the invincibility, the revive protection and the poison mark.
+class SpRole final : public engine::BehaviourOf<SpRole> {
+public:
+    engine::Ref<engine::VirtualJoystick> joysk;
+    engine::Ref<engine::Armature> sp_efx;
+    engine::Ref<engine::Armature> jiaxue_efx;
+    int act_index = 10;  // 10 idle, 0 walk
+    engine::Ref<engine::GameObject> img_wudi;
+    engine::Ref<engine::GameObject> fire_layer;
+    int wudi_state = 0;
+    float wudi_time = 0.0f;
+    float counter_wudi = 0.0f;
+    int can_relive = 0;
+    float counter_relive = 0.0f;
+    float fire_roation = 0.0f;
+    std::vector<engine::Ref<engine::GameObject>> sp_fire;
+    float atk4_roation = 0.0f;
+    float atk4_time = 0.0f;
+    float atk4_state = 0.0f;
+    engine::Ref<engine::GameObject> atk4_layer;
+    std::vector<engine::Ref<engine::GameObject>> sp_bullet_atk4;
+    engine::Ref<engine::GameObject> atk7_layer;
+    engine::Ref<engine::GameObject> sp_area;
+    bool is_poision = false;
+    float counter_poision = 0.0f;
+    bool init_skill_atk9 = false;
+    bool init_skill_atk6 = false;
+    bool init_skill_atk4 = false;
+
+    void init();
+    void initGameSkill();
+    void beAttack(int t_atk, int type);
+    void makeWuDi(float time);
+    void makeRelive();
+    void makeJiaxue();
+    void efxActOver(const std::string& animationName);
+    void turnLeft(bool is_left);
+    void makeEfxAct(int index);
+    void makeEfxBuff5() {}
+    // The armature's mirror flag: mirrored faces left.
+    bool isFacingLeft() const;
+
+    void physicsStep() override;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+// One owned skill at one level: its four value slots and the interval accumulator its spawner counts.
+// Shared by the skill list, the buttons, the bar and the skill objects spawned from it.
+class SkillAll {
+public:
+    int sk_index = 0;
+    int sk_level = 0;
+    std::string skill_name;
+    std::string skill_info;
+    std::array<float, 4> skill_value{};
+    int skill_ad_index = 0;
+    float start_time = 0.0f;
+    int flash_index = 0;
+
+    void initPlay() {
+        start_time = 0.0f;
+        flash_index = 0;
+    }
+};

@@ -1,0 +1,3 @@
+#include "skills/UI_LevelUp.h"
+
+void UI_LevelUp::show() {}
