@@ -1,5 +1,7 @@
 #include "battle/EnemyData.h"
 
+#include "engine/Random.h"
+
 float EnemyData::getSpeed() const {
-    return speed_min;
+    return engine::Random::range(speed_min, speed_max);
 }

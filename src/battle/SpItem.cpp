@@ -1,7 +1,37 @@
 #include "battle/SpItem.h"
 
+#include "battle/UI_Game.h"
+#include "combat/SpRole.h"
+#include "core/App.h"
+#include "engine/Scene.h"
+#include "engine/tween/TweenManager.h"
+
+namespace {
+
+constexpr float kFlightSeconds = 0.2f;
+constexpr float kAimAbove = 0.3f;  // world units above the hero's feet
+
+}  // namespace
+
 void SpItem::init(ItemType index) {
     item_index = index;
+    for (const engine::Ref<engine::GameObject>& picture : img_item)
+        if (picture) picture->setActive(false);
+    const engine::Ref<engine::GameObject>& shown = img_item[static_cast<size_t>(index)];
+    if (shown) shown->setActive(true);
 }
-void SpItem::moveTo(engine::Vec3) {}
-void SpItem::physicsStep() {}
+
+void SpItem::moveTo(engine::Vec3 pos) {
+    // One flight at a time: an item in range restarts its flight every step.
+    move_.kill();
+    move_ = scene().tweens().move(gameObject(), {pos.x, pos.y + kAimAbove, pos.z}, kFlightSeconds);
+}
+
+void SpItem::physicsStep() {
+    const UI_Game* game = UI_Game::Instance();
+    if (!game) return;
+    const SpRole* role = game->sp_role.get();
+    if (!role) return;
+    const engine::Vec3 hero = role->gameObject().position();
+    if (engine::distance2D(gameObject().position(), hero) < App::base_wide_add) moveTo(hero);
+}

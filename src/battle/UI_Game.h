@@ -161,6 +161,8 @@ public:
     void dealBossHp(EnemyGame& sp_boss);
     void addJiaxueNum();
     void dealWin();
+    // Whether a draw of 0..99 drops a coin at the current App::base_drop_add.
+    static bool dropsCoin(int draw);
 
     // The hero's skill spawners and the skill bar (UI_GameSkills.cpp).
     void addBullet_skill_atk0(SkillAll& t_data, engine::Vec3 pos, int t_atk, bool is_left);
@@ -178,10 +180,22 @@ public:
                               float rotation = 0.0f);
 
 private:
+    // Advances a timer; true (and the timer back at 0, the excess dropped) once it reaches `threshold`.
+    static bool tick(float& counter, float dt, float threshold);
+    void setUpCamera();
+    void resetHud();
+    void stepMagnet(float dt);
     void stepClock(float dt);
     void stepSpawning(float dt);
+    void stepEndlessMinute();
     void stepResult(float dt);
     void destroyTagged(engine::GameObject& layer, std::initializer_list<std::string_view> tags);
+    // Table number of a stage battle: 3 x stage + its stars, at most 2.
+    int stageTableIndex() const;
+    void loadEnemyData();
+    void resetStreams();
+    void createMixed(float dt);
+    void createKindTwo(float dt);
 
     // Reused by the spawner so that a step allocates nothing.
     std::vector<int> mixed_kinds_;

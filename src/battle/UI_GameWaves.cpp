@@ -1,17 +1,198 @@
 #include "battle/UI_Game.h"
 
-void UI_Game::dealBattleData(bool) {}
-void UI_Game::dealBattleData_wujin(bool) {}
-void UI_Game::CreateEnemy() {}
+#include <algorithm>
+#include <cassert>
+#include <string>
+
+#include "combat/Efx.h"
+#include "combat/EnemyGame.h"
+#include "core/App.h"
+#include "core/CsvCell.h"
+#include "core/CsvManager.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/tween/TweenHandle.h"
+#include "engine/tween/TweenManager.h"
+
+namespace {
+
+constexpr int kEndlessEnemyTable = 12;
+constexpr int kMaxDifficulty = 2;
+constexpr int kSecondsPerStep = 60;
+constexpr int kDebugGameTime = 2;
+constexpr int kBossDataRow = 3;
+constexpr int kKindTwo = 2;
+constexpr int kEndlessMaxKindTwo = 20;
+constexpr int kEndlessBigBoEvery = 3;     // minutes
+constexpr int kStagesPerEndlessKind = 3;  // an endless kind takes the look of one of the first three stages
+constexpr int kBigBoBurst = 10;
+constexpr float kBigBoBurstGap = 0.1f;  // seconds
+constexpr float kBigBoShownY = -70.0f;
+constexpr float kBigBoHiddenY = -586.0f;
+constexpr float kBigBoMove = 0.2f;  // seconds
+constexpr float kBigBoHold = 1.0f;  // seconds
+constexpr engine::Vec3 kBossBirthScale{3.0f, 3.0f, 1.0f};
+
+enum BattleRow { kAddNum0, kAddNum1, kHpBs, kAtkBs, kAddTime0, kAddTime1, kBigBoNum };
+enum EnemyColumn { kEnHp = 1, kEnAtk = 2, kSpeedMin = 3, kSpeedMax = 4 };
+
+}  // namespace
+
+int UI_Game::stageTableIndex() const {
+    const int stage = App::game_fight_index;
+    const int table = 3 * stage + std::min(App::getSmallGkStar(stage), kMaxDifficulty);
+    assert(table >= 0 && static_cast<size_t>(table) < CsvManager::kBattleTables && "no table for this stage");
+    return table;
+}
+
+void UI_Game::loadEnemyData() {
+    CsvManager& csv = *CsvManager::Instance();
+    const CsvTable::Columns& table = csv.enemy_data[isEndless() ? kEndlessEnemyTable : stageTableIndex()];
+    enemyDataList.clear();
+    const int rows = static_cast<int>(csv.column(table, 0).size());
+    for (int r = 0; r < rows; ++r) {
+        EnemyData data;
+        data.en_hp = csv.cellInt(table, kEnHp, r);
+        data.en_atk = csv.cellInt(table, kEnAtk, r);
+        data.speed_min = csv.cellFloat(table, kSpeedMin, r);
+        data.speed_max = csv.cellFloat(table, kSpeedMax, r);
+        enemyDataList.push_back(data);
+    }
+}
+
+void UI_Game::dealBattleData(bool is_init) {
+    CsvManager& csv = *CsvManager::Instance();
+    const CsvTable::Columns& table = csv.battle_data[stageTableIndex()];
+    const int c = game_battle_step + 1;
+    battleData.add_num0 = csv.cell(table, c, kAddNum0);
+    battleData.add_num1 = csv.cellInt(table, c, kAddNum1);
+    battleData.hp_bs = csv.cellFloat(table, c, kHpBs);
+    battleData.atk_bs = csv.cellFloat(table, c, kAtkBs);
+    battleData.add_time0 = csv.cell(table, c, kAddTime0);
+    battleData.add_time1 = csv.cell(table, c, kAddTime1);
+    battleData.big_bo_num = csv.cell(table, c, kBigBoNum);
+    resetStreams();
+    if (!is_init) return;
+    const int columns = static_cast<int>(table.size());
+    max_step_count = columns - 1;
+    GameTime = kSecondsPerStep * columns - kSecondsPerStep;
+    if (App::Instance()->is_debug) GameTime = kDebugGameTime;
+}
+
+void UI_Game::dealBattleData_wujin(bool is_init) {
+    const int s = game_battle_step;
+    battleData.add_num0 = std::to_string(50 * (s + 1)) + "|" + std::to_string(10 * (s + 1));
+    battleData.add_num1 = std::min(s + 1, kEndlessMaxKindTwo);
+    const float strength = 1.5f * static_cast<float>(s);
+    battleData.hp_bs = strength == 0.0f ? 1.0f : strength;
+    battleData.atk_bs = battleData.hp_bs;
+    battleData.add_time0 = "1|" + std::to_string(s + 1);
+    battleData.add_time1 = "3|1";
+    battleData.big_bo_num = s >= 1 && s % kEndlessBigBoEvery == 0 ? "120" : "x";
+    resetStreams();
+    if (!is_init) return;
+    GameTime = 0;
+    max_step_count = kEndlessSteps;
+}
+
+void UI_Game::resetStreams() {
+    counter_add_enemy0 = 0.0f;
+    counter_add_enemy1 = 0.0f;
+    add_enemy_count0 = 0;
+    add_enemy_count1 = 0;
+}
+
+void UI_Game::CreateEnemy() {
+    const float dt = engine::Time::kFixedDeltaTime;
+    createMixed(dt);
+    createKindTwo(dt);
+}
+
+void UI_Game::createMixed(float dt) {
+    const int n = battleData.mixedCount();
+    if (n == 0 || add_enemy_count0 >= n) return;
+    const int interval = battleData.getAddEnemyTime0(0);
+    const int burst = battleData.getAddEnemyTime0(1);
+    if (!tick(counter_add_enemy0, dt, static_cast<float>(interval))) return;
+    for (int i = 0; i < burst && add_enemy_count0 < n; ++i) {
+        const engine::Vec3 at = getRandomPosition();
+        // Every enemy draws its kind from a fresh shuffle, so the counts set the proportion.
+        battleData.shuffleAddEnemyNum0(mixed_kinds_, mixed_scratch_);
+        addEnemyBorn(mixed_kinds_[add_enemy_count0], at);
+        ++add_enemy_count0;
+    }
+}
+
+void UI_Game::createKindTwo(float dt) {
+    const int total = battleData.getAddEnemyNum1();
+    if (total <= 0 || add_enemy_count1 >= total) return;
+    const int interval = battleData.getAddEnemyTime1(0);
+    const int burst = battleData.getAddEnemyTime1(1);
+    if (!tick(counter_add_enemy1, dt, static_cast<float>(interval))) return;
+    // The count is tested only before a burst: the last burst always completes.
+    for (int i = 0; i < burst; ++i) {
+        addEnemyBorn(kKindTwo, getRandomPosition());
+        ++add_enemy_count1;
+    }
+}
+
 engine::Vec3 UI_Game::getRandomPosition() const {
-    return {};
+    const engine::Vec3 a = add_point[0]->position();
+    const engine::Vec3 b = add_point[1]->position();
+    const engine::Vec3 c = add_point[2]->position();
+    const float x = engine::Random::range(a.x, b.x);
+    const float y = engine::Random::range(c.y, b.y);
+    return {x, y, 0.0f};
 }
-void UI_Game::addEnemyBorn(int, engine::Vec3) {}
-void UI_Game::addGameEnemy(int, engine::Vec3) {}
-void UI_Game::dealBigBo() {}
-engine::Sequence UI_Game::AddBigBo(int) {
-    co_return;
+
+void UI_Game::addEnemyBorn(int index, engine::Vec3 pos) {
+    engine::GameObject* born = spawn(*efx_born, *hun_layer, pos);
+    Efx* efx = born->getComponent<Efx>();
+    efx->init();
+    efx->born_index = index;
+    if (index >= kBossBase) born->setLocalScale(kBossBirthScale);
 }
+
+void UI_Game::addGameEnemy(int index, engine::Vec3 pos) {
+    const bool boss = index >= kBossBase;
+    int slot = index - kBossBase;
+    if (!boss) {
+        const int stage =
+            isEndless() ? engine::Random::range(0, kStagesPerEndlessKind) : App::game_fight_index;
+        slot = index + 3 * stage;
+    }
+    const engine::GameObject& tmpl = boss ? *sp_boss[slot] : *sp_enemy[slot];
+    EnemyGame* enemy = spawn(tmpl, *sp_layer, pos)->getComponent<EnemyGame>();
+    enemy->enemy_data_index = boss ? kBossDataRow : index;
+    enemy->init();
+}
+
+void UI_Game::dealBigBo() {
+    if (battleData.big_bo_num == "x") return;
+    const int size = CsvCell::toInt(battleData.big_bo_num).value_or(0);
+    for (int b = 0; b < size / kBigBoBurst; ++b)
+        startSequence(AddBigBo(b));
+    startSequence(showBigBo());
+}
+
+engine::Sequence UI_Game::AddBigBo(int index) {
+    co_await engine::WaitForSeconds{static_cast<float>(index) * kBigBoBurstGap};
+    for (int i = 0; i < kBigBoBurst; ++i) {
+        const int kind = engine::Random::range(0, 2);
+        addEnemyBorn(kind, getRandomPosition());
+    }
+    co_await engine::WaitForEndOfFrame{};
+}
+
 engine::Sequence UI_Game::showBigBo() {
-    co_return;
+    img_big_bo->setActive(true);
+    engine::TweenHandle in = scene().tweens().localMoveY(*img_big_bo, kBigBoShownY, kBigBoMove);
+    while (in.isPlaying())
+        co_await engine::WaitForEndOfFrame{};
+    co_await engine::WaitForSeconds{kBigBoHold};
+    engine::TweenHandle out = scene().tweens().localMoveY(*img_big_bo, kBigBoHiddenY, kBigBoMove);
+    while (out.isPlaying())
+        co_await engine::WaitForEndOfFrame{};
+    img_big_bo->setActive(false);
 }

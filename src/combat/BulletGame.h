@@ -20,4 +20,9 @@ public:
     void physicsStep() override;
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerStay(engine::Collider& other) override;
+
+private:
+    void hitEnemy(const engine::GameObject& body);
+    void hitHero();
+    void useUp();
 };

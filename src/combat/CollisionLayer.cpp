@@ -1,3 +1,38 @@
 #include "combat/CollisionLayer.h"
 
-void CollisionLayer::apply(engine::PhysicsWorld&) {}
+#include <array>
+#include <utility>
+
+#include "engine/physics/PhysicsWorld.h"
+
+namespace {
+
+using Pair = std::pair<int, int>;
+using L = CollisionLayer;
+
+constexpr std::array<Pair, 10> kMeeting = {{
+    {L::kHeroSolid, L::kEnemySolid},  // enemies push and touch the hero
+    {L::kHeroSolid, L::kEnemyBody},   // the charger's strike while its solid collider is off
+    {L::kHeroSolid, L::kEnemyShot},   // the giant hand
+    {L::kHeroBody, L::kEnemyShot},    // enemy projectiles and poison areas
+    {L::kPickup, L::kItem},
+    {L::kHeroShot, L::kEnemyBody},
+    {L::kHeroShot, L::kSide},
+    {L::kEnemyShot, L::kSide},
+    {L::kHeroShot, L::kWall},
+    {L::kEnemySolid, L::kEnemySolid},  // a crowd spreads out instead of stacking
+}};
+
+constexpr int kLayerCount = 32;
+
+}  // namespace
+
+void CollisionLayer::apply(engine::PhysicsWorld& world) {
+    for (int a = kFirst; a <= kLast; ++a)
+        for (int b = a; b <= kLast; ++b)
+            world.setLayerCollision(a, b, false);
+    for (const auto& [a, b] : kMeeting)
+        world.setLayerCollision(a, b, true);
+    for (int other = 0; other < kLayerCount; ++other)
+        world.setLayerCollision(kBounds, other, false);
+}

@@ -16,9 +16,12 @@ struct CollisionLayer {
     static constexpr int kHeroShot = 13;    // the hero's projectiles, flames, aura, bombs
     static constexpr int kEnemyShot = 14;   // enemy projectiles, poison areas, giant hands
     static constexpr int kItem = 15;
-    static constexpr int kSide = 16;  // "side": the arena's rim, where projectiles end
-    static constexpr int kWall = 17;  // "bullet_wide": the screen-edge walls the orbs bounce on
+    static constexpr int kSide = 16;    // "side": the arena's rim, where projectiles end
+    static constexpr int kWall = 17;    // "bullet_wide": the screen-edge walls the orbs bounce on
+    static constexpr int kBounds = 18;  // meets nothing: the ground's outline that confines the camera
+    static constexpr int kFirst = kHeroSolid;
+    static constexpr int kLast = kWall;
 
-    // Turns every pair among these layers off, then on for the pairs above.
+    // Turns every pair among these layers off, then on for the pairs above; kBounds meets no layer.
     static void apply(engine::PhysicsWorld& world);
 };

@@ -12,6 +12,8 @@ class Collider;
 class Image;
 }  // namespace engine
 
+class UI_Game;
+
 // One enemy or boss of a battle. Spawned from a template under the battle's sp_layer, it walks to the
 // hero and, by its kind, charges, shoots, lurks, leaves poison behind, calls the giant hands, grows a
 // poison area or spins blades; it hurts the hero by touch and dies of the hero's hits.
@@ -90,4 +92,31 @@ public:
     void physicsStep() override;
     void onCollisionStay(engine::Collider& other) override;
     void onTriggerEnter(engine::Collider& other) override;
+
+private:
+    void initStats(const UI_Game& game);
+    void initBossParts(UI_Game& game);
+    void armParts();
+    void stepTimers(float dt);
+    void stepBlades(float dt);
+    // The kind's decision in a free step; true when the enemy walks on this step.
+    bool decide(UI_Game& game, engine::Vec3 e, engine::Vec3 h, float dt);
+    bool decideBoss(UI_Game& game, engine::Vec3 e, engine::Vec3 h, float d, float dt);
+    bool lurk(float d, float range, bool withCanvas);
+    void walk(engine::Vec3 e, engine::Vec3 h, float dt);
+    void faceHero(engine::Vec3 e, engine::Vec3 h);
+    void startCharge(engine::Vec3 e, engine::Vec3 h);
+    void stepCharge(float dt);
+    void startBlades();
+    void goBerserk();
+    void die(UI_Game& game, engine::Vec3 e);
+    void hurtHero(UI_Game* game) const;
+    void setColliders(bool enabled);
+    void listenComplete();
+    // Hits, steps and contacts that arrive between the killing blow and the end of the frame are void.
+    bool isDead() const { return gameObject().isDestroyRequested(); }
+
+    engine::Ref<engine::Collider> solid_collider_;  // the capsule on the root
+    engine::Ref<engine::Collider> body_collider_;   // the trigger on en_body
+    bool listens_complete_ = false;                 // OnAnimationEvent is registered on sp_efx
 };

@@ -1,6 +1,27 @@
 #include "combat/ShowJsHand.h"
 
+#include "battle/UI_Game.h"
+#include "core/App.h"
+#include "engine/Scene.h"
+
+namespace {
+
+constexpr float kWarningSeconds = 2.0f;
+
+}  // namespace
+
 void ShowJsHand::init(int t_atk) {
+    counter_show = 0.0f;
+    show_state = 1;
     hand_atk = t_atk;
 }
-void ShowJsHand::physicsStep() {}
+
+void ShowJsHand::physicsStep() {
+    if (show_state != 1) return;
+    counter_show += scene().time().fixedDeltaTime();
+    if (counter_show < kWarningSeconds) return;
+    counter_show = 0.0f;
+    App* app = App::Instance();
+    if (app && app->ui_game) app->ui_game->addSpsHand(gameObject().position(), hand_atk);
+    gameObject().destroy();
+}

@@ -1,15 +1,360 @@
 #include "combat/SpRole.h"
 
-void SpRole::init() {}
-void SpRole::initGameSkill() {}
-void SpRole::beAttack(int, int) {}
-void SpRole::makeWuDi(float) {}
-void SpRole::makeRelive() {}
-void SpRole::makeJiaxue() {}
-void SpRole::efxActOver(const std::string&) {}
-void SpRole::turnLeft(bool) {}
-void SpRole::makeEfxAct(int) {}
-bool SpRole::isFacingLeft() const {
-    return false;
+#include <algorithm>
+#include <cmath>
+
+#include "battle/UI_Game.h"
+#include "combat/BulletGame.h"
+#include "combat/Efx.h"
+#include "core/App.h"
+#include "engine/Time.h"
+#include "engine/anim/Armature.h"
+#include "engine/input/VirtualJoystick.h"
+#include "skills/SkillAll.h"
+#include "skills/SkillManager.h"
+
+namespace {
+
+constexpr int kActIdle = 10;
+constexpr int kActWalk = 0;
+
+constexpr int kAttrLife = 0;
+constexpr int kAttrInner = 1;
+constexpr int kAttrAttack = 2;
+constexpr int kAttrAgility = 3;
+
+constexpr int kSkillAtk0 = 0;
+constexpr int kSkillAtk1 = 1;
+constexpr int kSkillAtk2 = 2;
+constexpr int kSkillFlames = 3;
+constexpr int kSkillRing = 4;
+constexpr int kSkillAtk5 = 5;
+constexpr int kSkillAtk6 = 6;
+constexpr int kSkillAura = 7;
+constexpr int kSkillWuDi = 8;
+constexpr int kSkillAtk9 = 9;
+constexpr int kSkillAtkSpeed = 100;
+constexpr int kSkillMoney = 101;
+constexpr int kSkillAttack = 102;
+constexpr int kSkillMove = 103;
+constexpr int kSkillExp = 104;
+constexpr int kSkillWide = 105;
+constexpr int kSkillDrop = 106;
+constexpr int kSkillLife = 107;
+constexpr int kSkillDefence = 108;
+
+constexpr int kPoisonHit = 1;
+constexpr float kPoisonSeconds = 1.0f;
+constexpr float kReliveSeconds = 2.0f;
+constexpr float kRingStepDegrees = 3.0f;   // clockwise per step
+constexpr float kFlameStepDegrees = 2.0f;  // clockwise per step
+constexpr int kMaxAgility = 60;
+constexpr float kMaxSpeed = 6.0f;  // world units per second
+constexpr float kMinStickLength = 0.00001f;
+const engine::Vec3 kHitEffectOffset{0.0f, 0.3f, 0.0f};
+
+const char* const kIdleAnimation = "dj";
+const char* const kWalkAnimation = "xz";
+const char* const kHealAnimation = "jiaxue";
+
+SkillAll* learned(int index) {
+    SkillManager* skills = SkillManager::Instance();
+    return skills ? skills->getGameSkillByIndex(index) : nullptr;
 }
-void SpRole::physicsStep() {}
+
+float percentFactor(const SkillAll& skill) {
+    return 1.0f + skill.skill_value[0] / 100.0f;
+}
+
+int flatBonus(const SkillAll& skill) {
+    return static_cast<int>(skill.skill_value[0]);
+}
+
+void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+// The first `count` objects shown, every other one hidden.
+void showFirst(const std::vector<engine::Ref<engine::GameObject>>& objects, int count) {
+    for (size_t i = 0; i < objects.size(); ++i)
+        setShown(objects[i], static_cast<int>(i) < count);
+}
+
+}  // namespace
+
+void SpRole::init() {
+    gameObject().setPosition({0.0f, 0.0f, 0.0f});
+    counter_poision = 0.0f;
+    is_poision = false;
+    can_relive = 0;
+    counter_relive = 0.0f;
+    makeEfxAct(kActIdle);
+    turnLeft(false);
+    wudi_state = 0;
+    wudi_time = 0.0f;
+    counter_wudi = 0.0f;
+    setShown(img_wudi, false);
+    if (jiaxue_efx) jiaxue_efx->gameObject().setActive(false);
+    fire_roation = 0.0f;
+    if (fire_layer) fire_layer->setLocalRotation(0.0f);
+    setShown(fire_layer, false);
+    atk4_roation = 0.0f;
+    atk4_time = 0.0f;
+    atk4_state = 0.0f;
+    if (atk4_layer) atk4_layer->setLocalRotation(0.0f);
+    setShown(atk4_layer, false);
+    init_skill_atk4 = false;
+    setShown(atk7_layer, false);
+    init_skill_atk9 = false;
+    init_skill_atk6 = false;
+    initGameSkill();
+}
+
+void SpRole::initGameSkill() {
+    UI_Game* game = UI_Game::Instance();
+    agility_ = App::getTotalValue(kAttrAgility);
+    applyBaseSkills(game);
+    if (const SkillAll* aura = learned(kSkillAura)) showAura(*aura);
+    SkillAll* orb = learned(kSkillAtk9);
+    if (orb && game && !init_skill_atk9) {
+        game->addBullet_skill_atk9(*orb, gameObject().position());
+        init_skill_atk9 = true;
+    }
+    SkillAll* seeker = learned(kSkillAtk6);
+    if (seeker && game && !init_skill_atk6) {
+        game->addBullet_skill_atk6(*seeker, gameObject().position());
+        init_skill_atk6 = true;
+    }
+    if (const SkillAll* ring = learned(kSkillRing)) showRing(*ring);
+    if (const SkillAll* flames = learned(kSkillFlames)) showFlames(*flames);
+}
+
+void SpRole::applyBaseSkills(UI_Game* game) {
+    App::base_atk_speed = 1.0f;
+    App::base_money_add = 1.0f;
+    App::base_atk_add = App::getTotalValue(kAttrAttack);
+    App::base_move_add = 1.0f;
+    App::base_exp_add = 1.0f;
+    App::base_wide_add = 1.0f;
+    App::base_drop_add = 1.0f;
+    App::base_hp_add = App::getTotalValue(kAttrLife);
+    App::base_def_add = App::getTotalValue(kAttrInner);
+    if (const SkillAll* s = learned(kSkillAtkSpeed)) App::base_atk_speed = percentFactor(*s);
+    if (const SkillAll* s = learned(kSkillMoney)) App::base_money_add = percentFactor(*s);
+    if (const SkillAll* s = learned(kSkillAttack))
+        App::base_atk_add = App::getTotalValue(kAttrAttack) + flatBonus(*s);
+    if (const SkillAll* s = learned(kSkillMove)) App::base_move_add = percentFactor(*s);
+    if (const SkillAll* s = learned(kSkillExp)) App::base_exp_add = percentFactor(*s);
+    if (const SkillAll* s = learned(kSkillWide)) App::base_wide_add = percentFactor(*s);
+    if (const SkillAll* s = learned(kSkillDrop)) App::base_drop_add = percentFactor(*s);
+    if (const SkillAll* s = learned(kSkillLife)) {
+        App::base_hp_add = App::getTotalValue(kAttrLife) + flatBonus(*s);
+        if (game) game->dealUI();
+    }
+    if (const SkillAll* s = learned(kSkillDefence))
+        App::base_def_add = App::getTotalValue(kAttrInner) + flatBonus(*s);
+}
+
+void SpRole::showAura(const SkillAll& skill) {
+    setShown(atk7_layer, true);
+    const float scale = skill.skill_value[0] / 100.0f;
+    if (sp_area) sp_area->setLocalScale({scale, scale, 1.0f});
+}
+
+void SpRole::showRing(const SkillAll& skill) {
+    // A ring in its hidden phase stays hidden: only the first learning shows the holder.
+    if (!init_skill_atk4) {
+        setShown(atk4_layer, true);
+        init_skill_atk4 = true;
+    }
+    const int count = static_cast<int>(skill.skill_value[0]);
+    showFirst(sp_bullet_atk4, count);
+    for (size_t i = 0; i < sp_bullet_atk4.size() && static_cast<int>(i) < count; ++i) {
+        if (!sp_bullet_atk4[i]) continue;
+        BulletGame* blade = sp_bullet_atk4[i]->getComponent<BulletGame>();
+        if (!blade) continue;
+        blade->can_deal = 0;
+        blade->bullet_us = true;
+        blade->bullet_angle = 0.0f;
+        blade->counter_bullet = 0.0f;
+        blade->can_through = 0;
+        blade->bullet_atk = App::base_atk_add;
+    }
+}
+
+void SpRole::showFlames(const SkillAll& skill) {
+    setShown(fire_layer, true);
+    const int count = static_cast<int>(skill.skill_value[0]);
+    showFirst(sp_fire, count);
+    const engine::Vec3 scale{skill.skill_value[1] / 100.0f, 1.0f, 1.0f};
+    for (size_t i = 0; i < sp_fire.size() && static_cast<int>(i) < count; ++i)
+        if (sp_fire[i]) sp_fire[i]->setLocalScale(scale);
+}
+
+void SpRole::physicsStep() {
+    UI_Game* game = UI_Game::Instance();
+    if (!game) return;
+    if (game->game_is_win != UI_Game::WinType::None) {
+        makeEfxAct(kActIdle);
+        return;
+    }
+    if (const SkillAll* ring = learned(kSkillRing)) stepRing(*ring);
+    if (const SkillAll* flames = learned(kSkillFlames)) stepFlames(*flames);
+    stepAttackSkills(*game);
+    if (SkillAll* wudi = learned(kSkillWuDi)) stepWuDi(*game, *wudi);
+    stepPoison();
+    if (isJoystickDragged()) stepMove();
+    makeEfxAct(isJoystickDragged() ? kActWalk : kActIdle);
+    if (counter_relive > 0.0f) counter_relive -= engine::Time::kFixedDeltaTime;
+}
+
+void SpRole::stepRing(const SkillAll& skill) {
+    const float dt = engine::Time::kFixedDeltaTime;
+    const float phase = skill.skill_value[1] / App::base_atk_speed;
+    if (atk4_state == 0.0f) {
+        atk4_roation -= kRingStepDegrees;
+        if (atk4_layer) atk4_layer->setLocalRotation(atk4_roation);
+        if (skill.skill_value[1] <= 0.0f) return;
+        atk4_time += dt;
+        if (atk4_time < phase) return;
+        setShown(atk4_layer, false);
+        atk4_time = 0.0f;
+        atk4_state = 1.0f;
+    }
+    // The hidden phase counts the step in which it began.
+    atk4_time += dt;
+    if (atk4_time < phase) return;
+    setShown(atk4_layer, true);
+    atk4_time = 0.0f;
+    atk4_state = 0.0f;
+    atk4_roation = 0.0f;
+}
+
+void SpRole::stepFlames(const SkillAll& skill) {
+    if (!fire_layer) return;
+    if (skill.skill_value[2] == 1.0f) {
+        fire_layer->setLocalScale({1.0f, 1.0f, 1.0f});
+        fire_roation -= kFlameStepDegrees;
+        fire_layer->setLocalRotation(fire_roation);
+        return;
+    }
+    fire_layer->setLocalScale({isFacingLeft() ? -1.0f : 1.0f, 1.0f, 1.0f});
+}
+
+void SpRole::stepAttackSkills(UI_Game& game) {
+    const engine::Vec3 pos = gameObject().position();
+    const bool left = isFacingLeft();
+    if (SkillAll* s = learned(kSkillAtk0)) game.addBullet_skill_atk0(*s, pos, App::base_atk_add, left);
+    if (SkillAll* s = learned(kSkillAtk1)) game.addBullet_skill_atk1(*s, pos, App::base_atk_add, left);
+    if (SkillAll* s = learned(kSkillAtk2)) game.addBullet_skill_atk2(*s, pos, App::base_atk_add);
+    if (SkillAll* s = learned(kSkillAtk5)) game.addBullet_skill_atk5(*s);
+}
+
+void SpRole::stepWuDi(UI_Game& game, SkillAll& skill) {
+    if (wudi_state == 0) {
+        game.addBullet_skill_atk8(skill);
+        return;
+    }
+    counter_wudi += engine::Time::kFixedDeltaTime;
+    if (counter_wudi < wudi_time) return;
+    wudi_state = 0;
+    wudi_time = 0.0f;
+    counter_wudi = 0.0f;
+    setShown(img_wudi, false);
+    game.addBullet_skill_atk8_break(skill);
+}
+
+void SpRole::stepPoison() {
+    if (!is_poision) return;
+    counter_poision += engine::Time::kFixedDeltaTime;
+    if (counter_poision < kPoisonSeconds) return;
+    is_poision = false;
+    counter_poision = 0.0f;
+}
+
+void SpRole::stepMove() {
+    const float x = joysk->horizontal();
+    const float y = joysk->vertical();
+    const float stat = static_cast<float>(std::min(agility_, kMaxAgility));
+    const float speed = std::min(stat / 10.0f * App::base_move_add, kMaxSpeed);
+    const float length = std::sqrt(x * x + y * y);
+    const engine::Vec3 direction =
+        length > kMinStickLength ? engine::Vec3{x / length, y / length, 0.0f} : engine::Vec3{};
+    gameObject().setPosition(gameObject().position() + direction * (speed * engine::Time::kFixedDeltaTime));
+    turnLeft(x < 0.0f);
+}
+
+bool SpRole::isJoystickDragged() const {
+    return joysk && (joysk->isDragging() || joysk->isHeldByPointer());
+}
+
+void SpRole::beAttack(int t_atk, int type) {
+    if (counter_relive > 0.0f || wudi_state == 1) return;
+    if (type == kPoisonHit) {
+        is_poision = true;
+        counter_poision = 0.0f;
+    }
+    UI_Game* game = UI_Game::Instance();
+    if (!game) return;
+    showHitEffect(*game);
+    const int damage = std::max(1, t_atk - App::base_def_add);
+    App::game_del_hp = std::min(App::game_del_hp + damage, App::base_hp_add);
+    game->dealUI();
+    if (App::game_del_hp != App::base_hp_add || game->game_is_win != UI_Game::WinType::None) return;
+    game->game_is_win = UI_Game::WinType::Lose;
+    game->counter_win = 0.0f;
+}
+
+void SpRole::showHitEffect(UI_Game& game) {
+    if (!game.role_hit) return;
+    engine::GameObject* hit = game.spawn(*game.role_hit, gameObject(), kHitEffectOffset);
+    if (!hit) return;
+    if (Efx* efx = hit->getComponent<Efx>()) efx->init();
+}
+
+void SpRole::makeWuDi(float time) {
+    wudi_time = time;
+    wudi_state = 1;
+    counter_wudi = 0.0f;
+    setShown(img_wudi, true);
+}
+
+void SpRole::makeRelive() {
+    counter_relive = kReliveSeconds;
+    ++can_relive;
+    if (UI_Game* game = UI_Game::Instance()) game->roleRelive();
+}
+
+void SpRole::makeJiaxue() {
+    if (!jiaxue_efx) return;
+    jiaxue_efx->gameObject().setActive(true);
+    jiaxue_efx->play(kHealAnimation, 1);
+    if (jiaxue_listener_ >= 0) return;
+    jiaxue_listener_ = jiaxue_efx->addCompleteListener([this](const std::string& name) { efxActOver(name); });
+}
+
+void SpRole::efxActOver(const std::string& animationName) {
+    if (animationName != kHealAnimation || !jiaxue_efx) return;
+    jiaxue_efx->gameObject().setActive(false);
+}
+
+void SpRole::turnLeft(bool is_left) {
+    if (sp_efx) sp_efx->flipX = is_left;
+}
+
+void SpRole::makeEfxAct(int index) {
+    if (index != kActIdle && index != kActWalk) return;
+    if (act_index == index) return;
+    if (sp_efx) sp_efx->play(index == kActIdle ? kIdleAnimation : kWalkAnimation);
+    act_index = index;
+}
+
+bool SpRole::isFacingLeft() const {
+    return sp_efx && sp_efx->flipX;
+}
+
+void SpRole::onDestroy() {
+    // The heal armature may outlive the hero; its listener must not call into a freed hero.
+    if (jiaxue_listener_ >= 0 && jiaxue_efx) jiaxue_efx->removeCompleteListener(jiaxue_listener_);
+    jiaxue_listener_ = -1;
+}

@@ -10,6 +10,9 @@ class Armature;
 class VirtualJoystick;
 }  // namespace engine
 
+class SkillAll;
+class UI_Game;
+
 // The hero in battle: computes the battle factors, walks by the joystick, gives each learned skill its
 // turn, takes hits, and keeps the invincibility, the revive protection and the poison mark.
 class SpRole final : public engine::BehaviourOf<SpRole> {
@@ -54,4 +57,23 @@ public:
     bool isFacingLeft() const;
 
     void physicsStep() override;
+    void onDestroy() override;
+
+private:
+    // The joystick counts as dragged while deflected or while a finger holds it at its centre.
+    bool isJoystickDragged() const;
+    void stepRing(const SkillAll& skill);
+    void stepFlames(const SkillAll& skill);
+    void stepAttackSkills(UI_Game& game);
+    void stepWuDi(UI_Game& game, SkillAll& skill);
+    void stepPoison();
+    void stepMove();
+    void applyBaseSkills(UI_Game* game);
+    void showAura(const SkillAll& skill);
+    void showRing(const SkillAll& skill);
+    void showFlames(const SkillAll& skill);
+    void showHitEffect(UI_Game& game);
+
+    int agility_ = 0;  // attribute 3 as of the last initGameSkill; attributes never change in battle
+    int jiaxue_listener_ = -1;
 };

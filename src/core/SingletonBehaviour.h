@@ -16,7 +16,10 @@ public:
             exists = true;
             return;
         }
-        if (uniqueInstance.get() != this) gameObject().destroy();
+        if (uniqueInstance.get() == this) return;
+        // Gone at the end of the frame; until then it must not step with fields nobody set.
+        setEnabled(false);
+        gameObject().destroy();
     }
 
     void onDestroy() override {

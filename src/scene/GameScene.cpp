@@ -1,7 +1,6 @@
 #include "scene/GameScene.h"
 
 #include "battle/UI_End.h"
-#include "battle/UI_Game.h"
 #include "battle/UI_Pause.h"
 #include "battle/UI_Relive.h"
 #include "core/AdsManager.h"
@@ -20,6 +19,8 @@
 #include "engine/render/FollowCamera.h"
 #include "engine/ui/Canvas.h"
 #include "scene/ArtLibrary.h"
+#include "scene/BattleArt.h"
+#include "scene/BattleScene.h"
 #include "scene/DataFiles.h"
 #include "scene/SoundLibrary.h"
 #include "scene/art/Palette.h"
@@ -82,12 +83,14 @@ void addResources(engine::Scene& scene, const ArtLibrary& art) {
     res->res_danyao = art.danyao;
 }
 
-// Tree order is drawing order: each screen lies over the ones before it.
-void addScreens(engine::Scene& scene, const ArtLibrary& art, App& app) {
+// Tree order is drawing order: each screen lies over the ones before it. The battle lies under them
+// all, with its world and a heads-up display of its own outside the screens' canvas.
+void addScreens(engine::Scene& scene, const ArtLibrary& art, const BattleArt& battleArt, App& app,
+                engine::Camera& camera) {
     UiKit kit(scene, art);
+    BattleScene::build(scene, kit, battleArt, app, camera);
     engine::GameObject* canvas = scene.createObject("Canvas");
     canvas->addComponent<engine::Canvas>();
-    app.ui_game = StandInLayout::build<UI_Game>(kit, canvas, "ui_game", "战斗");
     app.ui_main = MainLayout::build(kit, canvas);
     app.ui_equip = StandInLayout::build<UI_Equip>(kit, canvas, "ui_equip", "武学");
     app.ui_cover = CoverLayout::build(kit, canvas);
@@ -127,7 +130,9 @@ void GameScene::build(engine::Scene& scene, const Content& content) {
     scene.createObject("SkillManager")->addComponent<SkillManager>();
     addResources(scene, *art);
     scene.createObject("AdsManager")->addComponent<AdsManager>();
-    addScreens(scene, *art, *app);
+    std::shared_ptr<const BattleArt> battleArt =
+        content.battleArt ? content.battleArt : std::make_shared<const BattleArt>();
+    addScreens(scene, *art, *battleArt, *app, *camera->gameObject().getComponent<engine::Camera>());
 }
 
 }  // namespace scene

@@ -1,17 +1,116 @@
 #include "skills/SkillManager.h"
 
-void SkillManager::initGame() {}
-void SkillManager::makeSkill() {}
-bool SkillManager::isCanAdvance(int) const {
-    return false;
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/App.h"
+#include "core/CsvManager.h"
+
+namespace {
+
+constexpr int kAttackRowsPerSkill = 6;   // levels 0..5 of one attack skill
+constexpr int kFirstValueColumn = 2;     // attack table: skill_value[0..3] in columns 2..5
+constexpr int kLastAttackCandidate = 8;  // skill 9 is unlocked outside battle, never offered
+constexpr int kRoamingOrbSkill = 9;
+constexpr int kFirstBaseSkill = 100;
+constexpr int kLastBaseSkill = 108;
+constexpr int kMaxOrdinaryLevel = 3;
+constexpr int kAwakenedLevel = 4;
+
+constexpr int kBaseNameColumn = 0;
+constexpr int kBaseFormatColumn = 2;
+constexpr int kBaseStepColumn = 3;
+constexpr int kBaseAdColumn = 5;
+constexpr std::string_view kPlaceholder = "{0}";
+
+std::string replaceAll(std::string text, std::string_view from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
 }
-std::shared_ptr<SkillAll> SkillManager::getSkillAtkData(int, int) const {
-    return nullptr;
+
+}  // namespace
+
+void SkillManager::initGame() {
+    game_skill_list.clear();
+    game_skill_list.push_back(getSkillAtkData(0, 0));
+    const int orbLevel = App::skill_atk9_level();
+    if (orbLevel > 0) game_skill_list.push_back(getSkillAtkData(kRoamingOrbSkill, orbLevel - 1));
 }
-std::shared_ptr<SkillAll> SkillManager::getSkillBaseData(int, int) const {
-    return nullptr;
+
+void SkillManager::makeSkill() {
+    lvup_skill_list.clear();
+    for (int i = 0; i <= kLastAttackCandidate; ++i) {
+        const SkillAll* owned = getGameSkillByIndex(i);
+        if (!owned) {
+            lvup_skill_list.push_back({0, i});
+        } else if (owned->sk_level < kMaxOrdinaryLevel) {
+            lvup_skill_list.push_back({owned->sk_level + 1, i});
+        } else if (owned->sk_level == kMaxOrdinaryLevel && isCanAdvance(i)) {
+            lvup_skill_list.push_back({kAwakenedLevel, i});
+        }
+    }
+    for (int i = kFirstBaseSkill; i <= kLastBaseSkill; ++i) {
+        const SkillAll* owned = getGameSkillByIndex(i);
+        if (!owned) {
+            lvup_skill_list.push_back({0, i});
+        } else if (owned->sk_level < kMaxOrdinaryLevel) {
+            lvup_skill_list.push_back({owned->sk_level + 1, i});
+        }
+    }
+    lvup_skill_list = App::RandomSortList(lvup_skill_list);
+    if (lvup_skill_list.empty()) lvup_skill_list.push_back({0, kHealChoice});
 }
-void SkillManager::addGameSkillList(std::shared_ptr<SkillAll>) {}
-SkillAll* SkillManager::getGameSkillByIndex(int) const {
+
+bool SkillManager::isCanAdvance(int t_index) const {
+    const std::vector<int> awakened = App::getJueXingList();
+    return std::find(awakened.begin(), awakened.end(), t_index) != awakened.end();
+}
+
+std::shared_ptr<SkillAll> SkillManager::getSkillAtkData(int t_index, int t_level) const {
+    CsvManager& csv = *CsvManager::Instance();
+    const auto& table = csv.skill_atk_data;
+    const int row = t_index * kAttackRowsPerSkill + t_level;
+    auto skill = std::make_shared<SkillAll>();
+    skill->sk_index = t_index;
+    skill->sk_level = t_level;
+    skill->skill_name = csv.cell(table, 0, row);
+    skill->skill_info = csv.cell(table, 1, row);
+    for (int k = 0; k < static_cast<int>(skill->skill_value.size()); ++k)
+        skill->skill_value[k] = csv.cellFloat(table, kFirstValueColumn + k, row);
+    return skill;
+}
+
+std::shared_ptr<SkillAll> SkillManager::getSkillBaseData(int t_index, int t_level) const {
+    CsvManager& csv = *CsvManager::Instance();
+    const auto& table = csv.skill_base_data;
+    const int row = t_index - kFirstBaseSkill;
+    const int value = csv.cellInt(table, kBaseStepColumn, row) * (t_level + 1);
+    auto skill = std::make_shared<SkillAll>();
+    skill->sk_index = t_index;
+    skill->sk_level = t_level;
+    skill->skill_name = csv.cell(table, kBaseNameColumn, row);
+    skill->skill_value[0] = static_cast<float>(value);
+    skill->skill_ad_index = csv.cellInt(table, kBaseAdColumn, row);
+    skill->skill_info =
+        replaceAll(csv.cell(table, kBaseFormatColumn, row), kPlaceholder, std::to_string(value));
+    return skill;
+}
+
+void SkillManager::addGameSkillList(std::shared_ptr<SkillAll> t_data) {
+    bool replaced = false;
+    for (auto& owned : game_skill_list) {
+        if (owned->sk_index != t_data->sk_index) continue;
+        owned = t_data;
+        replaced = true;
+    }
+    if (!replaced) game_skill_list.push_back(std::move(t_data));
+}
+
+SkillAll* SkillManager::getGameSkillByIndex(int t_index) const {
+    for (const auto& owned : game_skill_list)
+        if (owned->sk_index == t_index) return owned.get();
     return nullptr;
 }

@@ -20,7 +20,7 @@ const engine::GameObject* objectOf(const engine::Ref<T>& ref) {
     return ref ? &ref->gameObject() : nullptr;
 }
 
-TEST(GameScene, WiresEveryScreenOfAppUnderOneCanvasAndStartsOnTheCover) {
+TEST(GameScene, WiresEveryScreenOfAppUnderOneCanvasButTheBattleAndStartsOnTheCover) {
     GameHarness game;
     game.boot();
     App& app = game.app();
@@ -37,9 +37,14 @@ TEST(GameScene, WiresEveryScreenOfAppUnderOneCanvasAndStartsOnTheCover) {
     for (const auto& [name, object] : screens) {
         ASSERT_NE(object, nullptr) << name;
         EXPECT_EQ(object->name(), name);
+        if (object->activeSelf()) open.push_back(name);
+        // The battle holds a world, which must not draw as UI: it sits at the root, outside the canvas.
+        if (object == objectOf(app.ui_game)) {
+            EXPECT_EQ(object->parent(), &game.scene().root());
+            continue;
+        }
         if (!canvas) canvas = object->parent();
         EXPECT_EQ(object->parent(), canvas) << name;
-        if (object->activeSelf()) open.push_back(name);
     }
     ASSERT_NE(canvas->getComponent<engine::Canvas>(), nullptr);
     EXPECT_EQ(open, (std::vector<std::string>{"ui_logo", "ui_cover"}));

@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "engine/ui/UiEventSystem.h"
 #include "scene/ArtLibrary.h"
+#include "scene/BattleArt.h"
 #include "scene/GameScene.h"
 
 namespace {
@@ -15,6 +16,11 @@ namespace {
 // Painting the art takes a good part of a boot, and it never changes: one copy for the process.
 std::shared_ptr<const scene::ArtLibrary> sharedArt() {
     static const auto art = std::make_shared<const scene::ArtLibrary>();
+    return art;
+}
+
+std::shared_ptr<const scene::BattleArt> sharedBattleArt() {
+    static const auto art = std::make_shared<const scene::BattleArt>();
     return art;
 }
 
@@ -47,6 +53,7 @@ void GameHarness::boot() {
     content.dataDir = options_.dataDir;
     content.tables = options_.tables;
     content.art = sharedArt();
+    content.battleArt = sharedBattleArt();
     scene::GameScene::build(*scene_, content);
     frame();
 }

@@ -1,0 +1,154 @@
+#include "scene/battle/HeroBuilder.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "battle/RoleGetWide.h"
+#include "combat/BulletGame.h"
+#include "combat/CollisionLayer.h"
+#include "combat/SpFire.h"
+#include "combat/SpRole.h"
+#include "engine/GameObject.h"
+#include "engine/anim/Armature.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "scene/BattleArt.h"
+#include "scene/battle/BattleParts.h"
+
+namespace scene {
+
+namespace {
+
+using Order = BattleParts::Order;
+
+constexpr float kMass = 1000.0f;  // enemies barely move him
+constexpr float kDrag = 10.0f;    // what pushes him stops at once
+constexpr float kSolidRadius = 0.35f;
+constexpr engine::Vec2 kSolidAt{0.0f, 0.35f};
+// The body trigger covers the figure from the feet, where poison lies, to the head.
+constexpr engine::Vec2 kBodySize{0.7f, 1.5f};
+constexpr engine::Vec2 kBodyAt{0.0f, 0.75f};
+constexpr float kPickupRadius = 0.6f;
+constexpr engine::Vec2 kPickupAt{0.0f, 0.3f};
+constexpr engine::Vec2 kChest{0.0f, 0.7f};  // what turns round him turns round this
+constexpr engine::Vec2 kShieldAt{0.0f, 0.8f};
+constexpr int kHealInFront = 1;
+constexpr int kShieldInFront = 2;
+
+constexpr int kFlameCount = 2;
+constexpr float kFlameLength = 1.7f;
+constexpr float kFlameWidth = 0.45f;
+constexpr int kBladeCount = 8;
+constexpr float kRingRadius = 1.8f;
+constexpr float kBladeRadius = 0.35f;
+constexpr float kAuraRadius = 1.0f;  // the aura picture is 2 across at scale 1
+
+// A part that turns with its holder gets a body of its own, so that its contacts reach its own
+// behaviour and the hero's shapes are not rebuilt every step it turns.
+void ownBody(engine::GameObject& object) {
+    BattleParts::body(object, engine::BodyType::Kinematic);
+}
+
+void addLooks(engine::GameObject& hero, const BattleArt& art, SpRole& role) {
+    engine::GameObject* figure = BattleParts::child(hero, "sp_efx");
+    role.sp_efx = BattleParts::armature(*figure, art.hero, Order::kFigure);
+    role.sp_efx->play("dj");
+    BattleParts::sortByFeet(*role.sp_efx);
+
+    engine::GameObject* heal = BattleParts::child(hero, "jiaxue_efx");
+    role.jiaxue_efx = BattleParts::armature(*heal, art.heroHeal, Order::kFigure);
+    BattleParts::sortByFeet(*role.jiaxue_efx, 0.0f, kHealInFront);
+    heal->setActive(false);
+
+    engine::SpriteRenderer* shield =
+        BattleParts::picture(hero, "img_wudi", art.shield, Order::kFigure, kShieldAt);
+    BattleParts::sortByFeet(*shield, kShieldAt.y, kShieldInFront);
+    shield->color = engine::Color{1.0f, 1.0f, 1.0f, 0.85f};
+    role.img_wudi = &shield->gameObject();
+    role.img_wudi->setActive(false);
+}
+
+void addSenses(engine::GameObject& hero) {
+    engine::GameObject* body = BattleParts::child(hero, "role_body");
+    BattleParts::mark(*body, "role_body", CollisionLayer::kHeroBody);
+    auto* shape = body->addComponent<engine::CapsuleCollider2D>();
+    shape->setSize(kBodySize);
+    shape->setOffset(kBodyAt);
+    shape->setTrigger(true);
+
+    engine::GameObject* pickup = BattleParts::child(hero, "role_get_wide");
+    pickup->setLayer(CollisionLayer::kPickup);
+    BattleParts::circle(*pickup, kPickupRadius, true, kPickupAt);
+    pickup->addComponent<RoleGetWide>();
+}
+
+void addFlames(engine::GameObject& hero, const BattleArt& art, SpRole& role) {
+    engine::GameObject* layer = BattleParts::child(hero, "fire_layer", kChest);
+    for (int i = 0; i < kFlameCount; ++i) {
+        engine::GameObject* flame = BattleParts::child(*layer, "sp_fire" + std::to_string(i));
+        flame->setLocalRotation(360.0f * static_cast<float>(i) / kFlameCount);
+        flame->setLayer(CollisionLayer::kHeroShot);
+        BattleParts::picture(*flame, art.flame, Order::kShot);
+        ownBody(*flame);
+        BattleParts::box(*flame, {kFlameLength, kFlameWidth}, true, {kFlameLength * 0.5f, 0.0f});
+        flame->addComponent<SpFire>();
+        role.sp_fire.emplace_back(flame);
+    }
+    layer->setActive(false);
+    role.fire_layer = layer;
+}
+
+void addBladeRing(engine::GameObject& hero, const BattleArt& art, SpRole& role) {
+    engine::GameObject* layer = BattleParts::child(hero, "atk4_layer", kChest);
+    for (int i = 0; i < kBladeCount; ++i) {
+        const float degrees = 360.0f * static_cast<float>(i) / kBladeCount;
+        const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+        engine::GameObject* blade =
+            BattleParts::child(*layer, "atk4_bullet" + std::to_string(i),
+                               {kRingRadius * std::cos(radians), kRingRadius * std::sin(radians)});
+        BattleParts::mark(*blade, "bullet", CollisionLayer::kHeroShot);
+        engine::GameObject* picture = BattleParts::child(*blade, "img_bullet");
+        picture->setLocalRotation(degrees + 90.0f);  // the crescent runs along the ring
+        BattleParts::picture(*picture, art.ringBlade, Order::kShot);
+        ownBody(*blade);
+        BattleParts::circle(*blade, kBladeRadius, true);
+        auto* bullet = blade->addComponent<BulletGame>();
+        bullet->bullet_index = 1;
+        bullet->bullet_us = true;
+        bullet->img_bullet = picture;
+        role.sp_bullet_atk4.emplace_back(blade);
+    }
+    layer->setActive(false);
+    role.atk4_layer = layer;
+}
+
+void addAura(engine::GameObject& hero, const BattleArt& art, SpRole& role) {
+    engine::GameObject* layer = BattleParts::child(hero, "atk7_layer");
+    engine::GameObject* area = BattleParts::child(*layer, "sp_area");
+    area->setLayer(CollisionLayer::kHeroShot);
+    BattleParts::picture(*area, art.auraRing, Order::kGroundMark);
+    ownBody(*area);
+    BattleParts::circle(*area, kAuraRadius, true);
+    layer->setActive(false);
+    role.atk7_layer = layer;
+    role.sp_area = area;
+}
+
+}  // namespace
+
+SpRole* HeroBuilder::build(engine::GameObject& world, const BattleArt& art) {
+    engine::GameObject* hero = BattleParts::child(world, "sp_role");
+    BattleParts::mark(*hero, "game_role", CollisionLayer::kHeroSolid);
+    BattleParts::body(*hero, engine::BodyType::Dynamic, kMass, kDrag);
+    BattleParts::circle(*hero, kSolidRadius, false, kSolidAt);
+    auto* role = hero->addComponent<SpRole>();
+    addLooks(*hero, art, *role);
+    addSenses(*hero);
+    addFlames(*hero, art, *role);
+    addBladeRing(*hero, art, *role);
+    addAura(*hero, art, *role);
+    return role;
+}
+
+}  // namespace scene
