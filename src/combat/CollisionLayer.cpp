@@ -10,7 +10,7 @@ namespace {
 using Pair = std::pair<int, int>;
 using L = CollisionLayer;
 
-constexpr std::array<Pair, 10> kMeeting = {{
+constexpr std::array<Pair, 11> kMeeting = {{
     {L::kHeroSolid, L::kEnemySolid},  // enemies push and touch the hero
     {L::kHeroSolid, L::kEnemyBody},   // the charger's strike while its solid collider is off
     {L::kHeroSolid, L::kEnemyShot},   // the giant hand
@@ -21,6 +21,7 @@ constexpr std::array<Pair, 10> kMeeting = {{
     {L::kEnemyShot, L::kSide},
     {L::kHeroShot, L::kWall},
     {L::kEnemySolid, L::kEnemySolid},  // a crowd spreads out instead of stacking
+    {L::kHeroSolid, L::kSide},         // the rim keeps the hero on the ground the camera shows
 }};
 
 constexpr int kLayerCount = 32;

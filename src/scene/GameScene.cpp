@@ -29,6 +29,7 @@
 #include "scene/layout/LogoLayout.h"
 #include "scene/layout/MainLayout.h"
 #include "scene/layout/StandInLayout.h"
+#include "scene/layout/TeachLayout.h"
 #include "scene/layout/UiKit.h"
 #include "screens/UI_Equip.h"
 #include "screens/UI_Get.h"
@@ -97,7 +98,7 @@ void addScreens(engine::Scene& scene, const ArtLibrary& art, const BattleArt& ba
     app.ui_end = StandInLayout::build<UI_End>(kit, canvas, "ui_end", "战斗结算");
     app.ui_relive = StandInLayout::build<UI_Relive>(kit, canvas, "ui_relive", "复活");
     app.ui_pause = StandInLayout::build<UI_Pause>(kit, canvas, "ui_pause", "暂停");
-    app.ui_teach = StandInLayout::build<UI_Teach>(kit, canvas, "ui_teach", "新手指引");
+    app.ui_teach = TeachLayout::build(kit, canvas);
     app.ui_get = StandInLayout::build<UI_Get>(kit, canvas, "ui_get", "获得奖励");
     app.ui_video = StandInLayout::build<UI_Video>(kit, canvas, "ui_video", "观看视频");
     app.ui_ts = StandInLayout::build<UI_TS>(kit, canvas, "ui_ts", "提示");

@@ -2,8 +2,9 @@
 
 #include "engine/Behaviour.h"
 
-// The first-battle tutorial panel. A stand-in until its own work lands: show() opens its object and nothing more.
+// The tutorial shown over the very first battle; the battle stands still until it is closed.
 class UI_Teach final : public engine::BehaviourOf<UI_Teach> {
 public:
     void show();
+    void btnClose();
 };

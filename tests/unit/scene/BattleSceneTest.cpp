@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -136,7 +137,7 @@ TEST(BattleScene, TheLayerMatrixHoldsExactlyThePairsSomeRuleTests) {
         {L::kHeroSolid, L::kEnemySolid}, {L::kHeroSolid, L::kEnemyBody}, {L::kHeroSolid, L::kEnemyShot},
         {L::kHeroBody, L::kEnemyShot},   {L::kPickup, L::kItem},         {L::kEnemySolid, L::kEnemySolid},
         {L::kEnemyBody, L::kHeroShot},   {L::kHeroShot, L::kSide},       {L::kHeroShot, L::kWall},
-        {L::kEnemyShot, L::kSide}};
+        {L::kEnemyShot, L::kSide},       {L::kHeroSolid, L::kSide}};
     for (int a = L::kHeroSolid; a <= L::kBounds; ++a)
         for (int b = a; b <= L::kBounds; ++b) {
             const bool expected = meeting.count({a, b}) > 0;
@@ -511,6 +512,19 @@ TEST(BattleScene, TheHeroesRingBladesStrikeFoesAndAShotEndsAtTheRim) {
     const engine::Ref<engine::GameObject> flying = shot;
     battle.seconds(1.0f);  // 40 units a second crosses the 20 to the rim
     EXPECT_FALSE(flying);
+}
+
+TEST(BattleScene, TheRimKeepsAHeroWalkingOutOnTheGround) {
+    BattleHarness battle;
+    battle.startBattle(0, true);
+    battle.game().GameTime = 0;  // no boss in the way
+    battle.scene().input().setJoystickOverride(engine::Vec2{-1.0f, 1.0f});
+    battle.seconds(12.0f);  // at 6 units a second, far past the ground's corner
+    battle.scene().input().setJoystickOverride(std::nullopt);
+    const engine::Vec3 at = battle.hero().gameObject().position();
+    EXPECT_GT(at.x, -20.4f);
+    EXPECT_LT(at.y, 11.45f);
+    EXPECT_LT(at.x, -18.0f);  // it did walk all the way to the corner
 }
 
 TEST(BattleScene, ThePauseSealTakesThePressOverTheStickAndTheStickTakesTheRest) {
