@@ -8,6 +8,7 @@
 #include "battle/UI_Relive.h"
 #include "combat/SpRole.h"
 #include "core/App.h"
+#include "core/StepTimer.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -40,13 +41,6 @@ constexpr engine::Vec2 kWallViewport[] = {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 1.0
 
 bool UI_Game::isEndless() const {
     return App::game_fight_index >= kEndlessFight;
-}
-
-bool UI_Game::tick(float& counter, float dt, float threshold) {
-    counter += dt;
-    if (counter < threshold) return false;
-    counter = 0.0f;
-    return true;
 }
 
 void UI_Game::show() {
@@ -114,12 +108,13 @@ void UI_Game::physicsStep() {
 }
 
 void UI_Game::stepMagnet(float dt) {
-    if (tick(drop_time, dt, kMagnetInterval)) addItem(getRandomPosition(), SpItem::ItemType::Magnet);
+    if (StepTimer::tick(drop_time, dt, kMagnetInterval))
+        addItem(getRandomPosition(), SpItem::ItemType::Magnet);
 }
 
 void UI_Game::stepClock(float dt) {
     if (isEndless() || GameTime <= 0) return;
-    if (tick(counter_game, dt, kClockTick)) {
+    if (StepTimer::tick(counter_game, dt, kClockTick)) {
         --GameTime;
         if (GameTime == 0) {
             img_time->setActive(false);
@@ -135,12 +130,12 @@ void UI_Game::stepClock(float dt) {
 void UI_Game::stepSpawning(float dt) {
     if (isEndless()) {
         CreateEnemy();
-        if (tick(counter_step_time, dt, kBattleStep)) stepEndlessMinute();
+        if (StepTimer::tick(counter_step_time, dt, kBattleStep)) stepEndlessMinute();
         return;
     }
     if (game_battle_step >= max_step_count) return;
     CreateEnemy();
-    if (!tick(counter_step_time, dt, kBattleStep)) return;
+    if (!StepTimer::tick(counter_step_time, dt, kBattleStep)) return;
     ++game_battle_step;
     if (game_battle_step > max_step_count - 1) return;  // the last minute has no column of its own
     dealBattleData(false);
@@ -158,12 +153,12 @@ void UI_Game::stepEndlessMinute() {
 
 void UI_Game::stepResult(float dt) {
     if (game_is_win == WinType::Win) {
-        if (!tick(counter_win, dt, kResultDelay)) return;
+        if (!StepTimer::tick(counter_win, dt, kResultDelay)) return;
         game_is_win = WinType::Count;
         App::Instance()->resultGame(App::Result_type::Win);
         return;
     }
-    if (game_is_win != WinType::Lose || !tick(counter_win, dt, kResultDelay)) return;
+    if (game_is_win != WinType::Lose || !StepTimer::tick(counter_win, dt, kResultDelay)) return;
     game_is_win = WinType::Count;
     if (!App::is_no_ads && sp_role->can_relive == 0)
         App::Instance()->ui_relive->show();

@@ -180,8 +180,6 @@ public:
                               float rotation = 0.0f);
 
 private:
-    // Advances a timer; true (and the timer back at 0, the excess dropped) once it reaches `threshold`.
-    static bool tick(float& counter, float dt, float threshold);
     void setUpCamera();
     void resetHud();
     void stepMagnet(float dt);

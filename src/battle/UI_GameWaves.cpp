@@ -9,6 +9,7 @@
 #include "core/App.h"
 #include "core/CsvCell.h"
 #include "core/CsvManager.h"
+#include "core/StepTimer.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -114,7 +115,7 @@ void UI_Game::createMixed(float dt) {
     if (n == 0 || add_enemy_count0 >= n) return;
     const int interval = battleData.getAddEnemyTime0(0);
     const int burst = battleData.getAddEnemyTime0(1);
-    if (!tick(counter_add_enemy0, dt, static_cast<float>(interval))) return;
+    if (!StepTimer::tick(counter_add_enemy0, dt, static_cast<float>(interval))) return;
     for (int i = 0; i < burst && add_enemy_count0 < n; ++i) {
         const engine::Vec3 at = getRandomPosition();
         // Every enemy draws its kind from a fresh shuffle, so the counts set the proportion.
@@ -129,7 +130,7 @@ void UI_Game::createKindTwo(float dt) {
     if (total <= 0 || add_enemy_count1 >= total) return;
     const int interval = battleData.getAddEnemyTime1(0);
     const int burst = battleData.getAddEnemyTime1(1);
-    if (!tick(counter_add_enemy1, dt, static_cast<float>(interval))) return;
+    if (!StepTimer::tick(counter_add_enemy1, dt, static_cast<float>(interval))) return;
     // The count is tested only before a burst: the last burst always completes.
     for (int i = 0; i < burst; ++i) {
         addEnemyBorn(kKindTwo, getRandomPosition());

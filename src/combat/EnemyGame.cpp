@@ -8,6 +8,7 @@
 #include "combat/BulletGame.h"
 #include "combat/SpRole.h"
 #include "core/App.h"
+#include "core/StepTimer.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/anim/Armature.h"
@@ -61,14 +62,6 @@ constexpr float kMinLength = 0.00001f;
 constexpr int kDebugBossLife = 1000;
 constexpr float kBossDeathScale = 3.0f;
 constexpr engine::Color kHitColor{1.0f, 0.0f, 0.0f, 1.0f};
-
-// Advances a timer; at `limit` it restarts from 0 (the excess dropped) and reports true.
-bool tick(float& timer, float dt, float limit) {
-    timer += dt;
-    if (timer < limit) return false;
-    timer = 0.0f;
-    return true;
-}
 
 // Unsigned angle in degrees between `dir` and the up axis; 0 when `dir` has no length.
 float angleFromUp(engine::Vec2 dir) {
@@ -210,10 +203,10 @@ void EnemyGame::physicsStep() {
 }
 
 void EnemyGame::stepTimers(float dt) {
-    if (is_atking && tick(counter_atking, dt, atking_delay)) is_atking = false;
-    if (is_fire && tick(fire_time, dt, kMarkTime)) is_fire = false;
-    if (is_area && tick(area_time, dt, kMarkTime)) is_area = false;
-    if (is_be_hit && tick(hit_time, dt, kFlashTime)) {
+    if (is_atking && StepTimer::tick(counter_atking, dt, atking_delay)) is_atking = false;
+    if (is_fire && StepTimer::tick(fire_time, dt, kMarkTime)) is_fire = false;
+    if (is_area && StepTimer::tick(area_time, dt, kMarkTime)) is_area = false;
+    if (is_be_hit && StepTimer::tick(hit_time, dt, kFlashTime)) {
         is_be_hit = false;
         dealColor(engine::Color::white());
     }
@@ -250,14 +243,14 @@ bool EnemyGame::decide(UI_Game& game, engine::Vec3 e, engine::Vec3 h, float dt) 
         case Kind::Enemy4:
             return lurk(d, kLurkRange, true);
         case Kind::Enemy5:
-            if (tick(counter_delay, dt, kTrail5Interval)) game.addBullet_enemy5(e, enemy_atk);
+            if (StepTimer::tick(counter_delay, dt, kTrail5Interval)) game.addBullet_enemy5(e, enemy_atk);
             return true;
         case Kind::Boss0:
             return decideBoss(game, e, h, d, dt);
         case Kind::Boss1:
             return lurk(d, kBossLurkRange, false);
         case Kind::Boss2:
-            if (tick(counter_delay, dt, kTrail12Interval)) game.addBullet_enemy12(e, enemy_atk);
+            if (StepTimer::tick(counter_delay, dt, kTrail12Interval)) game.addBullet_enemy12(e, enemy_atk);
             return true;
         default:
             return true;
@@ -268,10 +261,10 @@ bool EnemyGame::decideBoss(UI_Game& game, engine::Vec3 e, engine::Vec3 h, float 
     const bool berserk = baozou_state == 1;
     switch (boss_index) {
         case 0:
-            if (tick(counter_hand, dt, kHandInterval)) game.addShowJsHand(enemy_atk);
+            if (StepTimer::tick(counter_hand, dt, kHandInterval)) game.addShowJsHand(enemy_atk);
             return true;
         case 1:
-            if (!tick(counter_hand, dt, kPatternInterval)) return true;
+            if (!StepTimer::tick(counter_hand, dt, kPatternInterval)) return true;
             counter_delay = kShotPause;
             makeEfxAct(kActAttackOnce);
             faceHero(e, h);
@@ -286,7 +279,7 @@ bool EnemyGame::decideBoss(UI_Game& game, engine::Vec3 e, engine::Vec3 h, float 
             faceHero(e, h);
             return false;
         case 3:
-            if (!tick(counter_hand, dt, kPatternInterval)) return true;
+            if (!StepTimer::tick(counter_hand, dt, kPatternInterval)) return true;
             counter_delay = kShotPause;
             makeEfxAct(kActAttackOnce);
             faceHero(e, h);
@@ -336,7 +329,7 @@ void EnemyGame::startCharge(engine::Vec3 e, engine::Vec3 h) {
 
 void EnemyGame::stepCharge(float dt) {
     if (chongji_state == kWindUp) {
-        if (!tick(chongji_time, dt, kWindUpTime)) return;
+        if (!StepTimer::tick(chongji_time, dt, kWindUpTime)) return;
         chongji_state = kRun;
         makeEfxAct(kActAttackLoop);
         show(en_toawrd, false);
@@ -344,7 +337,7 @@ void EnemyGame::stepCharge(float dt) {
         return;
     }
     if (chongji_state != kRun) return;
-    if (tick(chongji_time, dt, kRunTime)) {
+    if (StepTimer::tick(chongji_time, dt, kRunTime)) {
         chongji_state = 0;
         in_attack = kFree;
         makeEfxAct(kActIdle);
