@@ -1,9 +1,35 @@
 #pragma once
 
+#include <array>
+
 #include "engine/Behaviour.h"
 
-// The battle result screen. A stand-in until its own work lands: show() opens its object and nothing more.
+namespace engine {
+class Text;
+}
+
+class ImgReward;
+
+// The result of a battle: win or loss, the coins to be paid (five times after a video), the stage's
+// item reward; its OK pays out, advances the stage and returns to the menu through the fade.
 class UI_End final : public engine::BehaviourOf<UI_End> {
 public:
+    engine::Ref<engine::GameObject> img_win;
+    engine::Ref<engine::GameObject> img_lose;
+    engine::Ref<engine::Text> txt_money;
+    engine::Ref<engine::GameObject> btn_video;
+    std::array<engine::Ref<ImgReward>, 2> img_reward;  // 0 equipment, 1 attack skill
+
     void show();
+    void dealInfo();
+    void btnVideo();
+    void videoSuccess();
+    void btnOK();
+
+    int endTotal() const { return end_total; }
+    int endMultiplier() const { return end_get_bs; }
+
+private:
+    int end_get_bs = 1;
+    int end_total = 0;
 };

@@ -161,12 +161,16 @@ public:
     void dealBossHp(EnemyGame& sp_boss);
     void addJiaxueNum();
     void dealWin();
+    // The revive offer's answer: false ends the battle as lost, true revives the hero.
+    void gameRelive(bool is_success);
     // Whether a draw of 0..99 drops a coin at the current App::base_drop_add.
     static bool dropsCoin(int draw);
 
     // The hero's skill spawners and the skill bar (UI_GameSkills.cpp).
     void addBullet_skill_atk0(SkillAll& t_data, engine::Vec3 pos, int t_atk, bool is_left);
     void addBullet_skill_atk1(SkillAll& t_data, engine::Vec3 pos, int t_atk, bool is_left);
+    void addBullet_skill_atk1_tan(SkillAll& skill_data, engine::Vec3 pos, float t_angle, int t_atk,
+                                  bool is_left, int t_index, int tan_count);
     void addBullet_skill_atk2(SkillAll& t_data, engine::Vec3 pos, int t_atk);
     void addBullet_skill_atk5(SkillAll& t_data);
     void addBullet_skill_atk6(SkillAll& t_data, engine::Vec3 pos);

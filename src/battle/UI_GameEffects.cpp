@@ -137,3 +137,5 @@ void UI_Game::dealWin() {
     game_is_win = WinType::Win;
     if (bullet_layer) destroyBullets(*bullet_layer);
 }
+
+void UI_Game::gameRelive(bool) {}

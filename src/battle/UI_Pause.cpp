@@ -3,3 +3,5 @@
 void UI_Pause::show() {
     gameObject().setActive(true);
 }
+void UI_Pause::btnContinue() {}
+void UI_Pause::btnExit() {}

@@ -2,8 +2,10 @@
 
 #include "engine/Behaviour.h"
 
-// The pause screen. A stand-in until its own work lands: show() opens its object and nothing more.
+// The pause screen: go on with the battle, or leave it with nothing paid.
 class UI_Pause final : public engine::BehaviourOf<UI_Pause> {
 public:
     void show();
+    void btnContinue();
+    void btnExit();
 };

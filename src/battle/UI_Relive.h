@@ -2,8 +2,11 @@
 
 #include "engine/Behaviour.h"
 
-// The revive offer. A stand-in until its own work lands: show() opens its object and nothing more.
+// The offer to revive once per battle by watching a video; the battle stands still while it is open.
 class UI_Relive final : public engine::BehaviourOf<UI_Relive> {
 public:
     void show();
+    void btnVideo();
+    void videoSuccess();
+    void btnNo();
 };

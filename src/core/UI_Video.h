@@ -1,9 +1,23 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Behaviour.h"
 
-// The reward-video offer dialog. A stand-in until its own work lands: show() opens its object and nothing more.
+namespace engine {
+class Text;
+}
+
+// The dialog most reward videos go through: says what the video gives, starts it, and runs the reward
+// when the host reports it watched.
 class UI_Video final : public engine::BehaviourOf<UI_Video> {
 public:
-    void show();
+    engine::Ref<engine::Text> txt_video;
+    int video_index = 0;
+    std::function<void()> video_action;
+
+    void show(int t_index, std::function<void()> action);
+    // 1 watch, 0 close.
+    void btnVideo(int index);
+    void videoSuccess();
 };

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 // One owned skill at one level: its four value slots and the interval accumulator its spawner counts.
-// Shared by the skill list, the buttons, the bar and the skill objects spawned from it.
-class SkillAll {
+// Shared by the skill list, the buttons, the bar and the skill objects spawned from it, which keep it
+// alive (weak_from_this) after an upgrade has replaced it in the list.
+class SkillAll : public std::enable_shared_from_this<SkillAll> {
 public:
     int sk_index = 0;
     int sk_level = 0;
