@@ -14,6 +14,7 @@
 #include "platform/DesktopPlatform.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/SavePaths.h"
+#include "platform/VideoHostBridge.h"
 
 namespace app {
 
@@ -40,6 +41,11 @@ std::unique_ptr<platform::Platform> makePlatform(const AppOptions& options, cons
     return std::make_unique<platform::HeadlessPlatform>(saveDir, offscreen);
 }
 
+// While an ad plays the player's presses are the ad's: the game gets none, and nothing stays held.
+void holdBackWhilePlaying(const platform::VideoHostBridge* videoHost, engine::Input& input) {
+    if (videoHost && videoHost->isPlaying()) input = engine::Input{};
+}
+
 engine::Color clearColorOf(engine::Scene& scene) {
     engine::Camera* camera = engine::Camera::main(scene);
     return camera ? camera->backgroundColor : engine::Color::black();
@@ -63,6 +69,11 @@ int runGame(const AppOptions& options, const SceneBuilder& build) {
 
     std::unique_ptr<platform::Platform> platform = makePlatform(options, saveDir);
     engine::Services services = platform->services();
+    std::unique_ptr<platform::VideoHostBridge> videoHost;
+    if (options.videoHost) {
+        videoHost = std::make_unique<platform::VideoHostBridge>();
+        services.host = videoHost.get();
+    }
     auto scene = std::make_unique<engine::Scene>(services);
     build(*scene);
 
@@ -76,9 +87,13 @@ int runGame(const AppOptions& options, const SceneBuilder& build) {
         input.beginFrame();
         if (!platform->pumpEvents(input)) break;
         script.beforeFrame(*scene);  // a quit takes effect once this frame is drawn
+        holdBackWhilePlaying(videoHost.get(), input);
 
-        scene->beginFrame(platform->frameSeconds());
+        const float seconds = platform->frameSeconds();
+        if (videoHost) videoHost->advance(seconds, scene->hostMessages());
+        scene->beginFrame(seconds);
         renderer.render(*scene, drawList, services.fonts);
+        if (videoHost) videoHost->drawOverlay(drawList, services.fonts);
         device.render(drawList, clearColorOf(*scene));
         script.afterRender([&device](const std::string& file) { return device.saveScreenshot(file); });
         ++frames;

@@ -1,9 +1,162 @@
 #include "battle/UI_End.h"
 
+#include <algorithm>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "battle/ImgReward.h"
+#include "battle/UI_Game.h"
+#include "core/AdsManager.h"
+#include "core/App.h"
+#include "core/CsvCell.h"
+#include "core/CsvManager.h"
+#include "core/EquipData.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Text.h"
+#include "screens/UI_Main.h"
+
+namespace {
+
+constexpr int kStageCount = 4;
+constexpr int kRowsPerStage = 3;
+constexpr int kCoinColumn = 4;
+constexpr int kItemColumn = 5;
+constexpr int kEquipTile = 0;
+constexpr int kSkillTile = 1;
+constexpr int kVideoMultiplier = 5;
+constexpr int kLastStageWithNext = 2;
+constexpr int kSkillAtk9Reward = 19;
+constexpr int kSecondEndless = 2;  // big stage index
+constexpr int kStageSelect = 10;   // UI_Main::btnMain
+
+bool isWin() {
+    return App::game_result == App::Result_type::Win;
+}
+
+}  // namespace
+
 void UI_End::show() {
     gameObject().setActive(true);
+    scene().time().setTimeScale(0.0f);
+    img_win->setActive(false);
+    img_lose->setActive(false);
+    if (isWin()) img_win->setActive(true);
+    if (App::game_result == App::Result_type::Lose) {
+        img_lose->setActive(true);
+        AdsManager::Instance()->showInser();
+    }
+    for (const engine::Ref<ImgReward>& tile : img_reward)
+        tile->gameObject().setActive(false);
+    if (isWin()) showWinReward();
+    end_get_bs = 1;
+    dealInfo();
+    btn_video->setActive(end_total > 0);
 }
-void UI_End::dealInfo() {}
-void UI_End::btnVideo() {}
-void UI_End::videoSuccess() {}
-void UI_End::btnOK() {}
+
+int UI_End::rewardRow(int stars) {
+    return kRowsPerStage * App::game_fight_index + std::min(stars, kLastStarredStars);
+}
+
+std::optional<UI_End::StageReward> UI_End::readReward(int row) {
+    CsvManager* csv = CsvManager::Instance();
+    const std::string& text = csv->cell(csv->gk_data, kItemColumn, row);
+    if (text == "x") return std::nullopt;
+    const std::vector<std::string_view> parts = CsvCell::split(text, "|");
+    if (parts.size() != 3) return std::nullopt;  // outside the table's contract; grants nothing
+    return StageReward{std::string(parts[0]), csv->parseInt(parts[1], csv->gk_data, kItemColumn, row),
+                       csv->parseInt(parts[2], csv->gk_data, kItemColumn, row)};
+}
+
+void UI_End::showWinReward() {
+    const int stars = App::getSmallGkStar(App::game_fight_index);
+    const int row = rewardRow(stars);
+    CsvManager* csv = CsvManager::Instance();
+    App::game_get_money += csv->cellInt(csv->gk_data, kCoinColumn, row);
+    if (stars > kLastStarredStars) return;
+    const std::optional<StageReward> reward = readReward(row);
+    if (!reward) return;
+    int tile = -1;
+    if (reward->kind == "eq") tile = kEquipTile;
+    if (reward->kind == "sk") tile = kSkillTile;
+    if (tile < 0) return;
+    ImgReward& shown = *img_reward[static_cast<size_t>(tile)];
+    shown.gameObject().setActive(true);
+    shown.init(reward->index, reward->level);
+}
+
+void UI_End::dealInfo() {
+    end_total = end_get_bs * App::game_get_money;
+    txt_money->text = "+ " + std::to_string(end_total);
+}
+
+void UI_End::btnVideo() {
+    AdsManager::Instance()->ShowRewardVideo(AdsManager::kEndVideo);
+}
+
+void UI_End::videoSuccess() {
+    // The multiplier is earned once a result; a repeated report must not multiply it again.
+    if (!btn_video->activeSelf()) return;
+    btn_video->setActive(false);
+    end_get_bs *= kVideoMultiplier;
+    dealInfo();
+}
+
+void UI_End::btnOK() {
+    engine::Ref<UI_End> self = this;
+    App::Instance()->ChangeEffect([self] {
+        if (UI_End* end = self.get()) end->finish();
+    });
+}
+
+void UI_End::finish() {
+    App::AddMoney(end_total);
+    gameObject().setActive(false);
+    if (isWin()) saveWin();
+    App* app = App::Instance();
+    app->ui_game->cleanGame();
+    app->ui_game->gameObject().setActive(false);
+    app->ui_main->show(true);
+    app->ui_main->btnMain(kStageSelect);
+    // The stage select will open big stage 0's panel here (UI_Gk.btnGk(0)) for a stage battle.
+}
+
+void UI_End::saveWin() {
+    const int stage = App::game_fight_index;
+    const int stars = App::getSmallGkStar(stage);
+    if (stars <= kLastStarredStars) {
+        App::setSmallGkStar(stage, stars + 1);
+        openNextStage(stars + 1);
+        if (const std::optional<StageReward> reward = readReward(rewardRow(stars))) grantReward(*reward);
+    }
+    openSecondEndless();
+}
+
+void UI_End::openNextStage(int stars) {
+    const int stage = App::game_fight_index;
+    if (stage > kLastStageWithNext || stars != 1) return;
+    if (App::getSmallGkOpen(stage + 1) != 0) return;
+    App::setSmallGkOpen(stage + 1, 1);  // the stage select may now open it by a video
+}
+
+void UI_End::grantReward(const StageReward& reward) {
+    if (reward.kind == "eq") {
+        App* app = App::Instance();
+        auto item = std::make_shared<EquipData>();
+        item->equip_index = reward.index;
+        item->equip_level = reward.level - 1;
+        item->in_equip_state = 0;
+        app->equipManager->equip_list.push_back(std::move(item));
+        app->saveEquipData();
+        return;
+    }
+    if (reward.kind == "sk" && reward.index == kSkillAtk9Reward) App::set_skill_atk9_level(reward.level);
+}
+
+void UI_End::openSecondEndless() {
+    for (int stage = 0; stage < kStageCount; ++stage)
+        if (App::getSmallGkStar(stage) <= kLastStarredStars) return;
+    if (App::getBigGkOpen(kSecondEndless) != 0) return;
+    App::setBigGkOpen(kSecondEndless, 1);
+}

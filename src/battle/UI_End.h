@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "engine/Behaviour.h"
 
@@ -30,6 +32,24 @@ public:
     int endMultiplier() const { return end_get_bs; }
 
 private:
+    // An item reward cell of the gk table: "eq" or "sk", an index and a level counted from 1.
+    struct StageReward {
+        std::string kind;
+        int index = 0;
+        int level = 0;
+    };
+    static constexpr int kLastStarredStars = 2;  // a stage gives stars and items until it has 3
+
+    static int rewardRow(int stars);
+    static std::optional<StageReward> readReward(int row);
+    void showWinReward();
+    // The fade's midpoint: pays, saves the win's progress and returns to the stage select.
+    void finish();
+    static void saveWin();
+    static void grantReward(const StageReward& reward);
+    static void openNextStage(int stars);
+    static void openSecondEndless();
+
     int end_get_bs = 1;
     int end_total = 0;
 };

@@ -8,6 +8,7 @@
 #include "combat/SpRole.h"
 #include "core/App.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 
@@ -138,4 +139,11 @@ void UI_Game::dealWin() {
     if (bullet_layer) destroyBullets(*bullet_layer);
 }
 
-void UI_Game::gameRelive(bool) {}
+void UI_Game::gameRelive(bool is_success) {
+    if (!is_success) {
+        App::Instance()->resultGame(App::Result_type::Lose);
+        return;
+    }
+    scene().time().setTimeScale(1.0f);
+    sp_role->makeRelive();
+}

@@ -8,4 +8,7 @@ public:
     void show();
     void btnContinue();
     void btnExit();
+
+private:
+    void close();
 };

@@ -1,9 +1,73 @@
 #include "core/UI_Video.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/AdsManager.h"
+#include "core/App.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "screens/UI_Get.h"
+
+namespace {
+
+constexpr int kCountedOffer = 4;  // two videos for one elixir; the dialog shows how many were watched
+constexpr std::string_view kCountMark = "{0}";
+
+std::string countedText() {
+    std::string text = "观看2次完整视频，获得1颗十全大补丸。\n(观看次数 {0}/2)";
+    text.replace(text.find(kCountMark), kCountMark.size(), std::to_string(App::getVideoCount(kCountedOffer)));
+    return text;
+}
+
+std::optional<std::string> offerText(int index) {
+    switch (index) {
+        case 0:
+        case 1:
+            return "观看完整视频，获得武学？";
+        case 2:
+            return "观看完整视频，开启新的武学位置？";
+        case 3:
+            return "观看完整视频，获得10倍领悟能力持续60秒？";
+        case kCountedOffer:
+            return countedText();
+        case 5:
+            return "观看完整视频，开启新的关卡挑战。";
+        case 12:
+            return "观看完整视频，获得额外签到奖励。";
+        default:
+            return std::nullopt;
+    }
+}
+
+bool isDrawOffer(int index) {
+    return index == 0 || index == 1;
+}
+
+}  // namespace
+
 void UI_Video::show(int t_index, std::function<void()> action) {
+    gameObject().setActive(true);
     video_index = t_index;
     video_action = std::move(action);
-    gameObject().setActive(true);
+    if (std::optional<std::string> text = offerText(t_index)) txt_video->text = std::move(*text);
 }
-void UI_Video::btnVideo(int) {}
-void UI_Video::videoSuccess() {}
+
+void UI_Video::btnVideo(int index) {
+    if (index == 1) {
+        AdsManager::Instance()->ShowRewardVideo(video_index);  // the dialog stays open while it plays
+        return;
+    }
+    if (index == 0) gameObject().setActive(false);
+}
+
+void UI_Video::videoSuccess() {
+    gameObject().setActive(false);
+    if (isDrawOffer(video_index)) {
+        App::Instance()->ui_get->init(video_index);
+        return;
+    }
+    // A copy: the reward may open this dialog again with a new action (the counted offer does).
+    if (std::function<void()> action = video_action) action();
+}

@@ -185,8 +185,14 @@ void Scene::beginFrame(float realSeconds) {
     if (!loaded_) load();
     int steps = time_.beginFrame(realSeconds);
     hostMessages_->deliver(*this);
-    for (int i = 0; i < steps; ++i)
+    for (int i = 0; i < steps; ++i) {
+        // A screen that stops time during a step (a level-up, a pause) stops the rest of the frame's.
+        if (time_.timeScale() == 0.0f) {
+            time_.returnSteps(steps - i);
+            break;
+        }
         physicsStep();
+    }
     ui_->process(*this);
     runStarts();
     runUpdates();

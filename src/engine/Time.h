@@ -45,6 +45,9 @@ private:
         return steps;
     }
 
+    // Steps of this frame left unrun because time was stopped during one of them: they stay owed.
+    void returnSteps(int steps) { accumulator_ += static_cast<float>(steps) * kFixedDeltaTime; }
+
     float timeScale_ = 1.0f;
     float deltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;

@@ -15,6 +15,7 @@
 #include "scene/battle/HeroBuilder.h"
 #include "scene/battle/HudLayout.h"
 #include "scene/battle/ShotTemplates.h"
+#include "scene/battle/SkillTemplates.h"
 
 namespace scene {
 
@@ -38,6 +39,7 @@ UI_Game* BattleScene::build(engine::Scene& scene, UiKit& kit, const BattleArt& a
     EnemyTemplates::build(scene, art, *game);
     EffectTemplates::build(scene, art, *game);
     ShotTemplates::build(scene, art, *game);
+    SkillTemplates::build(scene, art, *game);
 
     app.ui_game = game;
     app.cConfiner = game->game_bg.get();

@@ -25,12 +25,16 @@
 #include "scene/SoundLibrary.h"
 #include "scene/art/Palette.h"
 #include "scene/layout/CoverLayout.h"
+#include "scene/layout/EndLayout.h"
 #include "scene/layout/FadeLayout.h"
 #include "scene/layout/LogoLayout.h"
 #include "scene/layout/MainLayout.h"
+#include "scene/layout/PauseLayout.h"
+#include "scene/layout/ReliveLayout.h"
 #include "scene/layout/StandInLayout.h"
 #include "scene/layout/TeachLayout.h"
 #include "scene/layout/UiKit.h"
+#include "scene/layout/VideoLayout.h"
 #include "screens/UI_Equip.h"
 #include "screens/UI_Get.h"
 #include "screens/UI_Main.h"
@@ -95,12 +99,12 @@ void addScreens(engine::Scene& scene, const ArtLibrary& art, const BattleArt& ba
     app.ui_main = MainLayout::build(kit, canvas);
     app.ui_equip = StandInLayout::build<UI_Equip>(kit, canvas, "ui_equip", "武学");
     app.ui_cover = CoverLayout::build(kit, canvas);
-    app.ui_end = StandInLayout::build<UI_End>(kit, canvas, "ui_end", "战斗结算");
-    app.ui_relive = StandInLayout::build<UI_Relive>(kit, canvas, "ui_relive", "复活");
-    app.ui_pause = StandInLayout::build<UI_Pause>(kit, canvas, "ui_pause", "暂停");
+    app.ui_end = EndLayout::build(kit, canvas);
+    app.ui_relive = ReliveLayout::build(kit, canvas);
+    app.ui_pause = PauseLayout::build(kit, canvas);
     app.ui_teach = TeachLayout::build(kit, canvas);
     app.ui_get = StandInLayout::build<UI_Get>(kit, canvas, "ui_get", "获得奖励");
-    app.ui_video = StandInLayout::build<UI_Video>(kit, canvas, "ui_video", "观看视频");
+    app.ui_video = VideoLayout::build(kit, canvas);
     app.ui_ts = StandInLayout::build<UI_TS>(kit, canvas, "ui_ts", "提示");
     app.ui_logo = LogoLayout::build(kit, canvas);
     app.ui_change = FadeLayout::build(kit, canvas);

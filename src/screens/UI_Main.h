@@ -15,4 +15,7 @@ public:
     void dealMoney();
     // Starts the first stage.
     void btnStartGame();
+    // Opens a screen of the menu: 0 the loadout, 1 cultivation, 2 gacha, 3 elixirs, 10 the stage
+    // select, 11 the sign-in; any other index nothing.
+    void btnMain(int index);
 };

@@ -8,6 +8,8 @@
 #include "scene/ArtLibrary.h"
 #include "scene/BattleArt.h"
 #include "scene/art/Palette.h"
+#include "scene/battle/LevelUpLayout.h"
+#include "scene/battle/SkillBarLayout.h"
 #include "scene/layout/UiKit.h"
 #include "skills/UI_LevelUp.h"
 
@@ -28,7 +30,6 @@ constexpr engine::Vec2 kCoinsAt{600.0f, 480.0f};
 constexpr engine::Vec2 kPauseAt{864.0f, 468.0f};
 constexpr engine::Vec2 kPauseSize{104.0f, 104.0f};
 constexpr engine::Vec2 kBossBarAt{0.0f, 380.0f};
-constexpr engine::Vec2 kSkillRowAt{-900.0f, 340.0f};
 // The banner's holder puts the banner's resting place under the boss bar, clear of the hero.
 constexpr engine::Vec2 kBannerHolderAt{-HudLayout::kBannerX, 300.0f};
 constexpr engine::Vec2 kBannerSize{720.0f, 138.0f};
@@ -124,12 +125,10 @@ engine::VirtualJoystick* HudLayout::build(UiKit& kit, const BattleArt& art, engi
     addClock(kit, art, canvas, game);
     addCoinsAndPause(kit, art, canvas, game);
     addBossBar(kit, art, canvas, game);
-    game.skill_content = kit.node("skill_content", &canvas, kSkillRowAt);
+    SkillBarLayout::build(kit, canvas, game);
     addBanner(kit, art, canvas, game);
 
-    engine::GameObject* levelUp = kit.node("ui_levelup", &canvas);
-    game.ui_levelup = levelUp->addComponent<UI_LevelUp>();
-    levelUp->setActive(false);
+    game.ui_levelup = LevelUpLayout::build(kit, canvas);
     return stick;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
+#include "skills/UI_LevelUp.h"
 #include "unit/battle/QuietBattle.h"
 
 namespace {
@@ -185,6 +186,7 @@ TEST_F(Items, AMagnetBringsEveryItemToTheHeroWithinAFifthOfASecond) {
     const int level = game().game_level;
     const int exp = game().game_exp;
 
+    game().ui_levelup->gameObject().setActive(true);  // holds the level-ups back, so time runs on
     itemAt(hero(), Type::Magnet);
     battle.steps(1);  // collected
     EXPECT_EQ(items(), before);

@@ -199,6 +199,27 @@ TEST(SceneLifecycle, TimeScaleZeroStopsPhysicsStepsButNotFrames) {
     EXPECT_EQ(r->steps, 1 + 5) << "a long frame catches up only a bounded number of steps";
 }
 
+// A level-up screen opened in the first step of a slow frame must hold the rest of its steps back.
+class Stopper final : public BehaviourOf<Stopper> {
+public:
+    int steps = 0;
+    void physicsStep() override {
+        if (++steps == 1) scene().time().setTimeScale(0.0f);
+    }
+};
+
+TEST(SceneLifecycle, StoppingTimeInAStepStopsTheFramesLaterStepsWhichRunWhenTimeGoesOn) {
+    Scene scene;
+    auto* stopper = scene.createObject("s")->addComponent<Stopper>();
+    scene.frame(0.1f);  // five steps due
+    EXPECT_EQ(stopper->steps, 1);
+    scene.frame(0.1f);
+    EXPECT_EQ(stopper->steps, 1);
+    scene.time().setTimeScale(1.0f);
+    scene.frame(0.0f);
+    EXPECT_EQ(stopper->steps, 5) << "the four steps held back are game time already passed";
+}
+
 TEST(SceneLifecycle, SpawnDuringStepWakesAtOnceAndStepsNextTime) {
     Journal j;
     Scene scene;

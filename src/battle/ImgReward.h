@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Behaviour.h"
+#include "engine/Tracked.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+// A reward tile: the picture and name of an equipment item or an attack skill with its stars, of an
+// elixir, or a sum of coins.
+class ImgReward final : public engine::BehaviourOf<ImgReward> {
+public:
+    static constexpr int kFirstSkill = 10;  // indices from here on are attack skills, 10 + the skill
+
+    std::array<engine::Ref<engine::GameObject>, 4> img_star;
+    engine::Ref<engine::Image> img_reward;
+    engine::Ref<engine::Text> txt_name;
+    engine::Ref<engine::GameObject> img_money;
+
+    // An equipment item (index below 10) or attack skill index - 10, with `star` of the marks shown.
+    void init(int index, int star);
+    void initDanyao(int index);
+    void initMoney(int num);
+
+private:
+    void showStars(int count);
+    void showPicture(bool shown);
+};

@@ -1,0 +1,65 @@
+#include "platform/VideoOverlay.h"
+
+#include "engine/Input.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/FontRasterizer.h"
+
+namespace platform {
+
+namespace {
+
+constexpr float kHalfWidth = engine::Input::kCanvasWidth / 2.0f;
+constexpr float kHalfHeight = engine::Input::kCanvasHeight / 2.0f;
+constexpr engine::Color kScreen = engine::Color::hex(0x08090C, 0.96f);
+constexpr engine::Color kTitle = engine::Color::hex(0xF6EED6);
+constexpr engine::Color kLine = engine::Color::hex(0xB8B2A2);
+constexpr engine::Color kTrack = engine::Color::hex(0x2A2D33);
+constexpr engine::Color kBar = engine::Color::hex(0xE8C36A);
+constexpr int kTitleSize = 72;
+constexpr int kLineSize = 36;
+constexpr float kTitleY = 90.0f;
+constexpr float kLineY = -20.0f;
+constexpr float kBarY = -130.0f;
+constexpr float kBarWidth = 900.0f;
+constexpr float kBarHeight = 14.0f;
+
+engine::Quad rect(engine::Vec2 min, engine::Vec2 max, engine::Color color) {
+    engine::Quad q;
+    q.corners[0] = {min.x, min.y};
+    q.corners[1] = {max.x, min.y};
+    q.corners[2] = {max.x, max.y};
+    q.corners[3] = {min.x, max.y};
+    q.color = color;
+    return q;
+}
+
+}  // namespace
+
+void VideoOverlay::draw(engine::DrawList& list, engine::FontRasterizer* fonts, std::string_view title,
+                        std::string_view line, float left) {
+    list.add(rect({-kHalfWidth, -kHalfHeight}, {kHalfWidth, kHalfHeight}, kScreen));
+    const engine::Vec2 trackMin{-kBarWidth / 2.0f, kBarY - kBarHeight / 2.0f};
+    list.add(rect(trackMin, {kBarWidth / 2.0f, kBarY + kBarHeight / 2.0f}, kTrack));
+    const float share = engine::clamp01(left);
+    list.add(rect(trackMin, {trackMin.x + kBarWidth * share, kBarY + kBarHeight / 2.0f}, kBar));
+    if (!fonts) return;
+    addText(list, *fonts, title, kTitleSize, {0.0f, kTitleY}, kTitle);
+    addText(list, *fonts, line, kLineSize, {0.0f, kLineY}, kLine);
+}
+
+void VideoOverlay::addText(engine::DrawList& list, engine::FontRasterizer& fonts, std::string_view text,
+                           int size, engine::Vec2 centre, engine::Color color) {
+    engine::TexturePtr texture = texts_.get(fonts, text, size);
+    if (!texture) return;
+    const float halfW = static_cast<float>(texture->width()) / 2.0f;
+    const float halfH = static_cast<float>(texture->height()) / 2.0f;
+    engine::Quad q = rect({centre.x - halfW, centre.y - halfH}, {centre.x + halfW, centre.y + halfH}, color);
+    q.texture = texture.get();
+    q.uv[0] = {0.0f, 1.0f};
+    q.uv[1] = {1.0f, 1.0f};
+    q.uv[2] = {1.0f, 0.0f};
+    q.uv[3] = {0.0f, 0.0f};
+    list.add(q);
+}
+
+}  // namespace platform

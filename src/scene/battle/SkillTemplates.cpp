@@ -1,0 +1,52 @@
+#include "scene/battle/SkillTemplates.h"
+
+#include "battle/UI_Game.h"
+#include "combat/BulletGame.h"
+#include "combat/CollisionLayer.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "scene/BattleArt.h"
+#include "scene/battle/BattleParts.h"
+#include "skills/SpBulletAtk1.h"
+
+namespace scene {
+
+namespace {
+
+using Order = BattleParts::Order;
+
+constexpr int kPiercingSword = 10;  // the one projectile type that consults can_through
+constexpr float kSwordMass = 1.0f;
+constexpr float kBoltMass = 1.25f;
+constexpr float kHitShare = 0.9f;  // the trigger box over the picture, so a glancing touch misses
+
+// A hero's projectile under physics: its picture on a child named img_bullet, a trigger box fitted to
+// the picture round its pivot.
+engine::GameObject* makeBlade(engine::Scene& scene, const char* name, const engine::SpritePtr& look,
+                              float mass) {
+    engine::GameObject* root = scene.createTemplate(name);
+    BattleParts::mark(*root, "bullet", CollisionLayer::kHeroShot);
+    BattleParts::body(*root, engine::BodyType::Dynamic, mass);
+    const engine::Vec2 size = look->worldSize();
+    const engine::Vec2 centre{(0.5f - look->pivot.x) * size.x, (0.5f - look->pivot.y) * size.y};
+    BattleParts::box(*root, size * kHitShare, true, centre);
+    BattleParts::picture(*root, "img_bullet", look, Order::kShot);
+    return root;
+}
+
+}  // namespace
+
+void SkillTemplates::build(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
+    engine::GameObject* sword = makeBlade(scene, "sp_bullet_atk0", art.swordFly, kSwordMass);
+    auto* bullet = sword->addComponent<BulletGame>();
+    bullet->bullet_index = kPiercingSword;
+    bullet->bullet_us = true;
+    bullet->img_bullet = sword->child(0);
+    game.sp_bullet_atk0 = sword;
+
+    engine::GameObject* bolt = makeBlade(scene, "sp_bullet_atk1", art.swordBolt, kBoltMass);
+    bolt->addComponent<SpBulletAtk1>()->rbody = bolt->getComponent<engine::Rigidbody2D>();
+    game.sp_bullet_atk1 = bolt;
+}
+
+}  // namespace scene

@@ -1,0 +1,25 @@
+#pragma once
+
+class UI_Game;
+
+namespace engine {
+class Scene;
+}
+
+namespace scene {
+
+class BattleArt;
+
+// The templates of the hero's sword skills, each a dynamic body without drag with a trigger box on the
+// hero's shot layer and its blade pointing along +x, the way the spawners push it at angle 0:
+//
+//   sp_bullet_atk0  a flying sword, BulletGame type 10; mass 1, so the push of 500 sends it at 10
+//                   units a second
+//   sp_bullet_atk1  a sword bolt, SpBulletAtk1; mass 1.25: 12.8 units a second under the volley's push
+//                   of 800, 16 under the split's 1000
+class SkillTemplates {
+public:
+    static void build(engine::Scene& scene, const BattleArt& art, UI_Game& game);
+};
+
+}  // namespace scene

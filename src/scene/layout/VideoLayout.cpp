@@ -1,0 +1,42 @@
+#include "scene/layout/VideoLayout.h"
+
+#include "core/UI_Video.h"
+#include "scene/ArtLibrary.h"
+#include "scene/art/Palette.h"
+#include "scene/layout/ScreenSize.h"
+#include "scene/layout/UiKit.h"
+
+namespace scene {
+
+namespace {
+
+constexpr engine::Vec2 kPanelSize{1080.0f, 640.0f};
+constexpr engine::Vec2 kAnswerSize{340.0f, 112.0f};
+constexpr float kAnswerX = 220.0f;
+constexpr float kAnswerY = -200.0f;
+
+}  // namespace
+
+UI_Video* VideoLayout::build(UiKit& kit, engine::GameObject* canvas) {
+    engine::GameObject* root = kit.node("ui_video", canvas);
+    auto* video = root->addComponent<UI_Video>();
+    kit.fill("veil", root, UiKit::kVeil, {}, ScreenSize::kCanvas, true);
+
+    engine::GameObject* paper = &kit.panel("panel", root, {0, -10}, kPanelSize)->gameObject();
+    kit.label("title", paper, "观看视频", 58, {0, 220}, {800, 90}, Palette::ink);
+    kit.image("seal", paper, kit.art().seal, {390, 215}, {96, 96});
+    kit.fill("rule", paper, Palette::cinnabar.withAlpha(0.55f), {0, 165}, {800, 4});
+    engine::Text* question = kit.label("txt_video", paper, "", 44, {0, 25}, {860, 230}, Palette::inkSoft);
+    question->lineSpacing = 1.3f;
+    video->txt_video = question;
+
+    engine::Button* close =
+        kit.button("btnVideo(0)", paper, UiKit::ButtonFace::Jade, "关闭", {-kAnswerX, kAnswerY}, kAnswerSize);
+    UiKit::bind(*close, *video, &UI_Video::btnVideo, 0);
+    engine::Button* watch = kit.button("btnVideo(1)", paper, UiKit::ButtonFace::Red, "观看视频",
+                                       {kAnswerX, kAnswerY}, kAnswerSize);
+    UiKit::bind(*watch, *video, &UI_Video::btnVideo, 1);
+    return video;
+}
+
+}  // namespace scene

@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/ImgReward.h"
+#include "core/App.h"
+#include "core/CsvManager.h"
+#include "core/ResManager.h"
+#include "engine/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "platform/RecordingHostBridge.h"
+#include "unit/support/BattleHarness.h"
+
+namespace {
+
+constexpr int kFadeFrames = 60;      // both halves of the fade and a little more
+constexpr int kBeforeMidpoint = 15;  // well inside the first half
+constexpr int kStarterMoney = 200;   // a new save's balance
+constexpr int kNone = -1;
+
+class BattleEnd : public ::testing::Test {
+protected:
+    void SetUp() override { open(0); }
+
+    // A battle without waves or boss call, with the screens above it out of the way of clicks.
+    void open(int fight) {
+        battle.startBattle(fight, true);
+        game().GameTime = 100000;
+        battle.app().ui_cover->gameObject().setActive(false);
+        battle.app().ui_logo->gameObject().setActive(false);
+    }
+    // The last enemy of a finished schedule has died, and the win delay has passed.
+    void win(int coins) {
+        App::game_get_money = coins;
+        game().game_battle_step = game().max_step_count;
+        game().boss_is_dead = 1;
+        game().dealWin();
+        battle.seconds(1.1f);
+        ASSERT_TRUE(battle.isActive("ui_end"));
+    }
+    void fall() {
+        battle.hero().beAttack(1000000, 0);
+        battle.seconds(1.1f);
+    }
+    // Falls, refuses the revive and so reaches the end screen.
+    void lose(int coins) {
+        App::game_get_money = coins;
+        fall();
+        battle.click("btnNo");
+        ASSERT_TRUE(battle.isActive("ui_end"));
+    }
+    // The host activity reports the last reward video as watched.
+    void videoWatched() {
+        platform::RecordingHostBridge::deliver(battle.scene().hostMessages(), "AdsManager", "videoSuccess",
+                                               "");
+        battle.frame();
+    }
+    void pressOK() {
+        battle.click("btnOK");
+        battle.frames(kFadeFrames);
+    }
+
+    UI_Game& game() { return battle.game(); }
+    UI_End& end() { return *battle.app().ui_end; }
+    ImgReward& tile(int index) { return *end().img_reward[static_cast<size_t>(index)]; }
+    float timeScale() { return battle.scene().time().timeScale(); }
+    int shownStars(ImgReward& reward) {
+        int shown = 0;
+        for (const auto& star : reward.img_star)
+            shown += star->activeSelf() ? 1 : 0;
+        return shown;
+    }
+    size_t equipment() { return battle.app().equipManager->equip_list.size(); }
+
+    BattleHarness battle;
+};
+
+TEST_F(BattleEnd, FirstWinPaysTheStageRewardFiveTimesAfterTheVideoAndAdvancesTheStage) {
+    const size_t owned = equipment();
+    win(40);
+
+    EXPECT_EQ(timeScale(), 0.0f);
+    EXPECT_TRUE(end().img_win->activeSelf());
+    EXPECT_FALSE(end().img_lose->activeSelf());
+    EXPECT_EQ(end().txt_money->text, "+ 140") << "40 collected and the first row's 100";
+    EXPECT_TRUE(end().btn_video->activeSelf());
+    ASSERT_TRUE(tile(0).gameObject().activeSelf()) << "eq|0|2";
+    EXPECT_FALSE(tile(1).gameObject().activeSelf());
+    EXPECT_EQ(tile(0).txt_name->text, "独孤剑法");
+    EXPECT_EQ(shownStars(tile(0)), 2);
+
+    battle.click("btnVideo");
+    EXPECT_EQ(battle.host.calls().back(), "showRewardVideoAD(10)");
+    EXPECT_EQ(end().txt_money->text, "+ 140") << "nothing until the video is reported watched";
+    videoWatched();
+    EXPECT_EQ(end().txt_money->text, "+ 700");
+    EXPECT_FALSE(end().btn_video->activeSelf());
+    videoWatched();
+    EXPECT_EQ(end().endTotal(), 700) << "a repeated report multiplies nothing";
+
+    battle.click("btnOK");
+    battle.frames(kBeforeMidpoint);
+    EXPECT_EQ(App::total_money(), kStarterMoney) << "paid while the fade covers the screen";
+    EXPECT_TRUE(battle.isActive("ui_end"));
+    battle.frames(kFadeFrames);
+
+    EXPECT_EQ(App::total_money(), kStarterMoney + 700);
+    EXPECT_EQ(App::getSmallGkStar(0), 1);
+    EXPECT_EQ(App::getSmallGkOpen(1), 1) << "stage 1 may now be opened by a video";
+    ASSERT_EQ(equipment(), owned + 1);
+    const EquipData& item = *battle.app().equipManager->equip_list.back();
+    EXPECT_EQ(item.equip_index, 0);
+    EXPECT_EQ(item.equip_level, 1) << "levels are stored from 0";
+    EXPECT_EQ(item.in_equip_state, 0);
+    EXPECT_EQ(battle.prefs.getString("EquipManager"), battle.app().equipManager->toJson()) << "saved";
+    EXPECT_FALSE(battle.isActive("ui_end"));
+    EXPECT_FALSE(battle.isActive("ui_game"));
+    EXPECT_TRUE(battle.isActive("ui_main"));
+    EXPECT_FALSE(battle.isActive("ui_change"));
+    EXPECT_EQ(timeScale(), 1.0f);
+}
+
+TEST_F(BattleEnd, EachWinUsesTheRowOfTheStarsHeldAndOnlyTheFirstThreeGiveStarsAndItems) {
+    struct Case {
+        int stage;
+        int stars;
+        int nextOpen;  // the next stage's open state before the win
+        int coins;     // the stage reward added to 10 collected
+        int tileShown;
+        int starsAfter;
+        int nextOpenAfter;
+        size_t itemsAdded;
+        int skill9;
+    };
+    const Case cases[] = {
+        {0, 0, 2, 100, 0, 1, 2, 1, 0},          // a next stage already open stays open
+        {0, 1, 0, 150, 0, 2, 0, 1, 0},          // only a first win opens the next stage
+        {2, 3, 0, 460, kNone, 3, 0, 0, 0},      // later wins: the third row's coins only
+        {2, 0, 0, 300, 1, 1, 1, 0, 1},          // sk|19|1
+        {2, 2, 0, 460, 1, 3, 0, 0, 3},          // sk|19|3 sets the level outright
+        {3, 0, kNone, 450, 0, 1, kNone, 1, 0},  // the last stage has no next one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stage " + std::to_string(c.stage) + " with " + std::to_string(c.stars) + " stars");
+        App::setSmallGkStar(c.stage, c.stars);
+        if (c.nextOpen != kNone) App::setSmallGkOpen(c.stage + 1, c.nextOpen);
+        App::set_skill_atk9_level(0);
+        open(c.stage);
+        const int money = App::total_money();
+        const size_t owned = equipment();
+
+        win(10);
+        EXPECT_EQ(end().endTotal(), 10 + c.coins);
+        for (int t = 0; t < 2; ++t)
+            EXPECT_EQ(tile(t).gameObject().activeSelf(), t == c.tileShown) << "tile " << t;
+        pressOK();
+
+        EXPECT_EQ(App::total_money(), money + 10 + c.coins);
+        EXPECT_EQ(App::getSmallGkStar(c.stage), c.starsAfter);
+        if (c.nextOpen != kNone) {
+            EXPECT_EQ(App::getSmallGkOpen(c.stage + 1), c.nextOpenAfter);
+        }
+        EXPECT_EQ(equipment(), owned + c.itemsAdded);
+        EXPECT_EQ(App::skill_atk9_level(), c.skill9);
+    }
+    EXPECT_FALSE(battle.prefs.hasKey("small_gk_open4"));
+}
+
+TEST_F(BattleEnd, SecondEndlessModeOpensWithTheWinThatGivesTheLastStageItsThirdStar) {
+    for (int stage = 0; stage < 3; ++stage)
+        App::setSmallGkStar(stage, 3);
+    App::setSmallGkStar(3, 1);
+    for (int expected : {0, 1, 1}) {
+        open(3);
+        win(0);
+        pressOK();
+        EXPECT_EQ(App::getBigGkOpen(2), expected)
+            << "after the win to " << App::getSmallGkStar(3) << " stars";
+    }
+}
+
+TEST_F(BattleEnd, ALossWithoutCoinsHidesTheVideoAndPaysNothing) {
+    const int money = App::total_money();
+    battle.host.clearCalls();
+    lose(0);
+
+    EXPECT_EQ(battle.host.calls(), std::vector<std::string>{"ShowInterstitialAD()"});
+    EXPECT_TRUE(end().img_lose->activeSelf());
+    EXPECT_FALSE(end().img_win->activeSelf());
+    EXPECT_FALSE(end().btn_video->activeSelf());
+    EXPECT_EQ(end().txt_money->text, "+ 0");
+    EXPECT_FALSE(tile(0).gameObject().activeSelf());
+    EXPECT_FALSE(tile(1).gameObject().activeSelf());
+    pressOK();
+
+    EXPECT_EQ(App::total_money(), money);
+    EXPECT_EQ(App::getSmallGkStar(0), 0);
+    EXPECT_TRUE(battle.isActive("ui_main"));
+}
+
+TEST_F(BattleEnd, ALostEndlessBattlePaysItsCoinsAndChangesNoStage) {
+    for (int stage = 0; stage < 4; ++stage)
+        App::setSmallGkStar(stage, 3);  // a win now would open the second endless mode
+    open(UI_Game::kEndlessFight);
+    const int money = App::total_money();
+    lose(25);
+
+    EXPECT_EQ(end().txt_money->text, "+ 25");
+    EXPECT_TRUE(end().btn_video->activeSelf());
+    pressOK();
+
+    EXPECT_EQ(App::total_money(), money + 25);
+    for (int stage = 0; stage < 4; ++stage)
+        EXPECT_EQ(App::getSmallGkStar(stage), 3);
+    for (int stage = 1; stage < 4; ++stage)
+        EXPECT_EQ(App::getSmallGkOpen(stage), 0);
+    EXPECT_EQ(App::getBigGkOpen(2), 0);
+}
+
+TEST_F(BattleEnd, PauseStopsTheBattleAndItsExitLeavesWithNothingPaid) {
+    battle.click("btnPause");
+    EXPECT_TRUE(battle.isActive("ui_pause"));
+    EXPECT_EQ(timeScale(), 0.0f);
+    const float clock = game().counter_game;
+    battle.steps(30);
+    EXPECT_EQ(game().counter_game, clock) << "the battle stands still";
+
+    battle.click("btnContinue");
+    EXPECT_FALSE(battle.isActive("ui_pause"));
+    EXPECT_EQ(timeScale(), 1.0f);
+    battle.steps(5);
+    EXPECT_NE(game().counter_game, clock);
+
+    const int money = App::total_money();
+    App::game_get_money = 30;
+    battle.spawnEnemy(0, {6.0f, 0.0f, 0.0f});
+    battle.click("btnPause");
+    battle.click("btnExit");
+
+    EXPECT_FALSE(battle.isActive("ui_pause"));
+    EXPECT_FALSE(battle.isActive("ui_game"));
+    EXPECT_TRUE(battle.isActive("ui_main"));
+    EXPECT_FALSE(battle.isActive("ui_change")) << "no fade";
+    EXPECT_EQ(timeScale(), 1.0f);
+    EXPECT_EQ(App::total_money(), money);
+    EXPECT_EQ(App::game_result, App::Result_type::Count);
+    EXPECT_EQ(App::getSmallGkStar(0), 0);
+    EXPECT_EQ(battle.count(*game().sp_layer, "game_enemy"), 0u) << "the battle is cleaned";
+}
+
+TEST_F(BattleEnd, ReviveRestoresLifeKeepsTheBattleAndProtectsForTwoSeconds) {
+    battle.placeHero({3.0f, -2.0f, 0.0f});
+    game().game_exp = 3;
+    App::game_get_money = 12;
+    fall();
+    ASSERT_TRUE(battle.isActive("ui_relive"));
+    EXPECT_FALSE(battle.isActive("ui_end"));
+    EXPECT_EQ(timeScale(), 0.0f);
+
+    battle.click("btnVideo");
+    EXPECT_EQ(battle.host.calls().back(), "showRewardVideoAD(11)");
+    battle.steps(20);
+    EXPECT_TRUE(battle.isActive("ui_relive")) << "an unfinished video changes nothing";
+
+    const engine::Vec3 at = battle.hero().gameObject().position();
+    const int clock = game().GameTime;
+    videoWatched();
+
+    EXPECT_FALSE(battle.isActive("ui_relive"));
+    EXPECT_EQ(timeScale(), 1.0f);
+    EXPECT_EQ(App::game_del_hp, 0);
+    EXPECT_EQ(game().game_is_win, UI_Game::WinType::None);
+    EXPECT_EQ(battle.hero().can_relive, 1);
+    EXPECT_EQ(battle.hero().gameObject().position(), at);
+    EXPECT_EQ(game().GameTime, clock);
+    EXPECT_EQ(game().game_exp, 3);
+    EXPECT_EQ(App::game_get_money, 12);
+
+    videoWatched();
+    EXPECT_EQ(battle.hero().can_relive, 1) << "a repeated report grants nothing more";
+
+    battle.hero().beAttack(50, 0);
+    battle.seconds(1.9f);
+    battle.hero().beAttack(50, 0);
+    EXPECT_EQ(App::game_del_hp, 0) << "protected";
+    battle.seconds(0.2f);
+    battle.hero().beAttack(50, 0);
+    EXPECT_GT(App::game_del_hp, 0);
+}
+
+TEST_F(BattleEnd, ASecondFallGoesStraightToTheEndScreen) {
+    fall();
+    battle.click("btnVideo");
+    videoWatched();
+    ASSERT_EQ(battle.hero().can_relive, 1);
+    battle.seconds(2.1f);
+    fall();
+
+    EXPECT_FALSE(battle.isActive("ui_relive"));
+    EXPECT_TRUE(battle.isActive("ui_end"));
+    EXPECT_EQ(App::game_result, App::Result_type::Lose);
+}
+
+TEST_F(BattleEnd, RefusingTheReviveShowsTheLoss) {
+    fall();
+    battle.click("btnVideo");
+    battle.click("btnNo");
+
+    EXPECT_FALSE(battle.isActive("ui_relive"));
+    EXPECT_TRUE(battle.isActive("ui_end"));
+    EXPECT_EQ(App::game_result, App::Result_type::Lose);
+    EXPECT_TRUE(end().img_lose->activeSelf());
+    EXPECT_EQ(timeScale(), 0.0f);
+    videoWatched();
+    EXPECT_EQ(timeScale(), 0.0f) << "a report after refusing revives no one behind the end screen";
+    EXPECT_TRUE(battle.isActive("ui_end"));
+}
+
+TEST_F(BattleEnd, RewardTilePicturesItemsSkillsElixirsAndCoins) {
+    ImgReward& reward = tile(0);
+    const ResManager& res = *ResManager::Instance();
+    CsvManager& csv = *CsvManager::Instance();
+
+    reward.init(3, 2);
+    EXPECT_EQ(reward.img_reward->sprite, res.res_equip_small[3]);
+    EXPECT_EQ(reward.txt_name->text, csv.cell(csv.equip_data, 0, 12));
+    EXPECT_EQ(shownStars(reward), 2);
+    EXPECT_TRUE(reward.img_reward->gameObject().activeSelf());
+    EXPECT_FALSE(reward.img_money->activeSelf());
+
+    reward.init(15, 4);
+    EXPECT_EQ(reward.img_reward->sprite, res.res_skill_atk[5]);
+    EXPECT_EQ(reward.txt_name->text, csv.cell(csv.skill_atk_data, 0, 30));
+    EXPECT_EQ(shownStars(reward), 4);
+
+    reward.initDanyao(2);
+    EXPECT_EQ(reward.img_reward->sprite, res.res_danyao[2]);
+    EXPECT_EQ(reward.txt_name->text, "九花玉露丸");
+    EXPECT_EQ(shownStars(reward), 0);
+
+    reward.initMoney(500);
+    EXPECT_EQ(reward.txt_name->text, "500");
+    EXPECT_FALSE(reward.img_reward->gameObject().activeSelf());
+    EXPECT_TRUE(reward.img_money->activeSelf());
+    EXPECT_EQ(shownStars(reward), 0);
+
+    reward.init(0, 1);
+    EXPECT_TRUE(reward.img_reward->gameObject().activeSelf());
+    EXPECT_FALSE(reward.img_money->activeSelf());
+    EXPECT_EQ(shownStars(reward), 1);
+}
+
+}  // namespace
