@@ -5,6 +5,7 @@
 #   # png: FILE           FILE (written by a shot) must exist and not be blank
 #   # pref: KEY VALUE     the save's prefs.sqlite3 holds VALUE (the rest of the line) under KEY
 #   # log: TEXT           what this launch added to the save's log.txt contains TEXT
+#   # args: FLAGS         more flags for the game (e.g. --debug --video-host)
 #   # then: FILE          afterwards, launch again on the same save directory with FILE (a script in
 #                         scripts/then/, whose own header lines are checked the same way)
 file(REMOVE_RECURSE ${WORK})
@@ -19,6 +20,10 @@ function(run_launch script)
   endif()
 
   set(args --save-dir ${save} --seed 1 --script ${script} --frames 3000)
+  if(content MATCHES "# args: ([^\n]*)")
+    separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
+    list(APPEND args ${extra})
+  endif()
   if(content MATCHES "# mode: window")
     set(cmd xvfb-run -a -s "-screen 0 1280x720x24" ${EXE} ${args})
   else()

@@ -15,7 +15,7 @@ bool number(std::string_view s, T& out) {
 
 const char* AppOptions::usage() {
     return "usage: wuxia [--save-dir DIR] [--seed N] [--headless] [--frames N] [--screenshot FILE] "
-           "[--script FILE] [--video-host]";
+           "[--script FILE] [--video-host] [--debug]";
 }
 
 bool AppOptions::parse(int argc, const char* const* argv, std::string& error) {
@@ -23,6 +23,10 @@ bool AppOptions::parse(int argc, const char* const* argv, std::string& error) {
         std::string_view flag = argv[i];
         if (flag == "--headless") {
             headless = true;
+            continue;
+        }
+        if (flag == "--debug") {
+            debug = true;
             continue;
         }
         if (flag == "--video-host") {

@@ -14,6 +14,7 @@ struct AppOptions {
     std::optional<long> frames;    // --frames N: quit after N frames
     std::string screenshot;        // --screenshot FILE: PNG of the last frame
     std::string script;            // --script FILE
+    bool debug = false;            // --debug: the development switch: the boss comes at once, no waves
     bool videoHost = false;        // --video-host: ads play as a short overlay; reward videos succeed
     bool help = false;
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/Scene.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
 
@@ -36,7 +37,12 @@ struct Shape {
 };
 constexpr Shape kShapes[] = {{"wait", 1},        {"click", 1}, {"joystick", 2},      {"release", 0},
                              {"key", 1},         {"shot", 1},  {"expect-active", 1}, {"expect-inactive", 1},
-                             {"expect-text", 2}, {"quit", 0}};
+                             {"expect-text", 2}, {"quit", 0},  {"wait-active", 2},   {"pref", 2}};
+
+bool isActive(const engine::Scene& scene, const std::string& path) {
+    const engine::GameObject* o = scene.find(path);
+    return o && o->activeInHierarchy();
+}
 
 const engine::Text* findText(const engine::GameObject& o) {
     return o.getComponentInChildren<engine::Text>();
@@ -126,6 +132,14 @@ void ScriptRunner::beforeFrame(engine::Scene& scene) {
         --waitFrames_;
         return;
     }
+    if (untilFrames_ > 0) {
+        if (!isActive(scene, untilPath_)) {
+            if (--untilFrames_ == 0)
+                fail(*untilCommand_, "'" + untilPath_ + "' did not become active in time");
+            return;
+        }
+        untilFrames_ = 0;
+    }
     bool frameTaken = false;
     while (next_ < commands_.size() && !failed_ && !quit_ && !frameTaken)
         frameTaken = run(commands_[next_++], scene);
@@ -191,6 +205,25 @@ bool ScriptRunner::run(const Command& c, engine::Scene& scene) {
         if (t->text != c.args[1])
             return fail(c, "expected text of '" + c.args[0] + "' to be \"" + c.args[1] + "\", it is \"" +
                                t->text + "\"");
+        return false;
+    }
+    if (verb == "wait-active") {
+        int n = 0;
+        if (!parseInt(c.args[1], n) || n <= 0)
+            return fail(c, "wait-active: bad frame count '" + c.args[1] + "'");
+        if (isActive(scene, c.args[0])) return false;
+        untilPath_ = c.args[0];
+        untilFrames_ = n;
+        untilCommand_ = &c;
+        return true;
+    }
+    if (verb == "pref") {
+        int value = 0;
+        if (!parseInt(c.args[1], value)) return fail(c, "pref: bad value '" + c.args[1] + "'");
+        engine::PreferenceStore* prefs = scene.services().prefs;
+        if (!prefs) return fail(c, "pref: the game has no preference store");
+        prefs->setInt(c.args[0], value);
+        prefs->save();
         return false;
     }
     if (verb == "quit") quit_ = true;

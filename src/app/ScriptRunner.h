@@ -15,7 +15,8 @@ namespace app {
 
 // Drives the running game from a text script, one command a line, the way a player would:
 //   wait N | click PATH | joystick X Y | release | key NAME | shot FILE | expect-active PATH |
-//   expect-inactive PATH | expect-text PATH TEXT | quit
+//   expect-inactive PATH | expect-text PATH TEXT | wait-active PATH N (at most N frames) |
+//   pref KEY N (an int saved in the preference store, as a prepared save would hold it) | quit
 // Blank lines and lines starting with '#' are skipped. PATH is names from the scene root joined by "/",
 // or a bare name that matches exactly one active object.
 class ScriptRunner {
@@ -53,6 +54,9 @@ private:
     engine::Vec2 releaseAt_;
     engine::Key keyToRelease_ = engine::Key::Unknown;
     std::vector<std::string> shots_;
+    std::string untilPath_;  // wait-active: the object waited for, and the frames left
+    int untilFrames_ = 0;
+    const Command* untilCommand_ = nullptr;
     bool quit_ = false;
     bool failed_ = false;
     std::string error_;

@@ -17,5 +17,8 @@ int main(int argc, char** argv) {
         std::printf("%s\n", app::AppOptions::usage());
         return 0;
     }
-    return app::runGame(options, [](engine::Scene& scene) { scene::GameScene::build(scene); });
+    scene::GameScene::Content content;
+    content.debug = options.debug;
+    return app::runGame(options,
+                        [&content](engine::Scene& scene) { scene::GameScene::build(scene, content); });
 }

@@ -129,7 +129,9 @@ void UI_Game::addJiaxueNum() {
 
 void UI_Game::dealWin() {
     if (isEndless()) return;
-    if (game_battle_step != max_step_count) return;
+    // The development switch skips the schedule altogether, so its battles are won by the boss alone.
+    const bool scheduleOver = game_battle_step == max_step_count || App::Instance()->is_debug;
+    if (!scheduleOver) return;
     if (boss_is_dead != 1) return;
     if (sp_layer && hasLiveEnemy(*sp_layer)) return;
     dealPullItem();

@@ -9,6 +9,7 @@
 #include "battle/UI_Game.h"
 #include "battle/UI_Pause.h"
 #include "battle/UI_Relive.h"
+#include "core/AdsManager.h"
 #include "core/CsvManager.h"
 #include "core/Logo.h"
 #include "core/UI_Change.h"
@@ -60,6 +61,7 @@ void App::resetStatics() {
     game_result = Result_type::Count;
     game_fight_index = 0;
     is_boss_battle = false;
+    AdsManager::video_index = 0;
 }
 
 void App::bindServices(const engine::Services& services) {

@@ -129,6 +129,7 @@ void GameScene::build(engine::Scene& scene, const Content& content) {
     }
     std::shared_ptr<const ArtLibrary> art = content.art ? content.art : std::make_shared<ArtLibrary>();
     auto* app = scene.createObject("App")->addComponent<App>();
+    app->is_debug = content.debug;
     app->cv_camera = camera;
     addAudio(scene, *app);
     DataFiles::fill(*scene.createObject("CsvManager")->addComponent<CsvManager>(), tables);

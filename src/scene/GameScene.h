@@ -26,6 +26,7 @@ public:
         std::map<std::string, std::string, std::less<>> tables;
         // Painted for this scene when none is given; many scenes may share one.
         std::shared_ptr<const ArtLibrary> art;
+        bool debug = false;  // App::is_debug
         // The battle's pictures and animations, likewise.
         std::shared_ptr<const BattleArt> battleArt;
     };

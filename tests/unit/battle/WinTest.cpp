@@ -40,7 +40,14 @@ TEST_F(Win, IsDeclaredOnlyWhenEveryConditionHolds) {
     const Case cases[] = {
         {"all hold", [](Win&) {}, true},
         {"endless", [](Win&) { App::game_fight_index = UI_Game::kEndlessFight; }, false},
-        {"spawning not over", [](Win& t) { t.game().game_battle_step = t.game().max_step_count - 1; }, false},
+        {"spawning not over",
+         [](Win& t) {
+             t.battle.app().is_debug = false;
+             t.game().game_battle_step = t.game().max_step_count - 1;
+         },
+         false},
+        // The development switch runs no schedule: the boss alone decides.
+        {"debug battle, no schedule run", [](Win& t) { t.game().game_battle_step = 0; }, true},
         {"boss alive", [](Win& t) { t.game().boss_is_dead = 0; }, false},
         {"an enemy left",
          [](Win& t) {
@@ -65,6 +72,7 @@ TEST_F(Win, IsDeclaredOnlyWhenEveryConditionHolds) {
         game().game_is_win = UI_Game::WinType::None;
         game().counter_win = 0.3f;
         App::game_fight_index = 0;
+        battle.app().is_debug = true;  // as the quiet battle opened
         scheduleOver();
         c.setUp(*this);
 
