@@ -60,7 +60,7 @@ void BulletGame::physicsStep() {
 
 void BulletGame::onTriggerEnter(engine::Collider& other) {
     const engine::GameObject& target = other.gameObject();
-    // A side ends the projectile after this step; what it touched in the same step still counts.
+    // A side ends the projectile; the scene delivers no further contacts to an object going away.
     if (bullet_index != kPassesSides && target.compareTag("side")) gameObject().destroy();
     if (can_deal == 1) return;
     if (bullet_us && target.compareTag("enemy_body")) hitEnemy(target);
