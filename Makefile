@@ -20,6 +20,7 @@ test: build
 
 bench: build
 	$(BUILD)/wuxia-physics-bench
+	$(BUILD)/wuxia-bench
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

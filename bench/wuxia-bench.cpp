@@ -1,0 +1,1109 @@
+// The real game under the load of a late endless battle, side by side with bare Box2D.
+//
+// For each crowd size the whole game boots headless (its real scene, a memory store, a fixed clock,
+// recording host and audio, a fixed seed) and opens an endless battle. N enemies press round the hero,
+// 2N orbs and coins lie over the arena and about 300 enemy projectiles fly. Then, interleaved step by
+// step so that both sides see the same machine state:
+//   (a) one scene frame of exactly one physics step, no rendering: every behaviour's step (the game's
+//       own spawner included, and this program's top-up of projectiles), the engine's Box2D step with
+//       its syncs, the contact callbacks, the updates, tweens, sequences and the end-of-frame
+//       destruction;
+//   (b) a bare b2World mirroring every body and fixture of the scene (shapes, layers, filter matrix;
+//       each new one with its object's pose and velocity), stepped with the engine's settings. Its
+//       enemies walk by the game's rule and what game code moves follows the scene, both as
+//       teleports inside the timed part, as in the engine.
+// Afterwards (c) times rendering that scene: the scene renderer into a draw list, then the software
+// SDL renderer into an offscreen surface.
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "battle/SpItem.h"
+#include "battle/UI_Game.h"
+#include "combat/BulletGame.h"
+#include "combat/CollisionLayer.h"
+#include "combat/EnemyGame.h"
+#include "combat/SpRole.h"
+#include "core/App.h"
+#include "engine/Application.h"
+#include "engine/FixedClock.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/WorldPose.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SceneRenderer.h"
+#include "platform/RecordingHostBridge.h"
+#include "platform/SdlGraphicsDevice.h"
+#include "platform/TtfFontRasterizer.h"
+#include "scene/ArtLibrary.h"
+#include "scene/BattleArt.h"
+#include "scene/GameScene.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr uint32_t kSeed = 20240611;
+constexpr float kStep = engine::Time::kFixedDeltaTime;
+constexpr int kWarmUpSteps = 100;
+constexpr int kMeasuredSteps = 300;
+constexpr int kRenderWarmUp = 5;
+constexpr int kRenderFrames = 50;
+constexpr int kOffscreenWidth = 1280;
+constexpr int kOffscreenHeight = 720;
+constexpr int kVelocityIterations = 8;  // the engine's settings
+constexpr int kPositionIterations = 3;
+
+constexpr int kItemsPerEnemy = 2;
+constexpr int kShots = 300;
+constexpr int kShotAttack = 10;
+constexpr int kRingShots = 12;  // a boss ring of 30-degree spacing
+constexpr float kRingSpacing = 360.0f / kRingShots;
+constexpr int kDartTemplates[] = {0, 2, 3};  // the flying darts of addBullet_enemy2
+
+// The crowd fills a disc round the hero at about half the density of packed feet: an enemy's foot
+// circle is 0.6 across, so packed feet take about 0.31 square units each.
+constexpr float kFootArea = 0.31f;
+constexpr float kCrowdLooseness = 2.0f;
+constexpr float kCrowdInner = 1.0f;     // nobody is born inside the hero
+constexpr float kItemClearance = 2.5f;  // the pick-up pulls from 1.0: items beyond it stay
+constexpr float kDartNear = 4.0f;
+constexpr float kDartFar = 12.0f;
+// Endless waves field kind slots 0, 1 and 2 roughly as 50 : 10 : 1.
+constexpr int kKindWeights[] = {50, 10, 1};
+
+// Targets of the reference load (1000 enemies).
+constexpr int kReferenceEnemies = 1000;
+constexpr double kTargetMedianMs = 3.0;
+constexpr double kTargetP99Ms = 5.0;
+constexpr double kTargetRatio = 1.3;
+constexpr double kTargetGrowth = 2.3;
+constexpr double kTargetContactsPerEnemy = 3.0;
+constexpr double kTargetRenderMs = 4.0;
+constexpr size_t kTargetTextureSwitches = 8;
+constexpr double kTargetMemoryMb = 150.0;
+
+double msSince(Clock::time_point t0, Clock::time_point t1) {
+    return std::chrono::duration<double, std::milli>(t1 - t0).count();
+}
+
+template <class Fn>
+double timeMs(Fn&& fn) {
+    const Clock::time_point t0 = Clock::now();
+    fn();
+    return msSince(t0, Clock::now());
+}
+
+double peakMemoryMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+struct Stats {
+    std::vector<double> values;
+
+    void add(double v) { values.push_back(v); }
+    double median() const { return at(0.5); }
+    double p99() const { return at(0.99); }
+    double mean() const {
+        if (values.empty()) return 0.0;
+        double sum = 0.0;
+        for (double v : values)
+            sum += v;
+        return sum / static_cast<double>(values.size());
+    }
+    double at(double q) const {
+        if (values.empty()) return 0.0;
+        std::vector<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        const auto i = static_cast<size_t>(std::ceil(q * static_cast<double>(sorted.size()))) - 1;
+        return sorted[std::min(i, sorted.size() - 1)];
+    }
+};
+
+const char* verdict(bool ok) {
+    return ok ? "ok" : "OVER";
+}
+
+// --- the load, spawned through the game's own operations
+
+// Woken first, so its step opens every physics step and its update opens the update pass: the time
+// between the two is the physics-step part of a frame. The projectiles it tops up are spawned inside
+// the step, where enemies spawn theirs.
+class BenchDirector final : public engine::BehaviourOf<BenchDirector> {
+public:
+    int shots_wanted = 0;
+    std::mt19937* rng = nullptr;
+    Clock::time_point step_start;
+    Clock::time_point update_start;
+
+    void physicsStep() override {
+        step_start = Clock::now();
+        addShots();
+    }
+    void update() override { update_start = Clock::now(); }
+
+    void addShots() {
+        UI_Game* game = UI_Game::Instance();
+        if (!game || !rng) return;
+        while (shots_wanted > 0) {
+            if (shots_wanted >= kRingShots && uniform(0.0f, 1.0f) < 0.3f) {
+                game->addBullet_boss2(arenaPoint(*game, 0.0f), kShotAttack, kRingSpacing);
+                shots_wanted -= kRingShots;
+                continue;
+            }
+            const int dart = kDartTemplates[(*rng)() % std::size(kDartTemplates)];
+            game->addBullet_enemy2(dartOrigin(*game), kShotAttack, dart);
+            --shots_wanted;
+        }
+    }
+
+    float uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(*rng); }
+
+    // A point of the spawn rectangle at least `clearance` from the hero.
+    engine::Vec3 arenaPoint(const UI_Game& game, float clearance) {
+        const engine::Vec3 a = game.add_point[0]->position();
+        const engine::Vec3 b = game.add_point[1]->position();
+        const engine::Vec3 c = game.add_point[2]->position();
+        const engine::Vec3 hero = game.sp_role->gameObject().position();
+        while (true) {
+            const engine::Vec3 p{uniform(a.x, b.x), uniform(c.y, b.y), 0.0f};
+            if (engine::distance2D(p, hero) >= clearance) return p;
+        }
+    }
+
+    // A point of the arena in the disc of `radius` round the hero, at least `inner` from him.
+    engine::Vec3 discPoint(const UI_Game& game, float inner, float radius) {
+        const engine::Vec3 a = game.add_point[0]->position();
+        const engine::Vec3 b = game.add_point[1]->position();
+        const engine::Vec3 c = game.add_point[2]->position();
+        const engine::Vec3 hero = game.sp_role->gameObject().position();
+        while (true) {
+            const float r = std::sqrt(uniform(inner * inner, radius * radius));
+            const float angle = uniform(0.0f, 2.0f * engine::kPi);
+            const engine::Vec3 p{hero.x + r * std::cos(angle), hero.y + r * std::sin(angle), 0.0f};
+            if (p.x >= a.x && p.x <= b.x && p.y >= c.y && p.y <= b.y) return p;
+        }
+    }
+
+    engine::Vec3 dartOrigin(const UI_Game& game) { return discPoint(game, kDartNear, kDartFar); }
+
+    int enemyKind() {
+        std::discrete_distribution<int> kinds(std::begin(kKindWeights), std::end(kKindWeights));
+        return kinds(*rng);
+    }
+
+    SpItem::ItemType itemType() {
+        const float roll = uniform(0.0f, 1.0f);
+        if (roll < 0.9f) return SpItem::ItemType::Exp1;
+        return roll < 0.95f ? SpItem::ItemType::Exp10 : SpItem::ItemType::Money1;
+    }
+};
+
+// Live direct children of `layer` with `tag`.
+int countTagged(const engine::GameObject& layer, std::string_view tag) {
+    int n = 0;
+    for (engine::GameObject* child : layer.children())
+        if (child->activeSelf() && !child->isDestroyRequested() && child->compareTag(tag)) ++n;
+    return n;
+}
+
+int countEnemyShots(const engine::GameObject& layer) {
+    int n = 0;
+    for (engine::GameObject* child : layer.children()) {
+        if (!child->activeSelf() || child->isDestroyRequested() || !child->compareTag("bullet")) continue;
+        const BulletGame* shot = child->getComponent<BulletGame>();
+        if (shot && !shot->bullet_us) ++n;
+    }
+    return n;
+}
+
+// The whole game, headless, with an endless battle open.
+class BenchGame {
+public:
+    BenchGame(const scene::GameScene::Content& content, engine::FontRasterizer* fonts, std::mt19937& rng) {
+        application_.addLogSink([](std::string_view) {});  // the game's log lines are not the output
+        App::resetStatics();
+        engine::Random::setSeed(kSeed);
+        engine::Services services;
+        services.app = &application_;
+        services.prefs = &prefs_;
+        services.host = &host_;
+        services.audio = &audio_;
+        services.clock = &clock_;
+        services.fonts = fonts;
+        scene_ = std::make_unique<engine::Scene>(services);
+        director_ = scene_->createObject("bench_director")->addComponent<BenchDirector>();
+        director_->rng = &rng;
+        scene::GameScene::build(*scene_, content);
+        frame();  // start-up
+        openEndlessBattle();
+    }
+    ~BenchGame() {
+        scene_.reset();
+        App::resetStatics();
+    }
+    BenchGame(const BenchGame&) = delete;
+    BenchGame& operator=(const BenchGame&) = delete;
+
+    engine::Scene& scene() { return *scene_; }
+    UI_Game& game() { return *UI_Game::Instance(); }
+
+    void frame() {
+        scene_->input().beginFrame();
+        scene_->frame(kStep);
+        audio_.advance(kStep);
+    }
+    // The frame without rendering, timed as a whole; the physics-step part goes to `physicsMs`.
+    double timedFrame(double& physicsMs) {
+        scene_->input().beginFrame();
+        const uint64_t stepsBefore = scene_->time().physicsStepCount();
+        const double ms = timeMs([&] { scene_->frame(kStep); });
+        audio_.advance(kStep);
+        if (scene_->time().physicsStepCount() != stepsBefore + 1)
+            std::fprintf(stderr, "wuxia-bench: a frame ran %llu physics steps\n",
+                         static_cast<unsigned long long>(scene_->time().physicsStepCount() - stepsBefore));
+        physicsMs = msSince(director_->step_start, director_->update_start);
+        return ms;
+    }
+
+    // The enemies, then the items, each group followed by `spawned`, then the projectiles, which take
+    // their push in the frame that follows.
+    template <class Fn>
+    void fill(int enemies, Fn&& spawned) {
+        UI_Game& g = game();
+        const float crowd =
+            std::sqrt(static_cast<float>(enemies) * kFootArea * kCrowdLooseness / engine::kPi);
+        for (int i = 0; i < enemies; ++i)
+            g.addGameEnemy(director_->enemyKind(), director_->discPoint(g, kCrowdInner, crowd));
+        spawned();
+        addItems(enemies * kItemsPerEnemy);
+        spawned();
+        director_->shots_wanted = kShots;
+        director_->addShots();
+        frame();
+    }
+    // Between frames: what died comes back, so the load stays put.
+    void topUp(int enemies) {
+        UI_Game& g = game();
+        const float crowd =
+            std::sqrt(static_cast<float>(enemies) * kFootArea * kCrowdLooseness / engine::kPi);
+        for (int missing = enemies - liveEnemies(); missing > 0; --missing)
+            g.addGameEnemy(director_->enemyKind(), director_->discPoint(g, kCrowdInner, crowd));
+        addItems(enemies * kItemsPerEnemy - liveItems());
+        director_->shots_wanted = std::max(0, kShots - liveShots());
+    }
+
+    int liveEnemies() { return countTagged(*game().sp_layer, "game_enemy"); }
+    int liveItems() { return countTagged(*game().hun_layer, "item"); }
+    int liveShots() { return countEnemyShots(*game().bullet_layer); }
+
+private:
+    void openEndlessBattle() {
+        App::set_first_game(1);  // no tutorial panel holding the battle
+        App::game_fight_index = UI_Game::kEndlessFight;
+        App::Instance()->is_debug = false;  // the game's own spawner runs
+        App::Instance()->startGame();
+        makeHeroUnkillable();
+        frame();
+    }
+    // A huge life and defence, not the invincibility flag: every hit still runs its whole path (the
+    // hit effect, the HUD) as in a real late battle, costs one point, and the hero never falls. No
+    // experience either, so no level-up screen ever holds the battle mid-run. Both last until the
+    // next level-up choice, which never comes.
+    static void makeHeroUnkillable() {
+        App::base_hp_add = 1'000'000'000;
+        App::base_def_add = 1'000'000;
+        App::base_exp_add = 0.0f;
+    }
+    void addItems(int count) {
+        UI_Game& g = game();
+        for (int i = 0; i < count; ++i)
+            g.addItem(director_->arenaPoint(g, kItemClearance), director_->itemType());
+    }
+
+    engine::Application application_;
+    engine::MemoryPreferenceStore prefs_;
+    engine::FixedClock clock_{2024, 5, 20, 12, 0, 0};
+    platform::RecordingHostBridge host_;
+    engine::RecordingAudioBackend audio_;
+    std::unique_ptr<engine::Scene> scene_;
+    BenchDirector* director_ = nullptr;
+};
+
+// --- (b) the scene's bodies in a bare b2World
+
+// Box2D category bits for the scene's layers, given out on first use, with the masks the engine's
+// layer matrix decides.
+class LayerBits {
+public:
+    explicit LayerBits(const engine::PhysicsWorld& matrix) : matrix_(matrix) {}
+
+    // Sets `changed` when a new layer took a bit, which widens the masks of the layers before it.
+    b2Filter filterFor(int layer, bool& changed) {
+        b2Filter f;
+        f.categoryBits = bitOf(layer, changed);
+        f.maskBits = 0;
+        for (const auto& [other, bit] : bits_)
+            if (matrix_.layersCollide(layer, other)) f.maskBits |= bit;
+        return f;
+    }
+
+private:
+    uint16_t bitOf(int layer, bool& changed) {
+        auto it = bits_.find(layer);
+        if (it != bits_.end()) return it->second;
+        if (bits_.size() >= 16) {
+            std::fprintf(stderr, "wuxia-bench: more than 16 physics layers in use\n");
+            std::exit(1);
+        }
+        const auto bit = static_cast<uint16_t>(1u << bits_.size());
+        bits_.emplace(layer, bit);
+        changed = true;
+        return bit;
+    }
+
+    const engine::PhysicsWorld& matrix_;
+    std::map<int, uint16_t> bits_;
+};
+
+struct LayerPairCount {
+    int a;
+    int b;
+    int contacts;
+    int touching;
+};
+
+class RawMirror {
+public:
+    explicit RawMirror(const engine::PhysicsWorld& matrix) : world_(b2Vec2(0.0f, 0.0f)), bits_(matrix) {}
+    RawMirror(const RawMirror&) = delete;
+    RawMirror& operator=(const RawMirror&) = delete;
+
+    // Untimed: bodies and fixtures come and go with the scene's (a new one starts with its object's
+    // pose and velocity), and the moves of the next step are noted.
+    void sync(const engine::GameObject& root) {
+        teleports_.clear();
+        walkers_.clear();
+        dropGone();
+        visit(root);
+        if (refilter_) refilterAll();
+        for (auto& [object, body] : bodies_)
+            prepare(body);
+    }
+    // Timed: the enemies' walk, the code moves, then the step.
+    void step() {
+        walk();
+        for (const auto& [body, xf] : teleports_)
+            body->SetTransform(xf.p, xf.q.GetAngle());
+        world_.Step(kStep, kVelocityIterations, kPositionIterations);
+    }
+
+    size_t moveCount() const { return teleports_.size() + walkers_.size(); }
+    size_t contactCount() const { return static_cast<size_t>(world_.GetContactCount()); }
+    size_t bodyCount() const { return static_cast<size_t>(world_.GetBodyCount()); }
+    size_t fixtureCount() const { return fixtures_; }
+    size_t skippedShapes() const { return skipped_; }
+
+    std::vector<LayerPairCount> contactsByLayers() const {
+        std::map<std::pair<int, int>, LayerPairCount> pairs;
+        for (const b2Contact* c = world_.GetContactList(); c; c = c->GetNext()) {
+            int a = layerOf(*c->GetFixtureA()), b = layerOf(*c->GetFixtureB());
+            if (a > b) std::swap(a, b);
+            LayerPairCount& p = pairs.try_emplace({a, b}, LayerPairCount{a, b, 0, 0}).first->second;
+            ++p.contacts;
+            if (c->IsTouching()) ++p.touching;
+        }
+        std::vector<LayerPairCount> out;
+        for (const auto& [key, p] : pairs)
+            out.push_back(p);
+        std::sort(out.begin(), out.end(),
+                  [](const auto& x, const auto& y) { return x.contacts > y.contacts; });
+        return out;
+    }
+
+private:
+    struct Body {
+        engine::Ref<engine::GameObject> object;
+        engine::Ref<engine::Rigidbody2D> rigidbody;  // none: a collider's own static body
+        engine::Ref<EnemyGame> enemy;
+        b2Body* body = nullptr;
+        engine::WorldPose seenPose;  // the game object's pose at the last sync
+        int shapes = 0;
+        bool massDirty = false;
+    };
+    struct Walker {
+        b2Body* body;
+        float speed;     // units per second towards the hero
+        b2Vec2 heading;  // a charge's unit direction; zero: towards the hero
+    };
+    struct Shape {
+        engine::Ref<engine::Collider> collider;
+        const engine::GameObject* owner = nullptr;
+        std::vector<b2Fixture*> fixtures;
+        engine::WorldPose builtPose;
+        int builtLayer = 0;
+    };
+
+    static int layerOf(const b2Fixture& f) {
+        return static_cast<int>(const_cast<b2Fixture&>(f).GetUserData().pointer);
+    }
+
+    // The collider object's pose in its body's frame; poseOf gives the world pose for the body itself.
+    static engine::WorldPose poseUnder(const engine::GameObject& o, const engine::GameObject& owner) {
+        return &o == &owner ? engine::WorldPose{} : engine::poseOf(o, &owner);
+    }
+
+    static const engine::GameObject& ownerOf(const engine::Collider& c) {
+        const engine::Rigidbody2D* rb = c.attachedRigidbody();
+        return rb ? rb->gameObject() : c.gameObject();
+    }
+
+    // Shapes whose collider went away, left the world or changed body, then bodies left without any.
+    void dropGone() {
+        for (auto it = shapes_.begin(); it != shapes_.end();) {
+            const engine::Collider* c = it->second.collider.get();
+            if (c && c->isInWorld() && &ownerOf(*c) == it->second.owner) {
+                ++it;
+                continue;
+            }
+            removeFixtures(it->second);
+            it = shapes_.erase(it);
+        }
+        for (auto it = bodies_.begin(); it != bodies_.end();) {
+            if (it->second.object && it->second.shapes > 0) {
+                ++it;
+                continue;
+            }
+            if (it->second.body == hero_) hero_ = nullptr;
+            world_.DestroyBody(it->second.body);
+            it = bodies_.erase(it);
+        }
+    }
+
+    void visit(const engine::GameObject& object) {
+        if (!object.activeInHierarchy()) return;
+        for (size_t i = 0; i < object.behaviourCount(); ++i)
+            if (auto* c = dynamic_cast<engine::Collider*>(object.behaviour(i)); c && c->isInWorld())
+                mirror(*c);
+        for (const engine::GameObject* child : object.children())
+            visit(*child);
+    }
+
+    void mirror(const engine::Collider& c) {
+        const engine::GameObject& owner = ownerOf(c);
+        auto found = shapes_.find(&c);
+        if (found != shapes_.end()) {
+            Shape& s = found->second;
+            if (poseUnder(c.gameObject(), owner) == s.builtPose && c.gameObject().layer() == s.builtLayer)
+                return;
+            removeFixtures(s);
+            build(s, bodyFor(owner));
+            return;
+        }
+        Shape& s = shapes_[&c];
+        s.collider = const_cast<engine::Collider*>(&c);
+        s.owner = &owner;
+        build(s, bodyFor(owner));
+    }
+
+    Body& bodyFor(const engine::GameObject& owner) {
+        auto found = bodies_.find(&owner);
+        if (found != bodies_.end()) return found->second;
+        Body& b = bodies_[&owner];
+        b.object = const_cast<engine::GameObject*>(&owner);
+        b.rigidbody = owner.getComponent<engine::Rigidbody2D>();
+        b.enemy = owner.getComponent<EnemyGame>();
+        b2BodyDef def;
+        const engine::WorldPose pose = engine::poseOf(owner);
+        b.seenPose = pose;
+        def.position = {pose.position.x, pose.position.y};
+        def.angle = pose.rotation * engine::kDegToRad;
+        if (const engine::Rigidbody2D* rb = b.rigidbody.get()) {
+            def.type = rb->bodyType() == engine::BodyType::Dynamic     ? b2_dynamicBody
+                       : rb->bodyType() == engine::BodyType::Kinematic ? b2_kinematicBody
+                                                                       : b2_staticBody;
+            def.linearDamping = rb->linearDrag();
+            def.angularDamping = rb->angularDrag();
+            def.fixedRotation = rb->freezeRotation();
+            def.linearVelocity = {rb->velocity().x, rb->velocity().y};
+            def.angularVelocity = rb->angularVelocity() * engine::kDegToRad;
+        }
+        b.body = world_.CreateBody(&def);
+        if (owner.getComponent<SpRole>()) hero_ = b.body;
+        return b;
+    }
+
+    void build(Shape& s, Body& body) {
+        const engine::Collider& c = *s.collider;
+        const engine::GameObject& o = c.gameObject();
+        s.builtPose = poseUnder(o, *body.object);
+        s.builtLayer = o.layer();
+        b2FixtureDef def;
+        def.density = 1.0f;
+        def.isSensor = c.isTrigger();
+        def.filter = bits_.filterFor(o.layer(), refilter_);
+        def.userData.pointer = static_cast<uintptr_t>(o.layer());
+        // Through the owner's pose in the game, not this world's body, which may stand elsewhere: the
+        // shape must sit on the body as the engine's does.
+        const engine::WorldPose ownerPose = engine::poseOf(*body.object);
+        b2Transform bodyXf;
+        bodyXf.Set({ownerPose.position.x, ownerPose.position.y}, ownerPose.rotation * engine::kDegToRad);
+        auto toBody = [&](engine::Vec2 local) {
+            const engine::Vec3 w = o.transformPoint({local.x, local.y, 0.0f});
+            return b2MulT(bodyXf, b2Vec2(w.x, w.y));
+        };
+        ShapeSink sink{*body.body, def, s.fixtures, skipped_};
+        addShapes(c, o.lossyScale(), toBody, sink);
+        fixtures_ += s.fixtures.size();
+        ++body.shapes;
+        body.massDirty = true;
+    }
+
+    struct ShapeSink {
+        static constexpr float kMinArea = 1e-5f;  // Box2D asserts on slivers, as the engine knows
+
+        static float area(const std::vector<b2Vec2>& points) {
+            float twice = 0.0f;
+            for (size_t i = 0; i < points.size(); ++i) {
+                const b2Vec2& a = points[i];
+                const b2Vec2& b = points[(i + 1) % points.size()];
+                twice += a.x * b.y - b.x * a.y;
+            }
+            return 0.5f * twice;
+        }
+
+        b2Body& body;
+        b2FixtureDef& def;
+        std::vector<b2Fixture*>& out;
+        size_t& skipped;
+
+        void circle(b2Vec2 center, float radius) {
+            b2CircleShape shape;
+            shape.m_p = center;
+            shape.m_radius = radius;
+            def.shape = &shape;
+            out.push_back(body.CreateFixture(&def));
+        }
+        void polygon(const std::vector<b2Vec2>& points) {
+            if (points.size() < 3 || points.size() > b2_maxPolygonVertices) {
+                ++skipped;
+                return;
+            }
+            if (std::fabs(area(points)) < kMinArea) {
+                ++skipped;
+                return;
+            }
+            b2PolygonShape shape;
+            shape.Set(points.data(), static_cast<int32>(points.size()));
+            def.shape = &shape;
+            out.push_back(body.CreateFixture(&def));
+        }
+    };
+
+    // The engine's shapes of each collider kind, in the body's frame.
+    template <class ToBody>
+    static void addShapes(const engine::Collider& c, engine::Vec3 scale, ToBody toBody, ShapeSink& sink) {
+        const engine::Vec2 off = c.offset();
+        if (const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(&c)) {
+            sink.circle(toBody(off), circle->radius() * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+            return;
+        }
+        if (const auto* box = dynamic_cast<const engine::BoxCollider2D*>(&c)) {
+            const engine::Vec2 h = box->size() * 0.5f;
+            sink.polygon({toBody({off.x - h.x, off.y - h.y}), toBody({off.x + h.x, off.y - h.y}),
+                          toBody({off.x + h.x, off.y + h.y}), toBody({off.x - h.x, off.y + h.y})});
+            return;
+        }
+        if (const auto* capsule = dynamic_cast<const engine::CapsuleCollider2D*>(&c)) {
+            addCapsule(*capsule, scale, toBody, sink);
+            return;
+        }
+        if (const auto* polygon = dynamic_cast<const engine::PolygonCollider2D*>(&c)) {
+            std::vector<b2Vec2> points;
+            for (engine::Vec2 p : polygon->points())
+                points.push_back(toBody(p + off));
+            sink.polygon(points);
+            return;
+        }
+        ++sink.skipped;
+    }
+
+    template <class ToBody>
+    static void addCapsule(const engine::CapsuleCollider2D& c, engine::Vec3 scale, ToBody toBody,
+                           ShapeSink& sink) {
+        const bool vertical = c.direction() == engine::CapsuleDirection::Vertical;
+        const float across = vertical ? c.size().x : c.size().y;
+        const float along = vertical ? c.size().y : c.size().x;
+        const float radius = 0.5f * across * std::fabs(vertical ? scale.x : scale.y);
+        const engine::Vec2 mid = c.offset();
+        const float straight = along - across;
+        if (straight <= 0.0f) {
+            sink.circle(toBody(mid), radius);
+            return;
+        }
+        const engine::Vec2 axis = vertical ? engine::Vec2{0.0f, 1.0f} : engine::Vec2{1.0f, 0.0f};
+        const engine::Vec2 side = vertical ? engine::Vec2{1.0f, 0.0f} : engine::Vec2{0.0f, 1.0f};
+        const engine::Vec2 a = axis * (0.5f * straight);
+        const engine::Vec2 b = side * (0.5f * across);
+        sink.polygon({toBody(mid - a - b), toBody(mid - a + b), toBody(mid + a + b), toBody(mid + a - b)});
+        sink.circle(toBody(mid + a), radius);
+        sink.circle(toBody(mid - a), radius);
+    }
+
+    void removeFixtures(Shape& s) {
+        auto body = bodies_.find(s.owner);
+        if (body == bodies_.end()) return;
+        for (b2Fixture* f : s.fixtures)
+            body->second.body->DestroyFixture(f);
+        fixtures_ -= s.fixtures.size();
+        s.fixtures.clear();
+        --body->second.shapes;
+        body->second.massDirty = true;
+    }
+
+    void refilterAll() {
+        refilter_ = false;
+        bool unused = false;
+        for (b2Body* b = world_.GetBodyList(); b; b = b->GetNext())
+            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+                f->SetFilterData(bits_.filterFor(layerOf(*f), unused));
+    }
+
+    // The engine's mass rule: exactly the set mass, centre and inertia from the shapes.
+    static void applyMass(b2Body& b, float setMass) {
+        if (b.GetType() != b2_dynamicBody) return;
+        b.ResetMassData();
+        b2MassData shapes;
+        b.GetMassData(&shapes);
+        const float mass = std::max(setMass, 1e-4f);
+        b2MassData md;
+        md.mass = mass;
+        md.center = shapes.center;
+        md.I = 0.0f;
+        const float centroidInertia = shapes.I - shapes.mass * b2Dot(shapes.center, shapes.center);
+        if (shapes.mass > 0.0f && centroidInertia > 0.0f)
+            md.I = centroidInertia * (mass / shapes.mass) + mass * b2Dot(shapes.center, shapes.center);
+        b.SetMassData(&md);
+    }
+
+    void prepare(Body& b) {
+        const engine::Rigidbody2D* rb = b.rigidbody.get();
+        if (b.massDirty && rb) applyMass(*b.body, rb->mass());
+        b.massDirty = false;
+        const bool enabled = !rb || rb->isActiveAndEnabled();
+        if (b.body->IsEnabled() != enabled) b.body->SetEnabled(enabled);
+        const engine::WorldPose pose = engine::poseOf(*b.object);
+        if (const EnemyGame* enemy = b.enemy.get())
+            noteWalk(b, *enemy);
+        else if (b.body->GetType() != b2_dynamicBody && pose != b.seenPose)
+            noteTeleport(b, pose);
+        b.seenPose = pose;
+    }
+
+    // Enemies move by the game's own rule, in this world: free ones walk to this world's hero, a
+    // charge runs straight on. So the crowd here presses and piles as the game's does, and each move is
+    // a teleport, as the engine's is.
+    void noteWalk(const Body& b, const EnemyGame& enemy) {
+        constexpr int kFree = 0;
+        constexpr int kCharge = 20;
+        constexpr int kRunning = 2;
+        constexpr float kChargeSpeed = 10.0f;
+        if (enemy.in_attack == kFree) {
+            walkers_.push_back({b.body, enemy.is_area ? enemy.move_speed * 0.5f : enemy.move_speed, {0, 0}});
+            return;
+        }
+        const engine::Vec2 dir = enemy.chongjiDir.xy();
+        if (enemy.in_attack != kCharge || enemy.chongji_state != kRunning || dir.length() <= 0.0f) return;
+        const engine::Vec2 unit = dir.normalized();
+        walkers_.push_back({b.body, kChargeSpeed, {unit.x, unit.y}});
+    }
+
+    // Kinematic and static bodies move only when game code moves them (tweens, the walls that follow
+    // the camera); dynamic ones other than enemies move by their own physics here too.
+    void noteTeleport(const Body& b, const engine::WorldPose& pose) {
+        b2Transform xf;
+        xf.Set({pose.position.x, pose.position.y}, pose.rotation * engine::kDegToRad);
+        teleports_.emplace_back(b.body, xf);
+    }
+
+    void walk() {
+        const b2Vec2 hero = hero_ ? hero_->GetPosition() : b2Vec2(0.0f, 0.0f);
+        for (const Walker& w : walkers_) {
+            const b2Vec2 at = w.body->GetPosition();
+            b2Vec2 dir = w.heading;
+            if (dir.x == 0.0f && dir.y == 0.0f) {
+                dir = hero - at;
+                const float length = dir.Length();
+                dir = length > 1e-5f ? (1.0f / length) * dir : b2Vec2(0.0f, 0.0f);
+            }
+            w.body->SetTransform(at + (w.speed * kStep) * dir, w.body->GetAngle());
+        }
+    }
+
+    b2World world_;
+    LayerBits bits_;
+    bool refilter_ = false;
+    std::unordered_map<const engine::GameObject*, Body> bodies_;
+    std::unordered_map<const engine::Collider*, Shape> shapes_;
+    std::vector<std::pair<b2Body*, b2Transform>> teleports_;
+    std::vector<Walker> walkers_;
+    b2Body* hero_ = nullptr;
+    size_t fixtures_ = 0;
+    size_t skipped_ = 0;
+};
+
+// --- (c) rendering
+
+struct RenderResult {
+    Stats total;
+    Stats scene;   // the scene renderer into the draw list
+    Stats device;  // the software renderer into the offscreen surface
+    size_t quads = 0;
+    size_t batches = 0;
+    size_t switches = 0;  // quads whose texture differs from the one before
+    size_t textures = 0;
+    size_t culled = 0;
+    size_t offCanvas = 0;  // quads drawn that lie wholly outside the canvas
+    double textureMb = 0.0;
+    const engine::Texture* largest = nullptr;
+};
+
+size_t textureSwitches(const engine::DrawList& list) {
+    size_t switches = 0;
+    const std::vector<engine::Quad>& quads = list.quads();
+    for (size_t i = 1; i < quads.size(); ++i)
+        if (quads[i].texture != quads[i - 1].texture) ++switches;
+    return switches;
+}
+
+constexpr float kCanvasHalfWidth = 960.0f;
+constexpr float kCanvasHalfHeight = 540.0f;
+
+bool outsideCanvas(const engine::Quad& q) {
+    float left = q.corners[0].x, right = left, bottom = q.corners[0].y, top = bottom;
+    for (const engine::Vec2& c : q.corners) {
+        left = std::min(left, c.x);
+        right = std::max(right, c.x);
+        bottom = std::min(bottom, c.y);
+        top = std::max(top, c.y);
+    }
+    return right < -kCanvasHalfWidth || left > kCanvasHalfWidth || top < -kCanvasHalfHeight ||
+           bottom > kCanvasHalfHeight;
+}
+
+size_t offCanvasQuads(const engine::DrawList& list) {
+    size_t n = 0;
+    for (const engine::Quad& q : list.quads())
+        if (outsideCanvas(q)) ++n;
+    return n;
+}
+
+std::unordered_set<const engine::Texture*> distinctTextures(const engine::DrawList& list) {
+    std::unordered_set<const engine::Texture*> seen;
+    for (const engine::Quad& q : list.quads())
+        if (q.texture) seen.insert(q.texture);
+    return seen;
+}
+
+// The pixels of the frame's textures, each held once more by the device once uploaded.
+double textureMb(const std::unordered_set<const engine::Texture*>& textures,
+                 const engine::Texture*& largest) {
+    double bytes = 0.0;
+    largest = nullptr;
+    for (const engine::Texture* t : textures) {
+        bytes += static_cast<double>(t->pixels().size());
+        if (!largest || t->pixels().size() > largest->pixels().size()) largest = t;
+    }
+    return bytes / (1024.0 * 1024.0);
+}
+
+RenderResult timeRendering(BenchGame& bench, engine::GraphicsDevice& device, engine::FontRasterizer* fonts) {
+    engine::Scene& scene = bench.scene();
+    engine::SceneRenderer renderer;
+    engine::DrawList list;
+    RenderResult r;
+    for (int i = 0; i < kRenderWarmUp + kRenderFrames; ++i) {
+        bench.topUp(0);  // keep the projectiles flying; enemies and items stay as they are
+        scene.input().beginFrame();
+        scene.beginFrame(kStep);
+        const engine::Camera* camera = engine::Camera::main(scene);
+        const engine::Color clear = camera ? camera->backgroundColor : engine::Color::black();
+        const double sceneMs = timeMs([&] { renderer.render(scene, list, fonts); });
+        const double deviceMs = timeMs([&] { device.render(list, clear); });
+        scene.endFrame();
+        if (i < kRenderWarmUp) continue;
+        r.scene.add(sceneMs);
+        r.device.add(deviceMs);
+        r.total.add(sceneMs + deviceMs);
+    }
+    r.quads = list.size();
+    r.batches = static_cast<size_t>(device.lastBatchCount());
+    r.switches = textureSwitches(list);
+    const std::unordered_set<const engine::Texture*> textures = distinctTextures(list);
+    r.textures = textures.size();
+    r.textureMb = textureMb(textures, r.largest);
+    r.culled = renderer.culledCount();
+    r.offCanvas = offCanvasQuads(list);
+    return r;
+}
+
+// --- one load
+
+struct LoadResult {
+    int enemies = 0;
+    Stats game;
+    Stats physics;
+    Stats raw;
+    Stats ratio;
+    Stats liveEnemies;
+    Stats liveShots;
+    Stats moves;
+    size_t contacts = 0;
+    size_t rawContacts = 0;
+    size_t touching = 0;
+    RenderResult render;
+};
+
+const char* layerName(int layer) {
+    using L = CollisionLayer;
+    switch (layer) {
+        case L::kHeroSolid:
+            return "hero";
+        case L::kHeroBody:
+            return "hero body";
+        case L::kPickup:
+            return "pick-up";
+        case L::kEnemySolid:
+            return "enemy";
+        case L::kEnemyBody:
+            return "enemy body";
+        case L::kHeroShot:
+            return "hero shot";
+        case L::kEnemyShot:
+            return "enemy shot";
+        case L::kItem:
+            return "item";
+        case L::kSide:
+            return "side";
+        case L::kWall:
+            return "wall";
+        case L::kBounds:
+            return "bounds";
+        default:
+            return "other";
+    }
+}
+
+bool isEnemyLayer(int layer) {
+    return layer == CollisionLayer::kEnemySolid || layer == CollisionLayer::kEnemyBody;
+}
+
+bool isShotLayer(int layer) {
+    return layer == CollisionLayer::kHeroShot || layer == CollisionLayer::kEnemyShot;
+}
+
+// Pairs that must never exist: orb-orb, orb-enemy, projectile-projectile.
+bool isForbidden(const LayerPairCount& p) {
+    const bool item = p.a == CollisionLayer::kItem || p.b == CollisionLayer::kItem;
+    if (p.a == p.b && p.a == CollisionLayer::kItem) return true;
+    if (item && (isEnemyLayer(p.a) || isEnemyLayer(p.b))) return true;
+    return isShotLayer(p.a) && isShotLayer(p.b);
+}
+
+void printContacts(const RawMirror& raw) {
+    std::printf("      by layer pair (contacts/touching):");
+    int forbidden = 0;
+    for (const LayerPairCount& p : raw.contactsByLayers()) {
+        std::printf(" %s-%s %d/%d;", layerName(p.a), layerName(p.b), p.contacts, p.touching);
+        if (isForbidden(p)) forbidden += p.contacts;
+    }
+    std::printf("\n      orb-orb, orb-enemy, projectile-projectile contacts: %d\n", forbidden);
+}
+
+LoadResult runLoad(int enemies, const scene::GameScene::Content& content, engine::FontRasterizer* fonts,
+                   engine::GraphicsDevice& device) {
+    std::mt19937 rng(kSeed + static_cast<uint32_t>(enemies));
+    const Clock::time_point bootStart = Clock::now();
+    BenchGame bench(content, fonts, rng);
+    std::printf(
+        "N=%d: booted with the battle open in %.0f ms (art painted beforehand); peak memory %.1f MB\n",
+        enemies, msSince(bootStart, Clock::now()), peakMemoryMb());
+    RawMirror raw(bench.scene().physics());
+    engine::GameObject& world = *bench.game().sp_layer->parent();
+    // Mirrored group by group, as the engine met them: the order of insertion shapes Box2D's tree,
+    // and with it the cost of every query.
+    raw.sync(world);
+    bench.fill(enemies, [&] { raw.sync(world); });
+    LoadResult r;
+    r.enemies = enemies;
+    for (int i = 0; i < kWarmUpSteps + kMeasuredSteps; ++i) {
+        bench.topUp(enemies);
+        double physicsMs = 0.0;
+        const double gameMs = bench.timedFrame(physicsMs);
+        raw.sync(world);
+        const double rawMs = timeMs([&] { raw.step(); });
+        if (i < kWarmUpSteps) continue;
+        r.game.add(gameMs);
+        r.physics.add(physicsMs);
+        r.raw.add(rawMs);
+        r.ratio.add(gameMs / rawMs);
+        r.liveEnemies.add(bench.liveEnemies());
+        r.liveShots.add(bench.liveShots());
+        r.moves.add(static_cast<double>(raw.moveCount()));
+    }
+    r.contacts = bench.scene().physics().contactCount();
+    r.touching = bench.scene().physics().touchingPairCount();
+    r.rawContacts = raw.contactCount();
+
+    std::printf(
+        "N=%d: %.0f enemies live on average, %d items, %.0f enemy projectiles; %zu bodies; the hero took %d "
+        "hits\n",
+        enemies, r.liveEnemies.mean(), bench.liveItems(), r.liveShots.mean(),
+        bench.scene().physics().bodyCount(), App::game_del_hp);
+    if (bench.game().game_is_win != UI_Game::WinType::None)
+        std::printf("      the battle ended during the run: the figures are not those of a running battle\n");
+    std::printf("  (a) game frame      median %6.3f ms  p99 %6.3f ms   (physics step %6.3f / %6.3f)\n",
+                r.game.median(), r.game.p99(), r.physics.median(), r.physics.p99());
+    std::printf(
+        "  (b) raw Box2D step  median %6.3f ms  p99 %6.3f ms   (%zu bodies, %zu fixtures, %.0f moved by "
+        "code)\n",
+        r.raw.median(), r.raw.p99(), raw.bodyCount(), raw.fixtureCount(), r.moves.median());
+    std::printf(
+        "      ratio (a)/(b): of medians %.2f, of p99s %.2f, median per step %.2f; physics step alone %.2f\n",
+        r.game.median() / r.raw.median(), r.game.p99() / r.raw.p99(), r.ratio.median(),
+        r.physics.median() / r.raw.median());
+    std::printf("      contacts: game %zu (%.2f per enemy, %zu touching pairs), raw %zu\n", r.contacts,
+                static_cast<double>(r.contacts) / enemies, r.touching, r.rawContacts);
+    printContacts(raw);
+    std::printf("      peak memory after the steps %.1f MB\n", peakMemoryMb());
+    if (raw.skippedShapes() > 0) std::printf("      shapes not mirrored: %zu\n", raw.skippedShapes());
+
+    r.render = timeRendering(bench, device, fonts);
+    const RenderResult& v = r.render;
+    std::printf("  (c) render          median %6.3f ms  (scene renderer %.3f + software device %.3f)\n",
+                v.total.median(), v.scene.median(), v.device.median());
+    std::printf(
+        "      %zu quads (%zu of them wholly off the canvas), %zu batches, %zu texture switches, %zu "
+        "textures; %zu world renderables culled\n",
+        v.quads, v.offCanvas, v.batches, v.switches, v.textures, v.culled);
+    if (v.largest)
+        std::printf("      textures drawn %.1f MB, the largest %s %dx%d\n", v.textureMb,
+                    v.largest->name().c_str(), v.largest->width(), v.largest->height());
+    std::printf("      peak memory after rendering %.1f MB\n", peakMemoryMb());
+    std::fflush(stdout);
+    return r;
+}
+
+const LoadResult* find(const std::vector<LoadResult>& results, int enemies) {
+    for (const LoadResult& r : results)
+        if (r.enemies == enemies) return &r;
+    return nullptr;
+}
+
+void printSummary(const std::vector<LoadResult>& results) {
+    const LoadResult* ref = find(results, kReferenceEnemies);
+    const LoadResult* twice = find(results, 2 * kReferenceEnemies);
+    if (!ref || !twice) return;
+    const double growthGame = twice->game.median() / ref->game.median();
+    const double growthRaw = twice->raw.median() / ref->raw.median();
+    const double ratio = ref->game.median() / ref->raw.median();
+    const double contacts = static_cast<double>(ref->contacts) / ref->enemies;
+    const double memory = peakMemoryMb();
+    std::printf("growth N=1000 -> 2000 (medians): game %.2fx, raw %.2fx, render %.2fx\n", growthGame,
+                growthRaw, twice->render.total.median() / ref->render.total.median());
+    std::printf("peak memory (ru_maxrss): %.1f MB\n", memory);
+    std::printf("targets at N=1000:\n");
+    std::printf("  game frame median %.2f ms <= %.1f: %s;  p99 %.2f ms <= %.1f: %s\n", ref->game.median(),
+                kTargetMedianMs, verdict(ref->game.median() <= kTargetMedianMs), ref->game.p99(),
+                kTargetP99Ms, verdict(ref->game.p99() <= kTargetP99Ms));
+    std::printf("  (a)/(b) %.2f <= %.1f: %s;  growth %.2fx <= %.1fx: %s\n", ratio, kTargetRatio,
+                verdict(ratio <= kTargetRatio), growthGame, kTargetGrowth,
+                verdict(growthGame <= kTargetGrowth));
+    std::printf("  contacts per enemy %.2f <= %.1f: %s\n", contacts, kTargetContactsPerEnemy,
+                verdict(contacts <= kTargetContactsPerEnemy));
+    // The software device also fills every pixel, which a phone's GPU does: the scene renderer's part is
+    // the CPU work that stays.
+    const RenderResult& v = ref->render;
+    std::printf(
+        "  render %.2f ms <= %.1f: %s (scene renderer alone %.2f ms: %s);  texture switches %zu <= %zu: %s\n",
+        v.total.median(), kTargetRenderMs, verdict(v.total.median() <= kTargetRenderMs), v.scene.median(),
+        verdict(v.scene.median() <= kTargetRenderMs), v.switches, kTargetTextureSwitches,
+        verdict(v.switches <= kTargetTextureSwitches));
+    std::printf("  peak memory %.1f MB < %.0f: %s\n", memory, kTargetMemoryMb,
+                verdict(memory < kTargetMemoryMb));
+}
+
+// Enemy counts from the command line, 500 1000 2000 without any.
+std::vector<int> loadsFrom(int argc, char** argv) {
+    std::vector<int> loads;
+    for (int i = 1; i < argc; ++i)
+        if (const int n = std::atoi(argv[i]); n > 0) loads.push_back(n);
+    if (loads.empty()) loads = {500, 1000, 2000};
+    return loads;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Clock::time_point started = Clock::now();
+    // Painted once and shared by every boot, as the menu and battle art are in a real run.
+    scene::GameScene::Content content;
+    const double artMs = timeMs([&] {
+        content.art = std::make_shared<const scene::ArtLibrary>();
+        content.battleArt = std::make_shared<const scene::BattleArt>();
+    });
+    platform::TtfFontRasterizer fonts;
+    std::unique_ptr<platform::SdlGraphicsDevice> device =
+        platform::SdlGraphicsDevice::offscreen(kOffscreenWidth, kOffscreenHeight);
+    if (!device) {
+        std::fprintf(stderr, "wuxia-bench: no offscreen renderer\n");
+        return 1;
+    }
+    std::printf(
+        "wuxia-bench: endless battle, seed %u, %d projectiles, %d items per enemy; %d steps of %.2f s "
+        "measured after %d, render %d frames at %dx%d\n",
+        kSeed, kShots, kItemsPerEnemy, kMeasuredSteps, kStep, kWarmUpSteps, kRenderFrames, kOffscreenWidth,
+        kOffscreenHeight);
+    std::printf("  art painted in %.0f ms, once for every boot\n", artMs);
+    std::printf(
+        "  (a) one whole scene frame of one physics step, no rendering; in brackets its physics step,\n"
+        "      from the first behaviour's step to the first update: behaviours, spawning, Box2D with the\n"
+        "      engine's syncs, contact callbacks\n"
+        "  (b) a bare b2World with the same bodies, fixtures and layer filter, its enemies walking by the\n"
+        "      game's rule: the walk and code moves as teleports, then b2World::Step(0.02, 8, 3)\n"
+        "  (c) SceneRenderer::render into a draw list + the software SDL device into an offscreen surface\n");
+    std::vector<LoadResult> results;
+    for (int enemies : loadsFrom(argc, argv))
+        results.push_back(runLoad(enemies, content, &fonts, *device));
+    printSummary(results);
+    std::printf("run time %.1f s\n", msSince(started, Clock::now()) / 1000.0);
+    return 0;
+}
