@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -128,6 +129,8 @@ public:
     void roleRelive();
 
     // Battle steps and spawning (UI_GameWaves.cpp).
+    // Told of every birth as it begins, for tools that watch a battle; bigWave marks AddBigBo's births.
+    std::function<void(int index, bool bigWave)> onEnemyBorn;
     void dealBattleData(bool is_init);
     void dealBattleData_wujin(bool is_init);
     void CreateEnemy();
@@ -199,6 +202,7 @@ private:
     void createMixed(float dt);
     void createKindTwo(float dt);
 
+    bool in_big_wave_ = false;  // set around AddBigBo's births
     // Reused by the spawner so that a step allocates nothing.
     std::vector<int> mixed_kinds_;
     std::vector<int> mixed_scratch_;

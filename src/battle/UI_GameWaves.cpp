@@ -148,6 +148,7 @@ engine::Vec3 UI_Game::getRandomPosition() const {
 }
 
 void UI_Game::addEnemyBorn(int index, engine::Vec3 pos) {
+    if (onEnemyBorn) onEnemyBorn(index, in_big_wave_);
     engine::GameObject* born = spawn(*efx_born, *hun_layer, pos);
     Efx* efx = born->getComponent<Efx>();
     efx->init();
@@ -179,10 +180,12 @@ void UI_Game::dealBigBo() {
 
 engine::Sequence UI_Game::AddBigBo(int index) {
     co_await engine::WaitForSeconds{static_cast<float>(index) * kBigBoBurstGap};
+    in_big_wave_ = true;
     for (int i = 0; i < kBigBoBurst; ++i) {
         const int kind = engine::Random::range(0, 2);
         addEnemyBorn(kind, getRandomPosition());
     }
+    in_big_wave_ = false;
     co_await engine::WaitForEndOfFrame{};
 }
 

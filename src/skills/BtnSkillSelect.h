@@ -28,6 +28,8 @@ public:
 
     void init(const SkillGame& t_skill);
     void btnPress();
+    // The skill this card offers, at the level it would reach; none before init.
+    const SkillAll* skill() const { return skill_data.get(); }
 
 private:
     std::shared_ptr<SkillAll> skill_data;

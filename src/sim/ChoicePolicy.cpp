@@ -1,0 +1,37 @@
+#include "sim/ChoicePolicy.h"
+
+#include <cassert>
+
+#include "engine/Random.h"
+#include "skills/SkillAll.h"
+
+namespace sim {
+
+std::optional<ChoicePolicy> ChoicePolicy::fromName(std::string_view name) {
+    if (name == "first") return ChoicePolicy(Kind::First);
+    if (name == "random") return ChoicePolicy(Kind::Random);
+    if (name == "greedy") return ChoicePolicy(Kind::Greedy);
+    return std::nullopt;
+}
+
+size_t ChoicePolicy::choose(const std::vector<const SkillAll*>& offered) const {
+    assert(!offered.empty() && "a level-up offers at least one skill");
+    switch (kind_) {
+        case Kind::First:
+            return 0;
+        case Kind::Random:
+            return static_cast<size_t>(engine::Random::range(0, static_cast<int>(offered.size())));
+        case Kind::Greedy:
+            return greedy(offered);
+    }
+    return 0;
+}
+
+size_t ChoicePolicy::greedy(const std::vector<const SkillAll*>& offered) {
+    for (const int wanted : kGreedyOrder)
+        for (size_t k = 0; k < offered.size(); ++k)
+            if (offered[k] && offered[k]->sk_index == wanted) return k;
+    return 0;
+}
+
+}  // namespace sim

@@ -1,0 +1,86 @@
+#include "sim/SimOptions.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
+
+#include "sim/Bot.h"
+#include "sim/ChoicePolicy.h"
+
+namespace sim {
+
+namespace {
+
+constexpr std::array<int, 6> kFights = {0, 1, 2, 3, 100, 101};
+constexpr int kMaxStars = 3;
+
+template <class T>
+bool number(std::string_view s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool bad(std::string& error, std::string_view flag, std::string_view wants, std::string_view value) {
+    error = std::string(flag) + " wants " + std::string(wants) + ", not '" + std::string(value) + "'";
+    return false;
+}
+
+}  // namespace
+
+const char* SimOptions::usage() {
+    return "usage: wuxia-sim [--fight 0|1|2|3|100|101] [--stars 0..3] [--seed K] [--runs R] [--minutes M] "
+           "[--debug] [--god] [--bot idle|kite] [--choice first|random|greedy] [--save-dir DIR]";
+}
+
+bool SimOptions::parse(int argc, const char* const* argv, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        if (flag == "--debug") {
+            debug = true;
+            continue;
+        }
+        if (flag == "--god") {
+            god = true;
+            continue;
+        }
+        if (flag == "--help" || flag == "-h") {
+            help = true;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            error = std::string(flag) + " needs a value";
+            return false;
+        }
+        const std::string_view value = argv[++i];
+        if (flag == "--fight") {
+            if (!number(value, fight) || std::find(kFights.begin(), kFights.end(), fight) == kFights.end())
+                return bad(error, flag, "0, 1, 2, 3, 100 or 101", value);
+        } else if (flag == "--stars") {
+            if (!number(value, stars) || stars < 0 || stars > kMaxStars)
+                return bad(error, flag, "0..3", value);
+        } else if (flag == "--seed") {
+            if (!number(value, seed)) return bad(error, flag, "a non-negative number", value);
+        } else if (flag == "--runs") {
+            if (!number(value, runs) || runs < 1) return bad(error, flag, "a number of at least 1", value);
+            runsGiven = true;
+        } else if (flag == "--minutes") {
+            if (!number(value, minutes) || !(minutes > 0.0f))
+                return bad(error, flag, "a positive number", value);
+        } else if (flag == "--bot") {
+            if (!Bot::make(value)) return bad(error, flag, "idle or kite", value);
+            bot = value;
+        } else if (flag == "--choice") {
+            if (!ChoicePolicy::fromName(value)) return bad(error, flag, "first, random or greedy", value);
+            choice = value;
+        } else if (flag == "--save-dir") {
+            saveDir = value;
+        } else {
+            error = "unknown flag " + std::string(flag);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace sim

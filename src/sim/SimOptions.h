@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace sim {
+
+// The simulator's flags. One run is one battle of a fresh game; --runs R plays seeds seed .. seed+R-1.
+struct SimOptions {
+    static constexpr float kDefaultMinutes = 30.0f;
+
+    int fight = 0;                    // --fight N: App::game_fight_index (0..3, 100, 101)
+    int stars = 0;                    // --stars S: the stage's saved stars before the battle (0..3)
+    uint32_t seed = 1;                // --seed K
+    int runs = 1;                     // --runs R
+    bool runsGiven = false;           // --runs was on the line: a summary follows the runs
+    float minutes = kDefaultMinutes;  // --minutes M: a cap on battle time
+    bool debug = false;               // --debug: App::is_debug
+    bool god = false;                 // --god: the hero takes no damage
+    std::string bot = "idle";         // --bot idle|kite
+    std::string choice = "first";     // --choice first|random|greedy
+    std::string saveDir;              // --save-dir DIR: saved progress in DIR; empty: in memory
+    bool help = false;
+
+    // False with `error` set on an unknown flag or a missing or bad value.
+    bool parse(int argc, const char* const* argv, std::string& error);
+    static const char* usage();
+};
+
+}  // namespace sim

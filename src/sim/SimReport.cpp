@@ -1,0 +1,64 @@
+#include "sim/SimReport.h"
+
+#include <cmath>
+
+#include "engine/Time.h"
+#include "sim/Percentile.h"
+
+namespace sim {
+
+namespace {
+
+constexpr double kStepsPerSecond = 50.0;  // 1 / Time::kFixedDeltaTime, kept exact
+static_assert(engine::Time::kFixedDeltaTime == 0.02f);
+constexpr double kMsDigits = 1000.0;  // step times to a microsecond
+
+double rounded(double ms) {
+    return std::round(ms * kMsDigits) / kMsDigits;
+}
+
+engine::Json minuteJson(const MinuteStats& m) {
+    return {{"spawned",
+             {{"kind0", m.kind0},
+              {"kind1", m.kind1},
+              {"kind2", m.kind2},
+              {"boss", m.boss},
+              {"big_wave", m.big_wave}}},
+            {"alive_max", m.alive_max},
+            {"items_max", m.items_max},
+            {"kills", m.kills}};
+}
+
+}  // namespace
+
+double SimReport::secondsOf(long steps) {
+    return static_cast<double>(steps) / kStepsPerSecond;
+}
+
+engine::Json SimReport::toJson() const {
+    engine::Json out;
+    out["fight"] = fight;
+    out["stars"] = stars;
+    out["seed"] = seed;
+    out["bot"] = bot;
+    out["choice"] = choice;
+    out["debug"] = debug;
+    out["god"] = god;
+    out["result"] = result;
+    out["seconds"] = seconds();
+    out["boss_born_at"] = boss_born_step ? engine::Json(secondsOf(*boss_born_step)) : engine::Json(nullptr);
+    out["kills"] = kills;
+    out["level"] = level;
+    out["coins"] = coins;
+    out["skills"] = engine::Json::array();
+    for (const Skill& s : skills)
+        out["skills"].push_back({{"index", s.index}, {"level", s.level}});
+    out["per_minute"] = engine::Json::array();
+    for (const MinuteStats& m : per_minute)
+        out["per_minute"].push_back(minuteJson(m));
+    out["ms_per_step"] = {{"median", rounded(Percentile::of(step_ms, 0.5))},
+                          {"p99", rounded(Percentile::of(step_ms, 0.99))}};
+    return out;
+}
+
+}  // namespace sim

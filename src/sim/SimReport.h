@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Json.h"
+#include "sim/MinuteStats.h"
+
+namespace sim {
+
+// The record of one simulated battle, written out as one JSON object.
+struct SimReport {
+    struct Skill {
+        int index = 0;
+        int level = 0;
+    };
+
+    int fight = 0;
+    int stars = 0;
+    uint32_t seed = 0;
+    std::string bot;
+    std::string choice;
+    bool debug = false;
+    bool god = false;
+    std::string result;  // "win", "lose" or "timeout"
+    long steps = 0;      // physics steps of battle until the result or the cap
+    std::optional<long> boss_born_step;
+    int kills = 0;
+    int level = 1;
+    int coins = 0;
+    std::vector<Skill> skills;
+    std::vector<MinuteStats> per_minute;
+    std::vector<double> step_ms;  // real time of each battle step's frame
+
+    static double secondsOf(long steps);
+    double seconds() const { return secondsOf(steps); }
+    engine::Json toJson() const;
+};
+
+}  // namespace sim

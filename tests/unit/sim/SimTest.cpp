@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Json.h"
+#include "sim/BattleSim.h"
+#include "sim/BattleView.h"
+#include "sim/ChoicePolicy.h"
+#include "sim/KiteBot.h"
+#include "sim/SimOptions.h"
+#include "sim/SimRunner.h"
+#include "skills/SkillAll.h"
+#include "unit/battle/QuietBattle.h"
+
+namespace {
+
+// Painting takes a good part of a boot and never changes: one copy for every run of this file.
+const sim::BattleSim::Art& art() {
+    static const sim::BattleSim::Art painted = sim::BattleSim::Art::paint();
+    return painted;
+}
+
+sim::SimOptions optionsFor(std::vector<const char*> args) {
+    args.insert(args.begin(), "wuxia-sim");
+    sim::SimOptions options;
+    std::string error;
+    EXPECT_TRUE(options.parse(static_cast<int>(args.size()), args.data(), error)) << error;
+    return options;
+}
+
+engine::Json play(const std::vector<const char*>& args, uint32_t seed) {
+    sim::SimRunner runner(optionsFor(args), art());
+    return runner.runOne(seed).toJson();
+}
+
+engine::Json withoutTimes(engine::Json report) {
+    report.erase("ms_per_step");
+    return report;
+}
+
+}  // namespace
+
+TEST(SimOptions, ParsesEveryFlag) {
+    const sim::SimOptions o =
+        optionsFor({"--fight", "101", "--stars", "2", "--seed", "9", "--runs", "3", "--minutes", "1.5",
+                    "--debug", "--god", "--bot", "kite", "--choice", "greedy", "--save-dir", "/tmp/x"});
+    EXPECT_EQ(o.fight, 101);
+    EXPECT_EQ(o.stars, 2);
+    EXPECT_EQ(o.seed, 9u);
+    EXPECT_EQ(o.runs, 3);
+    EXPECT_TRUE(o.runsGiven);
+    EXPECT_FLOAT_EQ(o.minutes, 1.5f);
+    EXPECT_TRUE(o.debug);
+    EXPECT_TRUE(o.god);
+    EXPECT_EQ(o.bot, "kite");
+    EXPECT_EQ(o.choice, "greedy");
+    EXPECT_EQ(o.saveDir, "/tmp/x");
+}
+
+TEST(SimOptions, RefusesBadValues) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--fight", "4"},   {"--fight", "99"},    {"--stars", "4"},     {"--stars", "-1"},
+        {"--runs", "0"},    {"--minutes", "0"},   {"--minutes", "abc"}, {"--seed", "-3"},
+        {"--bot", "chase"}, {"--choice", "best"}, {"--seed"},           {"--frames", "3"},
+    };
+    for (std::vector<const char*> args : bad) {
+        args.insert(args.begin(), "wuxia-sim");
+        sim::SimOptions options;
+        std::string error;
+        EXPECT_FALSE(options.parse(static_cast<int>(args.size()), args.data(), error)) << args[1];
+        EXPECT_FALSE(error.empty()) << args[1];
+    }
+}
+
+TEST(ChoicePolicy, GreedyTakesTheFirstOfItsOrderThatIsOffered) {
+    auto skill = [](int index) {
+        auto s = std::make_shared<SkillAll>();
+        s->sk_index = index;
+        return s;
+    };
+    const std::vector<std::shared_ptr<SkillAll>> pool = {skill(103), skill(108), skill(1),
+                                                         skill(100), skill(5),   skill(0)};
+    struct Case {
+        std::vector<size_t> offered;  // indices into pool
+        size_t expected;              // index into offered
+    };
+    const std::vector<Case> cases = {
+        {{0, 1, 2}, 2},  // sword skill 1 before defence
+        {{2, 5}, 1},     // skill 0 before skill 1
+        {{0, 3, 1}, 1},  // attack speed before defence
+        {{0, 4}, 0},     // nothing of the order: the first card
+    };
+    const sim::ChoicePolicy greedy(sim::ChoicePolicy::Kind::Greedy);
+    const sim::ChoicePolicy first(sim::ChoicePolicy::Kind::First);
+    for (const Case& c : cases) {
+        std::vector<const SkillAll*> offered;
+        for (size_t k : c.offered)
+            offered.push_back(pool[k].get());
+        EXPECT_EQ(greedy.choose(offered), c.expected);
+        EXPECT_EQ(first.choose(offered), 0u);
+    }
+}
+
+// A bot's stick for one hero and the things around him.
+class Kite : public ::testing::Test {
+protected:
+    engine::Vec2 steer() { return bot.steer(view); }
+    void enemyAt(engine::Vec2 pos) { view.enemies.push_back({pos, false}); }
+
+    sim::KiteBot bot;
+    sim::BattleView view;
+};
+
+TEST_F(Kite, RunsFromAnEnemyThatComesClose) {
+    enemyAt({1.0f, 0.0f});
+    const engine::Vec2 stick = steer();
+    EXPECT_LT(stick.x, -0.9f);
+    EXPECT_NEAR(stick.length(), 1.0f, 1e-4f);
+}
+
+TEST_F(Kite, TurnsOnTheSpotToTheChaserWhenTheSwordsAreDue) {
+    enemyAt({-1.0f, 0.0f});
+    view.swords_due = true;
+    const engine::Vec2 stick = steer();
+    EXPECT_LT(stick.x, 0.0f);            // faces left, towards the enemy
+    EXPECT_LT(stick.length(), 1.0e-5f);  // without a step
+}
+
+TEST_F(Kite, CirclesAlongTheRimInsteadOfRunningIntoIt) {
+    view.hero = {19.5f, 0.0f};
+    enemyAt({18.5f, 0.0f});
+    const engine::Vec2 stick = steer();
+    EXPECT_LE(stick.x, 0.0f);
+    EXPECT_GT(std::fabs(stick.y), 0.5f);
+}
+
+TEST_F(Kite, WalksToANearItemOnlyWhenSafe) {
+    view.items.push_back({0.0f, 3.0f});
+    EXPECT_NEAR(steer().y, 1.0f, 1e-4f);
+    enemyAt({0.0f, 1.0f});
+    EXPECT_LT(steer().y, -0.9f);
+}
+
+TEST_F(Kite, LinesUpWithTheNearestEnemyFacingIt) {
+    enemyAt({-8.0f, 3.0f});
+    enemyAt({12.0f, 0.0f});
+    const engine::Vec2 stick = steer();
+    EXPECT_LT(stick.x, 0.0f);
+    EXPECT_GT(stick.y, 0.9f);
+}
+
+TEST(EnemyBornHook, TellsEveryBirthAndMarksOnlyTheBigWave) {
+    BattleHarness battle;
+    openQuietBattle(battle);
+    std::vector<std::pair<int, bool>> births;
+    battle.game().onEnemyBorn = [&births](int index, bool bigWave) { births.emplace_back(index, bigWave); };
+
+    battle.game().addEnemyBorn(1, {});
+    battle.game().battleData.big_bo_num = "20";
+    battle.game().dealBigBo();
+    battle.seconds(0.5f);
+    battle.game().addEnemyBorn(UI_Game::kBossBase, {});
+
+    ASSERT_EQ(births.size(), 22u);
+    EXPECT_EQ(births.front(), std::make_pair(1, false));
+    for (size_t k = 1; k <= 20; ++k) {
+        EXPECT_TRUE(births[k].second) << k;
+        EXPECT_LT(births[k].first, 2) << k;
+    }
+    EXPECT_EQ(births.back(), std::make_pair(UI_Game::kBossBase, false));
+}
+
+TEST(BattleSim, SameSeedSameBattleOtherSeedOtherBattle) {
+    const std::vector<const char*> args = {"--fight", "0",    "--minutes", "1",
+                                           "--bot",   "kite", "--choice",  "random"};
+    const engine::Json a = withoutTimes(play(args, 5));
+    const engine::Json b = withoutTimes(play(args, 5));
+    EXPECT_EQ(a.dump(), b.dump());
+    EXPECT_NE(a.dump(), withoutTimes(play(args, 6)).dump());
+}
+
+TEST(BattleSim, ReportHasItsFieldsAndTheyAddUp) {
+    const engine::Json r =
+        play({"--fight", "0", "--minutes", "1.5", "--bot", "kite", "--choice", "greedy", "--god"}, 3);
+    EXPECT_EQ(r["fight"], 0);
+    EXPECT_EQ(r["stars"], 0);
+    EXPECT_EQ(r["seed"], 3);
+    EXPECT_EQ(r["result"], "timeout");
+    EXPECT_DOUBLE_EQ(r["seconds"].get<double>(), 90.0);
+    EXPECT_TRUE(r["boss_born_at"].is_null());
+    EXPECT_TRUE(r["level"].is_number_integer());
+    EXPECT_GE(r["level"].get<int>(), 1);
+    EXPECT_TRUE(r["coins"].is_number_integer());
+    ASSERT_TRUE(r["skills"].is_array());
+    ASSERT_FALSE(r["skills"].empty());
+    EXPECT_EQ(r["skills"][0]["index"], 0);  // every battle starts with the flying swords
+    EXPECT_TRUE(r["skills"][0]["level"].is_number_integer());
+    EXPECT_TRUE(r["ms_per_step"]["median"].is_number());
+    EXPECT_GE(r["ms_per_step"]["p99"].get<double>(), r["ms_per_step"]["median"].get<double>());
+
+    ASSERT_EQ(r["per_minute"].size(), 2u);
+    int kills = 0;
+    for (const engine::Json& minute : r["per_minute"]) {
+        for (const char* key : {"kind0", "kind1", "kind2", "boss", "big_wave"})
+            EXPECT_TRUE(minute["spawned"][key].is_number_integer()) << key;
+        EXPECT_GT(minute["alive_max"].get<int>(), 0);
+        EXPECT_TRUE(minute["items_max"].is_number_integer());
+        kills += minute["kills"].get<int>();
+    }
+    EXPECT_GT(r["per_minute"][0]["spawned"]["kind0"].get<int>(), 0);
+    EXPECT_EQ(kills, r["kills"].get<int>());
+}
+
+TEST(BattleSim, DebugGodBattleMeetsItsBossAtOnceAndWins) {
+    const engine::Json r = play({"--fight", "0", "--debug", "--god"}, 1);
+    EXPECT_EQ(r["result"], "win");
+    ASSERT_TRUE(r["boss_born_at"].is_number());
+    EXPECT_NEAR(r["boss_born_at"].get<double>(), 2.0, 0.1);
+    const engine::Json& first = r["per_minute"][0]["spawned"];
+    EXPECT_EQ(first["boss"], 1);
+    EXPECT_EQ(first["kind0"].get<int>() + first["kind1"].get<int>() + first["kind2"].get<int>(), 0);
+    EXPECT_GE(r["kills"].get<int>(), 1);
+    EXPECT_GT(r["coins"].get<int>(), 0);  // the stage's coins for the win
+}
+
+TEST(BattleSim, FallenHeroRefusesTheReviveAndLoses) {
+    const engine::Json r = play({"--fight", "0", "--minutes", "1"}, 1);
+    EXPECT_EQ(r["result"], "lose");
+    EXPECT_LT(r["seconds"].get<double>(), 60.0);
+}
+
+TEST(SimRunner, RunsConsecutiveSeedsThenSummarises) {
+    sim::SimRunner runner(
+        optionsFor({"--fight", "0", "--minutes", "0.2", "--god", "--runs", "2", "--seed", "4"}), art());
+    std::ostringstream out;
+    runner.runAll(out);
+    std::istringstream lines(out.str());
+    std::vector<engine::Json> rows;
+    for (std::string line; std::getline(lines, line);)
+        rows.push_back(engine::Json::parse(line));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]["seed"], 4);
+    EXPECT_EQ(rows[1]["seed"], 5);
+    const engine::Json& s = rows[2];
+    EXPECT_EQ(s["summary"], true);
+    EXPECT_EQ(s["runs"], 2);
+    EXPECT_EQ(s["wins"], 0);
+    EXPECT_EQ(s["timeouts"], 2);
+    EXPECT_DOUBLE_EQ(s["win_rate"].get<double>(), 0.0);
+    EXPECT_DOUBLE_EQ(s["median_seconds"].get<double>(), 12.0);
+}
