@@ -110,6 +110,8 @@ void BattleSim::startBattle() {
     App& app = *App::Instance();
     App::set_first_game(1);  // no tutorial
     if (options_.fight < UI_Game::kEndlessFight) App::setSmallGkStar(options_.fight, options_.stars);
+    // The level table counts from row 0; players and the stage table from 1.
+    if (options_.level > 0) App::set_role_level(options_.level - 1);
     App::game_fight_index = options_.fight;
     app.is_debug = options_.debug;
     game().onEnemyBorn = [this](int index, bool bigWave) { noteBirth(index, bigWave); };

@@ -11,6 +11,7 @@ struct SimOptions {
 
     int fight = 0;                    // --fight N: App::game_fight_index (0..3, 100, 101)
     int stars = 0;                    // --stars S: the stage's saved stars before the battle (0..3)
+    int level = -1;                   // --level L: the hero's cultivation level 1..9; -1: as saved
     uint32_t seed = 1;                // --seed K
     int runs = 1;                     // --runs R
     bool runsGiven = false;           // --runs was on the line: a summary follows the runs
