@@ -10,8 +10,8 @@
 //       destruction;
 //   (b) a bare b2World mirroring every body and fixture of the scene (shapes, layers, filter matrix;
 //       each new one with its object's pose and velocity), stepped with the engine's settings. Its
-//       enemies walk by the game's rule and what game code moves follows the scene, both as
-//       teleports inside the timed part, as in the engine.
+//       enemies walk by the game's rule, through their velocity, and what game code moves follows
+//       the scene as teleports, both inside the timed part, as in the engine.
 // Afterwards (c) times rendering that scene: the scene renderer into a draw list, then the software
 // SDL renderer into an offscreen surface.
 
@@ -426,7 +426,11 @@ public:
         world_.Step(kStep, kVelocityIterations, kPositionIterations);
     }
 
-    size_t moveCount() const { return teleports_.size() + walkers_.size(); }
+    size_t moveCount() const {
+        const auto walking =
+            std::count_if(walkers_.begin(), walkers_.end(), [](const Walker& w) { return w.speed > 0.0f; });
+        return teleports_.size() + static_cast<size_t>(walking);
+    }
     size_t contactCount() const { return static_cast<size_t>(world_.GetContactCount()); }
     size_t bodyCount() const { return static_cast<size_t>(world_.GetBodyCount()); }
     size_t fixtureCount() const { return fixtures_; }
@@ -461,7 +465,7 @@ private:
     };
     struct Walker {
         b2Body* body;
-        float speed;     // units per second towards the hero
+        float speed;     // units per second towards the hero; zero: standing
         b2Vec2 heading;  // a charge's unit direction; zero: towards the hero
     };
     struct Shape {
@@ -728,9 +732,9 @@ private:
         b.seenPose = pose;
     }
 
-    // Enemies move by the game's own rule, in this world: free ones walk to this world's hero, a
-    // charge runs straight on. So the crowd here presses and piles as the game's does, and each move is
-    // a teleport, as the engine's is.
+    // Enemies move by the game's own rule, in this world: each step starts standing, free ones walk
+    // to this world's hero, a charge runs straight on, each through the body's velocity as the game's
+    // do. So the crowd here presses and packs as the game's does.
     void noteWalk(const Body& b, const EnemyGame& enemy) {
         constexpr int kFree = 0;
         constexpr int kCharge = 20;
@@ -741,7 +745,10 @@ private:
             return;
         }
         const engine::Vec2 dir = enemy.chongjiDir.xy();
-        if (enemy.in_attack != kCharge || enemy.chongji_state != kRunning || dir.length() <= 0.0f) return;
+        if (enemy.in_attack != kCharge || enemy.chongji_state != kRunning || dir.length() <= 0.0f) {
+            walkers_.push_back({b.body, 0.0f, {0, 0}});
+            return;
+        }
         const engine::Vec2 unit = dir.normalized();
         walkers_.push_back({b.body, kChargeSpeed, {unit.x, unit.y}});
     }
@@ -764,7 +771,7 @@ private:
                 const float length = dir.Length();
                 dir = length > 1e-5f ? (1.0f / length) * dir : b2Vec2(0.0f, 0.0f);
             }
-            w.body->SetTransform(at + (w.speed * kStep) * dir, w.body->GetAngle());
+            w.body->SetLinearVelocity(w.speed * dir);
         }
     }
 
@@ -793,6 +800,7 @@ struct RenderResult {
     size_t culled = 0;
     size_t offCanvas = 0;  // quads drawn that lie wholly outside the canvas
     double textureMb = 0.0;
+    double keptMb = 0.0;  // of those, still held by the engine as well
     const engine::Texture* largest = nullptr;
 };
 
@@ -833,15 +841,23 @@ std::unordered_set<const engine::Texture*> distinctTextures(const engine::DrawLi
     return seen;
 }
 
-// The pixels of the frame's textures, each held once more by the device once uploaded.
-double textureMb(const std::unordered_set<const engine::Texture*>& textures,
-                 const engine::Texture*& largest) {
+double pixelBytes(const engine::Texture& t) {
+    return static_cast<double>(t.width()) * static_cast<double>(t.height()) * 4.0;
+}
+
+// The pixels of the frame's textures as the device holds them; the engine keeps a second copy of those
+// not released on upload.
+double textureMb(const std::unordered_set<const engine::Texture*>& textures, const engine::Texture*& largest,
+                 double& keptMb) {
     double bytes = 0.0;
+    double kept = 0.0;
     largest = nullptr;
     for (const engine::Texture* t : textures) {
-        bytes += static_cast<double>(t->pixels().size());
-        if (!largest || t->pixels().size() > largest->pixels().size()) largest = t;
+        bytes += pixelBytes(*t);
+        kept += static_cast<double>(t->pixels().size());
+        if (!largest || pixelBytes(*t) > pixelBytes(*largest)) largest = t;
     }
+    keptMb = kept / (1024.0 * 1024.0);
     return bytes / (1024.0 * 1024.0);
 }
 
@@ -869,7 +885,7 @@ RenderResult timeRendering(BenchGame& bench, engine::GraphicsDevice& device, eng
     r.switches = textureSwitches(list);
     const std::unordered_set<const engine::Texture*> textures = distinctTextures(list);
     r.textures = textures.size();
-    r.textureMb = textureMb(textures, r.largest);
+    r.textureMb = textureMb(textures, r.largest, r.keptMb);
     r.culled = renderer.culledCount();
     r.offCanvas = offCanvasQuads(list);
     return r;
@@ -1015,8 +1031,9 @@ LoadResult runLoad(int enemies, const scene::GameScene::Content& content, engine
         "textures; %zu world renderables culled\n",
         v.quads, v.offCanvas, v.batches, v.switches, v.textures, v.culled);
     if (v.largest)
-        std::printf("      textures drawn %.1f MB, the largest %s %dx%d\n", v.textureMb,
-                    v.largest->name().c_str(), v.largest->width(), v.largest->height());
+        std::printf(
+            "      textures drawn %.1f MB (%.1f MB of them also kept by the engine), the largest %s %dx%d\n",
+            v.textureMb, v.keptMb, v.largest->name().c_str(), v.largest->width(), v.largest->height());
     std::printf("      peak memory after rendering %.1f MB\n", peakMemoryMb());
     std::fflush(stdout);
     return r;
@@ -1098,7 +1115,7 @@ int main(int argc, char** argv) {
         "      from the first behaviour's step to the first update: behaviours, spawning, Box2D with the\n"
         "      engine's syncs, contact callbacks\n"
         "  (b) a bare b2World with the same bodies, fixtures and layer filter, its enemies walking by the\n"
-        "      game's rule: the walk and code moves as teleports, then b2World::Step(0.02, 8, 3)\n"
+        "      game's rule: the walk by velocity, code moves as teleports, then b2World::Step(0.02, 8, 3)\n"
         "  (c) SceneRenderer::render into a draw list + the software SDL device into an offscreen surface\n");
     std::vector<LoadResult> results;
     for (int enemies : loadsFrom(argc, argv))

@@ -35,26 +35,26 @@ MINUTES = [4, 6, 8, 10]
 DIFF_NAMES = ["初探", "再战", "决战"]
 
 # Mixed stream per minute: count at the first and last minute, share of kind 1 at first and last.
-MIXED = [(30, 90, 0.20, 0.35), (60, 130, 0.15, 0.30), (80, 170, 0.20, 0.35), (100, 240, 0.25, 0.40)]
-KIND2 = [(3, 8), (4, 10), (5, 12), (6, 15)]  # kind-2 stream count, first and last minute
+MIXED = [(24, 70, 0.20, 0.35), (30, 80, 0.15, 0.30), (36, 95, 0.20, 0.35), (40, 110, 0.25, 0.40)]
+KIND2 = [(3, 8), (3, 8), (4, 10), (4, 12)]  # kind-2 stream count, first and last minute
 HP_END = [1.8, 2.0, 2.2, 2.5]  # life multiplier of the last minute (first minute 1)
 DIFF_COUNT = [1.0, 1.15, 1.3]  # more enemies per difficulty row
 DIFF_BS = [1.0, 1.1, 1.2]  # the multipliers rise a little faster per difficulty row
 LAST_SECOND = 58  # every burst of a minute lands before its end
 
 # Walker life and attack per stage and difficulty; the other kinds are factors of these.
-WALKER_HP = [(40, 55, 75), (110, 130, 150), (200, 230, 260), (330, 370, 420)]
-WALKER_ATK = [(15, 18, 22), (30, 35, 40), (50, 57, 65), (80, 90, 100)]
+WALKER_HP = [(20, 28, 38), (40, 50, 60), (65, 80, 95), (95, 115, 135)]
+WALKER_ATK = [(5, 7, 9), (14, 17, 20), (21, 25, 29), (29, 34, 39)]
 # (name, life factor, attack factor, slowest, fastest) for kinds 0, 1, 2 and the boss.
 KINDS = [
     [("华山弟子", 1.0, 1.0, 1.0, 1.4), ("华山剑客", 1.4, 1.5, 0.9, 1.2), ("华山剑宗", 2.5, 0.8, 0.8, 1.0),
-     (BOSSES[0], 60, 2.0, 1.2, 1.4)],
+     (BOSSES[0], 40, 2.0, 1.2, 1.4)],
     [("昆仑弟子", 1.0, 1.0, 1.1, 1.5), ("昆仑寒冰手", 1.2, 0.9, 0.8, 1.1), ("雪岭伏兵", 2.5, 1.5, 2.2, 2.6),
-     (BOSSES[1], 60, 2.0, 1.2, 1.5)],
+     (BOSSES[1], 40, 2.0, 1.2, 1.5)],
     [("少林武僧", 1.4, 1.0, 0.9, 1.2), ("罗汉堂僧", 1.6, 1.6, 0.9, 1.1), ("戒律院僧", 2.5, 0.9, 0.9, 1.1),
-     (BOSSES[2], 60, 2.0, 1.1, 1.3)],
+     (BOSSES[2], 40, 2.0, 1.1, 1.3)],
     [("峨眉弟子", 1.0, 1.0, 1.4, 1.8), ("崆峒刀客", 1.5, 1.6, 1.0, 1.2), ("武当剑客", 2.5, 0.9, 0.9, 1.1),
-     (BOSSES[3], 60, 2.2, 1.3, 1.5)],
+     (BOSSES[3], 40, 2.2, 1.3, 1.5)],
 ]
 ENDLESS = [("六派弟子", 150, 50, 1.1, 1.5), ("六派好手", 220, 75, 1.0, 1.3), ("六派精英", 400, 45, 0.9, 1.2),
            ("六派高手", 9000, 100, 1.2, 1.4)]
@@ -97,7 +97,7 @@ def battle_columns(stage, diff):
         atk_bs = round(1 + (HP_END[stage] - 1) * 0.5 * t * DIFF_BS[diff], 2)
         big = "x"
         if m >= 1 and (m % 2 == 0 or m == minutes - 1):
-            big = str(10 * round((2 + stage + 3 * t) * (1 + 0.25 * diff)))
+            big = str(10 * round((1 + 1.5 * stage + 3 * t) * (1 + 0.25 * diff)))
         i0, c0 = pace(mixed, 1)
         i1, c1 = kind2_pace(kind2)
         columns.append([f"{mixed - n1}|{n1}", str(kind2), fmt(hp_bs), fmt(atk_bs), f"{i0}|{c0}", f"{i1}|{c1}",
@@ -218,7 +218,7 @@ def write_skills():
     rows += atk_skill(("御剑术", "万剑归宗"),
                       lambda l, n, p, t, _: (f"{f(n)}柄飞剑环身齐发" if n == 8 else f"向面朝方向射出{f(n)}柄飞剑")
                       + ("并穿透敌人" if p else "") + f"，每{f(t)}秒一次",
-                      [(1, 0, 1.2), (2, 0, 1.1), (3, 0, 1.0), (3, 1, 0.9), (8, 1, 0.8), (8, 1, 0.6)])
+                      [(1, 0, 1.0), (2, 0, 0.9), (3, 0, 0.8), (3, 1, 0.75), (8, 1, 0.7), (8, 1, 0.6)])
     rows += atk_skill(("惊鸿剑气", "剑气纵横"),
                       lambda l, n, s, t, _: f"发出{f(n)}道剑气，命中后分裂为{f(s)}道，每{f(t)}秒一次",
                       [(1, 2, 2.0), (2, 2, 1.8), (2, 3, 1.6), (4, 3, 1.5), (4, 5, 1.2), (4, 6, 1.0)])

@@ -1,7 +1,6 @@
 #include "battle/SpItem.h"
 
 #include "battle/UI_Game.h"
-#include "combat/SpRole.h"
 #include "core/App.h"
 #include "engine/Scene.h"
 #include "engine/tween/TweenManager.h"
@@ -27,11 +26,14 @@ void SpItem::moveTo(engine::Vec3 pos) {
     move_ = scene().tweens().move(gameObject(), {pos.x, pos.y + kAimAbove, pos.z}, kFlightSeconds);
 }
 
+// Thousands of items lie on the ground late in a battle: one shared read of the hero and a squared
+// distance each.
 void SpItem::physicsStep() {
-    const UI_Game* game = UI_Game::Instance();
-    if (!game) return;
-    const SpRole* role = game->sp_role.get();
-    if (!role) return;
-    const engine::Vec3 hero = role->gameObject().position();
-    if (engine::distance2D(gameObject().position(), hero) < App::base_wide_add) moveTo(hero);
+    UI_Game* game = UI_Game::Instance();
+    if (!game || !game->sp_role) return;
+    const float range = App::base_wide_add;
+    if (!(range > 0.0f)) return;
+    const engine::Vec3 hero = game->heroPosition();
+    const engine::Vec2 offset = gameObject().position().xy() - hero.xy();
+    if (offset.lengthSquared() < range * range) moveTo(hero);
 }

@@ -124,7 +124,20 @@ void UI_Game::stepClock(float dt) {
                 addEnemyBorn(kBossBase + App::game_fight_index, at);
         }
     }
+    // The text changes once a second; building it every step would cost a string each time.
+    if (GameTime == shown_time_) return;
+    shown_time_ = GameTime;
     txt_time->text = TimeToString(static_cast<float>(GameTime));
+}
+
+engine::Vec3 UI_Game::heroPosition() {
+    const engine::GameObject& hero = sp_role->gameObject();
+    const uint64_t step = scene().time().physicsStepCount();
+    if (step == hero_seen_step_ && hero.localPosition() == hero_seen_local_) return hero_position_;
+    hero_seen_step_ = step;
+    hero_seen_local_ = hero.localPosition();
+    hero_position_ = hero.position();
+    return hero_position_;
 }
 
 void UI_Game::stepSpawning(float dt) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -127,6 +128,9 @@ public:
     void dealMoveWide();
     void btnPause();
     void roleRelive();
+    // The hero's world position, read again only when the step or his own place changed: the crowd's
+    // per-step range tests (items, enemies) share one read. Needs sp_role.
+    engine::Vec3 heroPosition();
 
     // Battle steps and spawning (UI_GameWaves.cpp).
     // Told of every birth as it begins, for tools that watch a battle; bigWave marks AddBigBo's births.
@@ -191,6 +195,10 @@ private:
     void resetHud();
     void stepMagnet(float dt);
     void stepClock(float dt);
+    int shown_time_ = -1;  // GameTime as txt_time shows it; the text is rebuilt only when it changed
+    uint64_t hero_seen_step_ = UINT64_MAX;
+    engine::Vec3 hero_seen_local_;
+    engine::Vec3 hero_position_;
     void stepSpawning(float dt);
     void stepEndlessMinute();
     void stepResult(float dt);

@@ -13,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/anim/Armature.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 
 namespace {
@@ -114,6 +115,7 @@ void EnemyGame::init() {
     is_be_hit = false;
     boss1_area = 1.0f;
 
+    rigidbody_ = gameObject().getComponent<engine::Rigidbody2D>();
     solid_collider_ = gameObject().getComponent<engine::Collider>();
     body_collider_ = en_body ? en_body->getComponent<engine::Collider>() : nullptr;
 
@@ -175,21 +177,29 @@ void EnemyGame::armParts() {
     });
 }
 
+// Enemies move through their body's velocity, never by teleporting, so that the world step keeps a
+// crowd apart instead of piling it up: each step starts standing, and only the walk or the charge run
+// sets a velocity for the world step that follows.
 void EnemyGame::physicsStep() {
     UI_Game* game = UI_Game::Instance();
     if (!game || isDead()) return;
-    if (game->game_is_win != UI_Game::WinType::None) {
+    velocity_ = {};
+    act(*game);
+    if (rigidbody_) rigidbody_->setVelocity(velocity_);
+}
+
+void EnemyGame::act(UI_Game& game) {
+    if (game.game_is_win != UI_Game::WinType::None) {
         makeEfxAct(kActIdle);
         return;
     }
     const float dt = engine::Time::kFixedDeltaTime;
     stepTimers(dt);
 
-    const SpRole* role = game->sp_role.get();
-    if (in_attack == kFree && role) {
+    if (in_attack == kFree && game.sp_role) {
         const engine::Vec3 e = gameObject().position();
-        const engine::Vec3 h = role->gameObject().position();
-        if (decide(*game, e, h, dt)) walk(e, h, dt);
+        const engine::Vec3 h = game.heroPosition();
+        if (decide(game, e, h, dt)) walk(e, h);
     }
     if (in_attack == kPause) {
         counter_delay -= dt;
@@ -299,13 +309,13 @@ bool EnemyGame::lurk(float d, float range, bool withCanvas) {
     return woken;
 }
 
-void EnemyGame::walk(engine::Vec3 e, engine::Vec3 h, float dt) {
+void EnemyGame::walk(engine::Vec3 e, engine::Vec3 h) {
     makeEfxAct(kActWalk);
     const float speed = is_area ? move_speed * 0.5f : move_speed;
     const engine::Vec2 toHero = h.xy() - e.xy();
     const float length = toHero.length();
     const engine::Vec2 dir = length > kMinLength ? toHero / length : engine::Vec2{};
-    gameObject().setPosition(e + engine::Vec3(dir * (speed * dt)));
+    velocity_ = dir * speed;
     faceHero(e, h);
 }
 
@@ -346,7 +356,7 @@ void EnemyGame::stepCharge(float dt) {
     const engine::Vec2 dir = chongjiDir.xy();
     const float length = dir.length();
     if (length <= kMinLength) return;
-    gameObject().setPosition(gameObject().position() + engine::Vec3(dir * (kRunSpeed * dt / length)));
+    velocity_ = dir * (kRunSpeed / length);
 }
 
 void EnemyGame::startBlades() {

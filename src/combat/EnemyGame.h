@@ -10,6 +10,7 @@ namespace engine {
 class Armature;
 class Collider;
 class Image;
+class Rigidbody2D;
 }  // namespace engine
 
 class UI_Game;
@@ -103,7 +104,8 @@ private:
     bool decide(UI_Game& game, engine::Vec3 e, engine::Vec3 h, float dt);
     bool decideBoss(UI_Game& game, engine::Vec3 e, engine::Vec3 h, float d, float dt);
     bool lurk(float d, float range, bool withCanvas);
-    void walk(engine::Vec3 e, engine::Vec3 h, float dt);
+    void act(UI_Game& game);
+    void walk(engine::Vec3 e, engine::Vec3 h);
     void faceHero(engine::Vec3 e, engine::Vec3 h);
     void startCharge(engine::Vec3 e, engine::Vec3 h);
     void stepCharge(float dt);
@@ -116,6 +118,8 @@ private:
     // Hits, steps and contacts that arrive between the killing blow and the end of the frame are void.
     bool isDead() const { return gameObject().isDestroyRequested(); }
 
+    engine::Ref<engine::Rigidbody2D> rigidbody_;    // moves the enemy by velocity
+    engine::Vec2 velocity_;                         // this step's walk or run
     engine::Ref<engine::Collider> solid_collider_;  // the capsule on the root
     engine::Ref<engine::Collider> body_collider_;   // the trigger on en_body
     bool listens_complete_ = false;                 // OnAnimationEvent is registered on sp_efx

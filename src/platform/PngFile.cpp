@@ -33,7 +33,7 @@ engine::TexturePtr loadPng(const std::string& path) {
 }
 
 bool savePng(const engine::Texture& texture, const std::string& path) {
-    if (texture.width() <= 0 || texture.height() <= 0) return false;
+    if (texture.width() <= 0 || texture.height() <= 0 || !texture.hasPixels()) return false;
     // The surface only borrows the pixels for the write.
     auto* pixels = const_cast<uint8_t*>(texture.pixels().data());
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, texture.width(), texture.height(), 32,

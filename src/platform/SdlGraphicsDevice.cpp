@@ -82,6 +82,12 @@ SDL_Texture* SdlGraphicsDevice::upload(const engine::Texture& texture) {
     Upload& up = uploads_[texture.id()];
     up.lastFrame = frame_;
     if (up.texture && up.version == texture.version()) return up.texture;
+    // Released by an upload to another device: there is nothing left to send.
+    if (!texture.hasPixels()) {
+        if (up.texture) SDL_DestroyTexture(up.texture);
+        uploads_.erase(texture.id());
+        return nullptr;
+    }
     if (up.texture) {
         int w = 0, h = 0;
         SDL_QueryTexture(up.texture, nullptr, nullptr, &w, &h);
@@ -104,6 +110,7 @@ SDL_Texture* SdlGraphicsDevice::upload(const engine::Texture& texture) {
     }
     SDL_UpdateTexture(up.texture, nullptr, texture.pixels().data(), texture.width() * 4);
     up.version = texture.version();
+    texture.uploaded();
     return up.texture;
 }
 

@@ -53,6 +53,8 @@ ArtLibrary::ArtLibrary() : panelBorder(UiPainter::kPanelBorder), buttonBorder(Ui
             packer.add(small[static_cast<size_t>(i)], "equip" + std::to_string(i) + "_small"));
     white = packer.add(UiPainter::white(), "white", true);
     atlases_ = packer.atlases();
+    for (const auto& atlas : atlases_)
+        atlas->texture()->setReleasedOnUpload(true);  // painted once: the device's copy is enough
 }
 
 }  // namespace scene

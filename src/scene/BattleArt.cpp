@@ -78,6 +78,8 @@ BattleArt::BattleArt() {
     book = items.book;
 
     atlases = pages.atlases();
+    for (const auto& atlas : atlases)
+        atlas->texture()->setReleasedOnUpload(true);  // painted once: the device's copy is enough
 }
 
 }  // namespace scene

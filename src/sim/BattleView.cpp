@@ -38,7 +38,8 @@ void BattleView::read(const UI_Game& game) {
         for (const engine::GameObject* child : game.sp_layer->children()) {
             if (!isLive(*child) || !child->compareTag("game_enemy")) continue;
             const EnemyGame* enemy = child->getComponent<EnemyGame>();
-            enemies.push_back({flat(child->position()), enemy && enemy->isBoss()});
+            enemies.push_back(
+                {flat(child->position()), enemy && enemy->isBoss(), enemy && !enemy->can_be_attack});
         }
     if (game.bullet_layer)
         for (const engine::GameObject* child : game.bullet_layer->children())

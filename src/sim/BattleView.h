@@ -16,6 +16,7 @@ public:
     struct Enemy {
         engine::Vec2 pos;
         bool boss = false;
+        bool asleep = false;  // a lurker that waits for the hero to come near
     };
 
     engine::Vec2 hero;

@@ -1,6 +1,7 @@
 #include "sim/KiteBot.h"
 
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -18,9 +19,12 @@ constexpr float kInwardPull = 0.5f;  // how hard a circling hero leans back towa
 constexpr float kEnemyReach = 2.0f;  // world units at which an enemy starts to push
 constexpr float kBossReach = 5.0f;
 constexpr float kShotReach = 2.5f;
-constexpr float kItemReach = 6.0f;  // world units within which an item is worth the walk
-constexpr float kRowSlack = 0.4f;   // world units off the nearest enemy's row that are close enough
-constexpr float kFaceLean = 0.01f;  // sideways share of the move that lines up, to face the enemy
+constexpr float kItemReach = 6.0f;   // world units within which an item is worth the walk
+constexpr float kHuntReach = 2.5f;   // walk at stragglers further than this (lurkers wake at 3)
+constexpr size_t kStragglers = 20;   // so few left that hunting them is safe
+constexpr float kQuietReach = 6.0f;  // nothing closer than this: the field round the hero is clear
+constexpr float kRowSlack = 0.4f;    // world units off the nearest enemy's row that are close enough
+constexpr float kFaceLean = 0.01f;   // sideways share of the move that lines up, to face the enemy
 // Below the hero's smallest stick length: he turns without taking a step.
 constexpr float kTurnOnly = 1.0e-6f;
 constexpr float kTiny = 1.0e-8f;
@@ -107,6 +111,11 @@ const BattleView::Enemy* KiteBot::nearestEnemy(const BattleView& view) {
 engine::Vec2 KiteBot::faceNearest(const BattleView& view) {
     const BattleView::Enemy* best = nearestEnemy(view);
     if (!best) return {};
+    const engine::Vec2 to = best->pos - view.hero;
+    // Stragglers and sleeping lurkers keep a stage from being won: go and find them.
+    const float d2 = to.lengthSquared();
+    const bool fewLeft = view.enemies.size() <= kStragglers && d2 > kHuntReach * kHuntReach;
+    if (fewLeft || best->asleep || d2 > kQuietReach * kQuietReach) return to.normalized();
     const float side = best->pos.x < view.hero.x ? -1.0f : 1.0f;
     const float dy = best->pos.y - view.hero.y;
     if (std::fabs(dy) > kRowSlack) return engine::Vec2{side * kFaceLean, dy}.normalized();

@@ -32,7 +32,8 @@ bool bad(std::string& error, std::string_view flag, std::string_view wants, std:
 
 const char* SimOptions::usage() {
     return "usage: wuxia-sim [--fight 0|1|2|3|100|101] [--stars 0..3] [--seed K] [--runs R] [--minutes M] "
-           "[--level 1..9] [--debug] [--god] [--bot idle|kite] [--choice first|random|greedy] [--save-dir DIR]";
+           "[--level 1..9] [--debug] [--god] [--bot idle|kite] [--choice first|random|greedy] [--save-dir "
+           "DIR]";
 }
 
 bool SimOptions::parse(int argc, const char* const* argv, std::string& error) {
@@ -62,7 +63,8 @@ bool SimOptions::parse(int argc, const char* const* argv, std::string& error) {
             if (!number(value, stars) || stars < 0 || stars > kMaxStars)
                 return bad(error, flag, "0..3", value);
         } else if (flag == "--level") {
-            if (!number(value, level) || level < 1 || level > kMaxLevel) return bad(error, flag, "1..9", value);
+            if (!number(value, level) || level < 1 || level > kMaxLevel)
+                return bad(error, flag, "1..9", value);
         } else if (flag == "--seed") {
             if (!number(value, seed)) return bad(error, flag, "a non-negative number", value);
         } else if (flag == "--runs") {

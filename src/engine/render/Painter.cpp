@@ -57,7 +57,7 @@ void Painter::clear(Color color) {
 }
 
 Color Painter::pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || !target_.hasPixels()) return Color::clear();
     const uint8_t* p = target_.pixels().data() + offset(x, y);
     return {fromByte(p[0]), fromByte(p[1]), fromByte(p[2]), fromByte(p[3])};
 }
@@ -121,6 +121,7 @@ void Painter::shadow(const Shape& shape, Vec2 offset, float softness, Color colo
 }
 
 void Painter::image(const Texture& source, Vec2 topLeft) {
+    if (!source.hasPixels()) return;  // released after its upload
     int ox = static_cast<int>(std::lround(topLeft.x)), oy = static_cast<int>(std::lround(topLeft.y));
     const std::vector<uint8_t>& src = source.pixels();
     for (int y = 0; y < source.height(); ++y) {

@@ -21,20 +21,32 @@ public:
     // Grows with every change; the device re-uploads when it differs from what it holds.
     uint64_t version() const { return version_; }
 
-    const std::vector<uint8_t>& pixels() const { return pixels_; }  // width*height*4 bytes
-    std::vector<uint8_t>& editPixels() {
-        ++version_;
-        return pixels_;
-    }
+    // width*height*4 bytes; empty once released after an upload.
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // A released texture gets a cleared buffer back, which the device uploads again.
+    std::vector<uint8_t>& editPixels();
     void setPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 
+    // For big art painted once and never read again (the atlases): the graphics device frees the
+    // pixels once it holds its own copy, so the process keeps one copy instead of two. Only for
+    // textures that a single device draws.
+    void setReleasedOnUpload(bool release) { releasedOnUpload_ = release; }
+    bool releasedOnUpload() const { return releasedOnUpload_; }
+    bool hasPixels() const { return !pixels_.empty(); }
+    // The device's word that it holds this version. Const because devices see textures only through
+    // draw lists: the image stays as it is, only the memory goes.
+    void uploaded() const;
+
 private:
+    void restorePixels();
+
     int width_;
     int height_;
     std::string name_;
     uint64_t id_;
     uint64_t version_ = 1;
-    std::vector<uint8_t> pixels_;
+    bool releasedOnUpload_ = false;
+    mutable std::vector<uint8_t> pixels_;  // mutable for uploaded()
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

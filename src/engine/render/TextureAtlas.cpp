@@ -33,6 +33,7 @@ std::optional<Rect> TextureAtlas::allocate(int width, int height) {
 }
 
 SpritePtr TextureAtlas::add(const Texture& image, std::string name, Vec2 pivot, float pixelsPerUnit) {
+    if (!image.hasPixels()) return nullptr;
     std::optional<Rect> cell = allocate(image.width(), image.height());
     if (!cell) return nullptr;
     std::vector<uint8_t>& dst = texture_->editPixels();

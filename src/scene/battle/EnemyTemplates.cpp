@@ -24,7 +24,9 @@ namespace {
 
 using Order = BattleParts::Order;
 
-constexpr float kDrag = 10.0f;  // a push from the crowd dies out at once
+// None: the enemy sets its velocity afresh every step, so a push from the crowd dies out at once
+// anyway, and any drag would shorten the walk's exact step.
+constexpr float kDrag = 0.0f;
 constexpr float kEliteGrowth = 1.15f;
 
 // Sizes of a figure standing on its origin, world units.
@@ -55,7 +57,7 @@ void addBody(engine::GameObject& root, Build size, EnemyGame& enemy) {
     BattleParts::mark(root, "game_enemy", CollisionLayer::kEnemySolid);
     BattleParts::body(root, engine::BodyType::Dynamic, 1.0f, kDrag);
     // Only the feet meet on the slanted ground, so figures overlap as they would in depth; a capsule
-    // no longer than it is wide is a single circle, which keeps a crowd of a thousand at about two
+    // no longer than it is wide is a single circle, which keeps a crowd of a thousand at about three
     // contacts an enemy (a standing capsule is three shapes and makes five times as many).
     auto* solid = root.addComponent<engine::CapsuleCollider2D>();
     solid->setSize({size.footprint, size.footprint});

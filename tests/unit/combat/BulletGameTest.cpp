@@ -237,8 +237,11 @@ TEST_F(BulletGameTest, ABossAreaFollowsItsBossAndPoisons) {
     BattleParts::body(*area, engine::BodyType::Kinematic);
     BattleParts::circle(*area, 4.0f, true);
     area->addComponent<BossArea1>()->init(boss);
-    battle.steps(2);
-    EXPECT_EQ(area->position(), boss.gameObject().position());
+    battle.steps(1);
+    // The boss walks in the world step, after the area has taken its place for the step.
+    const Vec3 bossAtStepStart = boss.gameObject().position();
+    battle.steps(1);
+    EXPECT_EQ(area->position(), bossAtStepStart);
     EXPECT_EQ(App::game_del_hp, 9);
     EXPECT_TRUE(hero().is_poision);
     battle.seconds(0.5f);

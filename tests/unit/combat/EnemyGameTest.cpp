@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "core/App.h"
 #include "engine/anim/Armature.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "unit/support/BattleHarness.h"
 
@@ -30,7 +33,7 @@ const char* const kEnemyTable =
 constexpr int kWalker = 0;   // stage 0
 constexpr int kCharger = 1;  // stage 0
 constexpr int kShooter = 2;  // stage 0, shot 0
-constexpr int kLurker = 1;   // stage 1
+constexpr int kLurker = 2;   // stage 1
 constexpr int kTrail = 2;    // stage 2, kind 5
 constexpr int kBoss = 50;
 
@@ -200,6 +203,42 @@ TEST_F(EnemyGameTest, WalkersHeadForTheHeroAtTheirSpeedFacingItAndAtHalfSpeedInT
     battle.steps(10);  // the mark ends at 0.5 s
     EXPECT_FALSE(slowed.is_area);
     EXPECT_FLOAT_EQ(slowed.area_time, 0.0f);
+}
+
+// The walk is a velocity the world step carries out, so an unhindered step is exact and a stand is still.
+TEST_F(EnemyGameTest, AWalkerMovesExactlyItsSpeedTimesTheStepAndStandsStillOnceTheBattleIsDecided) {
+    open();
+    EnemyGame& e = spawn(kWalker, {6, 8});
+    auto* rb = e.gameObject().getComponent<engine::Rigidbody2D>();
+    ASSERT_NE(rb, nullptr);
+    battle.steps(1);
+    expectNear(at(e), {6 - 0.024f, 8 - 0.032f}, 1e-5f);  // 2 units/s towards the hero for 0.02 s
+    EXPECT_NEAR(rb->velocity().x, -1.2f, 1e-5f);
+    EXPECT_NEAR(rb->velocity().y, -1.6f, 1e-5f);
+
+    game().game_is_win = UI_Game::WinType::Win;
+    const Vec3 stand = at(e);
+    battle.steps(1);
+    EXPECT_EQ(rb->velocity(), engine::Vec2{});
+    expectNear(at(e), stand, 1e-6f);
+}
+
+// Pressing on the hero from all sides, a crowd packs foot to foot instead of piling into one spot.
+TEST_F(EnemyGameTest, ACrowdClosingOnTheHeroKeepsItsFeetApart) {
+    open();
+    std::vector<EnemyGame*> crowd;
+    constexpr int kCount = 60;
+    for (int i = 0; i < kCount; ++i) {
+        const float angle = 2.0f * engine::kPi * static_cast<float>(i) / kCount;
+        const float r = 3.0f + static_cast<float>(i % 3);
+        crowd.push_back(&spawn(kWalker, {r * std::cos(angle), r * std::sin(angle)}));
+    }
+    battle.seconds(5.0f);
+    float closest = 1e9f;
+    for (size_t i = 0; i < crowd.size(); ++i)
+        for (size_t j = i + 1; j < crowd.size(); ++j)
+            closest = std::min(closest, engine::distance2D(at(*crowd[i]), at(*crowd[j])));
+    EXPECT_GT(closest, 0.5f);  // feet are 0.6 across
 }
 
 TEST_F(EnemyGameTest, ChargerWindsUpTwoSecondsThenRunsTenUnitsTheOldWayUntouchable) {

@@ -137,7 +137,7 @@ TEST(BattleScene, TheLayerMatrixHoldsExactlyThePairsSomeRuleTests) {
         {L::kHeroSolid, L::kEnemySolid}, {L::kHeroSolid, L::kEnemyBody}, {L::kHeroSolid, L::kEnemyShot},
         {L::kHeroBody, L::kEnemyShot},   {L::kPickup, L::kItem},         {L::kEnemySolid, L::kEnemySolid},
         {L::kEnemyBody, L::kHeroShot},   {L::kHeroShot, L::kSide},       {L::kHeroShot, L::kWall},
-        {L::kEnemyShot, L::kSide},       {L::kHeroSolid, L::kSide}};
+        {L::kEnemyShot, L::kSide},       {L::kHeroSolid, L::kSide},      {L::kEnemySolid, L::kSide}};
     for (int a = L::kHeroSolid; a <= L::kBounds; ++a)
         for (int b = a; b <= L::kBounds; ++b) {
             const bool expected = meeting.count({a, b}) > 0;
@@ -301,8 +301,8 @@ TEST(BattleScene, EachStageFieldsAFootmanAHeavyAndOneFromAfarAndEveryCloseFighte
     boot.boot();
     UI_Game& game = *boot.app().ui_game;
     const std::set<int> walkers = {0, 3, 6, 7, 8, 9};
-    const std::set<int> heavies = {1, 4};   // charger, lurker
-    const std::set<int> fromAfar = {2, 5};  // shooter, poison trail
+    const std::set<int> heavies = {1, 2};         // charger, shooter
+    const std::set<int> smallStream = {2, 4, 5};  // shooter, lurker, poison trail
     for (int stage = 0; stage < 4; ++stage) {
         int elites = 0;
         for (int slot = 0; slot < 3; ++slot) {
@@ -312,13 +312,18 @@ TEST(BattleScene, EachStageFieldsAFootmanAHeavyAndOneFromAfarAndEveryCloseFighte
             ASSERT_TRUE(isTemplate(boot.scene(), t));
             const auto* enemy = t->getComponent<EnemyGame>();
             ASSERT_NE(enemy, nullptr);
-            const std::set<int>& kinds = slot == 0 ? walkers : slot == 1 ? heavies : fromAfar;
+            const std::set<int>& kinds = slot == 0 ? walkers : slot == 1 ? heavies : smallStream;
             EXPECT_TRUE(kinds.count(enemy->enemy_index)) << enemy->enemy_index;
             // Only boss_index 0 and 3 hurt by touch; a shooter's variant picks one of the four shots.
             if (enemy->enemy_index == 2) {
                 EXPECT_TRUE(enemy->boss_index >= 0 && enemy->boss_index <= 3) << enemy->boss_index;
             } else {
                 EXPECT_EQ(enemy->boss_index, 0);
+            }
+            // Hundreds of sleeping lurkers or elites would stall a stage or flood it with levels.
+            if (slot < 2) {
+                EXPECT_NE(enemy->enemy_index, 4);
+                EXPECT_FALSE(enemy->is_jing_ying);
             }
             elites += enemy->is_jing_ying ? 1 : 0;
             expectEnemyParts(*t, *enemy);

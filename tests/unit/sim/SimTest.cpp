@@ -147,11 +147,19 @@ TEST_F(Kite, WalksToANearItemOnlyWhenSafe) {
 }
 
 TEST_F(Kite, LinesUpWithTheNearestEnemyFacingIt) {
-    enemyAt({-8.0f, 3.0f});
+    enemyAt({-1.0f, 2.2f});
     enemyAt({12.0f, 0.0f});
     const engine::Vec2 stick = steer();
     EXPECT_LT(stick.x, 0.0f);
     EXPECT_GT(stick.y, 0.9f);
+}
+
+// A sleeping lurker far off would keep the stage from being won.
+TEST_F(Kite, WalksToAFarEnemyWhenTheFieldIsQuiet) {
+    enemyAt({-9.0f, 0.0f});
+    enemyAt({12.0f, 0.0f});
+    const engine::Vec2 stick = steer();
+    EXPECT_LT(stick.x, -0.99f);
 }
 
 TEST(EnemyBornHook, TellsEveryBirthAndMarksOnlyTheBigWave) {
@@ -229,7 +237,8 @@ TEST(BattleSim, DebugGodBattleMeetsItsBossAtOnceAndWins) {
 }
 
 TEST(BattleSim, FallenHeroRefusesTheReviveAndLoses) {
-    const engine::Json r = play({"--fight", "0", "--minutes", "1"}, 1);
+    // The endless battle's first minute overwhelms a hero who stands still, whatever the stage tables say.
+    const engine::Json r = play({"--fight", "100", "--minutes", "1"}, 1);
     EXPECT_EQ(r["result"], "lose");
     EXPECT_LT(r["seconds"].get<double>(), 60.0);
 }

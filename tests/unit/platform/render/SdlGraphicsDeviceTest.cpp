@@ -129,6 +129,37 @@ TEST(SdlGraphicsDevice, ReuploadsChangedTexturesAndFreesThoseThatAreGone) {
     EXPECT_EQ(device->uploadedTextureCount(), 0u);
 }
 
+// Art painted once is held once, by the device: it keeps drawing from that copy, an edit brings back a
+// cleared image that is uploaded anew, and a second device, with nothing left to upload, draws nothing.
+TEST(SdlGraphicsDevice, ATextureReleasedOnUploadDrawsFromTheDevicesCopy) {
+    auto device = SdlGraphicsDevice::offscreen(64, 36);
+    ASSERT_TRUE(device);
+    TexturePtr art = solid(0, 255, 0);
+    TexturePtr kept = solid(0, 0, 255);
+    art->setReleasedOnUpload(true);
+    DrawList list;
+    list.add(quad(-960, -540, 0, 540, Color::white(), art.get()));
+    list.add(quad(0, -540, 960, 540, Color::white(), kept.get()));
+    device->render(list, Color::black());
+    EXPECT_FALSE(art->hasPixels());
+    EXPECT_TRUE(kept->hasPixels());
+    device->render(list, Color::black());
+    TexturePtr frame = device->captureFrame();
+    EXPECT_EQ(at(*frame, 16, 18), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(at(*frame, 48, 18), (Rgba{0, 0, 255, 255}));
+
+    auto other = SdlGraphicsDevice::offscreen(64, 36);
+    ASSERT_TRUE(other);
+    other->render(list, Color::black());
+    frame = other->captureFrame();
+    EXPECT_EQ(at(*frame, 16, 18), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(at(*frame, 48, 18), (Rgba{0, 0, 255, 255}));
+
+    ASSERT_EQ(art->editPixels().size(), 2u * 2u * 4u);  // cleared: transparent
+    device->render(list, Color::black());
+    EXPECT_EQ(at(*device->captureFrame(), 16, 18), (Rgba{0, 0, 0, 255}));
+}
+
 TEST(SdlGraphicsDevice, ScreenshotWritesTheLastFrameAsPng) {
     TempDir dir;
     auto device = SdlGraphicsDevice::offscreen(96, 54);
