@@ -43,8 +43,8 @@ DIFF_BS = [1.0, 1.1, 1.2]  # the multipliers rise a little faster per difficulty
 LAST_SECOND = 58  # every burst of a minute lands before its end
 
 # Walker life and attack per stage and difficulty; the other kinds are factors of these.
-WALKER_HP = [(20, 28, 38), (40, 50, 60), (65, 80, 95), (95, 115, 135)]
-WALKER_ATK = [(5, 7, 9), (14, 17, 20), (21, 25, 29), (29, 34, 39)]
+WALKER_HP = [(18, 26, 35), (36, 45, 55), (50, 62, 75), (75, 92, 110)]
+WALKER_ATK = [(4, 6, 8), (11, 14, 17), (15, 19, 23), (21, 26, 31)]
 # (name, life factor, attack factor, slowest, fastest) for kinds 0, 1, 2 and the boss.
 KINDS = [
     [("华山弟子", 1.0, 1.0, 1.0, 1.4), ("华山剑客", 1.4, 1.5, 0.9, 1.2), ("华山剑宗", 2.5, 0.8, 0.8, 1.0),
