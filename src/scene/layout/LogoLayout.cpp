@@ -30,13 +30,7 @@ constexpr const char* kTerms =
 Logo* LogoLayout::build(UiKit& kit, engine::GameObject* canvas) {
     engine::GameObject* root = kit.node("ui_logo", canvas);
     auto* logo = root->addComponent<Logo>();
-    kit.fill("veil", root, UiKit::kVeil, {}, ScreenSize::kCanvas, true);
-
-    engine::Image* panel = kit.panel("panel", root, {0, -10}, kPanelSize);
-    engine::GameObject* paper = &panel->gameObject();
-    kit.label("title", paper, "用户协议与隐私政策", 58, {0, 300}, {900, 90}, Palette::ink);
-    kit.image("seal", paper, kit.art().seal, {440, 290}, {96, 96});
-    kit.fill("rule", paper, Palette::cinnabar.withAlpha(0.55f), {0, 245}, {860, 4});
+    engine::GameObject* paper = kit.dialog(root, kPanelSize, "用户协议与隐私政策", 58, Palette::ink);
     engine::Text* terms = kit.label("terms", paper, kTerms, 31, {0, -5}, {960, 440}, Palette::inkSoft);
     terms->alignment = engine::Text::Alignment::TopLeft;
     terms->lineSpacing = 1.25f;

@@ -18,12 +18,7 @@ constexpr engine::Vec2 kButtonSize{420.0f, 120.0f};
 UI_Pause* PauseLayout::build(UiKit& kit, engine::GameObject* canvas) {
     engine::GameObject* root = kit.node("ui_pause", canvas);
     auto* pause = root->addComponent<UI_Pause>();
-    kit.fill("veil", root, UiKit::kVeil, {}, ScreenSize::kCanvas, true);
-
-    engine::GameObject* paper = &kit.panel("panel", root, {0, -10}, kPanelSize)->gameObject();
-    kit.label("title", paper, "暂停", 66, {0, 235}, {700, 96}, Palette::ink);
-    kit.image("seal", paper, kit.art().seal, {340, 230}, {96, 96});
-    kit.fill("rule", paper, Palette::cinnabar.withAlpha(0.55f), {0, 178}, {660, 4});
+    engine::GameObject* paper = kit.dialog(root, kPanelSize, "暂停", 66, Palette::ink);
 
     engine::Button* resume =
         kit.button("btnContinue", paper, UiKit::ButtonFace::Red, "继续战斗", {0, 70}, kButtonSize);

@@ -20,12 +20,7 @@ constexpr float kButtonY = -200.0f;
 UI_Relive* ReliveLayout::build(UiKit& kit, engine::GameObject* canvas) {
     engine::GameObject* root = kit.node("ui_relive", canvas);
     auto* relive = root->addComponent<UI_Relive>();
-    kit.fill("veil", root, UiKit::kVeil, {}, ScreenSize::kCanvas, true);
-
-    engine::GameObject* paper = &kit.panel("panel", root, {0, -10}, kPanelSize)->gameObject();
-    kit.label("title", paper, "复活", 66, {0, 215}, {800, 96}, Palette::cinnabar);
-    kit.image("seal", paper, kit.art().seal, {400, 210}, {96, 96});
-    kit.fill("rule", paper, Palette::cinnabar.withAlpha(0.55f), {0, 158}, {780, 4});
+    engine::GameObject* paper = kit.dialog(root, kPanelSize, "复活", 66, Palette::cinnabar);
     kit.label("line", paper, "侠客力竭倒地！", 44, {0, 80}, {900, 70}, Palette::ink);
     kit.label("offer", paper, "观看视频即可满血复活，继续战斗", 38, {0, 10}, {900, 64}, Palette::inkSoft);
     kit.label("note", paper, "每场战斗仅可复活一次", 32, {0, -55}, {900, 56}, Palette::paperShade);

@@ -34,12 +34,7 @@ constexpr std::array<Tip, 4> kTips = {{
 UI_Teach* TeachLayout::build(UiKit& kit, engine::GameObject* canvas) {
     engine::GameObject* root = kit.node("ui_teach", canvas);
     auto* teach = root->addComponent<UI_Teach>();
-    kit.fill("veil", root, UiKit::kVeil, {}, ScreenSize::kCanvas, true);
-
-    engine::GameObject* paper = &kit.panel("panel", root, {0, -10}, kPanelSize)->gameObject();
-    kit.label("title", paper, "初入江湖", 62, {0, 290}, {900, 90}, Palette::ink);
-    kit.image("seal", paper, kit.art().seal, {470, 285}, {96, 96});
-    kit.fill("rule", paper, Palette::cinnabar.withAlpha(0.55f), {0, 235}, {920, 4});
+    engine::GameObject* paper = kit.dialog(root, kPanelSize, "初入江湖", 62, Palette::ink);
     for (size_t i = 0; i < kTips.size(); ++i) {
         const float y = kFirstTipY - kTipStep * static_cast<float>(i) - 40.0f;
         engine::GameObject* row = kit.node("tip" + std::to_string(i), paper, {0, y});

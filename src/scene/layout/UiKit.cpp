@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "scene/ArtLibrary.h"
 #include "scene/art/Palette.h"
+#include "scene/layout/ScreenSize.h"
 
 namespace scene {
 
@@ -48,6 +49,17 @@ engine::Image* UiKit::panel(std::string name, engine::GameObject* parent, engine
     img->border = uniform(art_.panelBorder);
     img->raycastTarget = true;  // a panel swallows presses that miss its buttons
     return img;
+}
+
+engine::GameObject* UiKit::dialog(engine::GameObject* root, engine::Vec2 size, std::string title,
+                                  int titleSize, engine::Color titleColor) {
+    fill("veil", root, kVeil, {}, ScreenSize::kCanvas, true);
+    engine::GameObject* paper = &panel("panel", root, {0, -10}, size)->gameObject();
+    const float top = size.y * 0.5f;
+    label("title", paper, std::move(title), titleSize, {0, top - 105.0f}, {size.x - 300.0f, 96}, titleColor);
+    image("seal", paper, art_.seal, {size.x * 0.5f - 140.0f, top - 110.0f}, {96, 96});
+    fill("rule", paper, Palette::cinnabar.withAlpha(0.55f), {0, top - 160.0f}, {size.x - 280.0f, 4});
+    return paper;
 }
 
 engine::Text* UiKit::label(std::string name, engine::GameObject* parent, std::string text, int fontSize,

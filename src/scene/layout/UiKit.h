@@ -38,6 +38,10 @@ public:
     engine::Image* fill(std::string name, engine::GameObject* parent, engine::Color color, engine::Vec2 at,
                         engine::Vec2 size, bool blocking = false);
     engine::Image* panel(std::string name, engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size);
+    // A modal dialog under `root`: a veil that takes every press, a paper scroll of `size` a little
+    // below the centre, and its title with the seal and a cinnabar rule. Returns the paper.
+    engine::GameObject* dialog(engine::GameObject* root, engine::Vec2 size, std::string title, int titleSize,
+                               engine::Color titleColor);
     engine::Text* label(std::string name, engine::GameObject* parent, std::string text, int fontSize,
                         engine::Vec2 at, engine::Vec2 box, engine::Color color);
     // A face with a caption; the object carries the button and its picture.

@@ -20,12 +20,7 @@ constexpr float kAnswerY = -200.0f;
 UI_Video* VideoLayout::build(UiKit& kit, engine::GameObject* canvas) {
     engine::GameObject* root = kit.node("ui_video", canvas);
     auto* video = root->addComponent<UI_Video>();
-    kit.fill("veil", root, UiKit::kVeil, {}, ScreenSize::kCanvas, true);
-
-    engine::GameObject* paper = &kit.panel("panel", root, {0, -10}, kPanelSize)->gameObject();
-    kit.label("title", paper, "观看视频", 58, {0, 220}, {800, 90}, Palette::ink);
-    kit.image("seal", paper, kit.art().seal, {390, 215}, {96, 96});
-    kit.fill("rule", paper, Palette::cinnabar.withAlpha(0.55f), {0, 165}, {800, 4});
+    engine::GameObject* paper = kit.dialog(root, kPanelSize, "观看视频", 58, Palette::ink);
     engine::Text* question = kit.label("txt_video", paper, "", 44, {0, 25}, {860, 230}, Palette::inkSoft);
     question->lineSpacing = 1.3f;
     video->txt_video = question;
