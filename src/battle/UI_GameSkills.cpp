@@ -5,6 +5,7 @@
 
 #include "combat/BulletGame.h"
 #include "core/App.h"
+#include "core/StepTimer.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -28,10 +29,8 @@ constexpr std::array<float, 4> kBoltAngles = {0.0f, 180.0f, 90.0f, 270.0f};
 
 // One step of a skill's interval; true when a volley is due, and the interval then starts again.
 bool volleyDue(SkillAll& skill) {
-    skill.start_time += engine::Time::kFixedDeltaTime;
-    if (skill.start_time < skill.skill_value[2] / App::base_atk_speed) return false;
-    skill.start_time = 0.0f;
-    return true;
+    return StepTimer::tick(skill.start_time, engine::Time::kFixedDeltaTime,
+                           skill.skill_value[2] / App::base_atk_speed);
 }
 
 // The angle of sword `k` in a volley of `count`.

@@ -3,6 +3,7 @@
 #include "battle/UI_Game.h"
 #include "combat/EnemyGame.h"
 #include "combat/SpRole.h"
+#include "core/StepTimer.h"
 #include "engine/Time.h"
 #include "engine/physics/Collider.h"
 
@@ -52,10 +53,8 @@ void BulletGame::physicsStep() {
         return;
     }
     if (!isPoisonArea(bullet_index)) return;
-    counter_bullet += engine::Time::kFixedDeltaTime;
-    if (counter_bullet < (bullet_index == kPoisonCloud ? kCloudSeconds : kTrailSeconds)) return;
-    counter_bullet = 0.0f;
-    gameObject().destroy();
+    const float lifeTime = bullet_index == kPoisonCloud ? kCloudSeconds : kTrailSeconds;
+    if (StepTimer::tick(counter_bullet, engine::Time::kFixedDeltaTime, lifeTime)) gameObject().destroy();
 }
 
 void BulletGame::onTriggerEnter(engine::Collider& other) {

@@ -7,6 +7,7 @@
 #include "combat/BulletGame.h"
 #include "combat/Efx.h"
 #include "core/App.h"
+#include "core/StepTimer.h"
 #include "engine/Time.h"
 #include "engine/anim/Armature.h"
 #include "engine/input/VirtualJoystick.h"
@@ -215,17 +216,13 @@ void SpRole::stepRing(const SkillAll& skill) {
         atk4_roation -= kRingStepDegrees;
         if (atk4_layer) atk4_layer->setLocalRotation(atk4_roation);
         if (skill.skill_value[1] <= 0.0f) return;
-        atk4_time += dt;
-        if (atk4_time < phase) return;
+        if (!StepTimer::tick(atk4_time, dt, phase)) return;
         setShown(atk4_layer, false);
-        atk4_time = 0.0f;
         atk4_state = 1.0f;
     }
     // The hidden phase counts the step in which it began.
-    atk4_time += dt;
-    if (atk4_time < phase) return;
+    if (!StepTimer::tick(atk4_time, dt, phase)) return;
     setShown(atk4_layer, true);
-    atk4_time = 0.0f;
     atk4_state = 0.0f;
     atk4_roation = 0.0f;
 }
@@ -255,21 +252,16 @@ void SpRole::stepWuDi(UI_Game& game, SkillAll& skill) {
         game.addBullet_skill_atk8(skill);
         return;
     }
-    counter_wudi += engine::Time::kFixedDeltaTime;
-    if (counter_wudi < wudi_time) return;
+    if (!StepTimer::tick(counter_wudi, engine::Time::kFixedDeltaTime, wudi_time)) return;
     wudi_state = 0;
     wudi_time = 0.0f;
-    counter_wudi = 0.0f;
     setShown(img_wudi, false);
     game.addBullet_skill_atk8_break(skill);
 }
 
 void SpRole::stepPoison() {
     if (!is_poision) return;
-    counter_poision += engine::Time::kFixedDeltaTime;
-    if (counter_poision < kPoisonSeconds) return;
-    is_poision = false;
-    counter_poision = 0.0f;
+    if (StepTimer::tick(counter_poision, engine::Time::kFixedDeltaTime, kPoisonSeconds)) is_poision = false;
 }
 
 void SpRole::stepMove() {
