@@ -14,6 +14,11 @@
 //       the scene as teleports, both inside the timed part, as in the engine.
 // Afterwards (c) times rendering that scene: the scene renderer into a draw list, then the software
 // SDL renderer into an offscreen surface.
+//
+// Arguments: the crowd sizes to run (default 500 1000 2000). For digging further:
+//   WUXIA_BENCH_RUNS=1        lists the rendered frame's runs of one texture (where switches come from);
+//   WUXIA_BENCH_GAME_ONLY=K   after the measured steps, K more game frames alone, then exits: a profile
+//                             of that run shows the game's cost without the mirror or the renderer.
 
 #include <sys/resource.h>
 
@@ -47,6 +52,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/physics/Box2DUnits.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -548,7 +554,7 @@ private:
         b2BodyDef def;
         const engine::WorldPose pose = engine::poseOf(owner);
         b.seenPose = pose;
-        def.position = {pose.position.x, pose.position.y};
+        def.position = engine::Box2DUnits::vec(pose.position);
         def.angle = pose.rotation * engine::kDegToRad;
         if (const engine::Rigidbody2D* rb = b.rigidbody.get()) {
             def.type = rb->bodyType() == engine::BodyType::Dynamic     ? b2_dynamicBody
@@ -557,7 +563,7 @@ private:
             def.linearDamping = rb->linearDrag();
             def.angularDamping = rb->angularDrag();
             def.fixedRotation = rb->freezeRotation();
-            def.linearVelocity = {rb->velocity().x, rb->velocity().y};
+            def.linearVelocity = engine::Box2DUnits::vec(rb->velocity());
             def.angularVelocity = rb->angularVelocity() * engine::kDegToRad;
         }
         b.body = world_.CreateBody(&def);
@@ -579,10 +585,10 @@ private:
         // shape must sit on the body as the engine's does.
         const engine::WorldPose ownerPose = engine::poseOf(*body.object);
         b2Transform bodyXf;
-        bodyXf.Set({ownerPose.position.x, ownerPose.position.y}, ownerPose.rotation * engine::kDegToRad);
+        bodyXf.Set(engine::Box2DUnits::vec(ownerPose.position), ownerPose.rotation * engine::kDegToRad);
         auto toBody = [&](engine::Vec2 local) {
             const engine::Vec3 w = o.transformPoint({local.x, local.y, 0.0f});
-            return b2MulT(bodyXf, b2Vec2(w.x, w.y));
+            return b2MulT(bodyXf, engine::Box2DUnits::vec({w.x, w.y}));
         };
         ShapeSink sink{*body.body, def, s.fixtures, skipped_};
         addShapes(c, o.lossyScale(), toBody, sink);
@@ -612,7 +618,7 @@ private:
         void circle(b2Vec2 center, float radius) {
             b2CircleShape shape;
             shape.m_p = center;
-            shape.m_radius = radius;
+            shape.m_radius = engine::Box2DUnits::length(radius);
             def.shape = &shape;
             out.push_back(body.CreateFixture(&def));
         }
@@ -757,7 +763,7 @@ private:
     // the camera); dynamic ones other than enemies move by their own physics here too.
     void noteTeleport(const Body& b, const engine::WorldPose& pose) {
         b2Transform xf;
-        xf.Set({pose.position.x, pose.position.y}, pose.rotation * engine::kDegToRad);
+        xf.Set(engine::Box2DUnits::vec(pose.position), pose.rotation * engine::kDegToRad);
         teleports_.emplace_back(b.body, xf);
     }
 
@@ -771,7 +777,7 @@ private:
                 const float length = dir.Length();
                 dir = length > 1e-5f ? (1.0f / length) * dir : b2Vec2(0.0f, 0.0f);
             }
-            w.body->SetLinearVelocity(w.speed * dir);
+            w.body->SetLinearVelocity(engine::Box2DUnits::length(w.speed) * dir);
         }
     }
 
@@ -861,6 +867,19 @@ double textureMb(const std::unordered_set<const engine::Texture*>& textures, con
     return bytes / (1024.0 * 1024.0);
 }
 
+void printTextureRuns(const engine::DrawList& list) {
+    const auto& quads = list.quads();
+    for (size_t i = 0; i < quads.size();) {
+        size_t end = i;
+        while (end < quads.size() && quads[end].texture == quads[i].texture)
+            ++end;
+        const engine::Texture* t = quads[i].texture;
+        std::printf("      run of %zu quads: %s %dx%d\n", end - i, t ? t->name().c_str() : "(fill)",
+                    t ? t->width() : 0, t ? t->height() : 0);
+        i = end;
+    }
+}
+
 RenderResult timeRendering(BenchGame& bench, engine::GraphicsDevice& device, engine::FontRasterizer* fonts) {
     engine::Scene& scene = bench.scene();
     engine::SceneRenderer renderer;
@@ -883,6 +902,7 @@ RenderResult timeRendering(BenchGame& bench, engine::GraphicsDevice& device, eng
     r.quads = list.size();
     r.batches = static_cast<size_t>(device.lastBatchCount());
     r.switches = textureSwitches(list);
+    if (std::getenv("WUXIA_BENCH_RUNS")) printTextureRuns(list);
     const std::unordered_set<const engine::Texture*> textures = distinctTextures(list);
     r.textures = textures.size();
     r.textureMb = textureMb(textures, r.largest, r.keptMb);
@@ -994,6 +1014,14 @@ LoadResult runLoad(int enemies, const scene::GameScene::Content& content, engine
         r.liveEnemies.add(bench.liveEnemies());
         r.liveShots.add(bench.liveShots());
         r.moves.add(static_cast<double>(raw.moveCount()));
+    }
+    if (const char* extra = std::getenv("WUXIA_BENCH_GAME_ONLY")) {
+        for (int i = 0; i < std::atoi(extra); ++i) {
+            bench.topUp(enemies);
+            double unused = 0.0;
+            bench.timedFrame(unused);
+        }
+        std::exit(0);
     }
     r.contacts = bench.scene().physics().contactCount();
     r.touching = bench.scene().physics().touchingPairCount();

@@ -5,7 +5,8 @@
 namespace engine {
 
 // A copy keeps the field values and the enabled flag; it belongs to no object until attached.
-Behaviour::Behaviour(const Behaviour& other) : Tracked(other), enabled_(other.enabled_) {}
+Behaviour::Behaviour(const Behaviour& other)
+    : Tracked(other), enabled_(other.enabled_), renderRole_(other.renderRole_) {}
 
 Behaviour::~Behaviour() = default;
 

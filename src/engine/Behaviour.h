@@ -52,9 +52,17 @@ public:
     // A copy with the same field values, for template copies.
     virtual std::unique_ptr<Behaviour> clone() const = 0;
 
-    // Which per-step hooks the class overrides, so the scene calls only those (see BehaviourOf).
-    enum Hook : uint8_t { kPhysicsStepHook = 1, kUpdateHook = 2, kAllHooks = 3 };
+    // Which per-step and contact hooks the class overrides, so the scene calls only those (see
+    // BehaviourOf).
+    enum Hook : uint8_t { kPhysicsStepHook = 1, kUpdateHook = 2, kContactHook = 4, kAllHooks = 7 };
     virtual uint8_t hooks() const { return kAllHooks; }
+    // Whether it overrides any trigger or collision callback; known once it is awake.
+    bool hearsContacts() const { return (awakeHooks_ & kContactHook) != 0; }
+
+    // What the scene renderer makes of it, fixed by the class: the renderer asks every behaviour every
+    // frame, and a type test each time cost more than drawing.
+    enum class RenderRole : uint8_t { None, Renderable, Canvas, CanvasGroup, ClipRegion };
+    RenderRole renderRole() const { return renderRole_; }
 
     virtual void awake() {}
     virtual void onEnable() {}
@@ -78,6 +86,9 @@ public:
         (void)message;
     }
 
+protected:
+    explicit Behaviour(RenderRole role) : renderRole_(role) {}
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -88,7 +99,9 @@ private:
     bool started_ = false;
     bool enabledNotified_ = false;  // onEnable ran and onDisable has not yet
     bool destroyRequested_ = false;
-    bool destroyed_ = false;  // onDestroy ran
+    bool destroyed_ = false;          // onDestroy ran
+    uint8_t awakeHooks_ = kAllHooks;  // hooks(), kept at awake: contact delivery cannot afford the call
+    RenderRole renderRole_ = RenderRole::None;
 };
 
 // Gives a behaviour its clone(), a copy of every field by the class's copy constructor, and tells the
@@ -104,7 +117,15 @@ public:
     uint8_t hooks() const override {
         constexpr bool steps = !std::is_same_v<decltype(&Derived::physicsStep), void (Behaviour::*)()>;
         constexpr bool updates = !std::is_same_v<decltype(&Derived::update), void (Behaviour::*)()>;
-        return (steps ? Behaviour::kPhysicsStepHook : 0) | (updates ? Behaviour::kUpdateHook : 0);
+        using Contact = void (Behaviour::*)(Collider&);
+        constexpr bool contacts = !std::is_same_v<decltype(&Derived::onTriggerEnter), Contact> ||
+                                  !std::is_same_v<decltype(&Derived::onTriggerStay), Contact> ||
+                                  !std::is_same_v<decltype(&Derived::onTriggerExit), Contact> ||
+                                  !std::is_same_v<decltype(&Derived::onCollisionEnter), Contact> ||
+                                  !std::is_same_v<decltype(&Derived::onCollisionStay), Contact> ||
+                                  !std::is_same_v<decltype(&Derived::onCollisionExit), Contact>;
+        return (steps ? Behaviour::kPhysicsStepHook : 0) | (updates ? Behaviour::kUpdateHook : 0) |
+               (contacts ? Behaviour::kContactHook : 0);
     }
 };
 

@@ -39,6 +39,11 @@ void GameObject::updateActiveInHierarchy(bool parentActive) {
         c->updateActiveInHierarchy(activeInHierarchy_);
 }
 
+void GameObject::touchTransform() {
+    static uint64_t last = 0;  // stamps only; objects live on the main thread
+    transformStamp_ = ++last;
+}
+
 void GameObject::setSceneRecursive(Scene* scene) {
     scene_ = scene;
     for (auto& c : children_)
@@ -52,6 +57,7 @@ std::unique_ptr<GameObject> GameObject::detachChild(GameObject* child) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    owned->touchTransform();
     return owned;
 }
 
@@ -64,6 +70,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
     std::unique_ptr<GameObject> owned = parent_ ? parent_->detachChild(this) : nullptr;
     assert(owned && "only objects of a tree can be moved; the root stays where it is");
     parent_ = parent;
+    touchTransform();
     parent->children_.push_back(std::move(owned));
     setSceneRecursive(parent->scene_);
     updateActiveInHierarchy(parent->activeInHierarchy_);
@@ -131,7 +138,8 @@ std::string GameObject::path() const {
 
 Vec3 GameObject::transformPoint(Vec3 local) const {
     Vec2 scaled{local.x * localScale_.x, local.y * localScale_.y};
-    Vec2 turned = scaled.rotated(localRotation_);
+    // Most objects never turn: no trigonometry for them.
+    Vec2 turned = localRotation_ != 0.0f ? scaled.rotated(localRotation_) : scaled;
     Vec3 inParent{turned.x + localPosition_.x, turned.y + localPosition_.y,
                   local.z * localScale_.z + localPosition_.z};
     return parent_ ? parent_->transformPoint(inParent) : inParent;
@@ -140,7 +148,7 @@ Vec3 GameObject::transformPoint(Vec3 local) const {
 Vec3 GameObject::inverseTransformPoint(Vec3 world) const {
     Vec3 inParent = parent_ ? parent_->inverseTransformPoint(world) : world;
     Vec2 moved{inParent.x - localPosition_.x, inParent.y - localPosition_.y};
-    Vec2 turned = moved.rotated(-localRotation_);
+    Vec2 turned = localRotation_ != 0.0f ? moved.rotated(-localRotation_) : moved;
     auto safeDiv = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
     return {safeDiv(turned.x, localScale_.x), safeDiv(turned.y, localScale_.y),
             safeDiv(inParent.z - localPosition_.z, localScale_.z)};
@@ -152,6 +160,7 @@ Vec3 GameObject::position() const {
 
 void GameObject::setPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+    touchTransform();
 }
 
 float GameObject::rotation() const {
@@ -160,6 +169,7 @@ float GameObject::rotation() const {
 
 void GameObject::setRotation(float worldDegrees) {
     localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+    touchTransform();
 }
 
 Vec3 GameObject::lossyScale() const {

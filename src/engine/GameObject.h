@@ -61,11 +61,24 @@ public:
 
     // --- transform: local position, rotation about z in degrees (counter-clockwise), scale
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        touchTransform();
+    }
     float localRotation() const { return localRotation_; }
-    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    void setLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        touchTransform();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        touchTransform();
+    }
+    // A fresh number from one process-wide count at every change of the local transform or the parent,
+    // so the largest stamp of an object and its ancestors changes whenever its world pose may have: the
+    // physics sync skips the thousands of bodies that nobody moved.
+    uint64_t transformStamp() const { return transformStamp_; }
     Vec3 position() const;
     void setPosition(Vec3 world);
     float rotation() const;
@@ -128,6 +141,7 @@ private:
     void updateActiveInHierarchy(bool parentActive);
     // Runs the hooks of a switch on or off in the hierarchy, if there was one.
     void announceActiveChange(bool wasActive);
+    void touchTransform();
     void setSceneRecursive(Scene* scene);
     std::unique_ptr<GameObject> detachChild(GameObject* child);
 
@@ -142,6 +156,7 @@ private:
     Vec3 localPosition_;
     float localRotation_ = 0.0f;
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
+    uint64_t transformStamp_ = 0;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     std::vector<std::unique_ptr<GameObject>> children_;
 };

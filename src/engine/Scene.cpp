@@ -94,6 +94,7 @@ GameObject* Scene::place(const GameObject& original, GameObject* parent, const V
     }
     GameObject* raw = copy.get();
     raw->parent_ = p;
+    raw->touchTransform();
     p->children_.push_back(std::move(copy));
     if (worldPosition) {
         raw->setPosition(*worldPosition);
@@ -134,6 +135,7 @@ void Scene::activate(Behaviour* b) {
         b->awake_ = true;
         live_.push_back(b);
         uint8_t hooks = b->hooks();
+        b->awakeHooks_ = hooks;
         if (hooks & Behaviour::kPhysicsStepHook) stepping_.push_back(b);
         if (hooks & Behaviour::kUpdateHook) updating_.push_back(b);
         pendingStart_.push_back(b);
@@ -241,13 +243,33 @@ void Scene::runUpdates() {
 void Scene::tearDown(GameObject* object) {
     for (size_t i = 0; i < object->behaviours_.size(); ++i) {
         Behaviour* b = object->behaviours_[i].get();
-        if (b->destroyed_) continue;
-        deactivate(b);
-        b->destroyed_ = true;
-        if (b->awake_) b->onDestroy();
+        if (!b->destroyed_) retire(b);
     }
     for (size_t i = 0; i < object->children_.size(); ++i)
         tearDown(object->children_[i].get());
+}
+
+void Scene::retire(Behaviour* b) {
+    deactivate(b);
+    b->destroyed_ = true;
+    if (!b->awake_) return;
+    retired_.push_back(b);
+    b->onDestroy();
+}
+
+// Out of the scene's lists by address: testing each entry's flag would read every live behaviour,
+// tens of thousands of cache misses in a battle, for the few that go in a frame.
+void Scene::dropRetired() {
+    if (retired_.empty()) return;
+    std::sort(retired_.begin(), retired_.end());
+    auto gone = [this](const Behaviour* b) {
+        return std::binary_search(retired_.begin(), retired_.end(), b);
+    };
+    std::erase_if(live_, gone);
+    std::erase_if(stepping_, gone);
+    std::erase_if(updating_, gone);
+    std::erase_if(pendingStart_, gone);
+    retired_.clear();
 }
 
 void Scene::destroyPending() {
@@ -261,16 +283,9 @@ void Scene::destroyPending() {
             if (o) tearDown(o.get());
         for (auto& ref : behaviours) {
             Behaviour* b = ref.get();
-            if (!b || b->destroyed_) continue;
-            deactivate(b);
-            b->destroyed_ = true;
-            if (b->awake_) b->onDestroy();
+            if (b && !b->destroyed_) retire(b);
         }
-        auto gone = [](const Behaviour* b) { return b->destroyed_; };
-        std::erase_if(live_, gone);
-        std::erase_if(stepping_, gone);
-        std::erase_if(updating_, gone);
-        std::erase_if(pendingStart_, gone);
+        dropRetired();
         for (auto& b : behaviours) {
             if (!b) continue;
             auto& list = b->owner_->behaviours_;

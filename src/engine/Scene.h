@@ -94,6 +94,8 @@ private:
     void destroyPending();
     void destroyNow(GameObject* object);
     void tearDown(GameObject* object);
+    void retire(Behaviour* b);
+    void dropRetired();
 
     // Lifecycle transitions of one behaviour, called by GameObject and Behaviour.
     void activate(Behaviour* b);
@@ -119,6 +121,7 @@ private:
     std::vector<Behaviour*> pendingStart_;  // awake, start not yet run
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Behaviour>> destroyBehaviours_;
+    std::vector<Behaviour*> retired_;  // awake ones of the batch being destroyed, sorted to drop them
     bool loaded_ = false;
     bool liveDirty_ = false;
 };

@@ -183,7 +183,7 @@ void ContactTracker::notifyObject(GameObject& object, Collider& other, Callback 
     for (size_t i = 0; i < object.behaviourCount(); ++i) {
         Behaviour* b = object.behaviour(i);
         if (b == skipA || b == skipB) continue;
-        if (b->isActiveAndEnabled()) (b->*callback)(other);
+        if (b->hearsContacts() && b->isActiveAndEnabled()) (b->*callback)(other);
     }
 }
 

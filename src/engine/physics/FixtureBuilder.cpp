@@ -7,13 +7,14 @@
 #include <box2d/b2_polygon_shape.h>
 
 #include "engine/GameObject.h"
+#include "engine/physics/Box2DUnits.h"
 
 namespace engine {
 
 namespace {
 
 constexpr float kMinRadius = 1e-4f;  // world units
-constexpr float kMinArea = 1e-5f;    // square world units; Box2D asserts on slivers
+constexpr float kMinArea = 1e-5f;    // square Box2D units; Box2D asserts on slivers
 constexpr float kWeldDistanceSquared = (0.5f * b2_linearSlop) * (0.5f * b2_linearSlop);
 
 float cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) {
@@ -71,14 +72,14 @@ FixtureBuilder::FixtureBuilder(b2Body& body, const GameObject& object, const b2F
 
 b2Vec2 FixtureBuilder::toBody(Vec2 local) const {
     Vec3 world = object_.transformPoint(local);
-    return b2MulT(body_.GetTransform(), b2Vec2(world.x, world.y));
+    return b2MulT(body_.GetTransform(), Box2DUnits::vec({world.x, world.y}));
 }
 
 void FixtureBuilder::circle(Vec2 localCenter, float radius) {
     if (!(radius >= kMinRadius)) return;
     b2CircleShape shape;
     shape.m_p = toBody(localCenter);
-    shape.m_radius = radius;
+    shape.m_radius = Box2DUnits::length(radius);
     def_.shape = &shape;
     out_.push_back(body_.CreateFixture(&def_));
 }

@@ -3,18 +3,20 @@
 #include <box2d/b2_body.h>
 
 #include "engine/GameObject.h"
+#include "engine/physics/Box2DUnits.h"
 
 namespace engine {
 
 namespace {
 
-constexpr float kLongestSweep = 0.9f * b2_maxTranslation;  // world units per step
+constexpr float kLongestSweep = 0.9f * b2_maxTranslation;  // Box2D units per step
 
 }  // namespace
 
 PhysicsBody::PhysicsBody(b2Body& body, GameObject& object, Rigidbody2D* rigidbody)
     : body_(&body), object_(&object), rigidbody_(rigidbody) {
     pose_ = poseOf(object);
+    poseStamp_ = poseStampOf(object);
     teleport(pose_);
     refreshMotion();
 }
@@ -28,7 +30,7 @@ void PhysicsBody::refreshMotion() {
 }
 
 void PhysicsBody::teleport(const WorldPose& pose) {
-    body_->SetTransform({pose.position.x, pose.position.y}, pose.rotation * kDegToRad);
+    body_->SetTransform(Box2DUnits::vec(pose.position), pose.rotation * kDegToRad);
     // A sleeping body is never tested for new contacts; a tweened sensor must be.
     if (body_->GetType() != b2_staticBody) body_->SetAwake(true);
     bodyPosition_ = pose.position;
@@ -36,6 +38,9 @@ void PhysicsBody::teleport(const WorldPose& pose) {
 }
 
 bool PhysicsBody::syncFromObject() {
+    const uint64_t stamp = poseStampOf(*object_);
+    if (stamp == poseStamp_) return false;
+    poseStamp_ = stamp;
     WorldPose now = poseOf(*object_);
     if (now.position != pose_.position || now.rotation != pose_.rotation) teleport(now);
     bool rescaled = now.scale != pose_.scale;
@@ -45,20 +50,21 @@ bool PhysicsBody::syncFromObject() {
 
 void PhysicsBody::syncToObject() {
     if (!mayMove_ || !enabled_ || !body_->IsAwake()) return;
-    const b2Vec2& p = body_->GetPosition();
+    const Vec2 p = Box2DUnits::toWorld(body_->GetPosition());
     float angle = body_->GetAngle();
-    bool moved = p.x != bodyPosition_.x || p.y != bodyPosition_.y;
+    bool moved = p != bodyPosition_;
     bool turned = angle != bodyAngle_;
     if (!moved && !turned) return;
     if (moved) {
-        Vec2 local = localPositionUnder(object_->parent(), {p.x, p.y});
+        Vec2 local = localPositionUnder(object_->parent(), p);
         object_->setLocalPosition({local.x, local.y, object_->localPosition().z});
     }
     if (turned) object_->setRotation(angle * kRadToDeg);
-    bodyPosition_ = {p.x, p.y};
+    bodyPosition_ = p;
     bodyAngle_ = angle;
     // Read back through the same composition the next sync uses, so rounding never looks like a move.
     pose_ = poseOf(*object_);
+    poseStamp_ = poseStampOf(*object_);
 }
 
 void PhysicsBody::setMoveTarget(Vec2 target) {
@@ -69,10 +75,11 @@ void PhysicsBody::setMoveTarget(Vec2 target) {
 void PhysicsBody::beginMove(float dt) {
     const b2Vec2& v = body_->GetLinearVelocity();
     velocityBeforeMove_ = {v.x, v.y};
-    b2Vec2 travel = b2Vec2(moveTarget_.x, moveTarget_.y) - body_->GetPosition();
+    const b2Vec2 target = Box2DUnits::vec(moveTarget_);
+    b2Vec2 travel = target - body_->GetPosition();
     // Box2D clamps a step's travel; longer moves jump.
     if (travel.LengthSquared() > kLongestSweep * kLongestSweep) {
-        body_->SetTransform(b2Vec2(moveTarget_.x, moveTarget_.y), body_->GetAngle());
+        body_->SetTransform(target, body_->GetAngle());
         body_->SetLinearVelocity({0.0f, 0.0f});
     } else {
         body_->SetLinearVelocity({travel.x / dt, travel.y / dt});

@@ -55,8 +55,9 @@ private:
     GameObject* object_;
     Rigidbody2D* rigidbody_;
     std::vector<Collider*> colliders_;
-    WorldPose pose_;     // the object's pose as last seen or written
-    Vec2 bodyPosition_;  // the body's transform matching pose_
+    WorldPose pose_;          // the object's pose as last seen or written
+    uint64_t poseStamp_ = 0;  // poseStampOf the object when pose_ was taken
+    Vec2 bodyPosition_;       // the body's transform matching pose_
     float bodyAngle_ = 0.0f;
     Vec2 moveTarget_;
     Vec2 velocityBeforeMove_;

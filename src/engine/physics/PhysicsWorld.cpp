@@ -9,6 +9,7 @@
 #include <box2d/b2_world.h>
 
 #include "engine/GameObject.h"
+#include "engine/physics/Box2DUnits.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/FixtureBuilder.h"
@@ -133,8 +134,8 @@ void PhysicsWorld::overlapCircle(Vec2 center, float radius, uint32_t layerMask, 
     if (!(radius >= 0.0f)) return;
     uint32_t stamp = ++queryStamp_;
     b2CircleShape circle;
-    circle.m_p = {center.x, center.y};
-    circle.m_radius = radius;
+    circle.m_p = Box2DUnits::vec(center);
+    circle.m_radius = Box2DUnits::length(radius);
     b2Transform identity;
     identity.SetIdentity();
     QueryAdapter query([&](b2Fixture& f) {
@@ -146,8 +147,8 @@ void PhysicsWorld::overlapCircle(Vec2 center, float radius, uint32_t layerMask, 
         return true;
     });
     b2AABB box;
-    box.lowerBound = {center.x - radius, center.y - radius};
-    box.upperBound = {center.x + radius, center.y + radius};
+    box.lowerBound = circle.m_p - b2Vec2(circle.m_radius, circle.m_radius);
+    box.upperBound = circle.m_p + b2Vec2(circle.m_radius, circle.m_radius);
     world_->QueryAABB(&query, box);
 }
 
@@ -159,10 +160,10 @@ bool PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, uint32_t
     RayAdapter ray([&](b2Fixture& f, const b2Vec2& point, const b2Vec2& normal, float fraction) {
         Collider* c = tracker_->colliderAt(FixtureTag::slotOf(f));
         if (!c || !inMask(layerMask, FixtureTag::layerOf(f))) return -1.0f;  // look further
-        hit = {c, {point.x, point.y}, {normal.x, normal.y}, fraction * distance};
+        hit = {c, Box2DUnits::toWorld(point), {normal.x, normal.y}, fraction * distance};
         return fraction;  // only closer ones from now on
     });
-    world_->RayCast(&ray, {origin.x, origin.y}, {end.x, end.y});
+    world_->RayCast(&ray, Box2DUnits::vec(origin), Box2DUnits::vec(end));
     return hit.collider != nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <box2d/b2_body.h>
 
 #include "engine/Scene.h"
+#include "engine/physics/Box2DUnits.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -111,13 +112,12 @@ void Rigidbody2D::setFreezeRotation(bool freeze) {
 
 Vec2 Rigidbody2D::velocity() const {
     if (!body_) return {};
-    const b2Vec2& v = body_->body().GetLinearVelocity();
-    return {v.x, v.y};
+    return Box2DUnits::toWorld(body_->body().GetLinearVelocity());
 }
 
 void Rigidbody2D::setVelocity(Vec2 velocity) {
     if (!body_) return;
-    body_->body().SetLinearVelocity({velocity.x, velocity.y});
+    body_->body().SetLinearVelocity(Box2DUnits::vec(velocity));
     body_->refreshMotion();
 }
 
@@ -133,17 +133,16 @@ void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
 }
 
 void Rigidbody2D::addForce(Vec2 force) {
-    if (body_) body_->body().ApplyForceToCenter({force.x, force.y}, true);
+    if (body_) body_->body().ApplyForceToCenter(Box2DUnits::vec(force), true);
 }
 
 void Rigidbody2D::addImpulse(Vec2 impulse) {
-    if (body_) body_->body().ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
+    if (body_) body_->body().ApplyLinearImpulseToCenter(Box2DUnits::vec(impulse), true);
 }
 
 Vec2 Rigidbody2D::position() const {
     if (!body_) return gameObject().position().xy();
-    const b2Vec2& p = body_->body().GetPosition();
-    return {p.x, p.y};
+    return Box2DUnits::toWorld(body_->body().GetPosition());
 }
 
 float Rigidbody2D::rotation() const {

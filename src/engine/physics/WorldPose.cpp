@@ -1,5 +1,7 @@
 #include "engine/physics/WorldPose.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -23,6 +25,13 @@ WorldPose poseOf(const GameObject& object, const GameObject* ancestor) {
         pose.position += Vec2{p.x, p.y};
     }
     return pose;
+}
+
+uint64_t poseStampOf(const GameObject& object) {
+    uint64_t newest = 0;
+    for (const GameObject* o = &object; o; o = o->parent())
+        newest = std::max(newest, o->transformStamp());
+    return newest;
 }
 
 Vec2 localPositionUnder(const GameObject* parent, Vec2 world) {

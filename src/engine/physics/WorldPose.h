@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Math.h"
 
 namespace engine {
@@ -19,6 +21,9 @@ struct WorldPose {
 
 // Pose of `object` in the frame of `ancestor` (the world when null or not an ancestor).
 WorldPose poseOf(const GameObject& object, const GameObject* ancestor = nullptr);
+
+// The newest transform stamp of `object` and its ancestors: unchanged means the world pose is too.
+uint64_t poseStampOf(const GameObject& object);
 
 // The local position under `parent` whose world position is `world`.
 Vec2 localPositionUnder(const GameObject* parent, Vec2 world);

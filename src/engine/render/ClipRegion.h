@@ -10,6 +10,8 @@ namespace engine {
 // renderable in RenderContext::clip.
 class ClipRegion : public Behaviour {
 public:
+    ClipRegion() : Behaviour(RenderRole::ClipRegion) {}
+
     // The visible rectangle in canvas units.
     virtual Rect clipRect() const = 0;
 };

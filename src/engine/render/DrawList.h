@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/Math.h"
@@ -24,6 +25,8 @@ public:
     void clear() { quads_.clear(); }
     void add(const Quad& quad) { quads_.push_back(quad); }
     const std::vector<Quad>& quads() const { return quads_; }
+    // For passes that reorder or retouch the frame in place; the count stays as it is.
+    std::span<Quad> editQuads() { return quads_; }
     size_t size() const { return quads_.size(); }
     // Draw calls the device makes for this list: one per run of quads that can share one.
     size_t batchCount() const {

@@ -12,6 +12,8 @@ namespace engine {
 // then screen canvases on top in tree order.
 class Renderable : public Behaviour {
 public:
+    Renderable() : Behaviour(RenderRole::Renderable) {}
+
     int sortingOrder = 0;
 
     virtual void draw(RenderContext& ctx) const = 0;

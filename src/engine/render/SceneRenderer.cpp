@@ -1,7 +1,6 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -68,6 +67,7 @@ void SceneRenderer::render(Scene& scene, DrawList& out, FontRasterizer* fonts) {
               [this](uint32_t a, uint32_t b) { return before(groups_[a], groups_[b]); });
     for (uint32_t index : screenOrder_)
         drawGroup(groups_[index], out, Affine2D{}, fonts);
+    batches_.apply(out);
 }
 
 void SceneRenderer::collect(const GameObject& object, Walk walk) {
@@ -75,7 +75,8 @@ void SceneRenderer::collect(const GameObject& object, Walk walk) {
     int opened = -1;
     for (size_t i = 0; i < object.behaviourCount(); ++i) {
         const Behaviour* b = object.behaviour(i);
-        if (typeid(*b) == typeid(Canvas)) {
+        const Behaviour::RenderRole role = b->renderRole();
+        if (role == Behaviour::RenderRole::Canvas) {
             const auto* canvas = static_cast<const Canvas*>(b);
             if (!canvas->enabled()) return;
             // A canvas inside another one draws as part of the outer one.
@@ -87,10 +88,10 @@ void SceneRenderer::collect(const GameObject& object, Walk walk) {
             if (canvas->worldSpace)
                 world_.push_back(
                     {canvas->sortingOrder, groups_.back().sequence, nullptr, static_cast<uint32_t>(opened)});
-        } else if (typeid(*b) == typeid(CanvasGroup)) {
+        } else if (role == Behaviour::RenderRole::CanvasGroup) {
             if (b->enabled()) walk.alpha *= static_cast<const CanvasGroup*>(b)->alpha;
-        } else if (const auto* region = dynamic_cast<const ClipRegion*>(b); region && region->enabled()) {
-            Rect r = region->clipRect();
+        } else if (role == Behaviour::RenderRole::ClipRegion && b->enabled()) {
+            Rect r = static_cast<const ClipRegion*>(b)->clipRect();
             walk.clip = walk.clip ? intersect(*walk.clip, r) : r;
         }
     }
@@ -102,8 +103,9 @@ void SceneRenderer::collect(const GameObject& object, Walk walk) {
 
 void SceneRenderer::collectBehaviours(const GameObject& object, const Walk& walk) {
     for (size_t i = 0; i < object.behaviourCount(); ++i) {
-        const auto* r = dynamic_cast<const Renderable*>(object.behaviour(i));
-        if (!r || !r->enabled()) continue;
+        const Behaviour* b = object.behaviour(i);
+        if (b->renderRole() != Behaviour::RenderRole::Renderable || !b->enabled()) continue;
+        const auto* r = static_cast<const Renderable*>(b);
         if (walk.group < 0)
             world_.push_back({r->sortingOrder, sequence_++, r, 0});
         else

@@ -6,6 +6,7 @@
 
 #include "engine/Math.h"
 #include "engine/render/Affine2D.h"
+#include "engine/render/BatchOrder.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -20,8 +21,9 @@ class Scene;
 // order and drawn through the main camera; a world-space canvas joins them as one unit at its own
 // sorting order, its renderables in tree order. Screen canvases follow on top, ordered by sorting order
 // then tree order, in canvas units. Inactive subtrees, disabled behaviours and disabled canvases draw
-// nothing; world renderables whose bounds lie off screen are skipped. Keep one per window: its lists
-// are reused from frame to frame.
+// nothing; world renderables whose bounds lie off screen are skipped. Quads that overlap nothing in
+// between are then grouped by texture, so the device needs few draw calls. Keep one per window: its
+// lists are reused from frame to frame.
 class SceneRenderer {
 public:
     // Replaces `out` with the frame of `scene`.
@@ -64,6 +66,7 @@ private:
     std::vector<Group> groups_;
     std::vector<Item> items_;
     std::vector<uint32_t> screenOrder_;
+    BatchOrder batches_;
     uint32_t sequence_ = 0;
     size_t culled_ = 0;
 };

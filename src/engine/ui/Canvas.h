@@ -9,6 +9,8 @@ namespace engine {
 // drawn with the world, at its sorting order.
 class Canvas final : public BehaviourOf<Canvas> {
 public:
+    Canvas() : BehaviourOf(RenderRole::Canvas) {}
+
     bool worldSpace = false;
     int sortingOrder = 0;
 };

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "PhysicsTestKit.h"
@@ -81,6 +84,47 @@ TEST(PhysicsBody, GameCodeMovesTeleportAndBodiesWriteBackUnderTransformedParents
     EXPECT_NEAR(o->rotation(), rb->rotation(), 1e-3f);
     EXPECT_NEAR(rb->rotation(), 30 + 9, 0.05f);
     EXPECT_FLOAT_EQ(o->localPosition().z, 7) << "depth is the game's, not the body's";
+}
+
+// The sync skips bodies whose object and ancestors kept their transforms; every kind of change must
+// still reach the body.
+TEST(PhysicsBody, StillBodiesFollowEveryChangeAboveThem) {
+    Scene scene;
+    GameObject* world = makeObject(scene, "world", {0, 0});
+    GameObject* layer = makeObject(scene, "layer", {0, 0}, world);
+    GameObject* other = makeObject(scene, "other", {10, 0}, world);
+    GameObject* item = makeObject(scene, "item", {1, 0}, layer);
+    addBody(item, BodyType::Kinematic);
+    addCircle(item, 0.2f, true);
+    scene.frame(kStep);
+    ASSERT_TRUE(probeHits(scene, {1, 0}));
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        Vec2 expected;
+    };
+    const std::vector<Change> changes = {
+        {"grandparent moved",
+         [&] {
+             world->setLocalPosition({0, 3, 0});
+         },
+         {1, 3}},
+        {"parent turned", [&] { layer->setLocalRotation(90); }, {0, 4}},
+        {"reparented, keeping the local place", [&] { item->setParent(other); }, {11, 3}},
+        {"new parent moved",
+         [&] {
+             other->setLocalPosition({20, 0, 0});
+         },
+         {21, 3}},
+    };
+    for (const Change& c : changes) {
+        c.make();
+        scene.frame(kStep);
+        EXPECT_TRUE(probeHits(scene, c.expected)) << c.what;
+    }
+    scene.frame(kStep);
+    EXPECT_TRUE(probeHits(scene, {21, 3})) << "an unchanged frame keeps the body where it is";
 }
 
 TEST(PhysicsBody, FrozenRotationAndStaticBodiesStayPut) {

@@ -47,7 +47,26 @@ public:
     }
 };
 
+// Hears exits only, through a base class: it must count as a listener all the same.
+class ExitCounter : public Behaviour {
+public:
+    int exits = 0;
+    void onTriggerExit(Collider&) override { ++exits; }
+};
+class InheritedListener final : public BehaviourOf<InheritedListener, ExitCounter> {};
+
 }  // namespace
+
+TEST(PhysicsContact, CallbacksInheritedFromABaseAreHeard) {
+    ZoneAndBall w;
+    auto* heir = w.zone->addComponent<InheritedListener>();
+    w.scene.frame(0.02f);
+    w.ball->setPosition({5, 0, 0});
+    w.scene.frame(0.02f);
+    w.scene.frame(0.02f);
+    EXPECT_EQ(heir->exits, 1);
+    EXPECT_EQ(w.zoneLog->triggerExit, 1);
+}
 
 TEST(PhysicsContact, TriggerEntersOnceStaysEveryStepAndExitsWhenApart) {
     ZoneAndBall w;

@@ -64,10 +64,16 @@ TEST_F(ImageTest, RenderedUnderCanvasGroupsAndAScrollListTheyFadeAndClip) {
     engine::SceneRenderer renderer;
     renderer.render(scene, list, nullptr);
     ASSERT_EQ(list.size(), 3u);
-    EXPECT_FLOAT_EQ(list.quads()[0].color.a, 0.2f);
-    EXPECT_FLOAT_EQ(list.quads()[2].color.a, 0.5f);
-    EXPECT_EQ(list.quads()[1].clip, (engine::Rect{-100.0f, -100.0f, 400.0f, 300.0f}));
-    EXPECT_FALSE(list.quads()[2].clip.has_value());
+    // The renderer may regroup quads that do not overlap: tell them apart by their clip and fade.
+    const engine::Quad* icon = nullptr;
+    const engine::Quad* item = nullptr;
+    const engine::Quad* free = nullptr;
+    for (const engine::Quad& q : list.quads())
+        (q.clip ? item : q.color.a < 0.3f ? icon : free) = &q;
+    ASSERT_TRUE(icon && item && free);
+    EXPECT_FLOAT_EQ(icon->color.a, 0.2f);
+    EXPECT_FLOAT_EQ(free->color.a, 0.5f);
+    EXPECT_EQ(item->clip, (engine::Rect{-100.0f, -100.0f, 400.0f, 300.0f}));
     outer->alpha = 0.0f;
     renderer.render(scene, list, nullptr);
     EXPECT_EQ(list.size(), 0u);
