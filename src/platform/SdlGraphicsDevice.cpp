@@ -96,6 +96,8 @@ SDL_Texture* SdlGraphicsDevice::upload(const engine::Texture& texture) {
             up.texture = nullptr;
         }
     }
+    // Holding the version the changes are counted from, only the changed rectangle needs to go.
+    const bool onlyChanges = up.texture && up.version == texture.dirtyBase();
     if (!up.texture) {
         up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                        texture.width(), texture.height());
@@ -108,10 +110,23 @@ SDL_Texture* SdlGraphicsDevice::upload(const engine::Texture& texture) {
         up.owner = texture.weak_from_this();
         up.owned = !up.owner.expired();
     }
-    SDL_UpdateTexture(up.texture, nullptr, texture.pixels().data(), texture.width() * 4);
+    if (onlyChanges)
+        sendChanges(up.texture, texture);
+    else
+        SDL_UpdateTexture(up.texture, nullptr, texture.pixels().data(), texture.width() * 4);
     up.version = texture.version();
     texture.uploaded();
     return up.texture;
+}
+
+void SdlGraphicsDevice::sendChanges(SDL_Texture* target, const engine::Texture& texture) {
+    const engine::Texture::PixelRect dirty = texture.dirtyRect();
+    if (dirty.empty()) return;
+    const int pitch = texture.width() * 4;
+    const size_t first =
+        static_cast<size_t>(dirty.y) * static_cast<size_t>(pitch) + static_cast<size_t>(dirty.x) * 4;
+    const SDL_Rect area{dirty.x, dirty.y, dirty.width, dirty.height};
+    SDL_UpdateTexture(target, &area, texture.pixels().data() + first, pitch);
 }
 
 void SdlGraphicsDevice::forgetUnused() {

@@ -20,8 +20,9 @@ namespace platform {
 
 // Draws draw lists with an SDL renderer: the canvas letterboxed into the output, runs of quads that
 // share a texture and clip in one SDL_RenderGeometry call, vertex colours for tint and alpha, straight
-// alpha blending. Engine textures are uploaded when first drawn and again when their version changes;
-// uploads whose texture is gone are freed.
+// alpha blending. Engine textures are uploaded when first drawn and again when their version changes
+// (only their changed rectangle when the device holds the version it is counted from); uploads whose
+// texture is gone are freed.
 class SdlGraphicsDevice final : public engine::GraphicsDevice {
 public:
     // On the window, with a hardware renderer when there is one; none when SDL cannot make a renderer.
@@ -63,6 +64,7 @@ private:
     SdlGraphicsDevice(SDL_Renderer* renderer, SDL_Surface* surface);
 
     SDL_Texture* upload(const engine::Texture& texture);
+    void sendChanges(SDL_Texture* target, const engine::Texture& texture);
     void forgetUnused();
     void build(const engine::DrawList& list);
     void draw();

@@ -37,6 +37,7 @@ engine::Quad rect(engine::Vec2 min, engine::Vec2 max, engine::Color color) {
 
 void VideoOverlay::draw(engine::DrawList& list, engine::FontRasterizer* fonts, std::string_view title,
                         std::string_view line, float left) {
+    drawn_.clear();
     list.add(rect({-kHalfWidth, -kHalfHeight}, {kHalfWidth, kHalfHeight}, kScreen));
     const engine::Vec2 trackMin{-kBarWidth / 2.0f, kBarY - kBarHeight / 2.0f};
     list.add(rect(trackMin, {kBarWidth / 2.0f, kBarY + kBarHeight / 2.0f}, kTrack));
@@ -49,17 +50,23 @@ void VideoOverlay::draw(engine::DrawList& list, engine::FontRasterizer* fonts, s
 
 void VideoOverlay::addText(engine::DrawList& list, engine::FontRasterizer& fonts, std::string_view text,
                            int size, engine::Vec2 centre, engine::Color color) {
-    engine::TexturePtr texture = texts_.get(fonts, text, size);
-    if (!texture) return;
-    const float halfW = static_cast<float>(texture->width()) / 2.0f;
-    const float halfH = static_cast<float>(texture->height()) / 2.0f;
+    engine::SpritePtr run = texts_.get(fonts, text, size);
+    if (!run) return;
+    const engine::Rect& cell = run->region;
+    const float halfW = cell.w / 2.0f;
+    const float halfH = cell.h / 2.0f;
     engine::Quad q = rect({centre.x - halfW, centre.y - halfH}, {centre.x + halfW, centre.y + halfH}, color);
-    q.texture = texture.get();
-    q.uv[0] = {0.0f, 1.0f};
-    q.uv[1] = {1.0f, 1.0f};
-    q.uv[2] = {1.0f, 0.0f};
-    q.uv[3] = {0.0f, 0.0f};
+    q.texture = run->texture.get();
+    const float width = static_cast<float>(run->texture->width());
+    const float height = static_cast<float>(run->texture->height());
+    const float u0 = cell.x / width, u1 = (cell.x + cell.w) / width;
+    const float v0 = cell.y / height, v1 = (cell.y + cell.h) / height;
+    q.uv[0] = {u0, v1};
+    q.uv[1] = {u1, v1};
+    q.uv[2] = {u1, v0};
+    q.uv[3] = {u0, v0};
     list.add(q);
+    drawn_.push_back(std::move(run));
 }
 
 }  // namespace platform

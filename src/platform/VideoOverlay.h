@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/ui/TextCache.h"
@@ -25,6 +26,9 @@ private:
                  engine::Vec2 centre, engine::Color color);
 
     engine::TextCache texts_{16};
+    // The runs of the last frame, held until the device has drawn them: a page is only filled anew
+    // when nobody holds its cells.
+    std::vector<engine::SpritePtr> drawn_;
 };
 
 }  // namespace platform

@@ -56,9 +56,26 @@ void BatchOrder::apply(DrawList& list) {
     runs_.clear();
     next_.resize(quads.size());
     anyMoved_ = false;
+    adoptSolidPatches(quads);
     for (uint32_t i = 0; i < quads.size(); ++i)
         place(quads, i);
     if (anyMoved_) rewrite(quads);
+}
+
+// A flat fill takes the white patch of the texture drawn just before it, the same picture, so that it
+// continues that texture's run: life bars over a crowd of sprites, a veil over a panel.
+void BatchOrder::adoptSolidPatches(std::span<Quad> quads) {
+    const Texture* host = nullptr;
+    for (Quad& q : quads) {
+        if (q.texture) {
+            host = q.texture->solidTexel() ? q.texture : nullptr;
+            continue;
+        }
+        if (!host) continue;
+        q.texture = host;
+        for (Vec2& uv : q.uv)
+            uv = *host->solidTexel();
+    }
 }
 
 void BatchOrder::place(std::span<const Quad> quads, uint32_t index) {

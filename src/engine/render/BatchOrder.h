@@ -44,6 +44,7 @@ private:
         bool inPlace(uint32_t position) const { return head == position && tail - head + 1 == count; }
     };
 
+    static void adoptSolidPatches(std::span<Quad> quads);
     void place(std::span<const Quad> quads, uint32_t index);
     bool blocks(std::span<const Quad> quads, Run& run, const Box& box);
     const Box& unionBox(std::span<const Quad> quads, Run& run);

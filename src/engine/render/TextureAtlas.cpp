@@ -36,7 +36,8 @@ SpritePtr TextureAtlas::add(const Texture& image, std::string name, Vec2 pivot, 
     if (!image.hasPixels()) return nullptr;
     std::optional<Rect> cell = allocate(image.width(), image.height());
     if (!cell) return nullptr;
-    std::vector<uint8_t>& dst = texture_->editPixels();
+    std::vector<uint8_t>& dst = texture_->editPixels(
+        {static_cast<int>(cell->x), static_cast<int>(cell->y), image.width(), image.height()});
     const std::vector<uint8_t>& src = image.pixels();
     size_t row = static_cast<size_t>(image.width()) * 4;
     for (int y = 0; y < image.height(); ++y) {
@@ -69,6 +70,32 @@ SpritePtr TextureAtlas::keep(Rect region, std::string name, Vec2 pivot, float pi
     sprite->name = std::move(name);
     sprites_.push_back(sprite);
     return sprite;
+}
+
+void TextureAtlas::clear() {
+    nextShelfTop_ = 0;
+    shelves_.clear();
+    sprites_.clear();
+    std::vector<uint8_t>& pixels = texture_->editPixels();
+    std::fill(pixels.begin(), pixels.end(), uint8_t{0});
+    if (solidPatch_) addSolidPatch();
+}
+
+bool TextureAtlas::addSolidPatch() {
+    constexpr int kPatch = 4;  // filtering at its centre reads only white texels
+    std::optional<Rect> cell = allocate(kPatch, kPatch);
+    if (!cell) return false;
+    const int left = static_cast<int>(cell->x), top = static_cast<int>(cell->y);
+    std::vector<uint8_t>& pixels = texture_->editPixels({left, top, kPatch, kPatch});
+    for (int y = top; y < top + kPatch; ++y) {
+        auto row = pixels.begin() + (static_cast<std::ptrdiff_t>(y) * texture_->width() + left) * 4;
+        std::fill(row, row + kPatch * 4, uint8_t{255});
+    }
+    const float half = kPatch * 0.5f;
+    texture_->setSolidTexel(Vec2{(cell->x + half) / static_cast<float>(texture_->width()),
+                                 (cell->y + half) / static_cast<float>(texture_->height())});
+    solidPatch_ = true;
+    return true;
 }
 
 SpritePtr TextureAtlas::find(std::string_view name) const {

@@ -32,8 +32,16 @@ public:
     SpritePtr paint(int width, int height, std::string name, const std::function<void(Painter&)>& art,
                     Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
 
+    // Reserves a small opaque white cell and names it the texture's solid texel, so that flat fills
+    // batch with this atlas's sprites. False when the atlas is full. Kept through clear().
+    bool addSolidPatch();
+
     const std::vector<SpritePtr>& sprites() const { return sprites_; }
     SpritePtr find(std::string_view name) const;
+
+    // Forgets every cell and makes the texture transparent again, for atlases that are filled anew.
+    // Sprites handed out before show whatever comes next in their place: only when nobody draws them.
+    void clear();
 
 private:
     struct Shelf {
@@ -47,6 +55,7 @@ private:
     TexturePtr texture_;
     int padding_;
     int nextShelfTop_ = 0;
+    bool solidPatch_ = false;
     std::vector<Shelf> shelves_;
     std::vector<SpritePtr> sprites_;
 };

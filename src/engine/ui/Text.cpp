@@ -75,9 +75,9 @@ void Text::drawPass(const RenderContext& ctx, const TextLayout& lay, const Affin
             Color c =
                 seg.color ? seg.color->withAlpha(seg.color->a * base.a) * stateTint.withAlpha(1.0f) : base;
             if (flat) c = flat->withAlpha(flat->a * base.a);
-            // Glyph textures are centred on their line when the font's line skip differs.
+            // Glyph runs are centred on their line when the font's line skip differs.
             Vec2 at{left + seg.x, top - (step - seg.height) * 0.5f};
-            ctx.drawSprite(&seg.sprite, model * Affine2D::translate(at), {seg.width, seg.height},
+            ctx.drawSprite(seg.sprite.get(), model * Affine2D::translate(at), {seg.width, seg.height},
                            {0.0f, 1.0f}, c);
         }
         top -= step;

@@ -36,10 +36,10 @@ struct Setter {
     std::string_view textOf(const Span& s) const {
         return std::string_view(runs[s.run].text).substr(s.begin, s.end - s.begin);
     }
-    TexturePtr texture(const Span& s) const { return cache.get(fonts, textOf(s), pixelSize); }
+    SpritePtr sprite(const Span& s) const { return cache.get(fonts, textOf(s), pixelSize); }
     float widthOf(const Span& s) const {
-        TexturePtr t = texture(s);
-        return t ? static_cast<float>(t->width()) : 0.0f;
+        SpritePtr run = sprite(s);
+        return run ? run->region.w : 0.0f;
     }
 };
 
@@ -127,13 +127,12 @@ std::vector<Word> splitWords(const Paragraph& paragraph, const Setter& setter) {
 TextLayout::Line setLine(const std::vector<Span>& spans, const Setter& setter) {
     TextLayout::Line line;
     for (const Span& s : spans) {
-        TexturePtr texture = setter.texture(s);
-        if (!texture) continue;
+        SpritePtr run = setter.sprite(s);
+        if (!run) continue;
         TextLayout::Segment seg;
-        seg.width = static_cast<float>(texture->width());
-        seg.height = static_cast<float>(texture->height());
-        seg.sprite.region = {0.0f, 0.0f, seg.width, seg.height};
-        seg.sprite.texture = std::move(texture);
+        seg.width = run->region.w;
+        seg.height = run->region.h;
+        seg.sprite = std::move(run);
         seg.color = setter.runs[s.run].color;
         seg.x = line.width;
         line.width += seg.width;
@@ -179,7 +178,7 @@ TextLayout TextLayout::build(const std::vector<RichText::Run>& runs, FontRasteri
     layout.lineHeight_ = static_cast<float>(fonts.lineHeight(pixelSize));
     Setter setter{runs, fonts, cache, pixelSize};
     for (const Paragraph& p : splitParagraphs(runs)) {
-        // Most labels fit whole: one texture per colour, no measuring of words.
+        // Most labels fit whole: one run per colour, no measuring of words.
         Line whole = setLine(p, setter);
         if (maxWidth <= 0.0f || whole.width <= maxWidth) {
             layout.lines_.push_back(std::move(whole));

@@ -13,11 +13,11 @@ class FontRasterizer;
 class TextCache;
 
 // Rich text set in lines: broken at "\n", and wrapped to a width between words or between any two
-// CJK characters. Each line is a row of same-colour segments, each one cached texture wide.
+// CJK characters. Each line is a row of same-colour segments, each one cached run wide.
 class TextLayout {
 public:
     struct Segment {
-        Sprite sprite;  // the whole texture of the segment's text
+        SpritePtr sprite;  // the run's cell, held so that nothing is painted over it
         std::optional<Color> color;
         float x = 0.0f;  // from the line's left edge, local units
         float width = 0.0f;

@@ -16,6 +16,7 @@ engine::SpritePtr AtlasPacker::add(const InkCanvas& art, std::string name, bool 
     if (!cell) {
         auto atlas = std::make_shared<engine::TextureAtlas>(atlasSize_, atlasSize_,
                                                             "art" + std::to_string(atlases_.size()));
+        atlas->addSolidPatch();  // veils and flat panels then batch with the art around them
         cell = atlas->allocate(art.width(), art.height());
         if (!cell) return nullptr;
         atlases_.push_back(atlas);

@@ -21,6 +21,7 @@ std::optional<ArtBook::Cell> ArtBook::allocate(int width, int height) {
     std::string name = "battle_art_" + std::to_string(atlases_.size());
     int size = atlases_.empty() || std::max(width, height) > kOverflowSize - 4 ? kAtlasSize : kOverflowSize;
     atlases_.push_back(std::make_shared<engine::TextureAtlas>(size, size, std::move(name)));
+    atlases_.back()->addSolidPatch();  // life bars then batch with the figures under them
     std::optional<Rect> cell = atlases_.back()->allocate(width, height);
     if (!cell) return std::nullopt;
     return Cell{atlases_.back()->texture(), *cell};

@@ -240,3 +240,30 @@ TEST(BatchOrder, LeavesAListWithNothingToMoveAsItIs) {
         expected[i] = static_cast<int>(i);
     EXPECT_EQ(ids(list), expected);
 }
+
+// Fills after a texture with a white patch draw from the patch and so continue its run; after a
+// texture without one, or before any texture, they stay fills.
+TEST(BatchOrder, FillsJoinTheRunOfATextureWithAWhitePatch) {
+    Texture atlas{16, 16};
+    atlas.setSolidTexel(Vec2{0.25f, 0.75f});
+    Texture plain{1, 1};
+    DrawList list;
+    list.add(quad(nullptr, {0, 0, 5, 5}, std::nullopt, 0));
+    list.add(quad(&atlas, {10, 0, 5, 5}, std::nullopt, 1));
+    list.add(quad(nullptr, {10, 0, 5, 5}, std::nullopt, 2));  // a life bar over its figure
+    list.add(quad(nullptr, {20, 0, 5, 5}, std::nullopt, 3));
+    list.add(quad(&plain, {30, 0, 5, 5}, std::nullopt, 4));
+    list.add(quad(nullptr, {30, 0, 5, 5}, std::nullopt, 5));
+    BatchOrder order;
+    order.apply(list);
+    EXPECT_EQ(ids(list), (std::vector<int>{0, 1, 2, 3, 4, 5})) << "overlaps keep their order";
+    const auto& q = list.quads();
+    EXPECT_EQ(q[0].texture, nullptr);
+    for (int i : {2, 3}) {
+        EXPECT_EQ(q[static_cast<size_t>(i)].texture, &atlas) << i;
+        for (const Vec2& uv : q[static_cast<size_t>(i)].uv)
+            EXPECT_EQ(uv, (Vec2{0.25f, 0.75f})) << i;
+    }
+    EXPECT_EQ(q[5].texture, nullptr);
+    EXPECT_EQ(list.batchCount(), 4u);
+}

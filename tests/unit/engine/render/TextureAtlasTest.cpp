@@ -63,3 +63,43 @@ TEST(TextureAtlas, SpritesShowWhatWasAddedOrPainted) {
     EXPECT_EQ(whole.pixel(static_cast<int>(r.x + r.w), static_cast<int>(r.y + r.h - 1)).a, 0.0f);
     EXPECT_EQ(atlas.paint(200, 10, "too wide", [](Painter&) {}), nullptr);
 }
+
+TEST(TextureAtlas, AddingDirtiesOnlyTheNewCellAndClearingStartsOver) {
+    TextureAtlas atlas(64, 64, "atlas", 2);
+    Texture image(5, 3);
+    image.setPixel(0, 0, 255, 255, 255, 255);
+    SpritePtr first = atlas.add(image, "first");
+    atlas.texture()->uploaded();
+    SpritePtr second = atlas.add(image, "second");
+    ASSERT_TRUE(first && second);
+    const Rect& r = second->region;
+    EXPECT_EQ(atlas.texture()->dirtyRect(),
+              (Texture::PixelRect{static_cast<int>(r.x), static_cast<int>(r.y), 5, 3}));
+
+    atlas.clear();
+    EXPECT_TRUE(atlas.sprites().empty());
+    EXPECT_EQ(Painter(*atlas.texture()).pixel(static_cast<int>(r.x), static_cast<int>(r.y)).a, 0.0f);
+    EXPECT_EQ(atlas.allocate(5, 3)->x, first->region.x);  // the space is free again
+    EXPECT_EQ(atlas.allocate(5, 3)->x, second->region.x);
+}
+
+TEST(TextureAtlas, TheSolidPatchIsOpaqueWhiteAtItsTexelAndSurvivesClearing) {
+    TextureAtlas atlas(32, 16, "atlas", 1);
+    ASSERT_TRUE(atlas.addSolidPatch());
+    for (int round = 0; round < 2; ++round) {
+        const std::optional<Vec2> uv = atlas.texture()->solidTexel();
+        ASSERT_TRUE(uv) << round;
+        const int x = static_cast<int>(uv->x * 32.0f), y = static_cast<int>(uv->y * 16.0f);
+        Painter look(*atlas.texture());
+        for (int dx : {-1, 0})
+            for (int dy : {-1, 0}) {
+                const Color c = look.pixel(x + dx, y + dy);
+                EXPECT_EQ(c.r + c.g + c.b + c.a, 4.0f) << round << " " << dx << "," << dy;
+            }
+        EXPECT_FALSE(atlas.allocate(30, 14)) << "the patch keeps its room";
+        atlas.clear();
+    }
+    TextureAtlas tiny(4, 4, "tiny", 1);
+    EXPECT_FALSE(tiny.addSolidPatch());
+    EXPECT_FALSE(tiny.texture()->solidTexel());
+}

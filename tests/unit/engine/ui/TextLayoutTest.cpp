@@ -16,7 +16,7 @@ std::vector<std::string> lineTexts(const TextLayout& layout) {
     for (const TextLayout::Line& line : layout.lines()) {
         std::string s;
         for (const TextLayout::Segment& seg : line.segments)
-            s += (s.empty() ? "" : "|") + seg.sprite.texture->name();
+            s += (s.empty() ? "" : "|") + seg.sprite->name;
         out.push_back(s);
     }
     return out;

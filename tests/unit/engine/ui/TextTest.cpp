@@ -89,3 +89,16 @@ TEST_F(TextTest, WrapsToTheRectWidthAndDrawsNothingWithoutFonts) {
     t->draw(noFonts);
     EXPECT_EQ(list.size(), 0u);
 }
+
+TEST_F(TextTest, LabelsDrawTheirRunsFromTheCellsOfOneSharedPage) {
+    const engine::Quad first = draw(*addText("ab")).quads()[0];
+    const engine::Quad second = draw(*addText("xyz")).quads()[0];
+    ASSERT_TRUE(first.texture);
+    EXPECT_EQ(first.texture, second.texture);
+    // The texture coordinates span exactly the 30x20 run, v down.
+    const float w = static_cast<float>(second.texture->width());
+    const float h = static_cast<float>(second.texture->height());
+    EXPECT_FLOAT_EQ((second.uv[1].x - second.uv[0].x) * w, 30.0f);
+    EXPECT_FLOAT_EQ((second.uv[0].y - second.uv[3].y) * h, 20.0f);
+    EXPECT_EQ(second.uv[2], (Vec2{second.uv[1].x, second.uv[3].y}));
+}

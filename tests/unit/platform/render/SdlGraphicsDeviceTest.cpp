@@ -160,6 +160,39 @@ TEST(SdlGraphicsDevice, ATextureReleasedOnUploadDrawsFromTheDevicesCopy) {
     EXPECT_EQ(at(*device->captureFrame(), 16, 18), (Rgba{0, 0, 0, 255}));
 }
 
+// The device sends only the rectangle the texture says changed, so a caller that wrote beyond it (here
+// on purpose) shows that nothing else went; a device a version behind gets the whole image.
+TEST(SdlGraphicsDevice, SendsOnlyTheChangedRectangleOfATextureItHolds) {
+    auto device = SdlGraphicsDevice::offscreen(64, 36);
+    ASSERT_TRUE(device);
+    TexturePtr texture = solid(0, 255, 0);
+    DrawList list;
+    list.add(quad(-960, -540, 960, 540, Color::white(), texture.get()));
+    device->render(list, Color::black());
+    auto late = SdlGraphicsDevice::offscreen(64, 36);
+    ASSERT_TRUE(late);
+    late->render(list, Color::black());
+
+    auto paintAll = [&](std::vector<uint8_t>& px, uint8_t r, uint8_t g, uint8_t b) {
+        for (size_t i = 0; i < px.size(); i += 4) {
+            px[i] = r;
+            px[i + 1] = g;
+            px[i + 2] = b;
+        }
+    };
+    paintAll(texture->editPixels({0, 0, 1, 2}), 0, 0, 255);  // says: only the left column
+    device->render(list, Color::black());
+    TexturePtr frame = device->captureFrame();
+    EXPECT_EQ(at(*frame, 8, 18), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(at(*frame, 56, 18), (Rgba{0, 255, 0, 255}));
+
+    paintAll(texture->editPixels({1, 0, 1, 1}), 255, 0, 0);  // the top right texel
+    late->render(list, Color::black());
+    frame = late->captureFrame();
+    EXPECT_EQ(at(*frame, 8, 18), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(at(*frame, 56, 18), (Rgba{255, 0, 0, 255}));
+}
+
 TEST(SdlGraphicsDevice, ScreenshotWritesTheLastFrameAsPng) {
     TempDir dir;
     auto device = SdlGraphicsDevice::offscreen(96, 54);
