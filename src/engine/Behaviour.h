@@ -102,6 +102,10 @@ private:
     bool destroyed_ = false;          // onDestroy ran
     uint8_t awakeHooks_ = kAllHooks;  // hooks(), kept at awake: contact delivery cannot afford the call
     RenderRole renderRole_ = RenderRole::None;
+    // Places in the scene's step and update lists, so that going needs no search.
+    uint32_t stepSlot_ = kNoSlot;
+    uint32_t updateSlot_ = kNoSlot;
+    static constexpr uint32_t kNoSlot = 0xFFFFFFFFu;
 };
 
 // Gives a behaviour its clone(), a copy of every field by the class's copy constructor, and tells the

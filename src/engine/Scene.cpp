@@ -42,7 +42,6 @@ Scene::Scene(Services services)
 Scene::~Scene() {
     sequences_.clear();
     tearDown(root_.get());
-    live_.clear();
     stepping_.clear();
     updating_.clear();
     pendingStart_.clear();
@@ -133,11 +132,17 @@ void Scene::activate(Behaviour* b) {
     if (!loaded_ || b->destroyRequested_ || b->destroyed_) return;
     if (!b->awake_) {
         b->awake_ = true;
-        live_.push_back(b);
+        ++liveCount_;
         uint8_t hooks = b->hooks();
         b->awakeHooks_ = hooks;
-        if (hooks & Behaviour::kPhysicsStepHook) stepping_.push_back(b);
-        if (hooks & Behaviour::kUpdateHook) updating_.push_back(b);
+        if (hooks & Behaviour::kPhysicsStepHook) {
+            b->stepSlot_ = static_cast<uint32_t>(stepping_.size());
+            stepping_.push_back(b);
+        }
+        if (hooks & Behaviour::kUpdateHook) {
+            b->updateSlot_ = static_cast<uint32_t>(updating_.size());
+            updating_.push_back(b);
+        }
         pendingStart_.push_back(b);
         b->awake();
     }
@@ -225,7 +230,7 @@ void Scene::physicsStep() {
     size_t n = stepping_.size();  // behaviours woken during the step get their first step next time
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = stepping_[i];
-        if (b->started_ && !b->destroyed_ && b->isActiveAndEnabled()) b->physicsStep();
+        if (b && b->started_ && !b->destroyed_ && b->isActiveAndEnabled()) b->physicsStep();
     }
     physics_->step(*this, Time::kFixedDeltaTime);
     ++time_.stepCount_;
@@ -236,7 +241,7 @@ void Scene::runUpdates() {
     size_t n = updating_.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = updating_[i];
-        if (b->started_ && !b->destroyed_ && b->isActiveAndEnabled()) b->update();
+        if (b && b->started_ && !b->destroyed_ && b->isActiveAndEnabled()) b->update();
     }
 }
 
@@ -253,23 +258,39 @@ void Scene::retire(Behaviour* b) {
     deactivate(b);
     b->destroyed_ = true;
     if (!b->awake_) return;
-    retired_.push_back(b);
+    --liveCount_;
+    if (b->stepSlot_ != Behaviour::kNoSlot) {
+        stepping_[b->stepSlot_] = nullptr;
+        ++steppingHoles_;
+    }
+    if (b->updateSlot_ != Behaviour::kNoSlot) {
+        updating_[b->updateSlot_] = nullptr;
+        ++updatingHoles_;
+    }
+    retiredUnstarted_ |= !b->started_;
     b->onDestroy();
 }
 
-// Out of the scene's lists by address: testing each entry's flag would read every live behaviour,
-// tens of thousands of cache misses in a battle, for the few that go in a frame.
+// Holes left by destroyed behaviours cost a null test in the loops; squeezing them out moves every
+// entry, so it waits until they are an eighth of the list.
 void Scene::dropRetired() {
-    if (retired_.empty()) return;
-    std::sort(retired_.begin(), retired_.end());
-    auto gone = [this](const Behaviour* b) {
-        return std::binary_search(retired_.begin(), retired_.end(), b);
-    };
-    std::erase_if(live_, gone);
-    std::erase_if(stepping_, gone);
-    std::erase_if(updating_, gone);
-    std::erase_if(pendingStart_, gone);
-    retired_.clear();
+    compact(stepping_, steppingHoles_, &Behaviour::stepSlot_);
+    compact(updating_, updatingHoles_, &Behaviour::updateSlot_);
+    if (!retiredUnstarted_) return;
+    std::erase_if(pendingStart_, [](const Behaviour* b) { return b->destroyed_; });
+    retiredUnstarted_ = false;
+}
+
+void Scene::compact(std::vector<Behaviour*>& list, size_t& holes, uint32_t Behaviour::*slot) {
+    if (holes * 8 < list.size()) return;
+    size_t kept = 0;
+    for (Behaviour* b : list) {
+        if (!b) continue;
+        b->*slot = static_cast<uint32_t>(kept);
+        list[kept++] = b;
+    }
+    list.resize(kept);
+    holes = 0;
 }
 
 void Scene::destroyPending() {

@@ -79,7 +79,7 @@ public:
     const Services& services() const { return services_; }
     Services& services() { return services_; }
 
-    size_t liveBehaviourCount() const { return live_.size(); }
+    size_t liveBehaviourCount() const { return liveCount_; }
 
 private:
     friend class GameObject;
@@ -96,6 +96,7 @@ private:
     void tearDown(GameObject* object);
     void retire(Behaviour* b);
     void dropRetired();
+    static void compact(std::vector<Behaviour*>& list, size_t& holes, uint32_t Behaviour::*slot);
 
     // Lifecycle transitions of one behaviour, called by GameObject and Behaviour.
     void activate(Behaviour* b);
@@ -115,13 +116,17 @@ private:
     std::unique_ptr<HostMessageQueue> hostMessages_;
     std::unique_ptr<GameObject> root_;
     std::unique_ptr<GameObject> templates_;
-    std::vector<Behaviour*> live_;          // awake, in waking order
-    std::vector<Behaviour*> stepping_;      // the live ones with a physicsStep()
-    std::vector<Behaviour*> updating_;      // the live ones with an update()
+    size_t liveCount_ = 0;  // awake and not destroyed
+    // The live ones with a physicsStep() / an update(), in waking order; a destroyed one leaves a null
+    // hole, and the holes are squeezed out once they are many.
+    std::vector<Behaviour*> stepping_;
+    std::vector<Behaviour*> updating_;
+    size_t steppingHoles_ = 0;
+    size_t updatingHoles_ = 0;
     std::vector<Behaviour*> pendingStart_;  // awake, start not yet run
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Behaviour>> destroyBehaviours_;
-    std::vector<Behaviour*> retired_;  // awake ones of the batch being destroyed, sorted to drop them
+    bool retiredUnstarted_ = false;  // the batch being destroyed holds some not yet started
     bool loaded_ = false;
     bool liveDirty_ = false;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,16 @@ public:
     Ref<GameObject> outer;
     std::vector<Ref<GameObject>> list;
     int value = 0;
+};
+
+// Writes its number each step and each update.
+class Ticker final : public BehaviourOf<Ticker> {
+public:
+    std::vector<int>* steps = nullptr;
+    std::vector<int>* updates = nullptr;
+    int number = 0;
+    void physicsStep() override { steps->push_back(number); }
+    void update() override { updates->push_back(number); }
 };
 
 Recorder* addRecorder(GameObject* o, Journal& j, std::string who) {
@@ -245,4 +256,47 @@ TEST(SceneLifecycle, SpawnDuringStepWakesAtOnceAndStepsNextTime) {
     EXPECT_EQ(copy->steps, 1);
     EXPECT_EQ(j.lines,
               (std::vector<std::string>{"bullet:awake", "bullet:enable", "bullet:start", "bullet:step"}));
+}
+
+// Destroyed behaviours leave holes in the step and update lists that are squeezed out later: through
+// many destructions the survivors keep their waking order and the destroyed are never called again.
+TEST(SceneLifecycle, ManyDestructionsKeepTheOrderOfTheRest) {
+    Scene scene;
+    std::vector<int> steps, updates;
+    std::map<int, GameObject*> objects;
+    auto spawn = [&](int number) {
+        GameObject* o = scene.createObject("ticker");
+        auto* t = o->addComponent<Ticker>();
+        t->steps = &steps;
+        t->updates = &updates;
+        t->number = number;
+        objects[number] = o;
+    };
+    for (int i = 0; i < 40; ++i)
+        spawn(i);
+    scene.load();
+    std::vector<int> alive(40);
+    for (int i = 0; i < 40; ++i)
+        alive[static_cast<size_t>(i)] = i;
+    for (int round = 0; round < 6; ++round) {
+        // Every third of the survivors goes, and one newcomer joins at the end.
+        std::vector<int> kept;
+        for (size_t k = 0; k < alive.size(); ++k) {
+            if (k % 3 == 0)
+                objects[alive[k]]->destroy();
+            else
+                kept.push_back(alive[k]);
+        }
+        alive = kept;
+        scene.frame(0.02f);
+        const int newcomer = 100 + round;
+        spawn(newcomer);
+        alive.push_back(newcomer);
+        steps.clear();
+        updates.clear();
+        scene.frame(0.02f);
+        EXPECT_EQ(steps, alive) << round;
+        EXPECT_EQ(updates, alive) << round;
+    }
+    EXPECT_EQ(scene.liveBehaviourCount(), alive.size());
 }
