@@ -807,7 +807,10 @@ struct RenderResult {
     size_t offCanvas = 0;  // quads drawn that lie wholly outside the canvas
     double textureMb = 0.0;
     double keptMb = 0.0;  // of those, still held by the engine as well
-    const engine::Texture* largest = nullptr;
+    // Copied: the frame's textures may be gone once the frame has ended.
+    std::string largestName;
+    int largestWidth = 0;
+    int largestHeight = 0;
 };
 
 size_t textureSwitches(const engine::DrawList& list) {
@@ -880,6 +883,25 @@ void printTextureRuns(const engine::DrawList& list) {
     }
 }
 
+void describeFrame(const engine::DrawList& list, const engine::SceneRenderer& renderer,
+                   const engine::GraphicsDevice& device, RenderResult& r) {
+    r.quads = list.size();
+    r.batches = static_cast<size_t>(device.lastBatchCount());
+    r.switches = textureSwitches(list);
+    if (std::getenv("WUXIA_BENCH_RUNS")) printTextureRuns(list);
+    const std::unordered_set<const engine::Texture*> textures = distinctTextures(list);
+    r.textures = textures.size();
+    const engine::Texture* largest = nullptr;
+    r.textureMb = textureMb(textures, largest, r.keptMb);
+    if (largest) {
+        r.largestName = largest->name();
+        r.largestWidth = largest->width();
+        r.largestHeight = largest->height();
+    }
+    r.culled = renderer.culledCount();
+    r.offCanvas = offCanvasQuads(list);
+}
+
 RenderResult timeRendering(BenchGame& bench, engine::GraphicsDevice& device, engine::FontRasterizer* fonts) {
     engine::Scene& scene = bench.scene();
     engine::SceneRenderer renderer;
@@ -893,21 +915,14 @@ RenderResult timeRendering(BenchGame& bench, engine::GraphicsDevice& device, eng
         const engine::Color clear = camera ? camera->backgroundColor : engine::Color::black();
         const double sceneMs = timeMs([&] { renderer.render(scene, list, fonts); });
         const double deviceMs = timeMs([&] { device.render(list, clear); });
+        // Before the frame ends: what it destroys may take textures of the list with it.
+        if (i + 1 == kRenderWarmUp + kRenderFrames) describeFrame(list, renderer, device, r);
         scene.endFrame();
         if (i < kRenderWarmUp) continue;
         r.scene.add(sceneMs);
         r.device.add(deviceMs);
         r.total.add(sceneMs + deviceMs);
     }
-    r.quads = list.size();
-    r.batches = static_cast<size_t>(device.lastBatchCount());
-    r.switches = textureSwitches(list);
-    if (std::getenv("WUXIA_BENCH_RUNS")) printTextureRuns(list);
-    const std::unordered_set<const engine::Texture*> textures = distinctTextures(list);
-    r.textures = textures.size();
-    r.textureMb = textureMb(textures, r.largest, r.keptMb);
-    r.culled = renderer.culledCount();
-    r.offCanvas = offCanvasQuads(list);
     return r;
 }
 
@@ -1058,10 +1073,10 @@ LoadResult runLoad(int enemies, const scene::GameScene::Content& content, engine
         "      %zu quads (%zu of them wholly off the canvas), %zu batches, %zu texture switches, %zu "
         "textures; %zu world renderables culled\n",
         v.quads, v.offCanvas, v.batches, v.switches, v.textures, v.culled);
-    if (v.largest)
+    if (!v.largestName.empty() || v.largestWidth > 0)
         std::printf(
             "      textures drawn %.1f MB (%.1f MB of them also kept by the engine), the largest %s %dx%d\n",
-            v.textureMb, v.keptMb, v.largest->name().c_str(), v.largest->width(), v.largest->height());
+            v.textureMb, v.keptMb, v.largestName.c_str(), v.largestWidth, v.largestHeight);
     std::printf("      peak memory after rendering %.1f MB\n", peakMemoryMb());
     std::fflush(stdout);
     return r;
