@@ -32,23 +32,31 @@ std::optional<Rect> TextureAtlas::allocate(int width, int height) {
     return cell;
 }
 
+std::optional<Rect> TextureAtlas::copyIn(const Texture& source, Rect from) {
+    if (!source.hasPixels()) return std::nullopt;
+    const int width = static_cast<int>(from.w), height = static_cast<int>(from.h);
+    std::optional<Rect> cell = allocate(width, height);
+    if (!cell) return std::nullopt;
+    std::vector<uint8_t>& dst =
+        texture_->editPixels({static_cast<int>(cell->x), static_cast<int>(cell->y), width, height});
+    const std::vector<uint8_t>& src = source.pixels();
+    const size_t row = static_cast<size_t>(width) * 4;
+    auto offset = [](const Texture& t, float x, float y, int line) {
+        return static_cast<std::ptrdiff_t>(
+            ((static_cast<size_t>(y) + static_cast<size_t>(line)) * static_cast<size_t>(t.width()) +
+             static_cast<size_t>(x)) *
+            4);
+    };
+    for (int y = 0; y < height; ++y)
+        std::copy_n(src.begin() + offset(source, from.x, from.y, y), row,
+                    dst.begin() + offset(*texture_, cell->x, cell->y, y));
+    return cell;
+}
+
 SpritePtr TextureAtlas::add(const Texture& image, std::string name, Vec2 pivot, float pixelsPerUnit) {
-    if (!image.hasPixels()) return nullptr;
-    std::optional<Rect> cell = allocate(image.width(), image.height());
+    const Rect whole{0.0f, 0.0f, static_cast<float>(image.width()), static_cast<float>(image.height())};
+    std::optional<Rect> cell = copyIn(image, whole);
     if (!cell) return nullptr;
-    std::vector<uint8_t>& dst = texture_->editPixels(
-        {static_cast<int>(cell->x), static_cast<int>(cell->y), image.width(), image.height()});
-    const std::vector<uint8_t>& src = image.pixels();
-    size_t row = static_cast<size_t>(image.width()) * 4;
-    for (int y = 0; y < image.height(); ++y) {
-        size_t from = static_cast<size_t>(y) * row;
-        size_t to = ((static_cast<size_t>(cell->y) + static_cast<size_t>(y)) *
-                         static_cast<size_t>(texture_->width()) +
-                     static_cast<size_t>(cell->x)) *
-                    4;
-        std::copy_n(src.begin() + static_cast<std::ptrdiff_t>(from), row,
-                    dst.begin() + static_cast<std::ptrdiff_t>(to));
-    }
     return keep(*cell, std::move(name), pivot, pixelsPerUnit);
 }
 

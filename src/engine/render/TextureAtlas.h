@@ -25,6 +25,9 @@ public:
 
     // A free cell of `width` x `height` pixels (from the texture's top-left); none when it is full.
     std::optional<Rect> allocate(int width, int height);
+    // Copies the `from` pixels of `source` into a new cell and returns the cell; none when it does not
+    // fit. Only the cell is sent to the device again.
+    std::optional<Rect> copyIn(const Texture& source, Rect from);
     // Copies `image` into a new cell; none when it does not fit.
     SpritePtr add(const Texture& image, std::string name, Vec2 pivot = {0.5f, 0.5f},
                   float pixelsPerUnit = 100.0f);

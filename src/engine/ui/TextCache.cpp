@@ -20,27 +20,6 @@ Rect wholeOf(const Texture& t) {
     return {0.0f, 0.0f, static_cast<float>(t.width()), static_cast<float>(t.height())};
 }
 
-// Rows of `from` in `source` into `to` of `target`; both rectangles are of one size.
-void copyPixels(const Texture& source, Rect from, Texture& target, Rect to) {
-    const int width = static_cast<int>(from.w), height = static_cast<int>(from.h);
-    std::vector<uint8_t>& dst =
-        target.editPixels({static_cast<int>(to.x), static_cast<int>(to.y), width, height});
-    const std::vector<uint8_t>& src = source.pixels();
-    const size_t row = static_cast<size_t>(width) * 4;
-    for (int y = 0; y < height; ++y) {
-        const size_t at =
-            ((static_cast<size_t>(from.y) + static_cast<size_t>(y)) * static_cast<size_t>(source.width()) +
-             static_cast<size_t>(from.x)) *
-            4;
-        const size_t into =
-            ((static_cast<size_t>(to.y) + static_cast<size_t>(y)) * static_cast<size_t>(target.width()) +
-             static_cast<size_t>(to.x)) *
-            4;
-        std::copy_n(src.begin() + static_cast<std::ptrdiff_t>(at), row,
-                    dst.begin() + static_cast<std::ptrdiff_t>(into));
-    }
-}
-
 SpritePtr ownSprite(TexturePtr run, std::string name) {
     auto sprite = std::make_shared<Sprite>();
     sprite->region = {0.0f, 0.0f, static_cast<float>(run->width()), static_cast<float>(run->height())};
@@ -111,11 +90,8 @@ std::pair<size_t, SpritePtr> TextCache::addToPages(const Texture& run, std::stri
 
 // Copies the `from` pixels of `source` into a new cell of the page; none when it is full.
 SpritePtr TextCache::addToPage(Page& page, const Texture& source, Rect from, std::string name) {
-    const int width = static_cast<int>(from.w), height = static_cast<int>(from.h);
-    std::optional<Rect> cell = page.atlas.allocate(width, height);
+    std::optional<Rect> cell = page.atlas.copyIn(source, from);
     if (!cell) return nullptr;
-    Texture& target = *page.atlas.texture();
-    copyPixels(source, from, target, *cell);
     auto sprite = std::make_shared<Sprite>();
     sprite->texture = page.atlas.texture();
     sprite->region = *cell;
