@@ -35,9 +35,10 @@ struct Shape {
     const char* verb;
     size_t args;
 };
-constexpr Shape kShapes[] = {{"wait", 1},        {"click", 1}, {"joystick", 2},      {"release", 0},
-                             {"key", 1},         {"shot", 1},  {"expect-active", 1}, {"expect-inactive", 1},
-                             {"expect-text", 2}, {"quit", 0},  {"wait-active", 2},   {"pref", 2}};
+constexpr Shape kShapes[] = {
+    {"wait", 1},        {"click", 1}, {"tap", 2},         {"drag", 5},          {"joystick", 2},
+    {"release", 0},     {"key", 1},   {"shot", 1},        {"expect-active", 1}, {"expect-inactive", 1},
+    {"expect-text", 2}, {"quit", 0},  {"wait-active", 2}, {"pref", 2}};
 
 bool isActive(const engine::Scene& scene, const std::string& path) {
     const engine::GameObject* o = scene.find(path);
@@ -116,8 +117,26 @@ engine::GameObject* ScriptRunner::resolve(const Command& c, engine::Scene& scene
     return o;
 }
 
+bool ScriptRunner::press(engine::Input& input, engine::Vec2 at) {
+    input.pointerDown(at);
+    releaseAt_ = at;
+    releasePending_ = true;
+    return true;
+}
+
+bool ScriptRunner::continueDrag(engine::Input& input) {
+    if (dragLeft_ == 0) return false;
+    --dragLeft_;
+    const float done = 1.0f - static_cast<float>(dragLeft_) / static_cast<float>(dragFrames_);
+    const engine::Vec2 at = dragFrom_ + (releaseAt_ - dragFrom_) * done;
+    input.pointerMove(at);
+    if (dragLeft_ == 0) releasePending_ = true;
+    return true;
+}
+
 void ScriptRunner::beforeFrame(engine::Scene& scene) {
     engine::Input& input = scene.input();
+    if (continueDrag(input)) return;
     if (releasePending_) {
         releasePending_ = false;
         if (keyToRelease_ != engine::Key::Unknown) {
@@ -158,10 +177,26 @@ bool ScriptRunner::run(const Command& c, engine::Scene& scene) {
     if (verb == "click") {
         engine::GameObject* o = resolve(c, scene, c.args[0]);
         if (!o) return false;
-        engine::Vec2 at = engine::UiEventSystem::canvasCenterOf(*o);
-        input.pointerDown(at);
-        releaseAt_ = at;
-        releasePending_ = true;
+        return press(input, engine::UiEventSystem::canvasCenterOf(*o));
+    }
+    if (verb == "tap") {
+        float x = 0, y = 0;
+        if (!parseFloat(c.args[0], x) || !parseFloat(c.args[1], y))
+            return fail(c, "tap: bad point '" + c.args[0] + " " + c.args[1] + "'");
+        return press(input, {x, y});
+    }
+    if (verb == "drag") {
+        float v[4] = {};
+        for (size_t i = 0; i < 4; ++i)
+            if (!parseFloat(c.args[i], v[i])) return fail(c, "drag: bad point '" + c.args[i] + "'");
+        int frames = 0;
+        if (!parseInt(c.args[4], frames) || frames <= 0)
+            return fail(c, "drag: bad frame count '" + c.args[4] + "'");
+        dragFrom_ = {v[0], v[1]};
+        input.pointerDown(dragFrom_);
+        releaseAt_ = {v[2], v[3]};
+        dragFrames_ = frames;
+        dragLeft_ = frames;
         return true;
     }
     if (verb == "joystick") {

@@ -14,11 +14,14 @@ class Scene;
 namespace app {
 
 // Drives the running game from a text script, one command a line, the way a player would:
-//   wait N | click PATH | joystick X Y | release | key NAME | shot FILE | expect-active PATH |
+//   wait N | click PATH | tap X Y | drag X0 Y0 X1 Y1 N | joystick X Y | release | key NAME |
+//   shot FILE | expect-active PATH |
 //   expect-inactive PATH | expect-text PATH TEXT | wait-active PATH N (at most N frames) |
 //   pref KEY N (an int saved in the preference store, as a prepared save would hold it) | quit
 // Blank lines and lines starting with '#' are skipped. PATH is names from the scene root joined by "/",
-// or a bare name that matches exactly one active object.
+// or a bare name that matches exactly one active object. X and Y are canvas units (the 1920x1080
+// reference canvas, origin at its centre, y up); a drag holds the pointer down at X0 Y0, moves it to
+// X1 Y1 over N frames and lets go the frame after.
 class ScriptRunner {
 public:
     struct Command {
@@ -36,7 +39,9 @@ public:
     // Called once a frame after rendering: takes the screenshots the frame asked for.
     void afterRender(const std::function<bool(const std::string&)>& screenshot);
 
-    bool isFinished() const { return next_ >= commands_.size() && waitFrames_ == 0 && !releasePending_; }
+    bool isFinished() const {
+        return next_ >= commands_.size() && waitFrames_ == 0 && !releasePending_ && dragLeft_ == 0;
+    }
     bool hasFailed() const { return failed_; }
     bool wantsQuit() const { return quit_ || failed_; }
     const std::string& error() const { return error_; }
@@ -45,6 +50,9 @@ private:
     // True when the command takes up the rest of this frame.
     bool run(const Command& c, engine::Scene& scene);
     bool fail(const Command& c, const std::string& what);
+    bool press(engine::Input& input, engine::Vec2 at);
+    // True while a drag still moves the pointer this frame.
+    bool continueDrag(engine::Input& input);
     engine::GameObject* resolve(const Command& c, engine::Scene& scene, const std::string& path);
 
     std::vector<Command> commands_;
@@ -52,6 +60,9 @@ private:
     int waitFrames_ = 0;
     bool releasePending_ = false;  // a click or key press is let go the next frame
     engine::Vec2 releaseAt_;
+    engine::Vec2 dragFrom_;  // drag: the frames still to move, of dragFrames_ in all
+    int dragFrames_ = 0;
+    int dragLeft_ = 0;
     engine::Key keyToRelease_ = engine::Key::Unknown;
     std::vector<std::string> shots_;
     std::string untilPath_;  // wait-active: the object waited for, and the frames left
