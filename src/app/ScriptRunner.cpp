@@ -4,10 +4,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "battle/UI_Game.h"
+#include "combat/SpRole.h"
 #include "engine/Scene.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
+#include "skills/SkillAll.h"
+#include "skills/SkillManager.h"
 
 namespace app {
 
@@ -38,7 +42,7 @@ struct Shape {
 constexpr Shape kShapes[] = {
     {"wait", 1},        {"click", 1}, {"tap", 2},         {"drag", 5},          {"joystick", 2},
     {"release", 0},     {"key", 1},   {"shot", 1},        {"expect-active", 1}, {"expect-inactive", 1},
-    {"expect-text", 2}, {"quit", 0},  {"wait-active", 2}, {"pref", 2}};
+    {"expect-text", 2}, {"quit", 0},  {"wait-active", 2}, {"pref", 2},          {"learn", 2}};
 
 bool isActive(const engine::Scene& scene, const std::string& path) {
     const engine::GameObject* o = scene.find(path);
@@ -261,7 +265,24 @@ bool ScriptRunner::run(const Command& c, engine::Scene& scene) {
         prefs->save();
         return false;
     }
+    if (verb == "learn") return learn(c);
     if (verb == "quit") quit_ = true;
+    return false;
+}
+
+bool ScriptRunner::learn(const Command& c) {
+    int index = 0, level = 0;
+    const bool known = parseInt(c.args[0], index) && parseInt(c.args[1], level) && index >= 0 &&
+                       index < SkillManager::kAttackSkills && level >= 0 &&
+                       level < SkillManager::kAttackRowsPerSkill;
+    if (!known) return fail(c, "learn: bad skill '" + c.args[0] + " " + c.args[1] + "'");
+    UI_Game* game = UI_Game::Instance();
+    SkillManager* skills = SkillManager::Instance();
+    if (!game || !skills || !game->gameObject().activeInHierarchy())
+        return fail(c, "learn: no battle is open");
+    skills->addGameSkillList(skills->getSkillAtkData(index, level));
+    if (game->sp_role) game->sp_role->initGameSkill();
+    game->dealGameSkUI();
     return false;
 }
 

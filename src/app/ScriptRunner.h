@@ -17,7 +17,9 @@ namespace app {
 //   wait N | click PATH | tap X Y | drag X0 Y0 X1 Y1 N | joystick X Y | release | key NAME |
 //   shot FILE | expect-active PATH |
 //   expect-inactive PATH | expect-text PATH TEXT | wait-active PATH N (at most N frames) |
-//   pref KEY N (an int saved in the preference store, as a prepared save would hold it) | quit
+//   pref KEY N (an int saved in the preference store, as a prepared save would hold it) |
+//   learn INDEX LEVEL (the running battle's hero takes that skill at that level, as a level-up
+//   choice would give it) | quit
 // Blank lines and lines starting with '#' are skipped. PATH is names from the scene root joined by "/",
 // or a bare name that matches exactly one active object. X and Y are canvas units (the 1920x1080
 // reference canvas, origin at its centre, y up); a drag holds the pointer down at X0 Y0, moves it to
@@ -51,6 +53,7 @@ private:
     bool run(const Command& c, engine::Scene& scene);
     bool fail(const Command& c, const std::string& what);
     bool press(engine::Input& input, engine::Vec2 at);
+    bool learn(const Command& c);
     // True while a drag still moves the pointer this frame.
     bool continueDrag(engine::Input& input);
     engine::GameObject* resolve(const Command& c, engine::Scene& scene, const std::string& path);

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kAttackRowsPerSkill = 6;   // levels 0..5 of one attack skill
 constexpr int kFirstValueColumn = 2;     // attack table: skill_value[0..3] in columns 2..5
 constexpr int kLastAttackCandidate = 8;  // skill 9 is unlocked outside battle, never offered
 constexpr int kRoamingOrbSkill = 9;
