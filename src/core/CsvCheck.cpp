@@ -70,11 +70,15 @@ std::optional<std::string> CsvCheck::check(const CsvTable::Set& tables) {
 
 std::optional<std::string> CsvCheck::check(const CsvTable::Set& tables, std::span<const CsvShape> shapes,
                                            std::span<const CsvRule> rules) {
+    // Shapes first, so that a reference never blames its cell for a table that is too small.
     for (const CsvTable::Named& named : tables) {
         if (!named.table) continue;
         for (const CsvShape& shape : shapes)
             if (names(shape.table, named.name))
                 if (auto fault = shapeFault(named, shape)) return fault;
+    }
+    for (const CsvTable::Named& named : tables) {
+        if (!named.table) continue;
         for (const CsvRule& rule : rules)
             if (names(rule.table, named.name))
                 if (auto fault = ruleFault(named, rule, tables)) return fault;

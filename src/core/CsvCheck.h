@@ -13,9 +13,9 @@
 class CsvCheck final {
 public:
     // The first fault of `tables` against the game's schema (CsvSchema), as one line such as
-    // "data error: gk.csv line 5 column 5 (reward): ...", or none. Each table of `tables` is checked
-    // in turn, its shape before its cells; a rule for a table not in `tables` is skipped, a reference
-    // into a table not in `tables` is a fault.
+    // "data error: gk.csv line 5 column 5 (reward): ...", or none. The shapes of all tables are checked
+    // before any cell, tables in the order of `tables`; a rule for a table not in `tables` is skipped, a
+    // reference into a table not in `tables` is a fault.
     static std::optional<std::string> check(const CsvTable::Set& tables);
     static std::optional<std::string> check(const CsvTable::Set& tables, std::span<const CsvShape> shapes,
                                             std::span<const CsvRule> rules);
