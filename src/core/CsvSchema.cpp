@@ -6,6 +6,7 @@
 
 #include "core/CsvCell.h"
 #include "core/CsvCheck.h"
+#include "core/EquipData.h"
 
 namespace {
 
@@ -20,10 +21,10 @@ constexpr double kMaxFactor = 1000.0;  // a minute's life and attack multipliers
 constexpr double kMaxSpeed = 100.0;    // units per second
 constexpr double kMaxSkill = 10000.0;  // counts, seconds, percentages and factors of attack skills
 constexpr int kAttackSkills = 10;
-constexpr int kAttackLevels = 6;    // rows per attack skill
-constexpr int kEquipStars = 4;      // rows per equipment item
-constexpr int kStageRows = 12;      // three rows for each of the four stages
-constexpr int kBaseSkillRows = 10;  // skills 100 to 108 and the heal choice
+constexpr int kAttackLevels = CsvSchema::kAttackSkillRows;
+constexpr int kEquipStars = EquipData::kLevels;  // rows per equipment item
+constexpr int kStageRows = 12;                   // three rows for each of the four stages
+constexpr int kBaseSkillRows = 10;               // skills 100 to 108 and the heal choice
 constexpr int kIntMin = std::numeric_limits<int>::min();
 constexpr int kIntMax = std::numeric_limits<int>::max();
 
