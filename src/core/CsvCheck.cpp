@@ -104,5 +104,9 @@ const CsvTable::Columns* CsvCheck::find(const CsvTable::Set& tables, std::string
 }
 
 int CsvCheck::rowCount(const CsvTable::Columns& table) {
-    return table.empty() ? 0 : static_cast<int>(table.front().size());
+    if (table.empty()) return 0;
+    size_t rows = table.front().size();
+    for (const auto& column : table)  // equal from CsvTable::read; the shortest for tables built otherwise
+        rows = std::min(rows, column.size());
+    return static_cast<int>(rows);
 }

@@ -24,6 +24,6 @@ public:
     static bool names(std::string_view pattern, std::string_view name);
     // The table called `name` in `tables`, or null.
     static const CsvTable::Columns* find(const CsvTable::Set& tables, std::string_view name);
-    // The data row count of a table (the length of its columns).
+    // The data row count of a table: the length of its columns (of the shortest, should they differ).
     static int rowCount(const CsvTable::Columns& table);
 };
