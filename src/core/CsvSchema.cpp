@@ -1,5 +1,6 @@
 #include "core/CsvSchema.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
