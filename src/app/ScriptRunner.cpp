@@ -69,6 +69,12 @@ std::optional<std::string> parseValues(ScriptRunner::Command& c) {
     }
     if (verb == "wait-active" && !parseFrames(c, 1, 1)) return "bad frame count " + quotedArgs(c, 1, 1);
     if (verb == "pref" && !parseInt(c.args[1], c.number)) return "bad value " + quotedArgs(c, 1, 1);
+    if (verb == "learn") {
+        const bool known = parseInt(c.args[0], c.number) && parseInt(c.args[1], c.level) && c.number >= 0 &&
+                           c.number < SkillManager::kAttackSkills && c.level >= 0 &&
+                           c.level < SkillManager::kAttackRowsPerSkill;
+        if (!known) return "no such attack skill and level " + quotedArgs(c, 0, 2);
+    }
     if (verb == "key") {
         c.key = engine::keyFromName(c.args[0]);
         if (c.key == engine::Key::Unknown) return "unknown key " + quotedArgs(c, 0, 1);
@@ -304,16 +310,11 @@ bool ScriptRunner::run(const Command& c, engine::Scene& scene) {
 }
 
 bool ScriptRunner::learn(const Command& c) {
-    int index = 0, level = 0;
-    const bool known = parseInt(c.args[0], index) && parseInt(c.args[1], level) && index >= 0 &&
-                       index < SkillManager::kAttackSkills && level >= 0 &&
-                       level < SkillManager::kAttackRowsPerSkill;
-    if (!known) return fail(c, "learn: bad skill '" + c.args[0] + " " + c.args[1] + "'");
     UI_Game* game = UI_Game::Instance();
     SkillManager* skills = SkillManager::Instance();
     if (!game || !skills || !game->gameObject().activeInHierarchy())
         return fail(c, "learn: no battle is open");
-    skills->addGameSkillList(skills->getSkillAtkData(index, level));
+    skills->addGameSkillList(skills->getSkillAtkData(c.number, c.level));
     if (game->sp_role) game->sp_role->initGameSkill();
     game->dealGameSkUI();
     return false;

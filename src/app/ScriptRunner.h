@@ -33,7 +33,8 @@ public:
         std::string verb;
         std::vector<std::string> args;  // as written; for expect-text, args[1] is the rest of the line
         std::array<float, 4> point{};   // tap X Y, drag X0 Y0 X1 Y1 (canvas units); joystick X Y (axes)
-        int number = 0;                 // the frames of wait, drag and wait-active; the value of pref
+        int number = 0;  // the frames of wait, drag and wait-active; the value of pref; learn's skill
+        int level = 0;   // learn's level
         engine::Key key = engine::Key::Unknown;
     };
 

@@ -76,6 +76,8 @@ TEST(ScriptRunnerLoad, EveryValueIsCheckedAtLoadAndTheErrorNamesItsLine) {
         {"tap 1 2 3", "script line 1: 'tap' takes 2 argument(s)"},
         {"\xEF\xBB\xBF\xEF\xBB\xBFwait 1", "script line 1: unknown command '\xEF\xBB\xBFwait'"},
         {"wait 1\nbogus", "script line 2: unknown command 'bogus'"},
+        {"learn 10 0", "script line 1: learn: no such attack skill and level '10 0'"},
+        {"learn 2 6", "script line 1: learn: no such attack skill and level '2 6'"},
     };
     for (const auto& c : cases) {
         app::ScriptRunner runner;
@@ -85,7 +87,7 @@ TEST(ScriptRunnerLoad, EveryValueIsCheckedAtLoadAndTheErrorNamesItsLine) {
     app::ScriptRunner good;
     EXPECT_TRUE(
         good.load("wait 0\njoystick -1 0.5\ntap -960 540\ndrag 0 0 1 1 1\nwait-active a/b 1\n"
-                  "pref k -3\nkey Escape\nshot out.png"))
+                  "pref k -3\nkey Escape\nlearn 9 5\nshot out.png"))
         << good.error();
     EXPECT_TRUE(good.takesShots());
 }
