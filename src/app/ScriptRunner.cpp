@@ -258,7 +258,7 @@ bool ScriptRunner::run(const Command& c, engine::Scene& scene) {
         engine::PreferenceStore* prefs = scene.services().prefs;
         if (!prefs) return fail(c, "pref: the game has no preference store");
         prefs->setInt(c.args[0], value);
-        prefs->save();
+        if (!prefs->save()) return fail(c, "pref: not saved: " + prefs->lastError());
         return false;
     }
     if (verb == "quit") quit_ = true;
