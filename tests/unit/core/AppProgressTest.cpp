@@ -127,6 +127,7 @@ TEST_F(AppProgress, DailyResetClearsSignInFlagsOncePerDayStamp) {
         App::set_has_sign_video(1);
         log.clear();
         clock.set(2024, d.month, d.day, 23, 59, 0);
+        const int saves = prefs.saveCount();
         app_object.resetDay();
         const std::string when = std::to_string(d.month) + "/" + std::to_string(d.day);
         EXPECT_EQ(App::day_time(), d.stamp) << when;
@@ -136,6 +137,8 @@ TEST_F(AppProgress, DailyResetClearsSignInFlagsOncePerDayStamp) {
                   d.resets ? std::vector<std::string>{"====== resetDay ====="} : std::vector<std::string>{})
             << when;
         EXPECT_FALSE(prefs.hasUnsavedChanges());
+        EXPECT_EQ(prefs.saveCount(), saves + (d.resets ? 1 : 0))
+            << when << ": the stamp and both flags together";
     }
 }
 
