@@ -35,7 +35,8 @@ bool readValue(sqlite3* db, const char* key, std::string& out, bool& found) {
 static sqlite3* openWritable(const char* path) {
     sqlite3* db = nullptr;
     if (sqlite3_open(path, &db) != SQLITE_OK ||
-        sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)",
+        sqlite3_exec(db,
+                     "PRAGMA journal_mode=WAL; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)",
                      nullptr, nullptr, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "prefs-check: cannot open %s: %s\n", path, sqlite3_errmsg(db));
         sqlite3_close(db);
