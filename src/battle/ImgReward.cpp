@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AttackTable.h"
 #include "core/CsvManager.h"
 #include "core/ResManager.h"
 #include "engine/GameObject.h"
@@ -11,8 +12,7 @@
 
 namespace {
 
-constexpr int kEquipRowsPerItem = 4;   // one equipment row per level
-constexpr int kSkillRowsPerSkill = 6;  // one attack-skill row per level
+constexpr int kEquipRowsPerItem = 4;  // one equipment row per level
 constexpr int kNameColumn = 0;
 
 engine::SpritePtr pictureAt(const std::vector<engine::SpritePtr>& pictures, int index) {
@@ -34,7 +34,7 @@ void ImgReward::init(int index, int star) {
     }
     const int skill = index - kFirstSkill;
     if (img_reward && res) img_reward->sprite = pictureAt(res->res_skill_atk, skill);
-    if (txt_name) txt_name->text = csv->cell(csv->skill_atk_data, kNameColumn, kSkillRowsPerSkill * skill);
+    if (txt_name) txt_name->text = csv->cell(csv->skill_atk_data, kNameColumn, AttackTable::row(skill, 0));
 }
 
 void ImgReward::initDanyao(int index) {
