@@ -2,7 +2,6 @@
 
 #include <cassert>
 #include <chrono>
-#include <climits>
 #include <cstdio>
 #include <exception>
 

@@ -138,8 +138,6 @@ public:
     // the balance's range (0..INT_MAX) instead of overflowing.
     static bool checkMoney(int num);
     static void AddMoney(int num, const std::function<void()>& action = {});
-    // Shows `text` in the message box, unless a notice about the store was already shown this run.
-    static void tellStoreProblem(const std::string& text);
 
     // Saved progress.
     static int has_agree();
@@ -235,6 +233,8 @@ private:
     // Saves the writes so far, or leaves them to the open batch.
     static void saveWrites();
     static void onSaverEvent(engine::PreferenceSaver::Event event, const std::string& error);
+    // Shows `text` in the message box, unless a notice about the store was already shown this run.
+    static void tellStoreProblem(const std::string& text);
     // Keeps `text` under KEY_unreadable, where a fix can find it, and says so in the log.
     static void keepUnreadable(std::string_view key, const std::string& text);
     template <class Holder>

@@ -160,6 +160,7 @@ bool SqlitePreferenceStore::openWritable() {
 bool SqlitePreferenceStore::openReadOnly() {
     if (openUri("?mode=ro") && checkIntegrity() && load()) return true;
     close();
+    if (lastCode_ == SQLITE_BUSY) return false;  // locked by another: taking it as it stands could read stale
     // A WAL store in a read-only folder cannot make its index file; taken as it stands, it still reads.
     return openUri("?mode=ro&immutable=1") && checkIntegrity() && load();
 }
