@@ -57,7 +57,8 @@ ProjectileArt ProjectileArt::paint(ArtBook& book) {
         p.fill(p.poly(shape), p.linear({0.16f, 0}, {-0.1f, 0}, Color::white(), Color::hex(0x7FE0FF)));
         p.fill(p.poly({{-0.24f, 0.0f}, {0.0f, -0.03f}, {0.0f, 0.03f}}), Color::hex(0x7FE0FF, 0.5f));
     });
-    a.bombFall = book.paint("bomb_fall", {-0.24f, -0.22f, 0.48f, 0.52f}, 100.0f, [](Pen& p) {
+    a.bombFall = book.paint("bomb_fall", {-0.28f, -0.26f, 0.56f, 0.58f}, 100.0f, [](Pen& p) {
+        p.glow(p.circle({0, 0}, 0.17f), 0.09f, P::fire.withAlpha(0.55f));  // it shows on dark ground
         p.ink(p.circle({0, 0}, 0.17f),
               p.radial({-0.05f, 0.06f}, 0.24f, Color::hex(0x7A2A22), Color::hex(0x1E0E0C)));
         p.fill(p.ellipse({-0.06f, 0.07f}, {0.05f, 0.03f}), Color::white().withAlpha(0.35f));
