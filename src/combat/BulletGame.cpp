@@ -2,6 +2,7 @@
 
 #include "battle/UI_Game.h"
 #include "combat/EnemyGame.h"
+#include "combat/HitTally.h"
 #include "combat/SpRole.h"
 #include "core/StepTimer.h"
 #include "engine/Time.h"
@@ -82,20 +83,25 @@ void BulletGame::hitEnemy(const engine::GameObject& body) {
         case 4:
         case kSpinning:
         case 13:
-            if (enemy) enemy->addHit(bullet_atk, kOrdinaryNumber);
+            hit(enemy, kOrdinaryNumber);
             return;
         case 5:
         case 12:
-            if (enemy) enemy->addHit(bullet_atk, kBigNumber);
+            hit(enemy, kBigNumber);
             useUp();
             return;
         case kPiercing:
-            if (enemy) enemy->addHit(bullet_atk, kOrdinaryNumber);
+            hit(enemy, kOrdinaryNumber);
             if (can_through == 0) useUp();
             return;
         default:
             return;
     }
+}
+
+void BulletGame::hit(EnemyGame* enemy, int is_big) {
+    if (!enemy) return;
+    HitTally::onEnemy(*enemy, hit_source, [&] { enemy->addHit(bullet_atk, is_big); });
 }
 
 void BulletGame::hitHero() {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "combat/EnemyGame.h"
+#include "combat/HitTally.h"
 #include "engine/anim/Armature.h"
 #include "engine/physics/Collider.h"
 
@@ -22,7 +23,7 @@ void EfxDanBomb::init() {
 void EfxDanBomb::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("enemy_body")) return;
     EnemyGame* enemy = other.gameObject().getComponentInParent<EnemyGame>();
-    if (enemy) enemy->addHit(bomb_atk, 0);
+    if (enemy) HitTally::onEnemy(*enemy, hit_source, [&] { enemy->addHit(bomb_atk, 0); });
 }
 
 void EfxDanBomb::animationComplete(const std::string& animationName) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleTally.h"
 #include "engine/Behaviour.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ class EfxDanBomb final : public engine::BehaviourOf<EfxDanBomb> {
 public:
     engine::Ref<engine::Armature> efx_bomb;
     int bomb_atk = 0;
+    int hit_source = BattleTally::kBomb;  // the pick-up bomb's unless its spawner says otherwise
 
     void init();
     void onTriggerEnter(engine::Collider& other) override;
