@@ -50,10 +50,7 @@ public:
     engine::SpritePtr swordFly;   // 0.85 long
     engine::SpritePtr swordBolt;  // 0.45 long
     engine::SpritePtr bombFall;
-    engine::SpritePtr bombMark;  // 1.2 across, under a falling bomb
-    engine::SpritePtr orbShoot;
-    engine::SpritePtr orbNeedle;
-    engine::SpritePtr orbTouch;
+    engine::SpritePtr bombMark;                   // 1.2 across, under a falling bomb
     engine::SpritePtr enemyShot;                  // the first of enemyBullets
     std::vector<engine::SpritePtr> enemyBullets;  // 5: cinnabar, violet, ice, poison, amber
     engine::SpritePtr bossShot;
@@ -61,6 +58,12 @@ public:
     engine::SpritePtr ringBlade;  // a golden crescent
     engine::SpritePtr auraRing;   // 2 across
     engine::SpritePtr shield;     // a dome 1.9 across, to centre on the hero's chest
+
+    // The roaming orbs of attack skills 6 and 9, each looping "xz" round its origin, and the shot
+    // of skill 6's orb, pointing up.
+    std::shared_ptr<engine::ArmatureData> orbShootFigure;  // a jade pearl in a gold ring, 0.8 across
+    std::shared_ptr<engine::ArmatureData> orbTouchFigure;  // a spinning golden wheel, 1.3 across
+    engine::SpritePtr orbShot;                             // a jade needle 0.6 long
 
     // Items lying on the ground.
     engine::SpritePtr exp1;
