@@ -10,12 +10,12 @@ class SkillAll;
 // the turn at its four edge walls ("bullet_wide", BulletWide), and the skill record they work from.
 class RoamingOrb : public engine::Behaviour {
 public:
+    float move_x = 1.0f;  // +1 or -1
+    float move_y = 1.0f;
+    int coll_wide_index = -1;  // wide_index of the wall that turned the orb last
+
     // Picks one of the four diagonals at random, each with the chance 1/4.
     void init(SkillAll& t_data);
-
-    float moveX() const { return move_x; }
-    float moveY() const { return move_y; }
-    int lastWall() const { return coll_wide_index; }
 
 protected:
     // One step along the diagonal at `speed` world units a second on each axis.
@@ -30,8 +30,5 @@ protected:
     SkillAll* record();
 
 private:
-    float move_x = 1.0f;  // +1 or -1
-    float move_y = 1.0f;
-    int coll_wide_index = -1;  // wide_index of the wall that turned the orb last
     std::shared_ptr<SkillAll> skill_data;
 };
