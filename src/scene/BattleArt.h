@@ -63,7 +63,7 @@ public:
     // of skill 6's orb, pointing up.
     std::shared_ptr<engine::ArmatureData> orbShootFigure;  // a jade pearl in a gold ring, 0.8 across
     std::shared_ptr<engine::ArmatureData> orbTouchFigure;  // a spinning golden wheel, 1.3 across
-    engine::SpritePtr orbShot;                             // a jade needle 0.6 long
+    engine::SpritePtr orbShot;                             // a jade needle 0.85 long
 
     // Items lying on the ground.
     engine::SpritePtr exp1;

@@ -24,7 +24,7 @@ using Order = BattleParts::Order;
 constexpr float kShootingReach = 0.4f;  // radius of the trigger that meets the walls
 constexpr float kTouchingReach = 0.6f;  // the wheel's teeth
 constexpr int kNeedleType = 10;         // spent on its first enemy
-constexpr float kNeedleMass = 2.0f;
+constexpr float kNeedleMass = 3.0f;
 constexpr float kHitShare = 0.9f;
 constexpr int kSkillShooting = 6;
 

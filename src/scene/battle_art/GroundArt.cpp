@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/RandomGenerator.h"
+#include "scene/battle_art/ArenaWallArt.h"
 #include "scene/battle_art/BattlePalette.h"
 #include "scene/battle_art/NoiseField.h"
 #include "scene/battle_art/Paving.h"
@@ -316,6 +317,7 @@ std::vector<engine::SpritePtr> GroundArt::paint(ArtBook& book) {
     for (int stage = 0; stage < 4; ++stage) {
         lay(image, style(stage));
         decorate(image, stage);
+        ArenaWallArt::paint(image, stage, kPixelsPerUnit);
         grounds.push_back(book.add(image, "ground_" + std::to_string(stage), {0.5f, 0.5f}, kPixelsPerUnit));
     }
     return grounds;

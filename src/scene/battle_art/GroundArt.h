@@ -10,7 +10,8 @@
 namespace scene {
 
 // The four stages' battle grounds: paving, soil and drifts laid pixel by pixel at half size (a
-// painter per pixel would be far too slow for images this big), then scattered with small details.
+// painter per pixel would be far too slow for images this big), then scattered with small details,
+// then walled in (ArenaWallArt).
 class GroundArt {
 public:
     static constexpr int kWidth = 1020;  // two fit side by side in an atlas with their padding

@@ -72,18 +72,20 @@ SpritePtr wheel(ArtBook& book) {
 }
 
 SpritePtr paintNeedle(ArtBook& book) {
-    return book.paint("orb6_needle", {-0.1f, -0.32f, 0.2f, 0.64f}, kPixels, [](Pen& p) {
-        std::vector<Vec2> shape{{0.0f, 0.3f}, {0.045f, 0.02f}, {0.0f, -0.3f}, {-0.045f, 0.02f}};
-        p.glow(p.poly(shape), 0.06f, kHaloJade.withAlpha(0.7f));
-        p.fill(p.poly(shape), p.linear({0, 0.3f}, {0, -0.3f}, Color::white(), P::jade));
+    return book.paint("orb6_needle", {-0.14f, -0.46f, 0.28f, 0.92f}, kPixels, [](Pen& p) {
+        std::vector<Vec2> shape{{0.0f, 0.42f}, {0.06f, 0.06f}, {0.0f, -0.42f}, {-0.06f, 0.06f}};
+        p.glow(p.poly(shape), 0.08f, kHaloJade.withAlpha(0.75f));
+        p.fill(p.poly(shape), p.linear({0, 0.42f}, {0, -0.42f}, Color::white(), P::jade));
+        p.fill(p.circle({0.0f, 0.1f}, 0.025f), Color::white());
     });
 }
 
 std::shared_ptr<engine::ArmatureData> rigShootingOrb(ArtBook& book) {
     ArmatureBuilder rig;
     const int glow = rig.part("halo", halo(book, "orb6_halo", kHaloJade, 0.75f), {}, 0);
-    const int plane = rig.part("plane", nullptr, {}, 1, -1, 0.0f, {1.0f, kGroundSlant});
-    const int ring = rig.part("ring", goldRing(book), {}, 1, plane);
+    // The ring lies across the pearl like a planet's, wider than it.
+    const int plane = rig.part("plane", nullptr, {}, 3, -1, -15.0f, {1.0f, kGroundSlant * 0.6f});
+    const int ring = rig.part("ring", goldRing(book), {}, 3, plane, 0.0f, {1.5f, 1.5f});
     const int core = rig.part("pearl", pearl(book), {}, 2, -1, 0.0f, {1.5f, 1.5f});
     const SpritePtr spark = mote(book);
     const int moteA = rig.part("mote", spark, {}, 3);
@@ -98,9 +100,9 @@ std::shared_ptr<engine::ArmatureData> rigShootingOrb(ArtBook& book) {
     std::vector<std::pair<float, Vec2>> pathA, pathB;
     for (int i = 0; i <= 8; ++i) {  // round the pearl on its tilted ring, in opposite halves
         const float t = static_cast<float>(i) / 8.0f;
-        const Vec2 at = Vec2{0.42f, 0}.rotated(45.0f * static_cast<float>(i % 8));  // ends where it began
-        pathA.push_back({t, {at.x, at.y * kGroundSlant}});
-        pathB.push_back({t, {-at.x, -at.y * kGroundSlant}});
+        const Vec2 at = Vec2{0.6f, 0}.rotated(45.0f * static_cast<float>(i % 8));  // ends where it began
+        pathA.push_back({t, Vec2{at.x, at.y * kGroundSlant * 0.6f}.rotated(-15.0f)});
+        pathB.push_back({t, Vec2{-at.x, -at.y * kGroundSlant * 0.6f}.rotated(-15.0f)});
     }
     a.move(moteA, pathA);
     a.move(moteB, pathB);

@@ -19,7 +19,7 @@ public:
     std::shared_ptr<engine::ArmatureData> shootingOrb;
     // A golden wheel of eight hooked teeth 1.3 across, spinning fast with a flaring glow.
     std::shared_ptr<engine::ArmatureData> touchingOrb;
-    // The pearl's shot: a jade needle 0.6 long pointing up.
+    // The pearl's shot: a jade needle 0.85 long pointing up.
     engine::SpritePtr needle;
 };
 

@@ -231,7 +231,7 @@ TEST_F(RoamingOrbsTest, AVolleyShootsTheNearestWithinReachEachNeedleTurnedOntoIt
         battle.steps(1);
         for (GameObject* needle : needles()) {
             const Vec2 v = needle->getComponent<engine::Rigidbody2D>()->velocity();
-            EXPECT_NEAR(v.length(), 12.0f, 0.05f);
+            EXPECT_NEAR(v.length(), 8.0f, 0.05f);
             EXPECT_GT(v.normalized().x * needle->up().x + v.normalized().y * needle->up().y, 0.999f);
         }
         for (GameObject* needle : needles())
