@@ -165,7 +165,8 @@ public:
     void addGameNum(engine::Vec3 pos, int t_num, int type);
     void addGameBigNum(engine::Vec3 pos, int t_num);
     void addDead(EnemyGame& t_sp, float t_scale);
-    void addDanBomb(engine::Vec3 pos, int t_atk, float t_scale);
+    // `source`: what the blast's hits count under in the tally; an attack skill's bombs name theirs.
+    void addDanBomb(engine::Vec3 pos, int t_atk, float t_scale, int source = BattleTally::kBomb);
     void addShowJsHand(int t_atk);
     void addSpsHand(engine::Vec3 pos, int t_atk);
     void dealBossHp(EnemyGame& sp_boss);

@@ -60,6 +60,11 @@ TEST_F(HitTallyTest, EachSourceCountsTheLifeItsHitsTookAndIgnoredHitsNothing) {
     battle.steps(5);
     EXPECT_EQ(game().tally.damage(BattleTally::kBomb), 11);
     EXPECT_EQ(game().tally.damage(0), kAtk) << "the pick-up bomb is apart";
+
+    game().addDanBomb(plain.gameObject().position(), 13, 1.0f, 2);  // a blast of attack skill 2's
+    battle.steps(5);
+    EXPECT_EQ(game().tally.damage(2), 13);
+    EXPECT_EQ(game().tally.damage(BattleTally::kBomb), 11);
 }
 
 TEST_F(HitTallyTest, TheGiantHandsCountTheLifeTheyTakeFromTheHero) {
