@@ -12,14 +12,16 @@
 // the camera shows all of him. The bands carry the arena's visible wall.
 class ArenaEdge final {
 public:
-    // The ground picture and the camera's bound: 40.8 x 22.9 world units centred on the origin.
-    static constexpr float kGroundHalfWidth = 20.4f;
-    static constexpr float kGroundHalfHeight = 11.45f;
+    // The ground picture and the camera's bound: 42.5 x 26 world units centred on the origin.
+    static constexpr float kGroundHalfWidth = 21.25f;
+    static constexpr float kGroundHalfHeight = 13.0f;
 
-    // The rim's inner faces. Above them: the hero's 1.6-unit figure and the display's top 2 units.
-    static constexpr float kInsideHalfWidth = 19.2f;
-    static constexpr float kInsideTop = 8.3f;
-    static constexpr float kInsideBottom = -10.6f;
+    // The rim's inner faces, 40.1 x 22 units of ground to walk on, bands of 1.2 units at the sides,
+    // 0.85 at the bottom and 3.15 at the top: there the hero's 1.6-unit figure stands below the
+    // display's top 1.8 units.
+    static constexpr float kInsideHalfWidth = 20.05f;
+    static constexpr float kInsideTop = 9.85f;
+    static constexpr float kInsideBottom = -12.15f;
     static constexpr engine::Rect kInside{-kInsideHalfWidth, kInsideBottom, 2.0f * kInsideHalfWidth,
                                           kInsideTop - kInsideBottom};
 

@@ -74,7 +74,8 @@ public:
     engine::SpritePtr bomb;
     engine::SpritePtr book;
 
-    // One battle ground per stage, 40.8 x 22.9: wider and taller than the battle camera's view.
+    // One battle ground per stage, 42.5 x 26 (ArenaEdge): wider and taller than the battle camera's
+    // view, walled in beyond the rim.
     std::vector<engine::SpritePtr> ground;
 
     // Heads-up display for UI images, in canvas pixels. The bars fill the groove of barBack, which

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "battle/ArenaEdge.h"
 #include "engine/RandomGenerator.h"
 #include "scene/battle_art/ArenaWallArt.h"
 #include "scene/battle_art/BattlePalette.h"
@@ -21,6 +22,11 @@ using engine::Vec2;
 using P = BattlePalette;
 
 namespace {
+
+static_assert(GroundArt::kWidth ==
+              static_cast<int>(2.0f * ArenaEdge::kGroundHalfWidth * GroundArt::kPixelsPerUnit));
+static_assert(GroundArt::kHeight ==
+              static_cast<int>(2.0f * ArenaEdge::kGroundHalfHeight * GroundArt::kPixelsPerUnit));
 
 constexpr size_t kGrainLength = 997;  // a prime, so rows of grain do not line up
 

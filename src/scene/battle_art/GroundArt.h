@@ -15,8 +15,8 @@ namespace scene {
 class GroundArt {
 public:
     static constexpr int kWidth = 1020;  // two fit side by side in an atlas with their padding
-    static constexpr int kHeight = 572;
-    static constexpr float kPixelsPerUnit = 25.0f;  // 40.8 x 22.9 world units
+    static constexpr int kHeight = 624;
+    static constexpr float kPixelsPerUnit = 24.0f;  // the arena's ground, 42.5 x 26 world units
 
     static std::vector<engine::SpritePtr> paint(ArtBook& book);
     static GroundStyle style(int stage);
