@@ -35,8 +35,9 @@ class UI_LevelUp;
 // The operations are split by subject over UI_Game.cpp (opening, loop, HUD, cleaning),
 // UI_GameWaves.cpp (battle steps and spawning), UI_GameDrops.cpp (items and experience),
 // UI_GameAttacks.cpp (enemy projectiles), UI_GameEffects.cpp (numbers, deaths, bomb, hands, win),
-// UI_GameSkills.cpp (the hero's projectile skills and the skill bar) and UI_GameSkillsNear.cpp (the
-// skills that act round the hero: bombs, strikes, invincibility).
+// UI_GameSkills.cpp (the hero's projectile skills and the skill bar), UI_GameSkillsNear.cpp (the
+// skills that act round the hero: bombs, strikes, invincibility) and UI_GameOrbs.cpp (the roaming
+// orbs of attack skills 6 and 9).
 class UI_Game final : public engine::BehaviourOf<UI_Game, SingletonBehaviour<UI_Game>> {
 public:
     enum class WinType { None = 0, Win = 1, Lose = 2, Count = 3 };
@@ -190,6 +191,9 @@ public:
     void addBullet_skill_atk8_break(SkillAll& t_data);
     void addBullet_skill_atk9(SkillAll& t_data, engine::Vec3 pos);
     void dealGameSkUI();
+
+    // The roaming orbs (UI_GameOrbs.cpp): one volley of skill 6's orb from `pos`, the orb's place.
+    void addBullet_skill_atk6_jg(SkillAll& t_data, engine::Vec3 pos);
 
     // Copies `tmpl` to `pos` under `layer`, keeping `pos` as its position relative to the layer.
     engine::GameObject* spawn(const engine::GameObject& tmpl, engine::GameObject& layer, engine::Vec3 pos,

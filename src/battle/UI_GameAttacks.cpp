@@ -17,13 +17,6 @@ constexpr float kShotForce = 300.0f;
 constexpr float kRingForce = 350.0f;
 const engine::Vec3 kRingShotScale{2.0f, 2.0f, 1.0f};
 
-// The unsigned angle in degrees between `v` and straight up; 0 for a zero vector.
-float angleFromUp(engine::Vec2 v) {
-    const float length = v.length();
-    if (length <= 0.0f) return 0.0f;
-    return std::acos(std::clamp(v.y / length, -1.0f, 1.0f)) * engine::kRadToDeg;
-}
-
 // A copy of `tmpl` under the bullet layer as an enemy's projectile carrying `t_atk`; null when the
 // template is missing.
 engine::GameObject* enemyShot(UI_Game& game, const engine::Ref<engine::GameObject>& tmpl, engine::Vec3 pos,
@@ -52,7 +45,7 @@ void UI_Game::addBullet_enemy2(engine::Vec3 pos, int t_atk, int index) {
     const engine::Vec3 origin{pos.x, pos.y + kShotRise, pos.z};
     const engine::Vec3 hero = sp_role->gameObject().position();
     const engine::Vec2 aim{hero.x - origin.x, hero.y + kAimRise - origin.y};
-    float theta = angleFromUp(aim);
+    float theta = engine::angleFromUp(aim);
     // Engine angles turn counter-clockwise: a hero on the right needs a clockwise turn.
     if (hero.x >= pos.x) theta = -theta;
     if (engine::GameObject* shot = enemyShot(*this, *templates[index], origin, theta, t_atk))

@@ -89,7 +89,7 @@ void UI_Game::addDanBomb(engine::Vec3 pos, int t_atk, float t_scale, int source)
     if (EfxDanBomb* bomb = copy->getComponent<EfxDanBomb>()) {
         bomb->init();
         bomb->bomb_atk = t_atk;
-        bomb->tally_source = source;
+        bomb->hit_source = source;
     }
     const float scale = t_scale * kBombScale;
     copy->setLocalScale({scale, scale, 1.0f});

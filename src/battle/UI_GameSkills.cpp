@@ -97,9 +97,6 @@ void UI_Game::addBullet_skill_atk1_tan(SkillAll& skill_data, engine::Vec3 pos, f
     }
 }
 
-// The remaining attack skills come later; until then a learned one fires nothing.
-void UI_Game::addBullet_skill_atk6(SkillAll&, engine::Vec3) {}
-void UI_Game::addBullet_skill_atk9(SkillAll&, engine::Vec3) {}
 void UI_Game::dealGameSkUI() {
     if (!skill_content || !unitClone) return;
     for (engine::GameObject* entry : skill_content->children())

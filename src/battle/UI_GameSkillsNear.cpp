@@ -96,7 +96,7 @@ void UI_Game::addBullet_skill_atk8_break(SkillAll& t_data) {
         if (!bullet) continue;
         bullet->init(true);
         bullet->bullet_atk = App::base_atk_add;
-        bullet->tally_source = kSkillWuDi;
+        bullet->hit_source = kSkillWuDi;
         if (auto* body = sword->getComponent<engine::Rigidbody2D>())
             body->addForce(engine::Vec2{1.0f, 0.0f}.rotated(angle) * kRingForce);
     }

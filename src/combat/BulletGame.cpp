@@ -2,6 +2,7 @@
 
 #include "battle/UI_Game.h"
 #include "combat/EnemyGame.h"
+#include "combat/HitTally.h"
 #include "combat/SpRole.h"
 #include "core/StepTimer.h"
 #include "engine/Time.h"
@@ -98,9 +99,9 @@ void BulletGame::hitEnemy(const engine::GameObject& body) {
     }
 }
 
-void BulletGame::hit(EnemyGame* enemy, int number) {
-    if (!enemy || !enemy->addHit(bullet_atk, number)) return;
-    if (UI_Game* game = UI_Game::Instance()) game->tally.addDamage(tally_source, bullet_atk);
+void BulletGame::hit(EnemyGame* enemy, int is_big) {
+    if (!enemy) return;
+    HitTally::onEnemy(*enemy, hit_source, [&] { enemy->addHit(bullet_atk, is_big); });
 }
 
 void BulletGame::hitHero() {

@@ -16,7 +16,7 @@ public:
     engine::Ref<engine::GameObject> img_bullet;
     float bullet_angle = 0.0f;
     float counter_bullet = 0.0f;
-    int tally_source = -1;  // the battle tally's source of its hits on enemies; below 0 counts nowhere
+    int hit_source = -1;  // template: what the hero's hits count under in the battle's tally (HitTally)
 
     void init(bool is_us);
 
@@ -26,7 +26,7 @@ public:
 
 private:
     void hitEnemy(const engine::GameObject& body);
-    void hit(EnemyGame* enemy, int number);
+    void hit(EnemyGame* enemy, int is_big);
     void hitHero();
     void useUp();
 };

@@ -5,6 +5,7 @@
 
 #include "battle/UI_Game.h"
 #include "combat/EnemyGame.h"
+#include "combat/HitTally.h"
 #include "engine/anim/Armature.h"
 #include "engine/physics/Collider.h"
 
@@ -23,8 +24,7 @@ void EfxDanBomb::init() {
 void EfxDanBomb::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("enemy_body")) return;
     EnemyGame* enemy = other.gameObject().getComponentInParent<EnemyGame>();
-    if (!enemy || !enemy->addHit(bomb_atk, 0)) return;
-    if (UI_Game* game = UI_Game::Instance()) game->tally.addDamage(tally_source, bomb_atk);
+    if (enemy) HitTally::onEnemy(*enemy, hit_source, [&] { enemy->addHit(bomb_atk, 0); });
 }
 
 void EfxDanBomb::animationComplete(const std::string& animationName) {

@@ -14,7 +14,7 @@ class EfxDanBomb final : public engine::BehaviourOf<EfxDanBomb> {
 public:
     engine::Ref<engine::Armature> efx_bomb;
     int bomb_atk = 0;
-    int tally_source = BattleTally::kBomb;  // whose blast it is: the pick-up's or attack skill 2's
+    int hit_source = BattleTally::kBomb;  // the pick-up bomb's unless its spawner says otherwise
 
     void init();
     void onTriggerEnter(engine::Collider& other) override;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "battle/ArenaEdge.h"
 #include "battle/UI_Game.h"
 #include "combat/BossArea1.h"
 #include "combat/BulletGame.h"
@@ -63,16 +64,6 @@ constexpr float kMinLength = 0.00001f;
 constexpr int kDebugBossLife = 1000;
 constexpr float kBossDeathScale = 3.0f;
 constexpr engine::Color kHitColor{1.0f, 0.0f, 0.0f, 1.0f};
-
-// Unsigned angle in degrees between `dir` and the up axis; 0 when `dir` has no length.
-float angleFromUp(engine::Vec2 dir) {
-    const float length = dir.length();
-    if (length < 1e-15f) return 0.0f;
-    float cosine = dir.y / length;
-    if (cosine > 1.0f) cosine = 1.0f;
-    if (cosine < -1.0f) cosine = -1.0f;
-    return std::acos(cosine) * engine::kRadToDeg;
-}
 
 void show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->setActive(shown);
@@ -185,6 +176,19 @@ void EnemyGame::physicsStep() {
     if (!game || isDead()) return;
     velocity_ = {};
     act(*game);
+    keepOnGround();
+}
+
+// The arena's edge holds for enemies too: the rim stops a solid one, this stops one whose solid
+// collider is off (a charger's run) and brings back one that got out all the same.
+void EnemyGame::keepOnGround() {
+    const engine::Vec3 at = gameObject().position();
+    engine::Vec2 feet = at.xy();
+    if (!ArenaEdge::isInside(feet)) {
+        feet = ArenaEdge::clamp(feet);
+        gameObject().setPosition({feet.x, feet.y, at.z});
+    }
+    velocity_ = ArenaEdge::keepInside(feet, velocity_, engine::Time::kFixedDeltaTime);
     if (rigidbody_) rigidbody_->setVelocity(velocity_);
 }
 
@@ -331,7 +335,7 @@ void EnemyGame::startCharge(engine::Vec3 e, engine::Vec3 h) {
     chongjiDir = {h.x - e.x, h.y - e.y, 0.0f};
     faceHero(e, h);
     if (!en_toawrd) return;
-    const float theta = angleFromUp(chongjiDir.xy());
+    const float theta = engine::angleFromUp(chongjiDir.xy());
     en_toawrd->setActive(true);
     en_toawrd->setPosition(e);
     en_toawrd->setRotation(e.x < h.x ? -theta : theta);

@@ -108,6 +108,7 @@ private:
     bool lurk(float d, float range, bool withCanvas);
     void act(UI_Game& game);
     void walk(engine::Vec3 e, engine::Vec3 h);
+    void keepOnGround();
     void faceHero(engine::Vec3 e, engine::Vec3 h);
     void startCharge(engine::Vec3 e, engine::Vec3 h);
     void stepCharge(float dt);

@@ -1,12 +1,20 @@
 #include "combat/SpFire.h"
 
 #include "combat/EnemyGame.h"
+#include "combat/HitTally.h"
 #include "core/App.h"
 #include "engine/physics/Collider.h"
+
+namespace {
+
+constexpr int kSkill = 3;  // the flames are attack skill 3
+
+}  // namespace
 
 void SpFire::onTriggerStay(engine::Collider& other) {
     if (!other.gameObject().compareTag("enemy_body")) return;
     // The enemy keeps the half-second between burns.
-    if (EnemyGame* enemy = other.gameObject().getComponentInParent<EnemyGame>())
-        enemy->addHit_fire(App::base_atk_add);
+    EnemyGame* enemy = other.gameObject().getComponentInParent<EnemyGame>();
+    if (!enemy) return;
+    HitTally::onEnemy(*enemy, kSkill, [&] { enemy->addHit_fire(App::base_atk_add); });
 }

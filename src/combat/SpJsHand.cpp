@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "battle/BattleTally.h"
+#include "combat/HitTally.h"
 #include "combat/SpRole.h"
 #include "engine/anim/Armature.h"
 #include "engine/physics/Collider.h"
@@ -23,7 +25,7 @@ void SpJsHand::init(int t_atk) {
 void SpJsHand::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("game_role")) return;
     SpRole* role = other.gameObject().getComponentInParent<SpRole>();
-    if (role) role->beAttack(hand_atk, 0);
+    if (role) HitTally::onHero(BattleTally::kHands, [&] { role->beAttack(hand_atk, 0); });
 }
 
 void SpJsHand::animationComplete(const std::string& animationName) {

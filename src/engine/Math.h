@@ -71,6 +71,14 @@ inline float distance2D(Vec3 a, Vec3 b) {
     return (a.xy() - b.xy()).length();
 }
 
+// The unsigned angle in degrees (0..180) between `v` and straight up; 0 for a vector of no length.
+inline float angleFromUp(Vec2 v) {
+    const float length = v.length();
+    if (length < 1e-15f) return 0.0f;
+    const float cosine = v.y / length;
+    return std::acos(cosine > 1.0f ? 1.0f : (cosine < -1.0f ? -1.0f : cosine)) * kRadToDeg;
+}
+
 // Colour channels in [0, 1].
 struct Color {
     float r = 1.0f;

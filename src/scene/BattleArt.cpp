@@ -10,6 +10,7 @@
 #include "scene/battle_art/HudArt.h"
 #include "scene/battle_art/ItemArt.h"
 #include "scene/battle_art/MarkerArt.h"
+#include "scene/battle_art/OrbArt.h"
 #include "scene/battle_art/ProjectileArt.h"
 
 namespace scene {
@@ -58,9 +59,6 @@ BattleArt::BattleArt() {
     swordRing = shots.swordRing;
     bombFall = shots.bombFall;
     bombMark = shots.bombMark;
-    orbShoot = shots.orbShoot;
-    orbNeedle = shots.orbNeedle;
-    orbTouch = shots.orbTouch;
     enemyBullets = shots.enemyBullets;
     enemyShot = enemyBullets.front();
     bossShot = shots.bossShot;
@@ -77,6 +75,11 @@ BattleArt::BattleArt() {
     magnet = items.magnet;
     bomb = items.bomb;
     book = items.book;
+
+    OrbArt orbs = OrbArt::paint(pages);
+    orbShootFigure = orbs.shootingOrb;
+    orbTouchFigure = orbs.touchingOrb;
+    orbShot = orbs.needle;
 
     atlases = pages.atlases();
     for (const auto& atlas : atlases)

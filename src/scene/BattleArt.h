@@ -51,17 +51,20 @@ public:
     engine::SpritePtr swordBolt;  // 0.45 long
     engine::SpritePtr swordRing;  // 1.45 long, gold: the ring that ends an invincibility
     engine::SpritePtr bombFall;
-    engine::SpritePtr bombMark;  // 1.2 across, under a falling bomb; gold, so it reads as the hero's
-    engine::SpritePtr orbShoot;
-    engine::SpritePtr orbNeedle;
-    engine::SpritePtr orbTouch;
-    engine::SpritePtr enemyShot;                  // the first of enemyBullets
+    engine::SpritePtr bombMark;   // 1.2 across, under a falling bomb; gold, so it reads as the hero's
+    engine::SpritePtr enemyShot;  // the first of enemyBullets
     std::vector<engine::SpritePtr> enemyBullets;  // 5: cinnabar, violet, ice, poison, amber
     engine::SpritePtr bossShot;
     engine::SpritePtr flame;      // 1.7 long from its pivot at the left end
     engine::SpritePtr ringBlade;  // a golden crescent
     engine::SpritePtr auraRing;   // 2 across
     engine::SpritePtr shield;     // a bell 2.1 across, to centre on the hero's chest
+
+    // The roaming orbs of attack skills 6 and 9, each looping "xz" round its origin, and the shot
+    // of skill 6's orb, pointing up.
+    std::shared_ptr<engine::ArmatureData> orbShootFigure;  // a jade pearl in a gold ring, 0.8 across
+    std::shared_ptr<engine::ArmatureData> orbTouchFigure;  // a spinning golden wheel, 1.3 across
+    engine::SpritePtr orbShot;                             // a jade needle 0.85 long
 
     // Items lying on the ground.
     engine::SpritePtr exp1;
@@ -72,7 +75,8 @@ public:
     engine::SpritePtr bomb;
     engine::SpritePtr book;
 
-    // One battle ground per stage, 40.8 x 22.9: wider and taller than the battle camera's view.
+    // One battle ground per stage, 42.5 x 26 (ArenaEdge): wider and taller than the battle camera's
+    // view, walled in beyond the rim.
     std::vector<engine::SpritePtr> ground;
 
     // Heads-up display for UI images, in canvas pixels. The bars fill the groove of barBack, which

@@ -15,6 +15,7 @@
 #include "scene/battle/GroundSkillTemplates.h"
 #include "scene/battle/HeroBuilder.h"
 #include "scene/battle/HudLayout.h"
+#include "scene/battle/OrbTemplates.h"
 #include "scene/battle/ShotTemplates.h"
 #include "scene/battle/SkillTemplates.h"
 
@@ -42,6 +43,7 @@ UI_Game* BattleScene::build(engine::Scene& scene, UiKit& kit, const BattleArt& a
     ShotTemplates::build(scene, art, *game);
     SkillTemplates::build(scene, art, *game);
     GroundSkillTemplates::build(scene, art, *game);
+    OrbTemplates::build(scene, art, *game);
 
     app.ui_game = game;
     app.cConfiner = game->game_bg.get();

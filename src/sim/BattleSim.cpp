@@ -212,6 +212,7 @@ void BattleSim::recordEnd(const char* result) {
     report_.steps = battleSteps();
     report_.kills = g.kill_enemy_num;
     report_.level = g.game_level + 1;
+    report_.tally = g.tally;
     report_.coins = App::game_get_money;  // on a win, with the stage's coins that the end screen added
     for (const std::shared_ptr<SkillAll>& skill : SkillManager::Instance()->game_skill_list)
         report_.skills.push_back({skill->sk_index, skill->sk_level});

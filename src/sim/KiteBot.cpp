@@ -5,16 +5,15 @@
 #include <optional>
 #include <vector>
 
+#include "battle/ArenaEdge.h"
 #include "sim/BattleView.h"
 
 namespace sim {
 
 namespace {
 
-// The ground is 40.8 x 22.9 world units, centred on the origin.
-constexpr float kHalfWidth = 20.4f;
-constexpr float kHalfHeight = 11.45f;
-constexpr float kRimMargin = 2.0f;   // world units from the rim at which it counts as near
+constexpr engine::Rect kInside = ArenaEdge::kInside;  // where the hero's feet can go
+constexpr float kRimMargin = 2.0f;                    // world units from the rim at which it counts as near
 constexpr float kInwardPull = 0.5f;  // how hard a circling hero leans back towards the centre
 constexpr float kEnemyReach = 2.0f;  // world units at which an enemy starts to push
 constexpr float kBossReach = 5.0f;
@@ -89,10 +88,10 @@ engine::Vec2 KiteBot::dodge(engine::Vec2 hero, engine::Vec2 flight) {
 
 engine::Vec2 KiteBot::rimNormal(engine::Vec2 hero) {
     engine::Vec2 out;
-    if (hero.x > kHalfWidth - kRimMargin) out.x += 1.0f;
-    if (hero.x < -kHalfWidth + kRimMargin) out.x -= 1.0f;
-    if (hero.y > kHalfHeight - kRimMargin) out.y += 1.0f;
-    if (hero.y < -kHalfHeight + kRimMargin) out.y -= 1.0f;
+    if (hero.x > kInside.x + kInside.w - kRimMargin) out.x += 1.0f;
+    if (hero.x < kInside.x + kRimMargin) out.x -= 1.0f;
+    if (hero.y > kInside.y + kInside.h - kRimMargin) out.y += 1.0f;
+    if (hero.y < kInside.y + kRimMargin) out.y -= 1.0f;
     return out;
 }
 

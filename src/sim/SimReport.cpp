@@ -1,6 +1,7 @@
 #include "sim/SimReport.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/Time.h"
 #include "sim/Percentile.h"
@@ -29,6 +30,16 @@ engine::Json minuteJson(const MinuteStats& m) {
             {"kills", m.kills}};
 }
 
+// Every attack skill under its index, learned or not, then the pick-up bomb and the giant hands.
+engine::Json damageJson(const BattleTally& tally) {
+    engine::Json out = engine::Json::object();
+    for (int source = 0; source < BattleTally::kAttackSkills; ++source)
+        out[std::to_string(source)] = tally.damage(source);
+    out["bomb"] = tally.damage(BattleTally::kBomb);
+    out["hands"] = tally.damage(BattleTally::kHands);
+    return out;
+}
+
 }  // namespace
 
 double SimReport::secondsOf(long steps) {
@@ -53,6 +64,8 @@ engine::Json SimReport::toJson() const {
     out["skills"] = engine::Json::array();
     for (const Skill& s : skills)
         out["skills"].push_back({{"index", s.index}, {"level", s.level}});
+    out["damage"] = damageJson(tally);
+    out["invincible_seconds"] = tally.invincibleSeconds();
     out["per_minute"] = engine::Json::array();
     for (const MinuteStats& m : per_minute)
         out["per_minute"].push_back(minuteJson(m));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleTally.h"
 #include "engine/Json.h"
 #include "sim/MinuteStats.h"
 
@@ -31,6 +32,7 @@ struct SimReport {
     int level = 1;
     int coins = 0;
     std::vector<Skill> skills;
+    BattleTally tally;  // the battle's own at the result
     std::vector<MinuteStats> per_minute;
     std::vector<double> step_ms;  // real time of each battle step's frame
 

@@ -2,6 +2,7 @@
 
 #include "battle/UI_Game.h"
 #include "combat/EnemyGame.h"
+#include "combat/HitTally.h"
 #include "engine/anim/Armature.h"
 
 namespace {
@@ -16,8 +17,7 @@ void EfxAtk5::init(engine::GameObject& t_sp, int t_atk) {
         sp_efx->addCompleteListener([this](const std::string& name) { EventHandler(name); });
     }
     EnemyGame* enemy = t_sp.getComponentInParent<EnemyGame>();
-    if (!enemy || !enemy->addHit(t_atk, 0)) return;
-    if (UI_Game* game = UI_Game::Instance()) game->tally.addDamage(kSkill, t_atk);
+    if (enemy) HitTally::onEnemy(*enemy, kSkill, [&] { enemy->addHit(t_atk, 0); });
 }
 
 void EfxAtk5::EventHandler(const std::string& animationName) {

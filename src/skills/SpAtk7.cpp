@@ -2,6 +2,7 @@
 
 #include "battle/UI_Game.h"
 #include "combat/EnemyGame.h"
+#include "combat/HitTally.h"
 #include "combat/SpRole.h"
 #include "core/App.h"
 #include "engine/physics/Collider.h"
@@ -24,7 +25,5 @@ void SpAtk7::onTriggerStay(engine::Collider& other) {
     EnemyGame* enemy = other.gameObject().getComponentInParent<EnemyGame>();
     if (!enemy) return;
     // The enemy keeps the half-second between hits.
-    const int atk = App::base_atk_add;
-    if (!enemy->addHit_area(atk)) return;
-    if (UI_Game* game = UI_Game::Instance()) game->tally.addDamage(kSkill, atk);
+    HitTally::onEnemy(*enemy, kSkill, [&] { enemy->addHit_area(App::base_atk_add); });
 }

@@ -2,9 +2,16 @@
 
 #include "battle/UI_Game.h"
 #include "combat/EnemyGame.h"
+#include "combat/HitTally.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "skills/SkillAll.h"
+
+namespace {
+
+constexpr int kSkill = 1;
+
+}  // namespace
 
 void SpBulletAtk1::init(SkillAll& t_data, int t_atk, bool is_left) {
     skill_data = t_data.weak_from_this().lock();
@@ -26,7 +33,7 @@ void SpBulletAtk1::onTriggerEnter(engine::Collider& other) {
 void SpBulletAtk1::hitEnemy(const engine::GameObject& body) {
     EnemyGame* enemy = body.getComponentInParent<EnemyGame>();
     if (!enemy || enemy->bullet_flash_index == bullet_index) return;
-    enemy->addHit_flash(bullet_atk, bullet_index);
+    HitTally::onEnemy(*enemy, kSkill, [&] { enemy->addHit_flash(bullet_atk, bullet_index); });
     if (can_jian > 0) {
         can_jian -= 1;
         split(enemy->gameObject().position());

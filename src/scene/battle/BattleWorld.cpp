@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "battle/ArenaEdge.h"
 #include "battle/ImgMap.h"
 #include "battle/UI_Game.h"
 #include "combat/BulletWide.h"
@@ -19,7 +20,7 @@ namespace scene {
 namespace {
 
 constexpr float kRimThickness = 2.0f;
-constexpr float kSpawnMargin = 1.5f;  // enemies are born this far inside the ground's edge
+constexpr float kSpawnMargin = 1.0f;  // enemies are born this far inside the rim
 // The walls start at the edges of the battle camera's view (half height 7) and follow it.
 constexpr float kViewHalfHeight = 7.0f;
 constexpr float kViewHalfWidth = kViewHalfHeight * 16.0f / 9.0f;
@@ -40,7 +41,7 @@ void addGround(engine::GameObject& world, const BattleArt& art, UI_Game& game) {
     map->img_bg = picture;
     for (const auto& [fight, stage] : kGroundOf)
         map->res_map[fight] = art.ground[static_cast<size_t>(stage) % art.ground.size()];
-    const float w = BattleWorld::kHalfWidth, h = BattleWorld::kHalfHeight;
+    const float w = ArenaEdge::kGroundHalfWidth, h = ArenaEdge::kGroundHalfHeight;
     auto* outline = ground->addComponent<engine::PolygonCollider2D>();
     outline->setPoints({{-w, -h}, {w, -h}, {w, h}, {-w, h}});
     outline->setTrigger(true);
@@ -53,15 +54,16 @@ void addRimSide(engine::GameObject& rim, const char* name, engine::Vec2 at, engi
     BattleParts::box(*side, size, false);
 }
 
-// Just outside the ground, so a projectile ends once it has left the arena.
+// Solid sides just outside the walkable ground: they keep walkers in and end projectiles that leave it.
 void addRim(engine::GameObject& world) {
     engine::GameObject* rim = BattleParts::child(world, "game_side");
-    const float w = BattleWorld::kHalfWidth, h = BattleWorld::kHalfHeight, t = kRimThickness;
-    const float across = 2.0f * (w + t), down = 2.0f * (h + t);
-    addRimSide(*rim, "side_left", {-w - t * 0.5f, 0}, {t, down});
-    addRimSide(*rim, "side_right", {w + t * 0.5f, 0}, {t, down});
-    addRimSide(*rim, "side_top", {0, h + t * 0.5f}, {across, t});
-    addRimSide(*rim, "side_bottom", {0, -h - t * 0.5f}, {across, t});
+    const engine::Rect& in = ArenaEdge::kInside;
+    const float t = kRimThickness, right = in.x + in.w, top = in.y + in.h;
+    const float across = in.w + 2.0f * t, down = in.h + 2.0f * t, middle = in.y + in.h * 0.5f;
+    addRimSide(*rim, "side_left", {in.x - t * 0.5f, middle}, {t, down});
+    addRimSide(*rim, "side_right", {right + t * 0.5f, middle}, {t, down});
+    addRimSide(*rim, "side_top", {0, top + t * 0.5f}, {across, t});
+    addRimSide(*rim, "side_bottom", {0, in.y - t * 0.5f}, {across, t});
 }
 
 void addLayers(engine::GameObject& world, UI_Game& game) {
@@ -73,8 +75,10 @@ void addLayers(engine::GameObject& world, UI_Game& game) {
 
 // Marker 0 on the left edge, 1 at the top-right corner, 2 on the bottom edge: the spawn rectangle.
 void addMarkers(engine::GameObject& world, UI_Game& game) {
-    const float x = BattleWorld::kHalfWidth - kSpawnMargin, y = BattleWorld::kHalfHeight - kSpawnMargin;
-    const std::array<engine::Vec2, 3> at = {{{-x, 0}, {x, y}, {0, -y}}};
+    const engine::Rect& in = ArenaEdge::kInside;
+    const float x = in.x + in.w - kSpawnMargin, top = in.y + in.h - kSpawnMargin,
+                bottom = in.y + kSpawnMargin;
+    const std::array<engine::Vec2, 3> at = {{{-x, 0}, {x, top}, {0, bottom}}};
     for (size_t i = 0; i < at.size(); ++i)
         game.add_point[i] = BattleParts::child(world, "add_point" + std::to_string(i), at[i]);
 }

@@ -40,6 +40,7 @@ constexpr int kShieldInFront = 2;
 constexpr int kFlameCount = 2;
 constexpr float kFlameLength = 1.7f;
 constexpr float kFlameWidth = 0.45f;
+constexpr int kSkillRing = 4;  // the blades are attack skill 4
 constexpr int kBladeCount = 8;
 constexpr float kRingRadius = 1.8f;
 constexpr float kBladeRadius = 0.35f;
@@ -117,6 +118,7 @@ void addBladeRing(engine::GameObject& hero, const BattleArt& art, SpRole& role) 
         auto* bullet = blade->addComponent<BulletGame>();
         bullet->bullet_index = 1;
         bullet->bullet_us = true;
+        bullet->hit_source = kSkillRing;
         bullet->img_bullet = picture;
         role.sp_bullet_atk4.emplace_back(blade);
     }

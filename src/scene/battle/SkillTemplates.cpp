@@ -43,6 +43,7 @@ void SkillTemplates::build(engine::Scene& scene, const BattleArt& art, UI_Game& 
     auto* bullet = sword->addComponent<BulletGame>();
     bullet->bullet_index = kPiercingSword;
     bullet->bullet_us = true;
+    bullet->hit_source = 0;
     bullet->img_bullet = sword->child(0);
     game.sp_bullet_atk0 = sword;
 

@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "battle/ArenaEdge.h"
 #include "engine/RandomGenerator.h"
+#include "scene/battle_art/ArenaWallArt.h"
 #include "scene/battle_art/BattlePalette.h"
 #include "scene/battle_art/NoiseField.h"
 #include "scene/battle_art/Paving.h"
@@ -20,6 +22,11 @@ using engine::Vec2;
 using P = BattlePalette;
 
 namespace {
+
+static_assert(GroundArt::kWidth ==
+              static_cast<int>(2.0f * ArenaEdge::kGroundHalfWidth * GroundArt::kPixelsPerUnit));
+static_assert(GroundArt::kHeight ==
+              static_cast<int>(2.0f * ArenaEdge::kGroundHalfHeight * GroundArt::kPixelsPerUnit));
 
 constexpr size_t kGrainLength = 997;  // a prime, so rows of grain do not line up
 
@@ -316,6 +323,7 @@ std::vector<engine::SpritePtr> GroundArt::paint(ArtBook& book) {
     for (int stage = 0; stage < 4; ++stage) {
         lay(image, style(stage));
         decorate(image, stage);
+        ArenaWallArt::paint(image, stage, kPixelsPerUnit);
         grounds.push_back(book.add(image, "ground_" + std::to_string(stage), {0.5f, 0.5f}, kPixelsPerUnit));
     }
     return grounds;

@@ -10,12 +10,13 @@
 namespace scene {
 
 // The four stages' battle grounds: paving, soil and drifts laid pixel by pixel at half size (a
-// painter per pixel would be far too slow for images this big), then scattered with small details.
+// painter per pixel would be far too slow for images this big), then scattered with small details,
+// then walled in (ArenaWallArt).
 class GroundArt {
 public:
     static constexpr int kWidth = 1020;  // two fit side by side in an atlas with their padding
-    static constexpr int kHeight = 572;
-    static constexpr float kPixelsPerUnit = 25.0f;  // 40.8 x 22.9 world units
+    static constexpr int kHeight = 624;
+    static constexpr float kPixelsPerUnit = 24.0f;  // the arena's ground, 42.5 x 26 world units
 
     static std::vector<engine::SpritePtr> paint(ArtBook& book);
     static GroundStyle style(int stage);

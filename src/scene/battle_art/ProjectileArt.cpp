@@ -79,29 +79,6 @@ ProjectileArt ProjectileArt::paint(ArtBook& book) {
         }
         p.fill(p.circle({0, 0}, 0.07f), P::fireCore);
     });
-    a.orbShoot = book.paint("orb_shoot", {-0.34f, -0.34f, 0.68f, 0.68f}, 100.0f, [](Pen& p) {
-        p.glow(p.circle({0, 0}, 0.18f), 0.14f, P::jade.withAlpha(0.5f));
-        p.ink(p.circle({0, 0}, 0.18f), p.radial({-0.06f, 0.07f}, 0.26f, P::jadeLight, P::jadeDark));
-        p.stroke(p.ellipse({0, 0}, {0.29f, 0.1f}), 0.025f, P::gold);
-        p.fill(p.circle({-0.06f, 0.07f}, 0.045f), Color::white().withAlpha(0.7f));
-        p.fill(p.circle({0.29f, 0.0f}, 0.03f), P::goldLight);
-    });
-    a.orbNeedle = book.paint("orb_needle", {-0.09f, -0.22f, 0.18f, 0.44f}, 100.0f, [](Pen& p) {
-        std::vector<Vec2> needle{{0.0f, 0.2f}, {0.03f, 0.0f}, {0.0f, -0.2f}, {-0.03f, 0.0f}};
-        p.glow(p.poly(needle), 0.05f, P::jade.withAlpha(0.6f));
-        p.fill(p.poly(needle), p.linear({0, 0.2f}, {0, -0.2f}, Color::white(), P::jadeLight));
-    });
-    a.orbTouch = book.paint("orb_touch", {-0.4f, -0.4f, 0.8f, 0.8f}, 100.0f, [](Pen& p) {
-        p.glow(p.circle({0, 0}, 0.2f), 0.16f, P::gold.withAlpha(0.45f));
-        std::vector<Vec2> wheel;
-        for (int i = 0; i < 16; ++i) {  // eight hooked teeth
-            float a0 = 22.5f * static_cast<float>(i);
-            wheel.push_back(Vec2{i % 2 ? 0.22f : 0.36f, 0.0f}.rotated(a0 + (i % 2 ? 0.0f : 12.0f)));
-        }
-        p.ink(p.poly(wheel), p.radial({0, 0}, 0.36f, P::goldLight, P::goldDark));
-        p.ink(p.circle({0, 0}, 0.12f), p.radial({-0.03f, 0.04f}, 0.15f, Color::white(), P::gold));
-        p.stroke(p.circle({0, 0}, 0.17f), 0.015f, P::goldDark);
-    });
     const Color darts[] = {P::cinnabar, P::violet, Color::hex(0x6FC3FF), P::poison, Color::hex(0xFFB23A)};
     const char* names[] = {"shot_red", "shot_violet", "shot_ice", "shot_poison", "shot_amber"};
     for (int i = 0; i < 5; ++i)

@@ -8,16 +8,13 @@
 namespace scene {
 
 // Sprites of everything that flies, each centred on its pivot. The hero's blades fly along +x (the
-// way they are pushed at angle 0); enemy shots and the jade needle point up, the way their spawners
+// way they are pushed at angle 0); enemy shots point up, the way their spawners
 // turn them.
 struct ProjectileArt {
     engine::SpritePtr swordFly;                   // a flying jian in a jade wake
     engine::SpritePtr swordBolt;                  // a crescent of sword energy that splits
     engine::SpritePtr bombFall;                   // the falling elixir bomb
     engine::SpritePtr bombMark;                   // where it will land: a golden target, not a warning
-    engine::SpritePtr orbShoot;                   // the roaming jade orb that shoots
-    engine::SpritePtr orbNeedle;                  // its shot, pointing up
-    engine::SpritePtr orbTouch;                   // the roaming golden wheel that cuts what it touches
     std::vector<engine::SpritePtr> enemyBullets;  // darts in cinnabar, violet, ice, poison and amber
     engine::SpritePtr bossShot;                   // a spiked shard, pointing up
     engine::SpritePtr flame;                      // a jet of fire from its pivot at the left end, along +x

@@ -188,12 +188,12 @@ TEST_F(EnemyGameTest, KindsFromTwelveOnTurnTheirShownProjectilePartsAgainstTheHe
 TEST_F(EnemyGameTest, WalkersHeadForTheHeroAtTheirSpeedFacingItAndAtHalfSpeedInTheAura) {
     open();
     EnemyGame& right = spawn(kWalker, {6, 0});
-    EnemyGame& diagonal = spawn(kWalker, {-6, 8});
+    EnemyGame& diagonal = spawn(kWalker, {-3, 4});
     EnemyGame& slowed = spawn(kWalker, {0, -8});
     slowed.addHit_area(0);
     battle.steps(20);  // 0.4 s at 2 units/s, inside the aura's 0.5 s
     expectNear(at(right), {5.2f, 0}, 0.02f);
-    expectNear(at(diagonal), {-6 + 0.48f, 8 - 0.64f}, 0.02f);
+    expectNear(at(diagonal), {-3 + 0.48f, 4 - 0.64f}, 0.02f);
     expectNear(at(slowed), {0, -8 + 0.4f}, 0.02f);
     EXPECT_FALSE(right.sp_efx->flipX);  // the hero is to its left
     EXPECT_TRUE(diagonal.sp_efx->flipX);
@@ -208,11 +208,11 @@ TEST_F(EnemyGameTest, WalkersHeadForTheHeroAtTheirSpeedFacingItAndAtHalfSpeedInT
 // The walk is a velocity the world step carries out, so an unhindered step is exact and a stand is still.
 TEST_F(EnemyGameTest, AWalkerMovesExactlyItsSpeedTimesTheStepAndStandsStillOnceTheBattleIsDecided) {
     open();
-    EnemyGame& e = spawn(kWalker, {6, 8});
+    EnemyGame& e = spawn(kWalker, {3, 4});
     auto* rb = e.gameObject().getComponent<engine::Rigidbody2D>();
     ASSERT_NE(rb, nullptr);
     battle.steps(1);
-    expectNear(at(e), {6 - 0.024f, 8 - 0.032f}, 1e-5f);  // 2 units/s towards the hero for 0.02 s
+    expectNear(at(e), {3 - 0.024f, 4 - 0.032f}, 1e-5f);  // 2 units/s towards the hero for 0.02 s
     EXPECT_NEAR(rb->velocity().x, -1.2f, 1e-5f);
     EXPECT_NEAR(rb->velocity().y, -1.6f, 1e-5f);
 

@@ -44,9 +44,7 @@ std::vector<Named> memberSprites(const BattleArt& a) {
         {"swordBolt", a.swordBolt},
         {"bombFall", a.bombFall},
         {"bombMark", a.bombMark},
-        {"orbShoot", a.orbShoot},
-        {"orbNeedle", a.orbNeedle},
-        {"orbTouch", a.orbTouch},
+        {"orbShot", a.orbShot},
         {"enemyShot", a.enemyShot},
         {"bossShot", a.bossShot},
         {"flame", a.flame},
@@ -85,10 +83,16 @@ struct Rig {
 
 std::vector<Rig> rigs(const BattleArt& a) {
     std::vector<Rig> out = {
-        {"hero", a.hero, {{"dj", 0}, {"xz", 0}}},  {"heroHeal", a.heroHeal, {{"jiaxue", 1}}},
-        {"efxBorn", a.efxBorn, {{"efx_born", 1}}}, {"efxDead", a.efxDead, {{"efx_dead", 1}}},
-        {"roleHit", a.roleHit, {{"role_hit", 1}}}, {"efxDanBomb", a.efxDanBomb, {{"efx_dan_bomb", 1}}},
-        {"efxHand", a.efxHand, {{"efx_hand", 1}}}, {"efxAtk5", a.efxAtk5, {{"chx", 1}}},
+        {"hero", a.hero, {{"dj", 0}, {"xz", 0}}},
+        {"heroHeal", a.heroHeal, {{"jiaxue", 1}}},
+        {"efxBorn", a.efxBorn, {{"efx_born", 1}}},
+        {"efxDead", a.efxDead, {{"efx_dead", 1}}},
+        {"roleHit", a.roleHit, {{"role_hit", 1}}},
+        {"efxDanBomb", a.efxDanBomb, {{"efx_dan_bomb", 1}}},
+        {"efxHand", a.efxHand, {{"efx_hand", 1}}},
+        {"efxAtk5", a.efxAtk5, {{"chx", 1}}},
+        {"orbShootFigure", a.orbShootFigure, {{"xz", 0}}},
+        {"orbTouchFigure", a.orbTouchFigure, {{"xz", 0}}},
     };
     const std::vector<std::pair<std::string, int>> fighter = {{"dj", 0}, {"xz", 0}, {"gj", 1}};
     auto add = [&](const char* group, const std::vector<ArmaturePtr>& list) {
@@ -173,7 +177,9 @@ TEST(BattleArt, ArmaturesHaveTheirAnimationsWithTheirRepeatSettingsAndLoopSeamle
             if (playTimes != 0) continue;
             for (const PartTrack& t : anim.tracks) {  // a loop must not jump where it wraps
                 float end = anim.duration;
-                EXPECT_NEAR(sampleKeys(t.rotation, 0.0f, 0.0f), sampleKeys(t.rotation, end, 0.0f), 1e-4f);
+                // Whole turns apart wrap seamlessly: a wheel may spin.
+                const float turned = sampleKeys(t.rotation, 0.0f, 0.0f) - sampleKeys(t.rotation, end, 0.0f);
+                EXPECT_NEAR(std::remainder(turned, 360.0f), 0.0f, 1e-3f);
                 EXPECT_EQ(sampleKeys(t.offset, 0.0f, Vec2{}), sampleKeys(t.offset, end, Vec2{}));
                 EXPECT_EQ(sampleKeys(t.scale, 0.0f, Vec2{1, 1}), sampleKeys(t.scale, end, Vec2{1, 1}));
                 EXPECT_NEAR(sampleKeys(t.alpha, 0.0f, 1.0f), sampleKeys(t.alpha, end, 1.0f), 1e-4f);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -236,6 +237,21 @@ TEST(BattleSim, ReportHasItsFieldsAndTheyAddUp) {
     ASSERT_FALSE(r["skills"].empty());
     EXPECT_EQ(r["skills"][0]["index"], 0);  // every battle starts with the flying swords
     EXPECT_TRUE(r["skills"][0]["level"].is_number_integer());
+    // Every attack skill's damage under its index, learned or not; the swords have killed.
+    std::set<int> learned;
+    for (const engine::Json& skill : r["skills"])
+        learned.insert(skill["index"].get<int>());
+    for (int index = 0; index < 10; ++index) {
+        const engine::Json& dealt = r["damage"][std::to_string(index)];
+        ASSERT_TRUE(dealt.is_number_integer()) << index;
+        if (!learned.count(index)) {
+            EXPECT_EQ(dealt, 0) << index;
+        }
+    }
+    EXPECT_GT(r["damage"]["0"].get<int>(), 0);
+    EXPECT_TRUE(r["damage"]["bomb"].is_number_integer());
+    EXPECT_TRUE(r["damage"]["hands"].is_number_integer());
+    EXPECT_EQ(r["invincible_seconds"].get<double>(), 0.0) << "no skill 8 among greedy's choices";
     EXPECT_TRUE(r["ms_per_step"]["median"].is_number());
     EXPECT_GE(r["ms_per_step"]["p99"].get<double>(), r["ms_per_step"]["median"].get<double>());
 
