@@ -742,16 +742,14 @@ private:
     // to this world's hero, a charge runs straight on, each through the body's velocity as the game's
     // do. So the crowd here presses and packs as the game's does.
     void noteWalk(const Body& b, const EnemyGame& enemy) {
-        constexpr int kFree = 0;
-        constexpr int kCharge = 20;
-        constexpr int kRunning = 2;
         constexpr float kChargeSpeed = 10.0f;
-        if (enemy.in_attack == kFree) {
+        if (enemy.in_attack == EnemyGame::AttackState::kFree) {
             walkers_.push_back({b.body, enemy.is_area ? enemy.move_speed * 0.5f : enemy.move_speed, {0, 0}});
             return;
         }
         const engine::Vec2 dir = enemy.chongjiDir.xy();
-        if (enemy.in_attack != kCharge || enemy.chongji_state != kRunning || dir.length() <= 0.0f) {
+        if (enemy.in_attack != EnemyGame::AttackState::kCharge ||
+            enemy.chongji_state != EnemyGame::ChargeState::kRun || dir.length() <= 0.0f) {
             walkers_.push_back({b.body, 0.0f, {0, 0}});
             return;
         }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/ImgReward.h"
+#include "battle/StageTable.h"
 #include "battle/UI_Game.h"
 #include "core/AdsManager.h"
 #include "core/App.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int kStageCount = 4;
-constexpr int kRowsPerStage = 3;
 constexpr int kCoinColumn = 4;
 constexpr int kItemColumn = 5;
 constexpr int kEquipTile = 0;
@@ -29,7 +29,6 @@ constexpr int kVideoMultiplier = 5;
 constexpr int kLastStageWithNext = 2;
 constexpr int kSkillAtk9Reward = 19;
 constexpr int kSecondEndless = 2;  // big stage index
-constexpr int kStageSelect = 10;   // UI_Main::btnMain
 
 bool isWin() {
     return App::game_result == App::Result_type::Win;
@@ -56,7 +55,7 @@ void UI_End::show() {
 }
 
 int UI_End::rewardRow(int stars) {
-    return kRowsPerStage * App::game_fight_index + std::min(stars, kLastStarredStars);
+    return StageTable::number(App::game_fight_index, stars);
 }
 
 std::optional<UI_End::StageReward> UI_End::readReward(int row) {
@@ -121,7 +120,7 @@ void UI_End::finish() {
     app->ui_game->cleanGame();
     app->ui_game->gameObject().setActive(false);
     app->ui_main->show(true);
-    app->ui_main->btnMain(kStageSelect);
+    app->ui_main->btnMain(UI_Main::Screen::kStageSelect);
     // The stage select will open big stage 0's panel here (UI_Gk.btnGk(0)) for a stage battle.
 }
 

@@ -66,7 +66,7 @@ void UI_Game::addGameNum(engine::Vec3 pos, int t_num, int type) {
 }
 
 void UI_Game::addGameBigNum(engine::Vec3 pos, int t_num) {
-    spawnNumber(*this, sp_game_big_num, pos, t_num, 11);
+    spawnNumber(*this, sp_game_big_num, pos, t_num, SpNum::Type::kHeavy);
 }
 
 void UI_Game::addDead(EnemyGame& t_sp, float t_scale) {

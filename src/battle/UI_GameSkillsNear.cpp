@@ -7,6 +7,7 @@
 #include "combat/EnemyGame.h"
 #include "combat/SpRole.h"
 #include "core/App.h"
+#include "core/SkillIndex.h"
 #include "engine/Random.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "skills/EfxAtk2.h"
@@ -28,7 +29,6 @@ constexpr float kStrikeDrop = 0.1f;   // the strike lands at the foe's feet, a l
 constexpr int kWuDiSecondsSlot = 0;
 constexpr int kWuDiIntervalSlot = 1;
 constexpr int kRingSlot = 2;
-constexpr int kSkillWuDi = 8;
 constexpr int kRingSwords = 8;
 constexpr float kRingStepDegrees = 45.0f;
 constexpr float kRingRise = 0.4f;
@@ -96,7 +96,7 @@ void UI_Game::addBullet_skill_atk8_break(SkillAll& t_data) {
         if (!bullet) continue;
         bullet->init(true);
         bullet->bullet_atk = App::base_atk_add;
-        bullet->hit_source = kSkillWuDi;
+        bullet->hit_source = SkillIndex::kWuDi;
         if (auto* body = sword->getComponent<engine::Rigidbody2D>())
             body->addForce(engine::Vec2{1.0f, 0.0f}.rotated(angle) * kRingForce);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/StageTable.h"
 #include "combat/Efx.h"
 #include "combat/EnemyGame.h"
 #include "core/App.h"
@@ -18,14 +19,24 @@
 namespace {
 
 constexpr int kEndlessEnemyTable = 12;
-constexpr int kMaxDifficulty = 2;
 constexpr int kSecondsPerStep = 60;
 constexpr int kDebugGameTime = 2;
 constexpr int kBossDataRow = 3;
 constexpr int kKindTwo = 2;
-constexpr int kEndlessMaxKindTwo = 20;
-constexpr int kEndlessBigBoEvery = 3;     // minutes
 constexpr int kStagesPerEndlessKind = 3;  // an endless kind takes the look of one of the first three stages
+constexpr int kKindsPerStage = 3;         // sp_enemy holds the looks of kinds 0..2 of each stage in turn
+// The endless battle's step s (from 0): stream 0 brings kEndlessKindZero (s + 1) enemies of kind 0
+// and kEndlessKindOne (s + 1) of kind 1 in bursts of s + 1, stream 1 min(s + 1, kEndlessMaxKindTwo) of
+// kind 2, one at a time; enemies are kEndlessStrength s times as strong (from step 1), and a big wave
+// of kEndlessBigBo comes every kEndlessBigBoEvery steps.
+constexpr int kEndlessKindZero = 50;
+constexpr int kEndlessMaxKindTwo = 20;
+constexpr int kEndlessBigBoEvery = 3;  // steps, a minute each
+constexpr int kEndlessKindOne = 10;
+constexpr int kEndlessBurstGap = 1;    // seconds
+constexpr int kEndlessKindTwoGap = 3;  // seconds
+constexpr float kEndlessStrength = 1.5f;
+constexpr const char* kEndlessBigBo = "120";
 constexpr int kBigBoBurst = 10;
 constexpr float kBigBoBurstGap = 0.1f;  // seconds
 constexpr float kBigBoShownY = -70.0f;
@@ -41,7 +52,7 @@ enum EnemyColumn { kEnHp = 1, kEnAtk = 2, kSpeedMin = 3, kSpeedMax = 4 };
 
 int UI_Game::stageTableIndex() const {
     const int stage = App::game_fight_index;
-    const int table = 3 * stage + std::min(App::getSmallGkStar(stage), kMaxDifficulty);
+    const int table = StageTable::number(stage, App::getSmallGkStar(stage));
     // The stage comes from the stage select and the stars from the store: guarded in every build.
     return std::clamp(table, 0, static_cast<int>(CsvManager::kBattleTables) - 1);
 }
@@ -82,14 +93,15 @@ void UI_Game::dealBattleData(bool is_init) {
 
 void UI_Game::dealBattleData_wujin(bool is_init) {
     const int s = game_battle_step;
-    battleData.add_num0 = std::to_string(50 * (s + 1)) + "|" + std::to_string(10 * (s + 1));
+    battleData.add_num0 =
+        std::to_string(kEndlessKindZero * (s + 1)) + "|" + std::to_string(kEndlessKindOne * (s + 1));
     battleData.add_num1 = std::min(s + 1, kEndlessMaxKindTwo);
-    const float strength = 1.5f * static_cast<float>(s);
+    const float strength = kEndlessStrength * static_cast<float>(s);
     battleData.hp_bs = strength == 0.0f ? 1.0f : strength;
     battleData.atk_bs = battleData.hp_bs;
-    battleData.add_time0 = "1|" + std::to_string(s + 1);
-    battleData.add_time1 = "3|1";
-    battleData.big_bo_num = s >= 1 && s % kEndlessBigBoEvery == 0 ? "120" : "x";
+    battleData.add_time0 = std::to_string(kEndlessBurstGap) + "|" + std::to_string(s + 1);
+    battleData.add_time1 = std::to_string(kEndlessKindTwoGap) + "|1";
+    battleData.big_bo_num = s >= 1 && s % kEndlessBigBoEvery == 0 ? kEndlessBigBo : "x";
     resetStreams();
     if (!is_init) return;
     GameTime = 0;
@@ -161,7 +173,7 @@ void UI_Game::addGameEnemy(int index, engine::Vec3 pos) {
     if (!boss) {
         const int stage =
             isEndless() ? engine::Random::range(0, kStagesPerEndlessKind) : App::game_fight_index;
-        slot = index + 3 * stage;
+        slot = index + kKindsPerStage * stage;
     }
     const engine::GameObject& tmpl = boss ? *sp_boss[slot] : *sp_enemy[slot];
     EnemyGame* enemy = spawn(tmpl, *sp_layer, pos)->getComponent<EnemyGame>();

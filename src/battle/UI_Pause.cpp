@@ -6,11 +6,7 @@
 #include "engine/Scene.h"
 #include "screens/UI_Main.h"
 
-namespace {
-
-constexpr int kStageSelect = 10;  // UI_Main::btnMain
-
-}  // namespace
+namespace {}  // namespace
 
 void UI_Pause::show() {
     gameObject().setActive(true);
@@ -27,7 +23,7 @@ void UI_Pause::btnExit() {
     app->ui_game->cleanGame();
     app->ui_game->gameObject().setActive(false);
     app->ui_main->show(true);
-    app->ui_main->btnMain(kStageSelect);
+    app->ui_main->btnMain(UI_Main::Screen::kStageSelect);
     // The stage select will open big stage 0's panel here (UI_Gk.btnGk(0)) for a stage battle.
 }
 

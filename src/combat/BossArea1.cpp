@@ -5,9 +5,7 @@
 #include "combat/SpRole.h"
 #include "engine/physics/Collider.h"
 
-namespace {
-constexpr int kPoisonHit = 1;
-}
+namespace {}
 
 void BossArea1::init(EnemyGame& boss) {
     target_enemy = &boss;
@@ -21,5 +19,5 @@ void BossArea1::onTriggerStay(engine::Collider& other) {
     if (!target_enemy || !other.gameObject().compareTag("role_body")) return;
     UI_Game* game = UI_Game::Instance();
     SpRole* hero = game ? game->sp_role.get() : nullptr;
-    if (hero && !hero->is_poision) hero->beAttack(target_enemy->enemy_atk, kPoisonHit);
+    if (hero && !hero->is_poision) hero->beAttack(target_enemy->enemy_atk, SpRole::kPoisonHit);
 }

@@ -10,25 +10,17 @@
 
 namespace {
 
-constexpr int kPassesSides = 1;  // the hero's ring blades, which are never made again
-constexpr int kSpinning = 11;
-constexpr int kPiercing = 10;
-constexpr int kEnemyShot = 102;
-constexpr int kPoisonCloud = 105;
-constexpr int kRingShot = 110;
-constexpr int kPoisonTrail = 112;
+using Type = BulletGame::Type;
 
 constexpr float kSpinStepDegrees = 20.0f;  // clockwise per step
 constexpr float kCloudSeconds = 3.0f;
 constexpr float kTrailSeconds = 4.0f;
 
-constexpr int kOrdinaryHit = 0;
-constexpr int kPoisonHit = 1;
 constexpr int kOrdinaryNumber = 0;
 constexpr int kBigNumber = 1;
 
 bool isPoisonArea(int type) {
-    return type == kPoisonCloud || type == kPoisonTrail;
+    return type == Type::kPoisonCloud || type == Type::kPoisonTrail;
 }
 
 SpRole* hero() {
@@ -47,21 +39,21 @@ void BulletGame::init(bool is_us) {
 }
 
 void BulletGame::physicsStep() {
-    if (bullet_index == kSpinning) {
+    if (bullet_index == Type::kSpinning) {
         bullet_angle -= kSpinStepDegrees;
         if (bullet_angle <= -360.0f) bullet_angle = 0.0f;
         if (img_bullet) img_bullet->setLocalRotation(bullet_angle);
         return;
     }
     if (!isPoisonArea(bullet_index)) return;
-    const float lifeTime = bullet_index == kPoisonCloud ? kCloudSeconds : kTrailSeconds;
+    const float lifeTime = bullet_index == Type::kPoisonCloud ? kCloudSeconds : kTrailSeconds;
     if (StepTimer::tick(counter_bullet, engine::Time::kFixedDeltaTime, lifeTime)) gameObject().destroy();
 }
 
 void BulletGame::onTriggerEnter(engine::Collider& other) {
     const engine::GameObject& target = other.gameObject();
     // A side ends the projectile; the scene delivers no further contacts to an object going away.
-    if (bullet_index != kPassesSides && target.compareTag("side")) gameObject().destroy();
+    if (bullet_index != Type::kRingBlade && target.compareTag("side")) gameObject().destroy();
     if (can_deal == 1) return;
     if (bullet_us && target.compareTag("enemy_body")) hitEnemy(target);
     if (!bullet_us && target.compareTag("role_body")) hitHero();
@@ -71,26 +63,26 @@ void BulletGame::onTriggerStay(engine::Collider& other) {
     if (bullet_us || !isPoisonArea(bullet_index)) return;
     if (!other.gameObject().compareTag("role_body")) return;
     SpRole* role = hero();
-    if (role && !role->is_poision) role->beAttack(bullet_atk, kPoisonHit);
+    if (role && !role->is_poision) role->beAttack(bullet_atk, SpRole::kPoisonHit);
 }
 
 void BulletGame::hitEnemy(const engine::GameObject& body) {
     EnemyGame* enemy = body.getComponentInParent<EnemyGame>();
     switch (bullet_index) {
-        case 0:
-        case 1:
-        case 3:
-        case 4:
-        case kSpinning:
-        case 13:
+        case Type::kSweeping:
+        case Type::kRingBlade:
+        case Type::kSweeping3:
+        case Type::kSweeping4:
+        case Type::kSpinning:
+        case Type::kSweeping13:
             hit(enemy, kOrdinaryNumber);
             return;
-        case 5:
-        case 12:
+        case Type::kHeavy5:
+        case Type::kHeavy12:
             hit(enemy, kBigNumber);
             useUp();
             return;
-        case kPiercing:
+        case Type::kPiercing:
             hit(enemy, kOrdinaryNumber);
             if (can_through == 0) useUp();
             return;
@@ -105,9 +97,9 @@ void BulletGame::hit(EnemyGame* enemy, int is_big) {
 }
 
 void BulletGame::hitHero() {
-    if (bullet_index != kEnemyShot && bullet_index != kRingShot) return;
-    if (SpRole* role = hero()) role->beAttack(bullet_atk, kOrdinaryHit);
-    if (bullet_index == kEnemyShot) useUp();
+    if (bullet_index != Type::kEnemyShot && bullet_index != Type::kRingShot) return;
+    if (SpRole* role = hero()) role->beAttack(bullet_atk, SpRole::kOrdinaryHit);
+    if (bullet_index == Type::kEnemyShot) useUp();
 }
 
 void BulletGame::useUp() {

@@ -24,7 +24,8 @@ void EfxDanBomb::init() {
 void EfxDanBomb::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("enemy_body")) return;
     EnemyGame* enemy = other.gameObject().getComponentInParent<EnemyGame>();
-    if (enemy) HitTally::onEnemy(*enemy, hit_source, [&] { enemy->addHit(bomb_atk, 0); });
+    if (enemy)
+        HitTally::onEnemy(*enemy, hit_source, [&] { enemy->addHit(bomb_atk, EnemyGame::kOrdinaryNumber); });
 }
 
 void EfxDanBomb::animationComplete(const std::string& animationName) {

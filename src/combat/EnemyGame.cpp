@@ -7,6 +7,7 @@
 #include "battle/UI_Game.h"
 #include "combat/BossArea1.h"
 #include "combat/BulletGame.h"
+#include "combat/SpNum.h"
 #include "combat/SpRole.h"
 #include "core/App.h"
 #include "core/StepTimer.h"
@@ -26,16 +27,9 @@ const std::string kIdleAnim = "dj";
 const std::string kWalkAnim = "xz";
 const std::string kAttackAnim = "gj";
 
-constexpr int kActIdle = 0;
-constexpr int kActWalk = 1;
-constexpr int kActAttackOnce = 10;
-constexpr int kActAttackLoop = 20;
-
-constexpr int kFree = 0;
-constexpr int kPause = 2;
-constexpr int kCharge = 20;
-constexpr int kWindUp = 1;
-constexpr int kRun = 2;
+using Act = EnemyGame::Act;
+using AttackState = EnemyGame::AttackState;
+using ChargeState = EnemyGame::ChargeState;
 
 constexpr float kChargeRange = 5.0f;  // units
 constexpr float kShootRange = 5.0f;
@@ -90,10 +84,10 @@ void EnemyGame::init() {
     initStats(*game);
 
     counter_hand = 0.0f;
-    in_attack = kFree;
+    in_attack = AttackState::kFree;
     counter_delay = 0.0f;
     act_index = -1;
-    makeEfxAct(kActIdle);
+    makeEfxAct(Act::kIdle);
     dealHp();
 
     bullet_flash_index = -1;
@@ -194,26 +188,26 @@ void EnemyGame::keepOnGround() {
 
 void EnemyGame::act(UI_Game& game) {
     if (game.game_is_win != UI_Game::WinType::None) {
-        makeEfxAct(kActIdle);
+        makeEfxAct(Act::kIdle);
         return;
     }
     const float dt = engine::Time::kFixedDeltaTime;
     stepTimers(dt);
 
-    if (in_attack == kFree && game.sp_role) {
+    if (in_attack == AttackState::kFree && game.sp_role) {
         const engine::Vec3 e = gameObject().position();
         const engine::Vec3 h = game.heroPosition();
         if (decide(game, e, h, dt)) walk(e, h);
     }
-    if (in_attack == kPause) {
+    if (in_attack == AttackState::kPause) {
         counter_delay -= dt;
         if (counter_delay <= 0.0f) {
             counter_delay = 0.0f;
-            in_attack = kFree;
+            in_attack = AttackState::kFree;
             return;
         }
     }
-    if (in_attack == kCharge) stepCharge(dt);
+    if (in_attack == AttackState::kCharge) stepCharge(dt);
 }
 
 void EnemyGame::stepTimers(float dt) {
@@ -250,7 +244,7 @@ bool EnemyGame::decide(UI_Game& game, engine::Vec3 e, engine::Vec3 h, float dt) 
         case Kind::Enemy2:
             if (d >= kShootRange) return true;
             game.addBullet_enemy2(e, enemy_atk, boss_index);
-            makeEfxAct(kActAttackOnce);
+            makeEfxAct(Act::kAttackOnce);
             counter_delay = kShotPause;
             faceHero(e, h);
             return false;
@@ -280,7 +274,7 @@ bool EnemyGame::decideBoss(UI_Game& game, engine::Vec3 e, engine::Vec3 h, float 
         case 1:
             if (!StepTimer::tick(counter_hand, dt, kPatternInterval)) return true;
             counter_delay = kShotPause;
-            makeEfxAct(kActAttackOnce);
+            makeEfxAct(Act::kAttackOnce);
             faceHero(e, h);
             boss1_area += kAreaGrowth;
             if (boss1_layer) boss1_layer->setLocalScale({boss1_area, boss1_area, 1.0f});
@@ -289,13 +283,13 @@ bool EnemyGame::decideBoss(UI_Game& game, engine::Vec3 e, engine::Vec3 h, float 
             if (d >= kRingRange) return true;
             counter_delay = berserk ? kBerserkRingPause : kShotPause;
             game.addBullet_boss2(e, enemy_atk, berserk ? kBerserkRingSpacing : kRingSpacing);
-            makeEfxAct(kActAttackOnce);
+            makeEfxAct(Act::kAttackOnce);
             faceHero(e, h);
             return false;
         case 3:
             if (!StepTimer::tick(counter_hand, dt, kPatternInterval)) return true;
             counter_delay = kShotPause;
-            makeEfxAct(kActAttackOnce);
+            makeEfxAct(Act::kAttackOnce);
             faceHero(e, h);
             startBlades();
             return false;
@@ -308,13 +302,13 @@ bool EnemyGame::lurk(float d, float range, bool withCanvas) {
     const bool woken = d < range;
     setColliders(woken);
     if (withCanvas) show(en_canvas, woken);
-    if (!woken) makeEfxAct(kActIdle);
+    if (!woken) makeEfxAct(Act::kIdle);
     can_be_attack = woken;
     return woken;
 }
 
 void EnemyGame::walk(engine::Vec3 e, engine::Vec3 h) {
-    makeEfxAct(kActWalk);
+    makeEfxAct(Act::kWalk);
     const float speed = is_area ? move_speed * 0.5f : move_speed;
     const engine::Vec2 toHero = h.xy() - e.xy();
     const float length = toHero.length();
@@ -328,10 +322,10 @@ void EnemyGame::faceHero(engine::Vec3 e, engine::Vec3 h) {
 }
 
 void EnemyGame::startCharge(engine::Vec3 e, engine::Vec3 h) {
-    makeEfxAct(kActIdle);
-    chongji_state = kWindUp;
+    makeEfxAct(Act::kIdle);
+    chongji_state = ChargeState::kWindUp;
     chongji_time = 0.0f;
-    in_attack = kCharge;
+    in_attack = AttackState::kCharge;
     chongjiDir = {h.x - e.x, h.y - e.y, 0.0f};
     faceHero(e, h);
     if (!en_toawrd) return;
@@ -342,19 +336,19 @@ void EnemyGame::startCharge(engine::Vec3 e, engine::Vec3 h) {
 }
 
 void EnemyGame::stepCharge(float dt) {
-    if (chongji_state == kWindUp) {
+    if (chongji_state == ChargeState::kWindUp) {
         if (!StepTimer::tick(chongji_time, dt, kWindUpTime)) return;
-        chongji_state = kRun;
-        makeEfxAct(kActAttackLoop);
+        chongji_state = ChargeState::kRun;
+        makeEfxAct(Act::kAttackLoop);
         show(en_toawrd, false);
         if (solid_collider_) solid_collider_->setEnabled(false);
         return;
     }
-    if (chongji_state != kRun) return;
+    if (chongji_state != ChargeState::kRun) return;
     if (StepTimer::tick(chongji_time, dt, kRunTime)) {
-        chongji_state = 0;
-        in_attack = kFree;
-        makeEfxAct(kActIdle);
+        chongji_state = ChargeState::kNone;
+        in_attack = AttackState::kFree;
+        makeEfxAct(Act::kIdle);
         if (solid_collider_) solid_collider_->setEnabled(true);
     }
     const engine::Vec2 dir = chongjiDir.xy();
@@ -381,7 +375,7 @@ void EnemyGame::onCollisionStay(engine::Collider& other) {
     counter_atking = 0.0f;
     is_atking = true;
     if (enemy_index != static_cast<int>(Kind::Boss0)) return;
-    makeEfxAct(kActAttackOnce);
+    makeEfxAct(Act::kAttackOnce);
     counter_delay = kTouchPause;
     if (boss_index == 3) startBlades();
 }
@@ -393,21 +387,21 @@ void EnemyGame::onTriggerEnter(engine::Collider& other) {
 }
 
 void EnemyGame::hurtHero(UI_Game* game) const {
-    if (game && game->sp_role) game->sp_role->beAttack(enemy_atk, 0);
+    if (game && game->sp_role) game->sp_role->beAttack(enemy_atk, SpRole::kOrdinaryHit);
 }
 
 bool EnemyGame::addHit(int del_hp, int is_big) {
-    if (chongji_state == kRun || isDead()) return false;
+    if (chongji_state == ChargeState::kRun || isDead()) return false;
     UI_Game* game = UI_Game::Instance();
     if (!game) return false;
     enemy_hp -= del_hp;
     if (isBoss() && baozou_state == 0 && enemy_hp <= enemy_max_hp / 2) goBerserk();
 
     const engine::Vec3 e = gameObject().position();
-    if (is_big == 1)
+    if (is_big == kBigNumber)
         game->addGameBigNum(e, del_hp);
     else
-        game->addGameNum(e, del_hp, 0);
+        game->addGameNum(e, del_hp, SpNum::Type::kHit);
 
     if (enemy_hp > 0) {
         dealHp();
@@ -444,19 +438,19 @@ bool EnemyGame::addHit_fire(int del_hp) {
     if (is_fire) return false;
     fire_time = 0.0f;
     is_fire = true;
-    return addHit(del_hp, 0);
+    return addHit(del_hp, kOrdinaryNumber);
 }
 
 bool EnemyGame::addHit_area(int del_hp) {
     if (is_area) return false;
     area_time = 0.0f;
     is_area = true;
-    return addHit(del_hp, 0);
+    return addHit(del_hp, kOrdinaryNumber);
 }
 
 void EnemyGame::addHit_flash(int del_hp, int index) {
     bullet_flash_index = index;
-    addHit(del_hp, 0);
+    addHit(del_hp, kOrdinaryNumber);
 }
 
 void EnemyGame::dealHp() {
@@ -480,17 +474,17 @@ void EnemyGame::turnLeft(bool is_left) {
 void EnemyGame::makeEfxAct(int index) {
     if (index == act_index) return;
     switch (index) {
-        case kActIdle:
+        case Act::kIdle:
             if (sp_efx) sp_efx->play(kIdleAnim);
             break;
-        case kActWalk:
+        case Act::kWalk:
             if (sp_efx) sp_efx->play(kWalkAnim);
             break;
-        case kActAttackLoop:
+        case Act::kAttackLoop:
             if (sp_efx) sp_efx->play(kAttackAnim);
             break;
-        case kActAttackOnce:
-            in_attack = kPause;
+        case Act::kAttackOnce:
+            in_attack = AttackState::kPause;
             if (sp_efx) sp_efx->play(kAttackAnim, 1);
             listenComplete();
             break;
@@ -511,5 +505,5 @@ void EnemyGame::listenComplete() {
 }
 
 void EnemyGame::OnAnimationEvent(const std::string& animationName) {
-    if (animationName == kAttackAnim) makeEfxAct(kActIdle);
+    if (animationName == kAttackAnim) makeEfxAct(Act::kIdle);
 }

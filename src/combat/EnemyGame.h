@@ -37,6 +37,29 @@ public:
     };
     static constexpr int kFirstBoss = 10;
 
+    // The states of `in_attack`.
+    struct AttackState {
+        static constexpr int kFree = 0;
+        static constexpr int kPause = 2;  // after an attack, until `counter_delay` runs out
+        static constexpr int kCharge = 20;
+    };
+    // The states of `chongji_state`, the charge of kind 1.
+    struct ChargeState {
+        static constexpr int kNone = 0;
+        static constexpr int kWindUp = 1;
+        static constexpr int kRun = 2;
+    };
+    // The codes of `makeEfxAct`.
+    struct Act {
+        static constexpr int kIdle = 0;
+        static constexpr int kWalk = 1;
+        static constexpr int kAttackOnce = 10;
+        static constexpr int kAttackLoop = 20;
+    };
+    // The `is_big` of `addHit`: which number shows the hit.
+    static constexpr int kOrdinaryNumber = 0;
+    static constexpr int kBigNumber = 1;
+
     engine::Ref<engine::GameObject> en_canvas;  // own life bar (ordinary kinds)
     engine::Ref<engine::GameObject> en_body;    // "enemy_body" trigger
     engine::Ref<engine::GameObject> en_toawrd;  // charge indicator, kind 1
@@ -47,14 +70,14 @@ public:
     engine::Ref<engine::Armature> sp_efx;
     int act_index = -1;
     float move_speed = 0.0f;
-    int in_attack = 0;  // 0 free, 2 attack pause, 20 charge
+    int in_attack = AttackState::kFree;
     float counter_delay = 0.0f;
     int enemy_atk = 0;
     int enemy_hp = 0;
     int enemy_max_hp = 0;
     engine::Ref<engine::Image> img_hp;
     float counter_hand = 0.0f;
-    int chongji_state = 0;  // 0 none, 1 wind-up, 2 run
+    int chongji_state = ChargeState::kNone;
     float chongji_time = 0.0f;
     engine::Vec3 chongjiDir;
     bool is_be_hit = false;

@@ -3,11 +3,12 @@
 #include "combat/EnemyGame.h"
 #include "combat/HitTally.h"
 #include "core/App.h"
+#include "core/SkillIndex.h"
 #include "engine/physics/Collider.h"
 
 namespace {
 
-constexpr int kSkill = 3;  // the flames are attack skill 3
+constexpr int kSkill = SkillIndex::kFlames;
 
 }  // namespace
 

@@ -25,7 +25,7 @@ void SpJsHand::init(int t_atk) {
 void SpJsHand::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("game_role")) return;
     SpRole* role = other.gameObject().getComponentInParent<SpRole>();
-    if (role) HitTally::onHero(BattleTally::kHands, [&] { role->beAttack(hand_atk, 0); });
+    if (role) HitTally::onHero(BattleTally::kHands, [&] { role->beAttack(hand_atk, SpRole::kOrdinaryHit); });
 }
 
 void SpJsHand::animationComplete(const std::string& animationName) {

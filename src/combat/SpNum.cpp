@@ -24,19 +24,19 @@ void SpNum::init(int t_num, int type) {
     if (txt_num) {
         engine::Text& label = *txt_num;
         switch (type) {
-            case 0:
+            case Type::kHit:
                 label.text = std::to_string(t_num);
                 label.color = engine::Color::white();
                 break;
-            case 1:
+            case Type::kGain:
                 label.text = gain(t_num);
                 label.color = {1.0f, 1.0f, 0.0f, 1.0f};
                 break;
-            case 10:
+            case Type::kGreenGain:
                 label.text = gain(t_num);
                 label.color = {0.0f, 1.0f, 0.0f, 1.0f};
                 break;
-            case 11:
+            case Type::kHeavy:
                 label.text = std::to_string(t_num);
                 break;
             default:

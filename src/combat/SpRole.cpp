@@ -7,6 +7,7 @@
 #include "combat/BulletGame.h"
 #include "combat/Efx.h"
 #include "core/App.h"
+#include "core/SkillIndex.h"
 #include "core/StepTimer.h"
 #include "engine/Time.h"
 #include "engine/anim/Armature.h"
@@ -24,27 +25,6 @@ constexpr int kAttrInner = 1;
 constexpr int kAttrAttack = 2;
 constexpr int kAttrAgility = 3;
 
-constexpr int kSkillAtk0 = 0;
-constexpr int kSkillAtk1 = 1;
-constexpr int kSkillAtk2 = 2;
-constexpr int kSkillFlames = 3;
-constexpr int kSkillRing = 4;
-constexpr int kSkillAtk5 = 5;
-constexpr int kSkillAtk6 = 6;
-constexpr int kSkillAura = 7;
-constexpr int kSkillWuDi = 8;
-constexpr int kSkillAtk9 = 9;
-constexpr int kSkillAtkSpeed = 100;
-constexpr int kSkillMoney = 101;
-constexpr int kSkillAttack = 102;
-constexpr int kSkillMove = 103;
-constexpr int kSkillExp = 104;
-constexpr int kSkillWide = 105;
-constexpr int kSkillDrop = 106;
-constexpr int kSkillLife = 107;
-constexpr int kSkillDefence = 108;
-
-constexpr int kPoisonHit = 1;
 constexpr float kPoisonSeconds = 1.0f;
 constexpr float kReliveSeconds = 2.0f;
 constexpr float kRingStepDegrees = 3.0f;   // clockwise per step
@@ -115,19 +95,19 @@ void SpRole::initGameSkill() {
     UI_Game* game = UI_Game::Instance();
     agility_ = App::getTotalValue(kAttrAgility);
     applyBaseSkills(game);
-    if (const SkillAll* aura = learned(kSkillAura)) showAura(*aura);
-    SkillAll* orb = learned(kSkillAtk9);
+    if (const SkillAll* aura = learned(SkillIndex::kAura)) showAura(*aura);
+    SkillAll* orb = learned(SkillIndex::kTouchingOrb);
     if (orb && game && !init_skill_atk9) {
         game->addBullet_skill_atk9(*orb, gameObject().position());
         init_skill_atk9 = true;
     }
-    SkillAll* seeker = learned(kSkillAtk6);
+    SkillAll* seeker = learned(SkillIndex::kShootingOrb);
     if (seeker && game && !init_skill_atk6) {
         game->addBullet_skill_atk6(*seeker, gameObject().position());
         init_skill_atk6 = true;
     }
-    if (const SkillAll* ring = learned(kSkillRing)) showRing(*ring);
-    if (const SkillAll* flames = learned(kSkillFlames)) showFlames(*flames);
+    if (const SkillAll* ring = learned(SkillIndex::kRing)) showRing(*ring);
+    if (const SkillAll* flames = learned(SkillIndex::kFlames)) showFlames(*flames);
 }
 
 void SpRole::applyBaseSkills(UI_Game* game) {
@@ -140,19 +120,19 @@ void SpRole::applyBaseSkills(UI_Game* game) {
     App::base_drop_add = 1.0f;
     App::base_hp_add = App::getTotalValue(kAttrLife);
     App::base_def_add = App::getTotalValue(kAttrInner);
-    if (const SkillAll* s = learned(kSkillAtkSpeed)) App::base_atk_speed = percentFactor(*s);
-    if (const SkillAll* s = learned(kSkillMoney)) App::base_money_add = percentFactor(*s);
-    if (const SkillAll* s = learned(kSkillAttack))
+    if (const SkillAll* s = learned(SkillIndex::kAtkSpeed)) App::base_atk_speed = percentFactor(*s);
+    if (const SkillAll* s = learned(SkillIndex::kMoney)) App::base_money_add = percentFactor(*s);
+    if (const SkillAll* s = learned(SkillIndex::kAttack))
         App::base_atk_add = App::getTotalValue(kAttrAttack) + flatBonus(*s);
-    if (const SkillAll* s = learned(kSkillMove)) App::base_move_add = percentFactor(*s);
-    if (const SkillAll* s = learned(kSkillExp)) App::base_exp_add = percentFactor(*s);
-    if (const SkillAll* s = learned(kSkillWide)) App::base_wide_add = percentFactor(*s);
-    if (const SkillAll* s = learned(kSkillDrop)) App::base_drop_add = percentFactor(*s);
-    if (const SkillAll* s = learned(kSkillLife)) {
+    if (const SkillAll* s = learned(SkillIndex::kMove)) App::base_move_add = percentFactor(*s);
+    if (const SkillAll* s = learned(SkillIndex::kExp)) App::base_exp_add = percentFactor(*s);
+    if (const SkillAll* s = learned(SkillIndex::kWide)) App::base_wide_add = percentFactor(*s);
+    if (const SkillAll* s = learned(SkillIndex::kDrop)) App::base_drop_add = percentFactor(*s);
+    if (const SkillAll* s = learned(SkillIndex::kLife)) {
         App::base_hp_add = App::getTotalValue(kAttrLife) + flatBonus(*s);
         if (game) game->dealUI();
     }
-    if (const SkillAll* s = learned(kSkillDefence))
+    if (const SkillAll* s = learned(SkillIndex::kDefence))
         App::base_def_add = App::getTotalValue(kAttrInner) + flatBonus(*s);
 }
 
@@ -199,10 +179,10 @@ void SpRole::physicsStep() {
         makeEfxAct(kActIdle);
         return;
     }
-    if (const SkillAll* ring = learned(kSkillRing)) stepRing(*ring);
-    if (const SkillAll* flames = learned(kSkillFlames)) stepFlames(*flames);
+    if (const SkillAll* ring = learned(SkillIndex::kRing)) stepRing(*ring);
+    if (const SkillAll* flames = learned(SkillIndex::kFlames)) stepFlames(*flames);
     stepAttackSkills(*game);
-    if (SkillAll* wudi = learned(kSkillWuDi)) stepWuDi(*game, *wudi);
+    if (SkillAll* wudi = learned(SkillIndex::kWuDi)) stepWuDi(*game, *wudi);
     stepPoison();
     if (isJoystickDragged()) stepMove();
     makeEfxAct(isJoystickDragged() ? kActWalk : kActIdle);
@@ -241,10 +221,12 @@ void SpRole::stepFlames(const SkillAll& skill) {
 void SpRole::stepAttackSkills(UI_Game& game) {
     const engine::Vec3 pos = gameObject().position();
     const bool left = isFacingLeft();
-    if (SkillAll* s = learned(kSkillAtk0)) game.addBullet_skill_atk0(*s, pos, App::base_atk_add, left);
-    if (SkillAll* s = learned(kSkillAtk1)) game.addBullet_skill_atk1(*s, pos, App::base_atk_add, left);
-    if (SkillAll* s = learned(kSkillAtk2)) game.addBullet_skill_atk2(*s, pos, App::base_atk_add);
-    if (SkillAll* s = learned(kSkillAtk5)) game.addBullet_skill_atk5(*s);
+    if (SkillAll* s = learned(SkillIndex::kSword))
+        game.addBullet_skill_atk0(*s, pos, App::base_atk_add, left);
+    if (SkillAll* s = learned(SkillIndex::kBolts))
+        game.addBullet_skill_atk1(*s, pos, App::base_atk_add, left);
+    if (SkillAll* s = learned(SkillIndex::kBombs)) game.addBullet_skill_atk2(*s, pos, App::base_atk_add);
+    if (SkillAll* s = learned(SkillIndex::kStrike)) game.addBullet_skill_atk5(*s);
 }
 
 void SpRole::stepWuDi(UI_Game& game, SkillAll& skill) {

@@ -17,6 +17,10 @@ class UI_Game;
 // turn, takes hits, and keeps the invincibility, the revive protection and the poison mark.
 class SpRole final : public engine::BehaviourOf<SpRole> {
 public:
+    // The hit types of `beAttack`.
+    static constexpr int kOrdinaryHit = 0;
+    static constexpr int kPoisonHit = 1;  // marks him poisoned for a second
+
     engine::Ref<engine::VirtualJoystick> joysk;
     engine::Ref<engine::Armature> sp_efx;
     engine::Ref<engine::Armature> jiaxue_efx;

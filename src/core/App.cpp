@@ -1,7 +1,6 @@
 #include "core/App.h"
 
 #include <cassert>
-#include <chrono>
 #include <cstdio>
 #include <exception>
 
@@ -34,7 +33,6 @@ constexpr int kLevelFirstAttributeColumn = 1;
 constexpr int kEquipFirstAttributeColumn = 2;
 constexpr int kJueXingColumn = 7;
 constexpr int kDaysPerStampMonth = 30;
-constexpr int64_t kSecondsPerDay = 86400;
 
 std::string indexedKey(std::string_view prefix, int index) {
     return std::string(prefix) + std::to_string(index);
@@ -360,14 +358,7 @@ void App::resetDay() {
 }
 
 int64_t App::ConvertDateTimeToLong(const engine::LocalDateTime& t) {
-    using namespace std::chrono;
-    const year_month_day date{year{t.year}, month{static_cast<unsigned>(t.month)},
-                              day{static_cast<unsigned>(t.day)}};
-    const int64_t days = sys_days{date}.time_since_epoch().count();
-    const int64_t localSeconds =
-        days * kSecondsPerDay + int64_t{t.hour} * 3600 + int64_t{t.minute} * 60 + t.second;
-    const int64_t epochLocalSeconds = services().clock->utcOffsetAt(0);
-    return localSeconds - epochLocalSeconds;
+    return t.secondsAsUtc() - services().clock->utcOffsetAt(0);
 }
 
 int64_t App::current_time() {

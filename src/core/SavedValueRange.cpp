@@ -8,10 +8,10 @@
 #include "core/App.h"
 #include "core/AttackTable.h"
 #include "core/CsvManager.h"
+#include "core/SkillIndex.h"
 
 namespace {
 
-constexpr int kRoamingOrbSkill = 9;
 constexpr int kLastDayStamp = 12 * 30 + 31;  // App::resetDay's month * 30 + day
 constexpr int kLastChouCount = 10;           // the draw after the tenth is the guaranteed one
 constexpr int kMaxStars = 3;
@@ -75,7 +75,7 @@ int64_t tableHigh(TableBound bound) {
     if (bound == TableBound::None || !csv) return INT64_MAX;
     if (bound == TableBound::LevelRows) return rowsOf(csv->level_data) - 1;
     // The saved value is 1 + the level the skill joins battles with.
-    return 1 + AttackTable::highestLevel(csv->skill_atk_data, kRoamingOrbSkill);
+    return 1 + AttackTable::highestLevel(csv->skill_atk_data, SkillIndex::kTouchingOrb);
 }
 
 }  // namespace

@@ -27,14 +27,14 @@ void UI_Main::btnStartGame() {
 
 void UI_Main::btnMain(int index) {
     switch (index) {
-        case 0:
+        case Screen::kLoadout:
             App::Instance()->ui_equip->show();
             return;
-        case 1:   // cultivation: ui_bi_guan->show() once that screen exists
-        case 2:   // gacha: ui_chou->show() once that screen exists
-        case 3:   // elixirs: ui_danyao->show() once that screen exists
-        case 10:  // stage select: ui_gk->show() once that screen exists
-        case 11:  // sign-in: ui_sign->show() once that screen exists
+        case Screen::kCultivation:  // ui_bi_guan->show() once that screen exists
+        case Screen::kGacha:        // ui_chou->show() once that screen exists
+        case Screen::kElixirs:      // ui_danyao->show() once that screen exists
+        case Screen::kStageSelect:  // ui_gk->show() once that screen exists
+        case Screen::kSignIn:       // ui_sign->show() once that screen exists
         default:
             return;
     }

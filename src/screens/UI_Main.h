@@ -15,7 +15,15 @@ public:
     void dealMoney();
     // Starts the first stage.
     void btnStartGame();
-    // Opens a screen of the menu: 0 the loadout, 1 cultivation, 2 gacha, 3 elixirs, 10 the stage
-    // select, 11 the sign-in; any other index nothing.
+    // The indices of `btnMain`, the screens of the menu; any other index opens nothing.
+    struct Screen {
+        static constexpr int kLoadout = 0;
+        static constexpr int kCultivation = 1;
+        static constexpr int kGacha = 2;
+        static constexpr int kElixirs = 3;
+        static constexpr int kStageSelect = 10;
+        static constexpr int kSignIn = 11;
+    };
+
     void btnMain(int index);
 };

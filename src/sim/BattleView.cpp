@@ -5,6 +5,7 @@
 #include "combat/EnemyGame.h"
 #include "combat/SpRole.h"
 #include "core/App.h"
+#include "core/SkillIndex.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "skills/SkillManager.h"
@@ -13,7 +14,6 @@ namespace sim {
 
 namespace {
 
-constexpr int kSwordSkill = 0;
 // A stick turn read in one frame's update moves the hero in the next step; the volley after that
 // leaves facing the new way.
 constexpr float kTurnLeadSteps = 3.0f;
@@ -56,7 +56,7 @@ namespace sim {
 
 bool BattleView::swordsDue() {
     const SkillManager* skills = SkillManager::Instance();
-    const SkillAll* swords = skills ? skills->getGameSkillByIndex(kSwordSkill) : nullptr;
+    const SkillAll* swords = skills ? skills->getGameSkillByIndex(SkillIndex::kSword) : nullptr;
     if (!swords) return false;
     const float interval = swords->skill_value[2] / App::base_atk_speed;
     return swords->start_time + kTurnLeadSteps * engine::Time::kFixedDeltaTime >= interval;

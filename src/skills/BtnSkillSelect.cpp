@@ -1,6 +1,7 @@
 #include "skills/BtnSkillSelect.h"
 
 #include "battle/UI_Game.h"
+#include "core/SkillIndex.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,34 +10,29 @@
 #include "skills/SkillManager.h"
 #include "skills/UI_LevelUp.h"
 
-namespace {
-
-constexpr int kFirstBaseSkill = 100;
-constexpr int kLastOrdinaryLevel = 3;  // above it, the awakening marker
-constexpr int kAwakenedLevel = 4;
-
-}  // namespace
+namespace {}  // namespace
 
 void BtnSkillSelect::init(const SkillGame& t_skill) {
     if (img_juexing) img_juexing->setActive(false);
     const SkillManager& skills = *SkillManager::Instance();
-    skill_data = t_skill.skill_index >= kFirstBaseSkill
+    skill_data = SkillIndex::isBase(t_skill.skill_index)
                      ? skills.getSkillBaseData(t_skill.skill_index, t_skill.skill_level)
                      : skills.getSkillAtkData(t_skill.skill_index, t_skill.skill_level);
     const SkillAll& skill = *skill_data;
     if (txt_name) txt_name->text = skill.skill_name;
     if (txt_info) txt_info->text = skill.skill_info;
-    if (img_juexing && skill.sk_level > kLastOrdinaryLevel) img_juexing->setActive(true);
+    if (img_juexing && skill.sk_level > SkillManager::kLastOrdinaryLevel) img_juexing->setActive(true);
     if (img_skill) img_skill->sprite = SkillLook::icon(skill.sk_index);
     // The heal is no skill to rank, and the awakened level has its marker instead of stars.
-    const bool starless = skill.sk_index == SkillManager::kHealChoice || skill.sk_level == kAwakenedLevel;
+    const bool starless =
+        skill.sk_index == SkillIndex::kHealChoice || skill.sk_level == SkillManager::kAwakenedLevel;
     SkillLook::showStars(img_star, starless ? 0 : skill.sk_level + 1);
 }
 
 void BtnSkillSelect::btnPress() {
     if (!skill_data) return;
     UI_Game* game = UI_Game::Instance();
-    if (skill_data->sk_index == SkillManager::kHealChoice) {
+    if (skill_data->sk_index == SkillIndex::kHealChoice) {
         if (game) game->addJiaxueNum();
     } else {
         SkillManager::Instance()->addGameSkillList(skill_data);

@@ -2,13 +2,14 @@
 
 #include "battle/BattleTally.h"
 #include "battle/UI_Game.h"
+#include "core/SkillIndex.h"
 #include "engine/Scene.h"
 #include "engine/tween/TweenManager.h"
 #include "skills/SkillAll.h"
 
 namespace {
 
-constexpr int kSkill = 2;
+constexpr int kSkill = SkillIndex::kBombs;
 
 }  // namespace
 

@@ -3,11 +3,12 @@
 #include "battle/UI_Game.h"
 #include "combat/EnemyGame.h"
 #include "combat/HitTally.h"
+#include "core/SkillIndex.h"
 #include "engine/anim/Armature.h"
 
 namespace {
 
-constexpr int kSkill = 5;
+constexpr int kSkill = SkillIndex::kStrike;
 
 }  // namespace
 
@@ -17,7 +18,7 @@ void EfxAtk5::init(engine::GameObject& t_sp, int t_atk) {
         sp_efx->addCompleteListener([this](const std::string& name) { EventHandler(name); });
     }
     EnemyGame* enemy = t_sp.getComponentInParent<EnemyGame>();
-    if (enemy) HitTally::onEnemy(*enemy, kSkill, [&] { enemy->addHit(t_atk, 0); });
+    if (enemy) HitTally::onEnemy(*enemy, kSkill, [&] { enemy->addHit(t_atk, EnemyGame::kOrdinaryNumber); });
 }
 
 void EfxAtk5::EventHandler(const std::string& animationName) {

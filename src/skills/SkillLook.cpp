@@ -3,10 +3,9 @@
 #include <vector>
 
 #include "core/ResManager.h"
+#include "core/SkillIndex.h"
 
 namespace {
-
-constexpr int kFirstBaseSkill = 100;
 
 engine::SpritePtr at(const std::vector<engine::SpritePtr>& sprites, int index) {
     if (index < 0 || index >= static_cast<int>(sprites.size())) return nullptr;
@@ -18,8 +17,8 @@ engine::SpritePtr at(const std::vector<engine::SpritePtr>& sprites, int index) {
 engine::SpritePtr SkillLook::icon(int sk_index) {
     const ResManager* res = ResManager::Instance();
     if (!res) return nullptr;
-    if (sk_index < kFirstBaseSkill) return at(res->res_skill_atk, sk_index);
-    return at(res->res_skill_base, sk_index - kFirstBaseSkill);
+    if (!SkillIndex::isBase(sk_index)) return at(res->res_skill_atk, sk_index);
+    return at(res->res_skill_base, sk_index - SkillIndex::kFirstBase);
 }
 
 void SkillLook::showStars(std::span<const engine::Ref<engine::GameObject>> stars, int count) {

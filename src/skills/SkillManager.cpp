@@ -8,16 +8,12 @@
 #include "core/App.h"
 #include "core/AttackTable.h"
 #include "core/CsvManager.h"
+#include "core/SkillIndex.h"
 
 namespace {
 
-constexpr int kFirstValueColumn = 2;     // attack table: skill_value[0..3] in columns 2..5
-constexpr int kLastAttackCandidate = 8;  // skill 9 is unlocked outside battle, never offered
-constexpr int kRoamingOrbSkill = 9;
-constexpr int kFirstBaseSkill = 100;
-constexpr int kLastBaseSkill = 108;
-constexpr int kMaxOrdinaryLevel = 3;
-constexpr int kAwakenedLevel = 4;
+constexpr int kFirstValueColumn = 2;  // attack table: skill_value[0..3] in columns 2..5
+constexpr int kLastAttackCandidate = SkillIndex::kTouchingOrb - 1;
 
 constexpr int kBaseNameColumn = 0;
 constexpr int kBaseFormatColumn = 2;
@@ -37,7 +33,7 @@ void SkillManager::initGame() {
     game_skill_list.clear();
     game_skill_list.push_back(getSkillAtkData(0, 0));
     const int orbLevel = App::skill_atk9_level();
-    if (orbLevel > 0) game_skill_list.push_back(getSkillAtkData(kRoamingOrbSkill, orbLevel - 1));
+    if (orbLevel > 0) game_skill_list.push_back(getSkillAtkData(SkillIndex::kTouchingOrb, orbLevel - 1));
 }
 
 void SkillManager::makeSkill() {
@@ -46,22 +42,22 @@ void SkillManager::makeSkill() {
         const SkillAll* owned = getGameSkillByIndex(i);
         if (!owned) {
             lvup_skill_list.push_back({0, i});
-        } else if (owned->sk_level < kMaxOrdinaryLevel) {
+        } else if (owned->sk_level < kLastOrdinaryLevel) {
             lvup_skill_list.push_back({owned->sk_level + 1, i});
-        } else if (owned->sk_level == kMaxOrdinaryLevel && isCanAdvance(i)) {
+        } else if (owned->sk_level == kLastOrdinaryLevel && isCanAdvance(i)) {
             lvup_skill_list.push_back({kAwakenedLevel, i});
         }
     }
-    for (int i = kFirstBaseSkill; i <= kLastBaseSkill; ++i) {
+    for (int i = SkillIndex::kFirstBase; i <= SkillIndex::kLastBase; ++i) {
         const SkillAll* owned = getGameSkillByIndex(i);
         if (!owned) {
             lvup_skill_list.push_back({0, i});
-        } else if (owned->sk_level < kMaxOrdinaryLevel) {
+        } else if (owned->sk_level < kLastOrdinaryLevel) {
             lvup_skill_list.push_back({owned->sk_level + 1, i});
         }
     }
     lvup_skill_list = App::RandomSortList(lvup_skill_list);
-    if (lvup_skill_list.empty()) lvup_skill_list.push_back({0, kHealChoice});
+    if (lvup_skill_list.empty()) lvup_skill_list.push_back({0, SkillIndex::kHealChoice});
 }
 
 bool SkillManager::isCanAdvance(int t_index) const {
@@ -86,7 +82,7 @@ std::shared_ptr<SkillAll> SkillManager::getSkillAtkData(int t_index, int t_level
 std::shared_ptr<SkillAll> SkillManager::getSkillBaseData(int t_index, int t_level) const {
     CsvManager& csv = *CsvManager::Instance();
     const auto& table = csv.skill_base_data;
-    const int row = t_index - kFirstBaseSkill;
+    const int row = t_index - SkillIndex::kFirstBase;
     const int value = csv.cellInt(table, kBaseStepColumn, row) * (t_level + 1);
     auto skill = std::make_shared<SkillAll>();
     skill->sk_index = t_index;

@@ -11,7 +11,8 @@
 // two skill tables.
 class SkillManager final : public engine::BehaviourOf<SkillManager, SingletonBehaviour<SkillManager>> {
 public:
-    static constexpr int kHealChoice = 109;
+    static constexpr int kLastOrdinaryLevel = 3;  // above it, the awakening
+    static constexpr int kAwakenedLevel = 4;
 
     std::vector<std::shared_ptr<SkillAll>> game_skill_list;
     std::vector<SkillGame> lvup_skill_list;

@@ -5,11 +5,12 @@
 #include "combat/HitTally.h"
 #include "combat/SpRole.h"
 #include "core/App.h"
+#include "core/SkillIndex.h"
 #include "engine/physics/Collider.h"
 
 namespace {
 
-constexpr int kSkill = 7;
+constexpr int kSkill = SkillIndex::kAura;
 
 }  // namespace
 

@@ -3,13 +3,14 @@
 #include "combat/EnemyGame.h"
 #include "combat/HitTally.h"
 #include "core/App.h"
+#include "core/SkillIndex.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "skills/SkillAll.h"
 
 namespace {
 
-constexpr int kSkill = 9;
+constexpr int kSkill = SkillIndex::kTouchingOrb;
 
 }  // namespace
 
@@ -31,5 +32,5 @@ void SpAtk9::hit(const engine::GameObject& body) {
     const SkillAll* skill = record();
     if (!enemy || !skill) return;
     const int damage = App::base_atk_add * static_cast<int>(skill->skill_value[2]);
-    HitTally::onEnemy(*enemy, kSkill, [&] { enemy->addHit(damage, 0); });
+    HitTally::onEnemy(*enemy, kSkill, [&] { enemy->addHit(damage, EnemyGame::kOrdinaryNumber); });
 }

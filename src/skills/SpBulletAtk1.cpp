@@ -3,13 +3,14 @@
 #include "battle/UI_Game.h"
 #include "combat/EnemyGame.h"
 #include "combat/HitTally.h"
+#include "core/SkillIndex.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "skills/SkillAll.h"
 
 namespace {
 
-constexpr int kSkill = 1;
+constexpr int kSkill = SkillIndex::kBolts;
 
 }  // namespace
 

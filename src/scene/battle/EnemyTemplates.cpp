@@ -123,7 +123,7 @@ void addBlades(engine::GameObject& boss, const BattleArt& art, EnemyGame& enemy)
         BattleParts::body(*blade, engine::BodyType::Kinematic);
         BattleParts::circle(*blade, kBladeRadius, true);
         auto* bullet = blade->addComponent<BulletGame>();
-        bullet->bullet_index = 110;
+        bullet->bullet_index = BulletGame::Type::kRingShot;
         bullet->bullet_us = false;
         bullet->img_bullet = picture;
     }

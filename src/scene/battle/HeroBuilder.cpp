@@ -9,6 +9,7 @@
 #include "combat/CollisionLayer.h"
 #include "combat/SpFire.h"
 #include "combat/SpRole.h"
+#include "core/SkillIndex.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Armature.h"
 #include "engine/physics/CapsuleCollider2D.h"
@@ -40,7 +41,6 @@ constexpr int kShieldInFront = 2;
 constexpr int kFlameCount = 2;
 constexpr float kFlameLength = 1.7f;
 constexpr float kFlameWidth = 0.45f;
-constexpr int kSkillRing = 4;  // the blades are attack skill 4
 constexpr int kBladeCount = 8;
 constexpr float kRingRadius = 1.8f;
 constexpr float kBladeRadius = 0.35f;
@@ -116,9 +116,9 @@ void addBladeRing(engine::GameObject& hero, const BattleArt& art, SpRole& role) 
         ownBody(*blade);
         BattleParts::circle(*blade, kBladeRadius, true);
         auto* bullet = blade->addComponent<BulletGame>();
-        bullet->bullet_index = 1;
+        bullet->bullet_index = BulletGame::Type::kRingBlade;
         bullet->bullet_us = true;
-        bullet->hit_source = kSkillRing;
+        bullet->hit_source = SkillIndex::kRing;
         bullet->img_bullet = picture;
         role.sp_bullet_atk4.emplace_back(blade);
     }

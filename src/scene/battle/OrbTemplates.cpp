@@ -6,6 +6,7 @@
 #include "battle/UI_Game.h"
 #include "combat/BulletGame.h"
 #include "combat/CollisionLayer.h"
+#include "core/SkillIndex.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/anim/Armature.h"
@@ -23,10 +24,8 @@ using Order = BattleParts::Order;
 
 constexpr float kShootingReach = 0.4f;  // radius of the trigger that meets the walls
 constexpr float kTouchingReach = 0.6f;  // the wheel's teeth
-constexpr int kNeedleType = 10;         // spent on its first enemy
 constexpr float kNeedleMass = 3.0f;
 constexpr float kHitShare = 0.9f;
-constexpr int kSkillShooting = 6;
 
 template <class Orb>
 engine::GameObject* makeOrb(engine::Scene& scene, const char* name,
@@ -48,9 +47,9 @@ engine::GameObject* makeNeedle(engine::Scene& scene, const engine::SpritePtr& lo
     BattleParts::box(*root, look->worldSize() * kHitShare, true);
     engine::SpriteRenderer* picture = BattleParts::picture(*root, "img_bullet", look, Order::kShot);
     auto* bullet = root->addComponent<BulletGame>();
-    bullet->bullet_index = kNeedleType;
+    bullet->bullet_index = BulletGame::Type::kPiercing;  // spent on its first enemy
     bullet->bullet_us = true;
-    bullet->hit_source = kSkillShooting;
+    bullet->hit_source = SkillIndex::kShootingOrb;
     bullet->img_bullet = &picture->gameObject();
     return root;
 }

@@ -15,8 +15,6 @@ namespace {
 
 using Order = BattleParts::Order;
 
-constexpr int kPiercingSword = 10;  // the one projectile type that consults can_through
-constexpr int kSweepingSword = 0;   // hits every enemy it crosses
 constexpr float kSwordMass = 1.0f;
 constexpr float kRingSwordMass = 1.6f;
 constexpr float kBoltMass = 1.25f;
@@ -41,7 +39,7 @@ engine::GameObject* makeBlade(engine::Scene& scene, const char* name, const engi
 void SkillTemplates::build(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
     engine::GameObject* sword = makeBlade(scene, "sp_bullet_atk0", art.swordFly, kSwordMass);
     auto* bullet = sword->addComponent<BulletGame>();
-    bullet->bullet_index = kPiercingSword;
+    bullet->bullet_index = BulletGame::Type::kPiercing;
     bullet->bullet_us = true;
     bullet->hit_source = 0;
     bullet->img_bullet = sword->child(0);
@@ -53,7 +51,7 @@ void SkillTemplates::build(engine::Scene& scene, const BattleArt& art, UI_Game& 
 
     engine::GameObject* ring = makeBlade(scene, "sp_bullet_atk8", art.swordRing, kRingSwordMass);
     auto* ringSword = ring->addComponent<BulletGame>();
-    ringSword->bullet_index = kSweepingSword;
+    ringSword->bullet_index = BulletGame::Type::kSweeping;
     ringSword->bullet_us = true;
     ringSword->img_bullet = ring->child(0);
     game.sp_bullet_atk8 = ring;

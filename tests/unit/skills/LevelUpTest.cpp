@@ -10,6 +10,7 @@
 
 #include "core/App.h"
 #include "core/ResManager.h"
+#include "core/SkillIndex.h"
 #include "engine/input/VirtualJoystick.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -174,8 +175,8 @@ TEST_F(LevelUp, WithNothingLeftTheHealAloneIsOfferedAndLearnsNothing) {
     gainLevel();
     ASSERT_EQ(shownButtons(), 1u);
     const BtnSkillSelect& heal = button(0);
-    EXPECT_EQ(heal.txt_name->text, record(SkillManager::kHealChoice, 0)->skill_name);
-    EXPECT_EQ(heal.img_skill->sprite, iconOf(SkillManager::kHealChoice));
+    EXPECT_EQ(heal.txt_name->text, record(SkillIndex::kHealChoice, 0)->skill_name);
+    EXPECT_EQ(heal.img_skill->sprite, iconOf(SkillIndex::kHealChoice));
     EXPECT_EQ(shownStars(heal.img_star), 0);
     EXPECT_FALSE(heal.img_juexing->activeSelf());
 
@@ -195,7 +196,7 @@ TEST_F(LevelUp, AButtonShowsTheSkillAtTheLevelItWouldReach) {
     // An awakened card first: the cards after it must lose its marker.
     const Case cases[] = {
         {2, 4, 0, true},    {0, 0, 1, false},   {3, 2, 3, false},
-        {104, 1, 2, false}, {108, 3, 4, false}, {SkillManager::kHealChoice, 0, 0, false},
+        {104, 1, 2, false}, {108, 3, 4, false}, {SkillIndex::kHealChoice, 0, 0, false},
     };
     screen().show();
     BtnSkillSelect& card = button(0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/App.h"
+#include "core/SkillIndex.h"
 #include "skills/SkillManager.h"
 #include "unit/support/GameHarness.h"
 
@@ -139,7 +140,7 @@ TEST_F(SkillManagerTest, AFreshBattleOffersEverySkillButTheOrb) {
     for (int i = 100; i <= 108; ++i)
         EXPECT_TRUE(has(candidates, i, 0)) << i;
     EXPECT_FALSE(offers(candidates, 9));
-    EXPECT_FALSE(offers(candidates, SkillManager::kHealChoice));
+    EXPECT_FALSE(offers(candidates, SkillIndex::kHealChoice));
 }
 
 TEST_F(SkillManagerTest, TheThirdLevelAdvancesOnlyWhenAwakened) {
@@ -175,7 +176,7 @@ TEST_F(SkillManagerTest, MaxedSkillsLeaveOnlyTheHeal) {
 
     own(7, 4);
     own(108, 3);
-    EXPECT_EQ(pool(), (std::vector<std::pair<int, int>>{{SkillManager::kHealChoice, 0}}));
+    EXPECT_EQ(pool(), (std::vector<std::pair<int, int>>{{SkillIndex::kHealChoice, 0}}));
 }
 
 TEST_F(SkillManagerTest, CandidatesComeInRandomOrder) {
