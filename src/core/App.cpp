@@ -1,5 +1,6 @@
 #include "core/App.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
 #include <exception>
@@ -12,6 +13,7 @@
 #include "core/CsvManager.h"
 #include "core/Logo.h"
 #include "core/SaveNotice.h"
+#include "core/SavedKey.h"
 #include "core/SavedValueRange.h"
 #include "core/UI_Change.h"
 #include "core/UI_Cover.h"
@@ -32,7 +34,8 @@ constexpr int kTargetFrameRate = 60;
 constexpr int kLevelFirstAttributeColumn = 1;
 constexpr int kEquipFirstAttributeColumn = 2;
 constexpr int kJueXingColumn = 7;
-constexpr int kDaysPerStampMonth = 30;
+constexpr int kCampaignOpen = 1;                            // big stage 0, whatever is stored
+constexpr int kFirstStageOpen = SavedKey::kSmallStageOpen;  // stage 0, whatever is stored
 
 std::string indexedKey(std::string_view prefix, int index) {
     return std::string(prefix) + std::to_string(index);
@@ -156,7 +159,7 @@ bool App::checkMoney(int num) {
 }
 
 void App::AddMoney(int num, const std::function<void()>& action) {
-    set_total_money(SavedValueRange::clamp(SavedKey::total_money, int64_t{total_money()} + num));
+    set_total_money(SavedValueRange::clamp(SavedKey::total_money.key, int64_t{total_money()} + num));
     if (action) action();
 }
 
@@ -170,18 +173,39 @@ void App::tellStoreProblem(const std::string& text) {
 
 // Saved progress.
 
-int App::readInt(std::string_view key, int fallback) {
+int App::read(const SavedInt& entry) {
+    assert(!entry.indexed);
+    return readInt(entry, entry.key);
+}
+
+int App::read(const SavedInt& entry, int index) {
+    assert(entry.indexed);
+    return readInt(entry, indexedKey(entry.key, index));
+}
+
+void App::write(const SavedInt& entry, int value) {
+    assert(!entry.indexed);
+    writeInt(entry.key, value);
+}
+
+void App::write(const SavedInt& entry, int index, int value) {
+    assert(entry.indexed);
+    writeInt(indexedKey(entry.key, index), value);
+}
+
+int App::readInt(const SavedInt& entry, std::string_view key) {
     engine::PreferenceStore& prefs = *services().prefs;
     const engine::PreferenceStore::ValueKind kind = prefs.kindOf(key);
-    if (kind == engine::PreferenceStore::ValueKind::None) return fallback;
+    if (kind == engine::PreferenceStore::ValueKind::None) return entry.fallback;
     if (kind != engine::PreferenceStore::ValueKind::Int) {
         SaveBatch batch;
         keepUnreadable(key, prefs.textOf(key));
         prefs.deleteKey(key);
         saveWrites();
-        return fallback;
+        return entry.fallback;
     }
-    return SavedValueRange::clamp(key, prefs.getInt(key, fallback));
+    const SavedValueRange::Range range = SavedValueRange::of(entry);
+    return static_cast<int>(std::clamp<int64_t>(prefs.getInt(key, entry.fallback), range.low, range.high));
 }
 
 void App::writeInt(std::string_view key, int value) {
@@ -210,92 +234,92 @@ void App::keepUnreadable(std::string_view key, const std::string& text) {
 }
 
 int App::has_agree() {
-    return readInt(SavedKey::has_agree, 0);
+    return read(SavedKey::has_agree);
 }
 void App::set_has_agree(int value) {
-    writeInt(SavedKey::has_agree, value);
+    write(SavedKey::has_agree, value);
 }
 int App::total_money() {
-    return readInt(SavedKey::total_money, 200);
+    return read(SavedKey::total_money);
 }
 void App::set_total_money(int value) {
-    writeInt(SavedKey::total_money, value);
+    write(SavedKey::total_money, value);
 }
 int App::is_sound() {
-    return readInt(SavedKey::is_sound, 1);
+    return read(SavedKey::is_sound);
 }
 void App::set_is_sound(int value) {
-    writeInt(SavedKey::is_sound, value);
+    write(SavedKey::is_sound, value);
 }
 int App::first_game() {
-    return readInt(SavedKey::first_game, 0);
+    return read(SavedKey::first_game);
 }
 void App::set_first_game(int value) {
-    writeInt(SavedKey::first_game, value);
+    write(SavedKey::first_game, value);
 }
 int App::day_time() {
-    return readInt(SavedKey::day_time, 0);
+    return read(SavedKey::day_time);
 }
 void App::set_day_time(int value) {
-    writeInt(SavedKey::day_time, value);
+    write(SavedKey::day_time, value);
 }
 int App::has_sign_normal() {
-    return readInt(SavedKey::has_sign_normal, 0);
+    return read(SavedKey::has_sign_normal);
 }
 void App::set_has_sign_normal(int value) {
-    writeInt(SavedKey::has_sign_normal, value);
+    write(SavedKey::has_sign_normal, value);
 }
 int App::has_sign_video() {
-    return readInt(SavedKey::has_sign_video, 0);
+    return read(SavedKey::has_sign_video);
 }
 void App::set_has_sign_video(int value) {
-    writeInt(SavedKey::has_sign_video, value);
+    write(SavedKey::has_sign_video, value);
 }
 int App::sign_normal_count() {
-    return readInt(SavedKey::sign_normal_count, 0);
+    return read(SavedKey::sign_normal_count);
 }
 void App::set_sign_normal_count(int value) {
-    writeInt(SavedKey::sign_normal_count, value);
+    write(SavedKey::sign_normal_count, value);
 }
 int App::sign_video_count() {
-    return readInt(SavedKey::sign_video_count, 0);
+    return read(SavedKey::sign_video_count);
 }
 void App::set_sign_video_count(int value) {
-    writeInt(SavedKey::sign_video_count, value);
+    write(SavedKey::sign_video_count, value);
 }
 int App::role_level() {
-    return readInt(SavedKey::role_level, 0);
+    return read(SavedKey::role_level);
 }
 void App::set_role_level(int value) {
-    writeInt(SavedKey::role_level, value);
+    write(SavedKey::role_level, value);
 }
 int App::role_exp() {
-    return readInt(SavedKey::role_exp, 0);
+    return read(SavedKey::role_exp);
 }
 void App::set_role_exp(int value) {
-    writeInt(SavedKey::role_exp, value);
+    write(SavedKey::role_exp, value);
 }
 int App::equip_chou_num0() {
-    return readInt(SavedKey::equip_chou_num0, 0);
+    return read(SavedKey::equip_chou_num0);
 }
 void App::set_equip_chou_num0(int value) {
-    writeInt(SavedKey::equip_chou_num0, value);
+    write(SavedKey::equip_chou_num0, value);
 }
 int App::equip_chou_num1() {
-    return readInt(SavedKey::equip_chou_num1, 0);
+    return read(SavedKey::equip_chou_num1);
 }
 void App::set_equip_chou_num1(int value) {
-    writeInt(SavedKey::equip_chou_num1, value);
+    write(SavedKey::equip_chou_num1, value);
 }
 int App::skill_atk9_level() {
-    return readInt(SavedKey::skill_atk9_level, 0);
+    return read(SavedKey::skill_atk9_level);
 }
 void App::set_skill_atk9_level(int value) {
-    writeInt(SavedKey::skill_atk9_level, value);
+    write(SavedKey::skill_atk9_level, value);
 }
 
 int64_t App::time_bi_guan_up() {
-    const std::string text = services().prefs->getString("time_bi_guan_up", "0");
+    const std::string text = services().prefs->getString(SavedKey::time_bi_guan_up, "0");
     try {
         return std::stoll(text);
     } catch (const std::exception&) {
@@ -304,51 +328,46 @@ int64_t App::time_bi_guan_up() {
 }
 
 void App::set_time_bi_guan_up(int64_t value) {
-    services().prefs->setString("time_bi_guan_up", std::to_string(value));
+    services().prefs->setString(SavedKey::time_bi_guan_up, std::to_string(value));
     saveWrites();
 }
 
 int App::getBaseRoleValue(int index) {
-    return readInt(indexedKey(SavedKey::value_game, index), 0);
+    return read(SavedKey::value_game, index);
 }
 void App::setBaseRoleValue(int index, int value) {
-    writeInt(indexedKey(SavedKey::value_game, index), value);
+    write(SavedKey::value_game, index, value);
 }
-
 int App::getBigGkOpen(int index) {
-    if (index == 0) return 1;  // the campaign is always open
-    return readInt(indexedKey(SavedKey::big_gk_open, index), 0);
+    return index == 0 ? kCampaignOpen : read(SavedKey::big_gk_open, index);
 }
 void App::setBigGkOpen(int index, int open) {
-    writeInt(indexedKey(SavedKey::big_gk_open, index), open);
+    write(SavedKey::big_gk_open, index, open);
 }
-
 int App::getSmallGkOpen(int index) {
-    if (index == 0) return 2;  // the first stage is always open
-    return readInt(indexedKey(SavedKey::small_gk_open, index), 0);
+    return index == 0 ? kFirstStageOpen : read(SavedKey::small_gk_open, index);
 }
 void App::setSmallGkOpen(int index, int open) {
-    writeInt(indexedKey(SavedKey::small_gk_open, index), open);
+    write(SavedKey::small_gk_open, index, open);
 }
-
 int App::getSmallGkStar(int index) {
-    return readInt(indexedKey(SavedKey::small_gk_star, index), 0);
+    return read(SavedKey::small_gk_star, index);
 }
 void App::setSmallGkStar(int index, int t_star) {
-    writeInt(indexedKey(SavedKey::small_gk_star, index), t_star);
+    write(SavedKey::small_gk_star, index, t_star);
 }
 int App::getVideoCount(int index) {
-    return readInt(indexedKey(SavedKey::getVideoCount, index), 0);
+    return read(SavedKey::getVideoCount, index);
 }
 void App::setVideoCount(int index, int ccount) {
-    writeInt(indexedKey(SavedKey::getVideoCount, index), ccount);
+    write(SavedKey::getVideoCount, index, ccount);
 }
 
 // Days and time.
 
 void App::resetDay() {
     const engine::LocalDateTime now = services().clock->now();
-    const int stamp = now.month * kDaysPerStampMonth + now.day;
+    const int stamp = now.month * SavedKey::kDaysPerStampMonth + now.day;
     if (stamp == day_time()) return;
     SaveBatch batch;  // the new stamp and the cleared flags go out together
     set_day_time(stamp);
@@ -463,22 +482,22 @@ void App::saveHolder(std::string_view key, const Holder& holder) {
 }
 
 void App::LoadDanyaoData() {
-    loadHolder("DanyaoManager", danyaoManager);
+    loadHolder(SavedKey::danyao, danyaoManager);
 }
 void App::LoadEquipData() {
-    loadHolder("EquipManager", equipManager);
+    loadHolder(SavedKey::equip, equipManager);
 }
 void App::LoadWuXueData() {
-    loadHolder("WuXueManager", wuXueManager);
+    loadHolder(SavedKey::wuxue, wuXueManager);
 }
 void App::saveDanyaoData() {
-    saveHolder("DanyaoManager", *danyaoManager);
+    saveHolder(SavedKey::danyao, *danyaoManager);
 }
 void App::saveEquipData() {
-    saveHolder("EquipManager", *equipManager);
+    saveHolder(SavedKey::equip, *equipManager);
 }
 void App::saveWuXueData() {
-    saveHolder("WuXueManager", *wuXueManager);
+    saveHolder(SavedKey::wuxue, *wuXueManager);
 }
 
 void App::addDanyao(int index) {

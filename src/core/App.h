@@ -23,6 +23,7 @@ class FollowCamera;
 }  // namespace engine
 
 class Logo;
+struct SavedInt;
 class UI_Change;
 class UI_Cover;
 class UI_End;
@@ -228,7 +229,13 @@ public:
 private:
     void hideScreens();
     static const engine::Services& services();
-    static int readInt(std::string_view key, int fallback);
+    // The stored value of `entry` (of its `index` for an indexed key), in its range; its default while
+    // absent or of another kind.
+    static int read(const SavedInt& entry);
+    static int read(const SavedInt& entry, int index);
+    static void write(const SavedInt& entry, int value);
+    static void write(const SavedInt& entry, int index, int value);
+    static int readInt(const SavedInt& entry, std::string_view key);
     static void writeInt(std::string_view key, int value);
     // Saves the writes so far, or leaves them to the open batch.
     static void saveWrites();

@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/App.h"
+#include "core/SavedKey.h"
 #include "core/SavedValueRange.h"
 #include "engine/Application.h"
 #include "engine/FixedClock.h"
@@ -60,48 +62,82 @@ TEST_F(AppProgress, FreshStoreReadsTheDefaults) {
         EXPECT_EQ(c.read(), c.expected) << c.what;
 }
 
-TEST_F(AppProgress, EveryWriteLandsUnderItsKeyAndIsSavedAtOnce) {
-    using Write = std::function<void(int)>;
-    using Read = std::function<int()>;
-    const struct {
-        const char* key;
-        Write write;
-        Read read;
-    } cases[] = {
-        {"has_agree", App::set_has_agree, App::has_agree},
-        {"total_money", App::set_total_money, App::total_money},
-        {"is_sound", App::set_is_sound, App::is_sound},
-        {"first_game", App::set_first_game, App::first_game},
-        {"day_time", App::set_day_time, App::day_time},
-        {"has_sign_normal", App::set_has_sign_normal, App::has_sign_normal},
-        {"has_sign_video", App::set_has_sign_video, App::has_sign_video},
-        {"sign_normal_count", App::set_sign_normal_count, App::sign_normal_count},
-        {"sign_video_count", App::set_sign_video_count, App::sign_video_count},
-        {"role_level", App::set_role_level, App::role_level},
-        {"role_exp", App::set_role_exp, App::role_exp},
-        {"equip_chou_num0", App::set_equip_chou_num0, App::equip_chou_num0},
-        {"equip_chou_num1", App::set_equip_chou_num1, App::equip_chou_num1},
-        {"skill_atk9_level", App::set_skill_atk9_level, App::skill_atk9_level},
-        {"value_game4", [](int v) { App::setBaseRoleValue(4, v); }, [] { return App::getBaseRoleValue(4); }},
-        {"big_gk_open2", [](int v) { App::setBigGkOpen(2, v); }, [] { return App::getBigGkOpen(2); }},
-        {"small_gk_open1", [](int v) { App::setSmallGkOpen(1, v); }, [] { return App::getSmallGkOpen(1); }},
-        {"small_gk_star12", [](int v) { App::setSmallGkStar(12, v); },
+// The accessors of every saved int, by its entry in SavedKey's table (an indexed key at `index`).
+struct Accessor {
+    const SavedInt& entry;
+    int index;
+    std::function<void(int)> write;
+    std::function<int()> read;
+
+    std::string key() const { return std::string(entry.key) + (entry.indexed ? std::to_string(index) : ""); }
+};
+
+std::vector<Accessor> accessors() {
+    return {
+        {SavedKey::has_agree, 0, App::set_has_agree, App::has_agree},
+        {SavedKey::total_money, 0, App::set_total_money, App::total_money},
+        {SavedKey::is_sound, 0, App::set_is_sound, App::is_sound},
+        {SavedKey::first_game, 0, App::set_first_game, App::first_game},
+        {SavedKey::day_time, 0, App::set_day_time, App::day_time},
+        {SavedKey::has_sign_normal, 0, App::set_has_sign_normal, App::has_sign_normal},
+        {SavedKey::has_sign_video, 0, App::set_has_sign_video, App::has_sign_video},
+        {SavedKey::sign_normal_count, 0, App::set_sign_normal_count, App::sign_normal_count},
+        {SavedKey::sign_video_count, 0, App::set_sign_video_count, App::sign_video_count},
+        {SavedKey::role_level, 0, App::set_role_level, App::role_level},
+        {SavedKey::role_exp, 0, App::set_role_exp, App::role_exp},
+        {SavedKey::equip_chou_num0, 0, App::set_equip_chou_num0, App::equip_chou_num0},
+        {SavedKey::equip_chou_num1, 0, App::set_equip_chou_num1, App::equip_chou_num1},
+        {SavedKey::skill_atk9_level, 0, App::set_skill_atk9_level, App::skill_atk9_level},
+        {SavedKey::value_game, 4, [](int v) { App::setBaseRoleValue(4, v); },
+         [] { return App::getBaseRoleValue(4); }},
+        {SavedKey::big_gk_open, 2, [](int v) { App::setBigGkOpen(2, v); },
+         [] { return App::getBigGkOpen(2); }},
+        {SavedKey::small_gk_open, 1, [](int v) { App::setSmallGkOpen(1, v); },
+         [] { return App::getSmallGkOpen(1); }},
+        {SavedKey::small_gk_star, 12, [](int v) { App::setSmallGkStar(12, v); },
          [] { return App::getSmallGkStar(12); }},
-        {"getVideoCount4", [](int v) { App::setVideoCount(4, v); }, [] { return App::getVideoCount(4); }},
+        {SavedKey::getVideoCount, 4, [](int v) { App::setVideoCount(4, v); },
+         [] { return App::getVideoCount(4); }},
     };
+}
+
+TEST_F(AppProgress, EveryKeyOfTheTableHasItsAccessors) {
+    const std::vector<Accessor> all = accessors();
+    ASSERT_EQ(all.size(), SavedKey::kInts.size());
+    for (size_t i = 0; i < all.size(); ++i)
+        EXPECT_EQ(&all[i].entry, SavedKey::kInts[i]) << SavedKey::kInts[i]->key << ": accessors out of step";
+}
+
+TEST_F(AppProgress, EveryKeyReadsItsDefaultThenEachWriteLandsUnderItAndIsSavedAtOnce) {
     int step = 0;
-    for (const auto& c : cases) {
+    for (const Accessor& c : accessors()) {
+        const std::string key = c.key();
+        EXPECT_EQ(c.read(), c.entry.fallback) << key << " on a fresh store";
         // A value inside the key's range, different from the default where the range allows.
         const int value =
-            static_cast<int>(std::min<int64_t>(SavedValueRange::of(c.key).high, 1 + 7 * step++));
+            static_cast<int>(std::min<int64_t>(SavedValueRange::of(c.entry).high, 1 + 7 * step++));
         const int saves = prefs.saveCount();
         c.write(value);
-        EXPECT_EQ(prefs.getInt(c.key, 12345), value) << c.key;
-        EXPECT_EQ(c.read(), value) << c.key;
-        EXPECT_EQ(prefs.saveCount(), saves + 1) << c.key;
-        EXPECT_FALSE(prefs.hasUnsavedChanges()) << c.key;
+        EXPECT_EQ(prefs.getInt(key, 12345), value) << key;
+        EXPECT_EQ(c.read(), value) << key;
+        EXPECT_EQ(prefs.saveCount(), saves + 1) << key;
+        EXPECT_FALSE(prefs.hasUnsavedChanges()) << key;
     }
-    EXPECT_EQ(prefs.size(), std::size(cases));
+    EXPECT_EQ(prefs.size(), SavedKey::kInts.size());
+}
+
+TEST_F(AppProgress, EveryKeyReadsIntoItsRange) {
+    for (const Accessor& c : accessors()) {
+        const SavedValueRange::Range range = SavedValueRange::of(c.entry);
+        if (range.high < INT_MAX) {
+            prefs.setInt(c.key(), static_cast<int>(range.high + 1));
+            EXPECT_EQ(c.read(), range.high) << c.key();
+        }
+        if (range.low > INT_MIN) {
+            prefs.setInt(c.key(), static_cast<int>(range.low - 1));
+            EXPECT_EQ(c.read(), range.low) << c.key();
+        }
+    }
 }
 
 TEST_F(AppProgress, FirstStagesStayOpenWhateverIsWritten) {

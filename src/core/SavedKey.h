@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <string_view>
+
+#include "core/App.h"
+#include "core/SavedInt.h"
+
+// The keys of the saved progress: every int with its default and range (read through App's accessors,
+// checked by SavedValueRange), then the texts.
+namespace SavedKey {
+
+using Bound = SavedInt::TableBound;
+
+inline constexpr int kDaysPerStampMonth = 30;  // App::resetDay's day stamp: month * 30 + day
+inline constexpr int kLastDayStamp = 12 * kDaysPerStampMonth + 31;
+inline constexpr int kLastChouCount = 10;  // the draw after the tenth is the guaranteed one
+inline constexpr int kMaxStars = 3;
+inline constexpr int kSmallStageOpen = 2;  // open and played through
+// Elixir bonuses, which may be negative, stay within ±2^24: with the level table's value and four
+// equipment cells an attribute sum stays far inside int, and exact in the float battle factors.
+inline constexpr int64_t kBonusLimit = int64_t{1} << 24;
+
+inline constexpr SavedInt has_agree{"has_agree", false, 0, 0, 1};
+inline constexpr SavedInt total_money{"total_money", false, 200, 0, INT_MAX};
+inline constexpr SavedInt is_sound{"is_sound", false, 1, 0, 1};
+inline constexpr SavedInt first_game{"first_game", false, 0, 0, 1};
+inline constexpr SavedInt day_time{"day_time", false, 0, 0, kLastDayStamp};
+inline constexpr SavedInt has_sign_normal{"has_sign_normal", false, 0, 0, 1};
+inline constexpr SavedInt has_sign_video{"has_sign_video", false, 0, 0, 1};
+inline constexpr SavedInt sign_normal_count{"sign_normal_count", false, 0, 0, App::SIGN_MAX};
+inline constexpr SavedInt sign_video_count{"sign_video_count", false, 0, 0, App::SIGN_MAX};
+inline constexpr SavedInt role_level{"role_level", false, 0, 0, INT_MAX, Bound::LevelRows};
+inline constexpr SavedInt role_exp{"role_exp", false, 0, 0, INT_MAX};
+inline constexpr SavedInt equip_chou_num0{"equip_chou_num0", false, 0, 0, kLastChouCount};
+inline constexpr SavedInt equip_chou_num1{"equip_chou_num1", false, 0, 0, kLastChouCount};
+// 1 + the level attack skill 9 joins battles with; 0 while it is locked.
+inline constexpr SavedInt skill_atk9_level{"skill_atk9_level", false, 0, 0, INT_MAX, Bound::SkillAtk9Levels};
+inline constexpr SavedInt value_game{"value_game", true, 0, -kBonusLimit, kBonusLimit};
+inline constexpr SavedInt big_gk_open{"big_gk_open", true, 0, 0, 1};
+inline constexpr SavedInt small_gk_open{"small_gk_open", true, 0, 0, kSmallStageOpen};
+inline constexpr SavedInt small_gk_star{"small_gk_star", true, 0, 0, kMaxStars};
+inline constexpr SavedInt getVideoCount{"getVideoCount", true, 0, 0, INT_MAX};
+
+inline constexpr std::array<const SavedInt*, 19> kInts = {
+    &has_agree,       &total_money,     &is_sound,          &first_game,       &day_time,
+    &has_sign_normal, &has_sign_video,  &sign_normal_count, &sign_video_count, &role_level,
+    &role_exp,        &equip_chou_num0, &equip_chou_num1,   &skill_atk9_level, &value_game,
+    &big_gk_open,     &small_gk_open,   &small_gk_star,     &getVideoCount,
+};
+
+// Texts: the end of the cultivation bonus (seconds, as App::current_time counts), and the holders as
+// JSON.
+inline constexpr std::string_view time_bi_guan_up = "time_bi_guan_up";
+inline constexpr std::string_view danyao = "DanyaoManager";
+inline constexpr std::string_view equip = "EquipManager";
+inline constexpr std::string_view wuxue = "WuXueManager";
+
+}  // namespace SavedKey
