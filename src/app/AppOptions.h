@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace app {
 
@@ -23,10 +22,6 @@ struct AppOptions {
     // next flag is missing, not taken as the value).
     bool parse(int argc, const char* const* argv, std::string& error);
     static const char* usage();
-
-private:
-    static bool takesValue(std::string_view flag);
-    bool takeValue(std::string_view flag, std::string_view value, std::string& error);
 };
 
 }  // namespace app

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace sim {
 
@@ -28,9 +27,6 @@ struct SimOptions {
     // next flag is missing, not taken as the value; minutes must be finite, above 0 and at most a day).
     bool parse(int argc, const char* const* argv, std::string& error);
     static const char* usage();
-
-private:
-    bool takeValue(std::string_view flag, std::string_view value, std::string& error);
 };
 
 }  // namespace sim
