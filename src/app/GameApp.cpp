@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/ScriptRunner.h"
+#include "core/AdsManager.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -22,10 +23,13 @@ namespace app {
 
 namespace {
 
+const std::string kSaveFolder = "wuxia";  // the platform's per-user folder of the game
+const std::string kWindowTitle = "武侠";
+
 std::unique_ptr<platform::Platform> makePlatform(const AppOptions& options, const ScriptRunner& script,
                                                  const std::string& saveDir) {
     if (!options.headless) {
-        if (auto desktop = platform::DesktopPlatform::create(saveDir)) return desktop;
+        if (auto desktop = platform::DesktopPlatform::create(kWindowTitle, saveDir)) return desktop;
         std::fprintf(stderr, "wuxia: no window could be opened; running headless\n");
     }
     const bool offscreen = !options.screenshot.empty() || script.takesShots();
@@ -51,8 +55,15 @@ engine::Color clearColorOf(engine::Scene& scene) {
 
 }  // namespace
 
+platform::VideoHostBridge::Names videoHostNames() {
+    using Host = AdsManager::Host;
+    return {std::string(Host::kInitSdk), std::string(Host::kRewardVideo), std::string(Host::kInterstitial),
+            std::string(Host::kReceiver), std::string(Host::kVideoSuccess)};
+}
+
 int runGame(const AppOptions& options, const SceneBuilder& build) {
-    std::string saveDir = options.saveDir.empty() ? platform::SavePaths::defaultSaveDir() : options.saveDir;
+    std::string saveDir =
+        options.saveDir.empty() ? platform::SavePaths::defaultSaveDir(kSaveFolder) : options.saveDir;
     if (!platform::SavePaths::ensureDir(saveDir)) {
         std::fprintf(stderr, "wuxia: cannot use save directory %s\n", saveDir.c_str());
         return 2;
@@ -69,7 +80,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build) {
     engine::Services services = platform->services();
     std::unique_ptr<platform::VideoHostBridge> videoHost;
     if (options.videoHost) {
-        videoHost = std::make_unique<platform::VideoHostBridge>();
+        videoHost = std::make_unique<platform::VideoHostBridge>(videoHostNames());
         services.host = videoHost.get();
     }
     auto scene = std::make_unique<engine::Scene>(services);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/AppOptions.h"
+#include "platform/VideoHostBridge.h"
 
 namespace engine {
 class Scene;
@@ -16,5 +17,9 @@ using SceneBuilder = std::function<void(engine::Scene&)>;
 // Runs the game with the given flags until the player quits, the frame budget is spent or the script
 // ends it; returns the process exit code (non-zero on a failed script or a bad start).
 int runGame(const AppOptions& options, const SceneBuilder& build);
+
+// The game's names for the desktop's ad stand-in (--video-host): the host methods it calls and the
+// receiver of a watched reward video.
+platform::VideoHostBridge::Names videoHostNames();
 
 }  // namespace app

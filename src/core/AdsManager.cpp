@@ -26,11 +26,11 @@ void callHost(engine::HostBridge* host, std::string_view method, const std::vect
 
 void AdsManager::ShowRewardVideo(int index) {
     video_index = index;
-    callHost(scene().services().host, "showRewardVideoAD", {index});
+    callHost(scene().services().host, Host::kRewardVideo, {index});
 }
 
 void AdsManager::showInser() {
-    callHost(scene().services().host, "ShowInterstitialAD", {});
+    callHost(scene().services().host, Host::kInterstitial, {});
 }
 
 void AdsManager::videoSuccess() {
@@ -47,5 +47,5 @@ void AdsManager::videoSuccess() {
 }
 
 void AdsManager::onHostMessage(std::string_view method, std::string_view) {
-    if (method == "videoSuccess") videoSuccess();
+    if (method == Host::kVideoSuccess) videoSuccess();
 }

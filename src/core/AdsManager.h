@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/SingletonBehaviour.h"
 
 // The game's side of the host activity's ads: asks for interstitials and reward videos, and routes the
@@ -8,6 +10,16 @@ class AdsManager final : public engine::BehaviourOf<AdsManager, SingletonBehavio
 public:
     static inline int video_index = 0;  // the offer of the last reward video asked for
 
+    // The host activity's methods, and this object's name and message by which it reports a watched
+    // reward video.
+    struct Host {
+        static constexpr std::string_view kInitSdk = "initGameSDK";
+        static constexpr std::string_view kRewardVideo = "showRewardVideoAD";
+        static constexpr std::string_view kInterstitial = "ShowInterstitialAD";
+        static constexpr std::string_view kReceiver = "AdsManager";
+        static constexpr std::string_view kVideoSuccess = "videoSuccess";
+    };
+
     static constexpr int kEndVideo = 10;
     static constexpr int kReliveVideo = 11;
 
@@ -15,6 +27,6 @@ public:
     void showInser();
     void videoSuccess();
 
-    // The host reports a watched video as the message "videoSuccess" to this object.
+    // The host reports a watched video as Host::kVideoSuccess to this object.
     void onHostMessage(std::string_view method, std::string_view message) override;
 };

@@ -132,7 +132,7 @@ void App::initGameSDK() {
     engine::HostBridge* host = services().host;
     if (!host) return;  // no host activity: no ads
     try {
-        host->call("initGameSDK", {});
+        host->call(AdsManager::Host::kInitSdk, {});
     } catch (const std::exception&) {
         // The game goes on without ads.
     }

@@ -55,8 +55,9 @@ float stickValue(int16_t raw) {
 
 }  // namespace
 
-std::unique_ptr<DesktopPlatform> DesktopPlatform::create(const std::string& saveDir) {
-    auto window = SdlWindow::create();
+std::unique_ptr<DesktopPlatform> DesktopPlatform::create(const std::string& title,
+                                                         const std::string& saveDir) {
+    auto window = SdlWindow::create(title);
     if (!window) return nullptr;
     auto device = SdlGraphicsDevice::forWindow(window->sdl(), true);
     if (!device) return nullptr;

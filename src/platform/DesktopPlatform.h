@@ -18,7 +18,7 @@ class SdlWindow;
 class DesktopPlatform final : public Platform {
 public:
     // None when no window can be opened (no display).
-    static std::unique_ptr<DesktopPlatform> create(const std::string& saveDir);
+    static std::unique_ptr<DesktopPlatform> create(const std::string& title, const std::string& saveDir);
     ~DesktopPlatform() override;
 
     engine::Services services() override { return services_.services(); }

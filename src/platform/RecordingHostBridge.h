@@ -18,7 +18,7 @@ public:
     void call(std::string_view method, const std::vector<engine::HostValue>& args) override;
 
     // Each call in order, written as method(args): ints and floats as numbers, bools as true/false,
-    // strings in double quotes, e.g. showRewardVideoAD(3) or login("abc", true).
+    // strings in double quotes, e.g. showVideo(3) or login("abc", true).
     const std::vector<std::string>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
 

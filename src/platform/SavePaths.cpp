@@ -7,9 +7,9 @@
 
 namespace platform {
 
-std::string SavePaths::defaultSaveDir() {
+std::string SavePaths::defaultSaveDir(const std::string& name) {
     // SDL_GetPrefPath needs no SDL_Init.
-    char* raw = SDL_GetPrefPath("wuxia", "wuxia");
+    char* raw = SDL_GetPrefPath(name.c_str(), name.c_str());
     if (!raw) return ".";
     std::string dir(raw);
     SDL_free(raw);

@@ -4,18 +4,14 @@
 
 namespace platform {
 
-namespace {
+namespace {}  // namespace
 
-constexpr const char* kTitle = "武侠";
-
-}  // namespace
-
-std::unique_ptr<SdlWindow> SdlWindow::create(int width, int height) {
+std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int width, int height) {
     // Only matters on phones: the game is laid out for landscape.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
-    SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/Math.h"
 #include "engine/render/Letterbox.h"
@@ -18,7 +19,8 @@ public:
     static constexpr int kDefaultHeight = 720;
 
     // Starts SDL video for as long as the window lives; none when there is no display.
-    static std::unique_ptr<SdlWindow> create(int width = kDefaultWidth, int height = kDefaultHeight);
+    static std::unique_ptr<SdlWindow> create(const std::string& title, int width = kDefaultWidth,
+                                             int height = kDefaultHeight);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

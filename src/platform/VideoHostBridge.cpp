@@ -7,20 +7,13 @@
 
 namespace platform {
 
-namespace {
-
-constexpr const char* kReceiver = "AdsManager";
-constexpr const char* kSuccess = "videoSuccess";
-
-}  // namespace
-
 void VideoHostBridge::call(std::string_view method, const std::vector<engine::HostValue>&) {
-    if (method == "initGameSDK") return;
-    if (method == "showRewardVideoAD") {
+    if (method == names_.initSdk) return;
+    if (method == names_.rewardVideo) {
         play(kRewardVideoSeconds, true);
         return;
     }
-    if (method == "ShowInterstitialAD") {
+    if (method == names_.interstitial) {
         play(kInterstitialSeconds, false);
         return;
     }
@@ -38,7 +31,7 @@ void VideoHostBridge::advance(float seconds, engine::HostMessageQueue& messages)
     remaining_ -= seconds;
     if (isPlaying()) return;
     remaining_ = 0.0f;
-    if (rewarded_) messages.post({kReceiver, kSuccess, ""});
+    if (rewarded_) messages.post({names_.receiver, names_.success, ""});
 }
 
 void VideoHostBridge::drawOverlay(engine::DrawList& list, engine::FontRasterizer* fonts) {

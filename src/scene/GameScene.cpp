@@ -136,7 +136,7 @@ void GameScene::build(engine::Scene& scene, const Content& content) {
     DataFiles::fill(*scene.createObject("CsvManager")->addComponent<CsvManager>(), tables);
     scene.createObject("SkillManager")->addComponent<SkillManager>();
     addResources(scene, *art);
-    scene.createObject("AdsManager")->addComponent<AdsManager>();
+    scene.createObject(std::string(AdsManager::Host::kReceiver))->addComponent<AdsManager>();
     std::shared_ptr<const BattleArt> battleArt =
         content.battleArt ? content.battleArt : std::make_shared<const BattleArt>();
     addScreens(scene, *art, *battleArt, *app, *camera->gameObject().getComponent<engine::Camera>());

@@ -66,7 +66,7 @@ TEST(SavePaths, DefaultSaveDirIsTheUsersDataDirectory) {
     std::optional<std::string> old;
     if (const char* value = std::getenv("XDG_DATA_HOME")) old = value;
     setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
-    const std::string saveDir = SavePaths::defaultSaveDir();
+    const std::string saveDir = SavePaths::defaultSaveDir("wuxia");
     if (old)
         setenv("XDG_DATA_HOME", old->c_str(), 1);
     else

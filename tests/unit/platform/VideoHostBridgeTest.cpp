@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/GameApp.h"
 #include "core/App.h"
 #include "core/UI_Video.h"
 #include "engine/Behaviour.h"
@@ -20,6 +21,11 @@ using platform::VideoHostBridge;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+// Names unlike the game's, so that the bridge is seen to use the names it is told.
+VideoHostBridge::Names names() {
+    return {"sdkStart", "rewardAd", "interAd", "Ads", "watched"};
+}
+
 // Real frames of a sixtieth of a second until `seconds` have passed.
 void play(VideoHostBridge& bridge, engine::HostMessageQueue& messages, float seconds) {
     for (float t = 0.0f; t < seconds; t += kFrame)
@@ -32,13 +38,13 @@ public:
     void onHostMessage(std::string_view method, std::string_view) override { heard.emplace_back(method); }
 };
 
-TEST(VideoHostBridge, ARewardVideoReportsOneSuccessToAdsManagerWhenItRunsOut) {
-    VideoHostBridge bridge;
+TEST(VideoHostBridge, ARewardVideoReportsOneSuccessToTheReceiverWhenItRunsOut) {
+    VideoHostBridge bridge(names());
     engine::Scene scene;
-    auto* listener = scene.createObject("AdsManager")->addComponent<Listener>();
+    auto* listener = scene.createObject("Ads")->addComponent<Listener>();
     scene.frame(kFrame);
 
-    bridge.call("showRewardVideoAD", {2});
+    bridge.call("rewardAd", {2});
     EXPECT_TRUE(bridge.isPlaying());
     play(bridge, scene.hostMessages(), VideoHostBridge::kRewardVideoSeconds - 0.1f);
     EXPECT_TRUE(bridge.isPlaying());
@@ -48,13 +54,13 @@ TEST(VideoHostBridge, ARewardVideoReportsOneSuccessToAdsManagerWhenItRunsOut) {
     EXPECT_FALSE(bridge.isPlaying());
     play(bridge, scene.hostMessages(), 5.0f);
     scene.frame(kFrame);
-    EXPECT_EQ(listener->heard, std::vector<std::string>{"videoSuccess"});
+    EXPECT_EQ(listener->heard, std::vector<std::string>{"watched"});
 }
 
 TEST(VideoHostBridge, AnInterstitialPlaysShorterAndReportsNothing) {
-    VideoHostBridge bridge;
+    VideoHostBridge bridge(names());
     engine::HostMessageQueue messages;
-    bridge.call("ShowInterstitialAD", {});
+    bridge.call("interAd", {});
     play(bridge, messages, VideoHostBridge::kInterstitialSeconds - 0.1f);
     EXPECT_TRUE(bridge.isPlaying());
     play(bridge, messages, 0.2f);
@@ -64,20 +70,20 @@ TEST(VideoHostBridge, AnInterstitialPlaysShorterAndReportsNothing) {
 }
 
 TEST(VideoHostBridge, StartsTheSdkSilentlyAndRefusesWhatTheHostDoesNotHave) {
-    VideoHostBridge bridge;
-    EXPECT_NO_THROW(bridge.call("initGameSDK", {}));
+    VideoHostBridge bridge(names());
+    EXPECT_NO_THROW(bridge.call("sdkStart", {}));
     EXPECT_FALSE(bridge.isPlaying());
     EXPECT_THROW(bridge.call("login", {}), engine::HostError);
 }
 
 TEST(VideoHostBridge, ItsOverlayCoversTheCanvasOnlyWhilePlaying) {
-    VideoHostBridge bridge;
+    VideoHostBridge bridge(names());
     engine::HostMessageQueue messages;
     engine::DrawList list;
     bridge.drawOverlay(list, nullptr);
     EXPECT_EQ(list.size(), 0u);
 
-    bridge.call("showRewardVideoAD", {0});
+    bridge.call("rewardAd", {0});
     bridge.drawOverlay(list, nullptr);
     ASSERT_GT(list.size(), 0u);
     const engine::Quad& screen = list.quads().front();
@@ -98,7 +104,7 @@ TEST(VideoHostBridge, TheGameGetsItsRewardThroughTheStandIn) {
     game.boot();
     game.app().ui_cover->gameObject().setActive(false);
     game.app().ui_logo->gameObject().setActive(false);
-    VideoHostBridge bridge;
+    VideoHostBridge bridge(app::videoHostNames());
     game.scene().services().host = &bridge;
     int rewards = 0;
     game.app().ui_video->show(2, [&rewards] { ++rewards; });

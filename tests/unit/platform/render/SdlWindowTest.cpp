@@ -23,7 +23,7 @@ TEST(SdlWindow, MapsWindowPointsToCanvasUnitsThroughTheLetterboxAcrossResizes) {
     const char* previous = std::getenv("SDL_VIDEODRIVER");
     std::string kept = previous ? previous : "";
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    auto window = SdlWindow::create();
+    auto window = SdlWindow::create("test");
     if (previous)
         setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
     else
