@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/SkillIndex.h"
 #include "engine/Behaviour.h"
 #include "engine/Tracked.h"
 
@@ -14,7 +15,7 @@ class Text;
 // elixir, or a sum of coins.
 class ImgReward final : public engine::BehaviourOf<ImgReward> {
 public:
-    static constexpr int kFirstSkill = 10;  // indices from here on are attack skills, 10 + the skill
+    static constexpr int kFirstSkill = SkillIndex::kFirstReward;  // indices from here on are attack skills
 
     std::array<engine::Ref<engine::GameObject>, 4> img_star;
     engine::Ref<engine::Image> img_reward;

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "battle/ImgReward.h"
-#include "battle/StageTable.h"
 #include "battle/UI_Game.h"
 #include "core/AdsManager.h"
 #include "core/App.h"
 #include "core/CsvCell.h"
 #include "core/CsvManager.h"
 #include "core/EquipData.h"
+#include "core/SkillIndex.h"
+#include "core/StageTable.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
@@ -20,14 +21,12 @@
 
 namespace {
 
-constexpr int kStageCount = 4;
 constexpr int kCoinColumn = 4;
 constexpr int kItemColumn = 5;
 constexpr int kEquipTile = 0;
 constexpr int kSkillTile = 1;
 constexpr int kVideoMultiplier = 5;
 constexpr int kLastStageWithNext = 2;
-constexpr int kSkillAtk9Reward = 19;
 constexpr int kSecondEndless = 2;  // big stage index
 
 bool isWin() {
@@ -153,11 +152,12 @@ void UI_End::grantReward(const StageReward& reward) {
         app->saveEquipData();
         return;
     }
-    if (reward.kind == "sk" && reward.index == kSkillAtk9Reward) App::set_skill_atk9_level(reward.level);
+    if (reward.kind == "sk" && reward.index == SkillIndex::kTouchingOrbReward)
+        App::set_skill_atk9_level(reward.level);
 }
 
 void UI_End::openSecondEndless() {
-    for (int stage = 0; stage < kStageCount; ++stage)
+    for (int stage = 0; stage < StageTable::kStages; ++stage)
         if (App::getSmallGkStar(stage) <= kLastStarredStars) return;
     if (App::getBigGkOpen(kSecondEndless) != 0) return;
     App::setBigGkOpen(kSecondEndless, 1);

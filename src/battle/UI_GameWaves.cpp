@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/StageTable.h"
 #include "combat/Efx.h"
 #include "combat/EnemyGame.h"
 #include "core/App.h"
 #include "core/CsvCell.h"
 #include "core/CsvManager.h"
+#include "core/StageTable.h"
 #include "core/StepTimer.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kEndlessEnemyTable = 12;
 constexpr int kSecondsPerStep = 60;
 constexpr int kDebugGameTime = 2;
 constexpr int kBossDataRow = 3;
@@ -59,7 +58,8 @@ int UI_Game::stageTableIndex() const {
 
 void UI_Game::loadEnemyData() {
     CsvManager& csv = *CsvManager::Instance();
-    const CsvTable::Columns& table = csv.enemy_data[isEndless() ? kEndlessEnemyTable : stageTableIndex()];
+    const CsvTable::Columns& table =
+        csv.enemy_data[isEndless() ? StageTable::kEndlessEnemyTable : stageTableIndex()];
     enemyDataList.clear();
     const int rows = static_cast<int>(csv.column(table, 0).size());
     for (int r = 0; r < rows; ++r) {

@@ -16,9 +16,6 @@ constexpr float kSpinStepDegrees = 20.0f;  // clockwise per step
 constexpr float kCloudSeconds = 3.0f;
 constexpr float kTrailSeconds = 4.0f;
 
-constexpr int kOrdinaryNumber = 0;
-constexpr int kBigNumber = 1;
-
 bool isPoisonArea(int type) {
     return type == Type::kPoisonCloud || type == Type::kPoisonTrail;
 }
@@ -75,15 +72,15 @@ void BulletGame::hitEnemy(const engine::GameObject& body) {
         case Type::kSweeping4:
         case Type::kSpinning:
         case Type::kSweeping13:
-            hit(enemy, kOrdinaryNumber);
+            hit(enemy, EnemyGame::kOrdinaryNumber);
             return;
         case Type::kHeavy5:
         case Type::kHeavy12:
-            hit(enemy, kBigNumber);
+            hit(enemy, EnemyGame::kBigNumber);
             useUp();
             return;
         case Type::kPiercing:
-            hit(enemy, kOrdinaryNumber);
+            hit(enemy, EnemyGame::kOrdinaryNumber);
             if (can_through == 0) useUp();
             return;
         default:

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/physics/LayerMatrix.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace {
@@ -25,8 +26,6 @@ constexpr std::array<Pair, 12> kMeeting = {{
     {L::kEnemySolid, L::kSide},        // and a crowd the hero pushes, where his swords still reach
 }};
 
-constexpr int kLayerCount = 32;
-
 }  // namespace
 
 void CollisionLayer::apply(engine::PhysicsWorld& world) {
@@ -35,6 +34,6 @@ void CollisionLayer::apply(engine::PhysicsWorld& world) {
             world.setLayerCollision(a, b, false);
     for (const auto& [a, b] : kMeeting)
         world.setLayerCollision(a, b, true);
-    for (int other = 0; other < kLayerCount; ++other)
+    for (int other = 0; other < engine::LayerMatrix::kLayerCount; ++other)
         world.setLayerCollision(kBounds, other, false);
 }

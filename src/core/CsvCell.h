@@ -9,6 +9,9 @@
 // needs. Surrounding blanks and a leading '+' are accepted, so that a hand-typed cell still reads.
 class CsvCell final {
 public:
+    static constexpr std::string_view kNoValue = "x";        // a cell that holds nothing
+    static constexpr std::string_view kPartSeparator = "|";  // between the parts of a compound cell
+
     // A decimal integer in the int range, or none.
     static std::optional<int> toInt(std::string_view text);
     // A finite decimal number, or none.

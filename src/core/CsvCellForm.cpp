@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr std::string_view kNoValue = "x";
-constexpr std::string_view kPartSeparator = "|";
-
 std::string decimal(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.10g", value);
@@ -65,16 +62,16 @@ CsvCellForm CsvCellForm::orNone() const {
 }
 
 std::optional<std::string> CsvCellForm::fault(std::string_view cell, const CsvTable::Set& tables) const {
-    if (noneAllowed_ && cell == kNoValue) return std::nullopt;
+    if (noneAllowed_ && cell == CsvCell::kNoValue) return std::nullopt;
     if (kind_ == Kind::Reference) return reference_(cell, tables);
     if (fits(cell)) return std::nullopt;
-    return CsvCell::quoted(cell) + " is not " + (noneAllowed_ ? CsvCell::quoted(kNoValue) + " or " : "") +
-           describe();
+    return CsvCell::quoted(cell) + " is not " +
+           (noneAllowed_ ? CsvCell::quoted(CsvCell::kNoValue) + " or " : "") + describe();
 }
 
 bool CsvCellForm::fits(std::string_view cell) const {
     if (kind_ == Kind::Text) return cell.find(piece_) != std::string_view::npos;
-    const std::vector<std::string_view> parts = CsvCell::split(cell, kPartSeparator);
+    const std::vector<std::string_view> parts = CsvCell::split(cell, CsvCell::kPartSeparator);
     if (parts_ > 0 && parts.size() != static_cast<size_t>(parts_)) return false;
     for (std::string_view part : parts)
         if (!fitsPart(part)) return false;
@@ -102,6 +99,6 @@ std::string CsvCellForm::describe() const {
     if (parts_ == 0) count = whole ? "integers" : "numbers";
     const std::string range = minExcluded_ ? " above " + decimal(min_) + " up to " + decimal(max_)
                                            : " from " + decimal(min_) + " to " + decimal(max_);
-    const std::string joined = parts_ == 1 ? "" : " joined by " + CsvCell::quoted(kPartSeparator);
+    const std::string joined = parts_ == 1 ? "" : " joined by " + CsvCell::quoted(CsvCell::kPartSeparator);
     return count + range + joined;
 }

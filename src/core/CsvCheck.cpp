@@ -6,10 +6,8 @@
 
 namespace {
 
-constexpr int kHeaderLines = 2;
-
 int lineOfRow(int row) {
-    return row + kHeaderLines + 1;
+    return CsvTable::lineOfRow(row);
 }
 
 std::string at(std::string_view table, int line) {

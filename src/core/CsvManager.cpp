@@ -6,13 +6,7 @@
 #include "engine/Application.h"
 #include "engine/Scene.h"
 
-namespace {
-
-constexpr std::string_view kNoValue = "x";
-constexpr std::string_view kPartSeparator = "|";
-constexpr int kHeaderLines = 2;
-
-}  // namespace
+namespace {}  // namespace
 
 template <class Self>
 auto CsvManager::resourcesOf(Self& self) {
@@ -95,7 +89,7 @@ void CsvManager::reportDataError(const std::string& line) {
 
 void CsvManager::reportCellError(const CsvTable::Columns& table, int column, int row, std::string_view what) {
     reportDataError("data error: " + tableName(table) + " column " + std::to_string(column) + " row " +
-                    std::to_string(row) + " (line " + std::to_string(row + kHeaderLines + 1) +
+                    std::to_string(row) + " (line " + std::to_string(CsvTable::lineOfRow(row)) +
                     "): " + std::string(what));
 }
 
@@ -144,8 +138,8 @@ float CsvManager::cellFloat(const CsvTable::Columns& table, int column, int row)
 std::vector<int> CsvManager::cellInts(const CsvTable::Columns& table, int column, int row) {
     const std::string* text = findCell(table, column, row);
     std::vector<int> values;
-    if (!text || *text == kNoValue) return values;
-    for (std::string_view part : CsvCell::split(*text, kPartSeparator))
+    if (!text || *text == CsvCell::kNoValue) return values;
+    for (std::string_view part : CsvCell::split(*text, CsvCell::kPartSeparator))
         values.push_back(parseInt(part, table, column, row));
     return values;
 }

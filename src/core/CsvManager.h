@@ -7,6 +7,7 @@
 
 #include "core/CsvTable.h"
 #include "core/SingletonBehaviour.h"
+#include "core/StageTable.h"
 
 // Owns every balance table for the whole run. The scene builder puts each table's whole text into the
 // *_csv fields; init() turns them into the *_data tables, indexed table[column][row], and then starts
@@ -15,8 +16,8 @@
 // readers below keep their own guard for a read outside the checked cells.
 class CsvManager final : public engine::BehaviourOf<CsvManager, SingletonBehaviour<CsvManager>> {
 public:
-    static constexpr size_t kBattleTables = 12;
-    static constexpr size_t kEnemyTables = 13;
+    static constexpr size_t kBattleTables = StageTable::kTables;
+    static constexpr size_t kEnemyTables = StageTable::kTables + 1;  // and the endless battle's
 
     std::string gk_csv;
     std::string danyao_csv;

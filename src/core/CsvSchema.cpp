@@ -1,4 +1,6 @@
 #include "core/CsvSchema.h"
+#include "core/SkillIndex.h"
+#include "core/StageTable.h"
 
 #include <algorithm>
 #include <limits>
@@ -25,15 +27,15 @@ constexpr double kMaxSkill = 10000.0;  // counts, seconds, percentages and facto
 constexpr int kAttackSkills = AttackTable::kSkills;
 constexpr int kAttackLevels = AttackTable::kRowsPerSkill;
 constexpr int kEquipStars = EquipData::kLevels;  // rows per equipment item
-constexpr int kStageRows = 12;                   // three rows for each of the four stages
+constexpr int kStageRows = StageTable::kTables;  // a row for each stage and difficulty
 constexpr int kBaseSkillRows = 10;               // skills 100 to 108 and the heal choice
 constexpr int kIntMin = std::numeric_limits<int>::min();
 constexpr int kIntMax = std::numeric_limits<int>::max();
 
 // Stage rewards: "eq|item|stars" or "sk|19|level", as the end screen grants them.
 constexpr std::string_view kRewardForm = "\"x\", \"eq|item|stars\" or \"sk|19|level\"";
-constexpr int kFirstSkillReward = 10;  // "sk" indices are 10 + the attack skill
-constexpr int kGrantedSkillReward = 19;
+constexpr int kFirstSkillReward = SkillIndex::kFirstReward;
+constexpr int kGrantedSkillReward = SkillIndex::kTouchingOrbReward;
 
 int rowsOf(const CsvTable::Set& tables, std::string_view name) {
     const CsvTable::Columns* table = CsvCheck::find(tables, name);

@@ -7,7 +7,6 @@ namespace {
 constexpr std::string_view kLineBreak = "\r\n";
 constexpr std::string_view kCellSeparator = ",";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr size_t kHeaderLines = 2;
 
 std::string lineError(std::string_view tableName, size_t lineNumber, std::string_view what) {
     return "data error: " + std::string(tableName) + " line " + std::to_string(lineNumber) + ": " +
@@ -86,7 +85,7 @@ std::optional<std::string> CsvTable::read(std::string_view text, std::string_vie
     const size_t columnCount = CsvCell::split(lines.front(), kCellSeparator).size();
 
     std::vector<std::vector<std::string_view>> rows;
-    for (size_t i = kHeaderLines; i < lines.size(); ++i) {
+    for (size_t i = CsvTable::kHeaderLines; i < lines.size(); ++i) {
         const size_t lineNumber = i + 1;
         if (lines[i].empty() && i + 1 == lines.size())
             return lineError(tableName, lineNumber,

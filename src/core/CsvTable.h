@@ -12,6 +12,11 @@ class CsvTable final {
 public:
     using Columns = std::vector<std::vector<std::string>>;
 
+    static constexpr int kHeaderLines = 2;
+
+    // The line of the file (from 1) that holds data row `row` (from 0).
+    static int lineOfRow(int row) { return row + kHeaderLines + 1; }
+
     // A loaded table with its file name, as the load-time check takes them.
     struct Named {
         std::string name;

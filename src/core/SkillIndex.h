@@ -28,5 +28,9 @@ public:
     static constexpr int kLastBase = 108;
     static constexpr int kHealChoice = 109;
 
+    // A stage reward's "sk" index: kFirstReward + the attack skill; only the touching orb is granted.
+    static constexpr int kFirstReward = 10;
+    static constexpr int kTouchingOrbReward = kFirstReward + kTouchingOrb;
+
     static bool isBase(int sk_index) { return sk_index >= kFirstBase; }
 };

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/FlagReader.h"
+#include "core/SavedKey.h"
 #include "sim/Bot.h"
 #include "sim/ChoicePolicy.h"
 
@@ -19,7 +20,6 @@ using app::FlagReader;
 constexpr int kMaxLevel = 9;  // the level table's rows
 
 constexpr std::array<int, 6> kFights = {0, 1, 2, 3, 100, 101};
-constexpr int kMaxStars = 3;
 constexpr float kMaxMinutes = 24.0f * 60.0f;  // a day of battle time
 constexpr int kMaxRuns = 100000;
 
@@ -49,7 +49,7 @@ bool SimOptions::parse(int argc, const char* const* argv, std::string& error) {
     flags.toggle("--debug", debug).toggle("--god", god).toggle("--help", help).toggle("-h", help);
     flags.value("--fight", numberIn("--fight", fight, "0, 1, 2, 3, 100 or 101", isFight));
     flags.value("--stars",
-                numberIn("--stars", stars, "0..3", [](int s) { return s >= 0 && s <= kMaxStars; }));
+                numberIn("--stars", stars, "0..3", [](int s) { return s >= 0 && s <= SavedKey::kMaxStars; }));
     flags.value("--level",
                 numberIn("--level", level, "1..9", [](int l) { return l >= 1 && l <= kMaxLevel; }));
     flags.value("--seed", numberIn("--seed", seed, "a non-negative number", [](uint32_t) { return true; }));
