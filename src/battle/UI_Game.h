@@ -13,6 +13,7 @@
 #include "battle/EnemyData.h"
 #include "battle/SpItem.h"
 #include "core/SingletonBehaviour.h"
+#include "core/StageTable.h"
 #include "engine/Math.h"
 #include "engine/Sequence.h"
 
@@ -44,6 +45,7 @@ public:
     static constexpr int kEndlessFight = 100;  // game_fight_index from here on is an endless battle
     static constexpr int kBossBase = 50;       // addEnemyBorn index of boss 0
     static constexpr int kEndlessSteps = 9999999;
+    static constexpr int kKindsPerStage = 3;  // the ordinary kinds a stage's waves bring, each its own look
 
     // Scene.
     engine::Ref<engine::Camera> main_camera;
@@ -95,8 +97,9 @@ public:
     // Templates.
     engine::Ref<engine::GameObject> sp_item;
     engine::Ref<engine::GameObject> efx_born;
-    std::array<engine::Ref<engine::GameObject>, 12> sp_enemy;  // kind + 3 x stage
-    std::array<engine::Ref<engine::GameObject>, 4> sp_boss;
+    std::array<engine::Ref<engine::GameObject>, StageTable::kStages * kKindsPerStage>
+        sp_enemy;  // by addGameEnemy's slot
+    std::array<engine::Ref<engine::GameObject>, StageTable::kStages> sp_boss;
     engine::Ref<engine::GameObject> role_hit;
     engine::Ref<engine::GameObject> efx_dead;
     engine::Ref<engine::GameObject> efx_dan_bomb;

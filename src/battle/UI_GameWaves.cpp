@@ -23,7 +23,6 @@ constexpr int kDebugGameTime = 2;
 constexpr int kBossDataRow = 3;
 constexpr int kKindTwo = 2;
 constexpr int kStagesPerEndlessKind = 3;  // an endless kind takes the look of one of the first three stages
-constexpr int kKindsPerStage = 3;         // sp_enemy holds the looks of kinds 0..2 of each stage in turn
 // The endless battle's step s (from 0): stream 0 brings kEndlessKindZero (s + 1) enemies of kind 0
 // and kEndlessKindOne (s + 1) of kind 1 in bursts of s + 1, stream 1 min(s + 1, kEndlessMaxKindTwo) of
 // kind 2, one at a time; enemies are kEndlessStrength s times as strong (from step 1), and a big wave

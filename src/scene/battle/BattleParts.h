@@ -40,6 +40,14 @@ public:
     static constexpr float kCanvasScale = 0.01f;
 
     static engine::GameObject* child(engine::GameObject& parent, std::string name, engine::Vec2 at = {});
+    // Degrees of place `i` of `count` spaced evenly round a ring, counter-clockwise from the right.
+    static float ringDegrees(int i, int count) {
+        return 360.0f * static_cast<float>(i) / static_cast<float>(count);
+    }
+    // That place on a ring of `radius` round the origin.
+    static engine::Vec2 ringPoint(int i, int count, float radius) {
+        return engine::Vec2{radius, 0.0f}.rotated(ringDegrees(i, count));
+    }
     static engine::SpriteRenderer* picture(engine::GameObject& object, engine::SpritePtr sprite, int order);
     static engine::SpriteRenderer* picture(engine::GameObject& parent, std::string name,
                                            engine::SpritePtr sprite, int order, engine::Vec2 at = {});

@@ -8,6 +8,7 @@
 #include "scene/layout/ScreenSize.h"
 #include "scene/layout/UiKit.h"
 #include "skills/BtnSkillSelect.h"
+#include "skills/SkillLook.h"
 #include "skills/UI_LevelUp.h"
 
 namespace scene {
@@ -23,7 +24,7 @@ constexpr engine::Vec2 kIconAt{0.0f, 170.0f};
 constexpr engine::Vec2 kIconSize{196.0f, 196.0f};
 constexpr float kStarsY = 42.0f;
 constexpr float kStarStep = 58.0f;
-constexpr int kStarCount = 4;
+constexpr int kStarCount = SkillLook::kStars;
 constexpr engine::Vec2 kMarkSize{180.0f, 66.0f};
 constexpr float kMarkBorderScale = 0.5f;  // the button face's rounded ends drawn at half size
 constexpr engine::Vec2 kNameAt{0.0f, -26.0f};

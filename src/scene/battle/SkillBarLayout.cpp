@@ -10,6 +10,7 @@
 #include "scene/battle/GridLayout.h"
 #include "scene/layout/UiKit.h"
 #include "skills/ImgGameSkill.h"
+#include "skills/SkillLook.h"
 
 namespace scene {
 
@@ -24,7 +25,7 @@ constexpr engine::Vec2 kIconSize{96.0f, 96.0f};
 constexpr engine::Vec2 kFrameSize{108.0f, 108.0f};
 constexpr float kStarsY = -36.0f;
 constexpr float kStarStep = 24.0f;
-constexpr int kStarCount = 4;
+constexpr int kStarCount = SkillLook::kStars;
 constexpr engine::Vec2 kNameAt{0.0f, -64.0f};
 constexpr engine::Vec2 kNameBox{150.0f, 36.0f};
 constexpr engine::Vec2 kMarkSize{84.0f, 36.0f};
