@@ -3,14 +3,16 @@
 #include <array>
 #include <cstdint>
 
+#include "core/AttackTable.h"
+
 // What the hero's hits did in one battle, by source: each attack skill, the pick-up bomb and the
 // giant hands; and the battle time spent invincible. For the end screen and the simulator's reports.
 class BattleTally final {
 public:
-    static constexpr int kAttackSkills = 10;  // sources 0..9: attack skill index
-    static constexpr int kBomb = 10;
-    static constexpr int kHands = 11;
-    static constexpr int kSources = 12;
+    static constexpr int kAttackSkills = AttackTable::kSkills;  // sources 0..9: attack skill index
+    static constexpr int kBomb = kAttackSkills;
+    static constexpr int kHands = kAttackSkills + 1;
+    static constexpr int kSources = kAttackSkills + 2;
 
     // A source outside 0..kSources-1 counts nowhere: a stray index must not write past the tally.
     void addDamage(int source, int amount) {

@@ -31,7 +31,7 @@ std::string replaceAll(std::string text, std::string_view from, const std::strin
 
 void SkillManager::initGame() {
     game_skill_list.clear();
-    game_skill_list.push_back(getSkillAtkData(0, 0));
+    game_skill_list.push_back(getSkillAtkData(SkillIndex::kSword, 0));
     const int orbLevel = App::skill_atk9_level();
     if (orbLevel > 0) game_skill_list.push_back(getSkillAtkData(SkillIndex::kTouchingOrb, orbLevel - 1));
 }

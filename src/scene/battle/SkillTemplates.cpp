@@ -3,6 +3,7 @@
 #include "battle/UI_Game.h"
 #include "combat/BulletGame.h"
 #include "combat/CollisionLayer.h"
+#include "core/SkillIndex.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "scene/BattleArt.h"
@@ -41,7 +42,7 @@ void SkillTemplates::build(engine::Scene& scene, const BattleArt& art, UI_Game& 
     auto* bullet = sword->addComponent<BulletGame>();
     bullet->bullet_index = BulletGame::Type::kPiercing;
     bullet->bullet_us = true;
-    bullet->hit_source = 0;
+    bullet->hit_source = SkillIndex::kSword;
     bullet->img_bullet = sword->child(0);
     game.sp_bullet_atk0 = sword;
 
