@@ -38,6 +38,8 @@ public:
     };
     // A world-space canvas draws its units at this size: 100 canvas units to the world unit.
     static constexpr float kCanvasScale = 0.01f;
+    // A hero's projectile's trigger box over its picture, so that a glancing touch misses.
+    static constexpr float kShotBoxShare = 0.9f;
 
     static engine::GameObject* child(engine::GameObject& parent, std::string name, engine::Vec2 at = {});
     // Degrees of place `i` of `count` spaced evenly round a ring, counter-clockwise from the right.

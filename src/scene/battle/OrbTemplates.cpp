@@ -25,7 +25,6 @@ using Order = BattleParts::Order;
 constexpr float kShootingReach = 0.4f;  // radius of the trigger that meets the walls
 constexpr float kTouchingReach = 0.6f;  // the wheel's teeth
 constexpr float kNeedleMass = 3.0f;
-constexpr float kHitShare = 0.9f;
 
 template <class Orb>
 engine::GameObject* makeOrb(engine::Scene& scene, const char* name,
@@ -44,7 +43,7 @@ engine::GameObject* makeNeedle(engine::Scene& scene, const engine::SpritePtr& lo
     engine::GameObject* root = scene.createTemplate("sp_bullet_atk6");
     BattleParts::mark(*root, "bullet", CollisionLayer::kHeroShot);
     BattleParts::body(*root, engine::BodyType::Dynamic, kNeedleMass);
-    BattleParts::box(*root, look->worldSize() * kHitShare, true);
+    BattleParts::box(*root, look->worldSize() * BattleParts::kShotBoxShare, true);
     engine::SpriteRenderer* picture = BattleParts::picture(*root, "img_bullet", look, Order::kShot);
     auto* bullet = root->addComponent<BulletGame>();
     bullet->bullet_index = BulletGame::Type::kPiercing;  // spent on its first enemy

@@ -19,7 +19,6 @@ using Order = BattleParts::Order;
 constexpr float kSwordMass = 1.0f;
 constexpr float kRingSwordMass = 1.6f;
 constexpr float kBoltMass = 1.25f;
-constexpr float kHitShare = 0.9f;  // the trigger box over the picture, so a glancing touch misses
 
 // A hero's projectile under physics: its picture on a child named img_bullet, a trigger box fitted to
 // the picture round its pivot.
@@ -30,7 +29,7 @@ engine::GameObject* makeBlade(engine::Scene& scene, const char* name, const engi
     BattleParts::body(*root, engine::BodyType::Dynamic, mass);
     const engine::Vec2 size = look->worldSize();
     const engine::Vec2 centre{(0.5f - look->pivot.x) * size.x, (0.5f - look->pivot.y) * size.y};
-    BattleParts::box(*root, size * kHitShare, true, centre);
+    BattleParts::box(*root, size * BattleParts::kShotBoxShare, true, centre);
     BattleParts::picture(*root, "img_bullet", look, Order::kShot);
     return root;
 }
