@@ -14,7 +14,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/RenderContext.h"
 #include "scene/BattleArt.h"
-#include "scene/battle_art/Rasterizer.h"
+#include "scene/art/Rasterizer.h"
 
 using namespace engine;
 using scene::BattleArt;
