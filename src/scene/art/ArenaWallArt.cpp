@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/ArenaEdge.h"
-#include "scene/art/BattlePalette.h"
+#include "scene/art/Palette.h"
 #include "scene/art/Rasterizer.h"
 
 namespace scene {
@@ -12,7 +12,7 @@ using engine::Color;
 using engine::Rect;
 using engine::Shape;
 using engine::Vec2;
-using P = BattlePalette;
+using P = Palette;
 
 namespace {
 
@@ -80,7 +80,7 @@ constexpr float kSideCap = 0.55f;  // the cap's width seen from above
 void shadeBelow(Rasterizer& p, Rect band, bool downward) {
     const Vec2 from{band.x, downward ? band.y : band.y + band.h};
     const Vec2 to{band.x, downward ? band.y + band.h : band.y};
-    p.fill(Shape::rect(band), engine::Paint::linear(from, to, P::shadow, P::shadow.withAlpha(0.0f)));
+    p.fill(Shape::rect(band), engine::Paint::linear(from, to, P::castShadow, P::castShadow.withAlpha(0.0f)));
 }
 
 void tiledWall(Rasterizer& p, const Frame& f, const WallLook& look, float foot, float top) {
@@ -169,9 +169,9 @@ void sides(Rasterizer& p, const Frame& f, const WallLook& look) {
     capFromAbove(p, look, {right, top, cap, bottom + cap - top}, true);
     capFromAbove(p, look, {left - cap, bottom, right - left + 2.0f * cap, cap}, false);
     shadeBelow(p, {left, top, 0.3f * f.scale, bottom - top}, false);
-    p.fill(
-        Shape::rect({right - 0.3f * f.scale, top, 0.3f * f.scale, bottom - top}),
-        engine::Paint::linear({right, 0}, {right - 0.3f * f.scale, 0}, P::shadow, P::shadow.withAlpha(0.0f)));
+    p.fill(Shape::rect({right - 0.3f * f.scale, top, 0.3f * f.scale, bottom - top}),
+           engine::Paint::linear({right, 0}, {right - 0.3f * f.scale, 0}, P::castShadow,
+                                 P::castShadow.withAlpha(0.0f)));
 }
 
 }  // namespace

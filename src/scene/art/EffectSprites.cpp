@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "scene/art/BattlePalette.h"
+#include "scene/art/Palette.h"
 
 namespace scene {
 
 using engine::Color;
 using engine::Vec2;
-using P = BattlePalette;
+using P = Palette;
 
 namespace {
 
@@ -41,7 +41,7 @@ std::vector<Vec2> crescent(float length, float thickness) {
 }
 
 void paintSeal(Pen& p) {
-    Color red = P::cinnabar;
+    Color red = P::cinnabarBright;
     p.glow(p.ring({0, 0}, 0.5f, 0.56f), 0.06f, red.withAlpha(0.35f));
     p.stroke(p.circle({0, 0}, 0.56f), 0.035f, red);
     p.stroke(p.circle({0, 0}, 0.42f), 0.02f, red);
@@ -65,13 +65,13 @@ void paintSeal(Pen& p) {
         octagon.push_back(Vec2{0.3f, 0}.rotated(22.5f + 45.0f * static_cast<float>(i)));
     p.stroke(p.poly(octagon), 0.02f, red);
     p.fill(p.poly(star({0, 0}, 0.26f, 0.1f, 4, 45.0f)), red.withAlpha(0.6f));
-    p.fill(p.circle({0, 0}, 0.06f), P::goldLight);
+    p.fill(p.circle({0, 0}, 0.06f), P::goldLightBright);
 }
 
 void paintPalm(Pen& p) {
-    Color lit = P::goldLight, mid = P::gold, dark = P::goldDark;
+    Color lit = P::goldLightBright, mid = P::goldRich, dark = P::goldDarkDeep;
     auto skin = [&](Vec2 a, Vec2 b) { return p.linear(a, b, lit, mid); };
-    p.glow(p.ellipse({0, -0.2f}, {0.5f, 0.55f}), 0.2f, P::gold.withAlpha(0.35f));
+    p.glow(p.ellipse({0, -0.2f}, {0.5f, 0.55f}), 0.2f, P::goldRich.withAlpha(0.35f));
     struct Finger {
         Vec2 base, tip;
         float width;
@@ -89,7 +89,7 @@ void paintPalm(Pen& p) {
     for (const Finger& f : fingers)  // the fingers' roots lie over the palm's outline
         p.fill(p.line(f.base + (f.tip - f.base) * 0.25f, f.base + (f.tip - f.base) * 0.55f, f.width * 0.7f),
                skin(f.tip, f.base));
-    p.glow(p.circle({0.0f, -0.3f}, 0.07f), 0.12f, P::cinnabar.withAlpha(0.6f));
+    p.glow(p.circle({0.0f, -0.3f}, 0.07f), 0.12f, P::cinnabarBright.withAlpha(0.6f));
     p.stroke(p.circle({0.0f, -0.3f}, 0.12f), 0.02f, dark);
     p.fill(p.line({-0.2f, -0.55f}, {0.1f, -0.45f}, 0.02f), dark.withAlpha(0.7f));
 }
@@ -99,8 +99,8 @@ void paintPalm(Pen& p) {
 EffectSprites EffectSprites::paint(ArtBook& book) {
     EffectSprites s;
     s.spark = book.paint("fx_spark", {-0.13f, -0.13f, 0.26f, 0.26f}, 100.0f, [](Pen& p) {
-        p.glow(p.circle({0, 0}, 0.03f), 0.09f, P::gold.withAlpha(0.6f));
-        p.fill(p.poly(star({0, 0}, 0.12f, 0.025f, 4)), P::goldLight);
+        p.glow(p.circle({0, 0}, 0.03f), 0.09f, P::goldRich.withAlpha(0.6f));
+        p.fill(p.poly(star({0, 0}, 0.12f, 0.025f, 4)), P::goldLightBright);
         p.fill(p.circle({0, 0}, 0.025f), Color::white());
     });
     s.flash = book.paint("fx_flash", {-0.5f, -0.5f, 1.0f, 1.0f}, 48.0f, [](Pen& p) {
@@ -110,7 +110,7 @@ EffectSprites EffectSprites::paint(ArtBook& book) {
                                                  {1.0f, Color::white().withAlpha(0.0f)}}));
     });
     s.shockRing = book.paint("fx_ring", {-0.5f, -0.5f, 1.0f, 1.0f}, 100.0f, [](Pen& p) {
-        p.glow(p.ring({0, 0}, 0.42f, 0.45f), 0.05f, P::goldLight.withAlpha(0.5f));
+        p.glow(p.ring({0, 0}, 0.42f, 0.45f), 0.05f, P::goldLightBright.withAlpha(0.5f));
         p.fill(p.ring({0, 0}, 0.425f, 0.445f), Color::white());
     });
     s.smoke = book.paint("fx_smoke", {-0.4f, -0.35f, 0.8f, 0.7f}, 60.0f, [](Pen& p) {
@@ -119,19 +119,19 @@ EffectSprites EffectSprites::paint(ArtBook& book) {
                    p.radial(c, 0.22f, Color::hex(0x9A948C, 0.7f), Color::hex(0x6E6A64, 0.0f)));
     });
     s.inkSplat = book.paint("fx_ink_splat", {-0.46f, -0.46f, 0.92f, 0.92f}, 100.0f, [](Pen& p) {
-        p.fill(p.circle({0, 0}, 0.24f), p.radial({0.02f, 0.03f}, 0.26f, Color::hex(0x2E2824), P::ink));
+        p.fill(p.circle({0, 0}, 0.24f), p.radial({0.02f, 0.03f}, 0.26f, Color::hex(0x2E2824), P::inkDeep));
         const Vec2 blobs[] = {{0.31f, 0.05f},  {0.2f, 0.27f},    {-0.08f, 0.33f}, {-0.3f, 0.15f},
                               {-0.3f, -0.17f}, {-0.06f, -0.33f}, {0.22f, -0.25f}, {0.38f, -0.12f}};
         for (int i = 0; i < 8; ++i) {
             float r = 0.045f + 0.02f * static_cast<float>(i % 3);
-            p.fill(p.circle(blobs[i], r), P::ink);
-            p.fill(p.line(blobs[i] * 0.55f, blobs[i], r * 1.1f), P::ink);
+            p.fill(p.circle(blobs[i], r), P::inkDeep);
+            p.fill(p.line(blobs[i] * 0.55f, blobs[i], r * 1.1f), P::inkDeep);
         }
         p.fill(p.circle({-0.07f, 0.08f}, 0.05f), Color::white().withAlpha(0.12f));
     });
     s.inkRing = book.paint("fx_ink_ring", {-0.5f, -0.5f, 1.0f, 1.0f}, 80.0f, [](Pen& p) {
-        p.fill(p.ring({0, 0}, 0.4f, 0.47f), P::ink.withAlpha(0.85f));
-        p.fill(p.ring({0, 0}, 0.37f, 0.4f), P::ink.withAlpha(0.35f));
+        p.fill(p.ring({0, 0}, 0.4f, 0.47f), P::inkDeep.withAlpha(0.85f));
+        p.fill(p.ring({0, 0}, 0.37f, 0.4f), P::inkDeep.withAlpha(0.35f));
     });
     auto drop = [&](const char* name, Color c) {
         return book.paint(name, {-0.08f, -0.06f, 0.2f, 0.12f}, 100.0f, [c](Pen& p) {
@@ -139,27 +139,27 @@ EffectSprites EffectSprites::paint(ArtBook& book) {
             p.fill(p.circle({0.05f, 0.0f}, 0.05f), c);
         });
     };
-    s.inkDrop = drop("fx_ink_drop", P::ink);
-    s.bloodDrop = drop("fx_blood_drop", P::cinnabar);
+    s.inkDrop = drop("fx_ink_drop", P::inkDeep);
+    s.bloodDrop = drop("fx_blood_drop", P::cinnabarBright);
     s.seal = book.paint("fx_seal", {-0.62f, -0.62f, 1.24f, 1.24f}, 80.0f, paintSeal);
     s.pillar = book.paint("fx_pillar", {-0.3f, 0.0f, 0.6f, 1.7f}, 40.0f, [](Pen& p) {
         p.glow(p.box({-0.07f, 0.1f}, {0.07f, 1.5f}, 0.07f), 0.2f,
-               p.linear({0, 0}, {0, 1.6f}, P::goldLight.withAlpha(0.9f), P::gold.withAlpha(0.0f)));
+               p.linear({0, 0}, {0, 1.6f}, P::goldLightBright.withAlpha(0.9f), P::goldRich.withAlpha(0.0f)));
     });
     s.slash = book.paint("fx_slash", {-0.48f, -0.08f, 0.96f, 0.34f}, 100.0f, [](Pen& p) {
         std::vector<Vec2> shape = crescent(0.9f, 0.2f);
-        p.glow(p.poly(shape), 0.05f, P::cinnabar.withAlpha(0.45f));
-        p.fill(p.poly(shape), p.linear({0, 0.2f}, {0, 0}, Color::white(), P::goldLight));
+        p.glow(p.poly(shape), 0.05f, P::cinnabarBright.withAlpha(0.45f));
+        p.fill(p.poly(shape), p.linear({0, 0.2f}, {0, 0}, Color::white(), P::goldLightBright));
     });
     s.palm = book.paint("fx_palm", {-0.72f, -0.95f, 1.5f, 1.9f}, 64.0f, paintPalm);
     s.lightSword = book.paint("fx_light_sword", {-0.2f, 0.0f, 0.4f, 1.75f}, 64.0f, [](Pen& p) {
         std::vector<Vec2> blade{
             {0.0f, 0.0f}, {0.06f, 0.18f}, {0.05f, 1.25f}, {-0.05f, 1.25f}, {-0.06f, 0.18f}};
-        p.glow(p.poly(blade), 0.12f, P::jadeLight.withAlpha(0.5f));
-        p.fill(p.poly(blade), p.linear({0, 0}, {0, 1.25f}, Color::white(), P::jadeLight));
-        p.fill(p.box({-0.14f, 1.25f}, {0.14f, 1.31f}, 0.02f), P::gold);
-        p.fill(p.box({-0.03f, 1.31f}, {0.03f, 1.55f}, 0.015f), P::goldDark);
-        p.fill(p.circle({0.0f, 1.58f}, 0.04f), P::gold);
+        p.glow(p.poly(blade), 0.12f, P::jadeLightBright.withAlpha(0.5f));
+        p.fill(p.poly(blade), p.linear({0, 0}, {0, 1.25f}, Color::white(), P::jadeLightBright));
+        p.fill(p.box({-0.14f, 1.25f}, {0.14f, 1.31f}, 0.02f), P::goldRich);
+        p.fill(p.box({-0.03f, 1.31f}, {0.03f, 1.55f}, 0.015f), P::goldDarkDeep);
+        p.fill(p.circle({0.0f, 1.58f}, 0.04f), P::goldRich);
     });
     s.fireball = book.paint("fx_fireball", {-0.62f, -0.62f, 1.24f, 1.24f}, 50.0f, [](Pen& p) {
         const std::vector<engine::Paint::Stop> heat{{0.0f, Color::hex(0xFFF8E0)},

@@ -1,15 +1,15 @@
 #include "scene/art/EnemyArt.h"
 
-#include "scene/art/BattlePalette.h"
 #include "scene/art/EnemyLooks.h"
 #include "scene/art/FigurePainter.h"
 #include "scene/art/FigureRig.h"
+#include "scene/art/Palette.h"
 
 namespace scene {
 
 using engine::SpritePtr;
 using engine::Vec2;
-using P = BattlePalette;
+using P = Palette;
 
 namespace {
 
@@ -45,15 +45,16 @@ EnemyArt::Roster EnemyArt::paint(ArtBook& book, const SpritePtr& shadow) {
 SpritePtr EnemyArt::eliteAura(ArtBook& book) {
     // Seen from above at a slant: a flat ring of flame with tongues licking upwards.
     return book.paint("elite_aura", {-0.55f, -0.2f, 1.1f, 0.62f}, 90.0f, [](Pen& p) {
-        p.glow(p.ellipse({0, 0}, {0.4f, 0.12f}), 0.12f, P::gold.withAlpha(0.35f));
-        p.stroke(p.ellipse({0, 0}, {0.42f, 0.13f}), 0.035f, P::goldLight.withAlpha(0.9f));
+        p.glow(p.ellipse({0, 0}, {0.4f, 0.12f}), 0.12f, P::goldRich.withAlpha(0.35f));
+        p.stroke(p.ellipse({0, 0}, {0.42f, 0.13f}), 0.035f, P::goldLightBright.withAlpha(0.9f));
         for (int i = 0; i < 9; ++i) {
             float t = static_cast<float>(i) / 8.0f;
             float x = -0.4f + 0.8f * t;
             float h = 0.18f + 0.16f * (1.0f - (2 * t - 1) * (2 * t - 1)) + 0.05f * static_cast<float>(i % 2);
             Vec2 foot{x, 0.02f};
             p.fill(p.poly({foot + Vec2{-0.05f, 0}, foot + Vec2{0.05f, 0}, foot + Vec2{0.01f, h}}),
-                   p.linear(foot, foot + Vec2{0, h}, P::fire.withAlpha(0.85f), P::goldLight.withAlpha(0.0f)));
+                   p.linear(foot, foot + Vec2{0, h}, P::fire.withAlpha(0.85f),
+                            P::goldLightBright.withAlpha(0.0f)));
         }
     });
 }

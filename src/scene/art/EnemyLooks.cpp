@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "scene/art/BattlePalette.h"
+#include "scene/art/Palette.h"
 
 namespace scene {
 
@@ -11,7 +11,7 @@ using Garment = FigureLook::Garment;
 using Headgear = FigureLook::Headgear;
 using Weapon = FigureLook::Weapon;
 using Attack = FigureLook::Attack;
-using P = BattlePalette;
+using P = Palette;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Math.h"
-#include "scene/art/BattlePalette.h"
+#include "scene/art/Palette.h"
 
 namespace scene {
 
@@ -38,19 +38,19 @@ struct FigureLook {
     Weapon weapon = Weapon::Sword;
     Attack attack = Attack::Slash;
 
-    engine::Color skin = BattlePalette::skin;
-    engine::Color hair = BattlePalette::ink;
-    engine::Color robe = BattlePalette::paper;
-    engine::Color robeShade = BattlePalette::paperShade;
-    engine::Color trim = BattlePalette::jade;
-    engine::Color sash = BattlePalette::cinnabar;
-    engine::Color trousers = BattlePalette::paperShade;
-    engine::Color boots = BattlePalette::ink;
-    engine::Color hat = BattlePalette::cinnabar;        // headgear cloth, fur or metal
-    engine::Color metal = BattlePalette::steel;         // blade or weapon head
-    engine::Color plate = BattlePalette::steel;         // armour plates
-    engine::Color cloak = BattlePalette::cinnabarDark;  // cape, when there is one
-    engine::Color eyes = BattlePalette::ink;
+    engine::Color skin = Palette::skin;
+    engine::Color hair = Palette::inkDeep;
+    engine::Color robe = Palette::paperBright;
+    engine::Color robeShade = Palette::paperShadeBright;
+    engine::Color trim = Palette::jadeBright;
+    engine::Color sash = Palette::cinnabarBright;
+    engine::Color trousers = Palette::paperShadeBright;
+    engine::Color boots = Palette::inkDeep;
+    engine::Color hat = Palette::cinnabarBright;        // headgear cloth, fur or metal
+    engine::Color metal = Palette::steelBright;         // blade or weapon head
+    engine::Color plate = Palette::steelBright;         // armour plates
+    engine::Color cloak = Palette::cinnabarDarkBright;  // cape, when there is one
+    engine::Color eyes = Palette::inkDeep;
 
     bool fierce = true;  // slanted brows; the hero's are level
     bool beard = false;

@@ -1,10 +1,10 @@
 #include "scene/art/FigurePainter.h"
 
-#include "scene/art/BattlePalette.h"
 #include "scene/art/FigureJoints.h"
 #include "scene/art/GarmentPainter.h"
 #include "scene/art/HeadPainter.h"
 #include "scene/art/LimbPainter.h"
+#include "scene/art/Palette.h"
 #include "scene/art/WeaponPainter.h"
 
 namespace scene {
@@ -41,9 +41,9 @@ FigureSprites FigurePainter::paint(ArtBook& book, const FigureLook& look, float 
 SpritePtr FigurePainter::paintShadow(ArtBook& book) {
     return book.paint("figure_shadow", {-0.5f, -0.5f, 1.0f, 1.0f}, 64.0f, [](Pen& p) {
         p.fill(p.circle({0, 0}, 0.5f), p.radial({0, 0}, 0.5f,
-                                                {{0.0f, BattlePalette::shadow},
-                                                 {0.6f, BattlePalette::shadow.withAlpha(0.3f)},
-                                                 {1.0f, BattlePalette::shadow.withAlpha(0.0f)}}));
+                                                {{0.0f, Palette::castShadow},
+                                                 {0.6f, Palette::castShadow.withAlpha(0.3f)},
+                                                 {1.0f, Palette::castShadow.withAlpha(0.0f)}}));
     });
 }
 

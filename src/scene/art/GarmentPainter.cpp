@@ -1,7 +1,7 @@
 #include "scene/art/GarmentPainter.h"
 
-#include "scene/art/BattlePalette.h"
 #include "scene/art/FigureJoints.h"
+#include "scene/art/Palette.h"
 
 namespace scene {
 
@@ -9,7 +9,7 @@ using engine::Color;
 using engine::Rect;
 using engine::Vec2;
 using Garment = FigureLook::Garment;
-using P = BattlePalette;
+using P = Palette;
 
 Rect GarmentPainter::box(const FigureLook& look) {
     float half = 0.42f * look.girth;
@@ -61,9 +61,9 @@ void GarmentPainter::skirt(Pen& pen, const FigureLook& look, float hem, float w)
                        {0.985f * w, hem + 0.055f},
                        {-0.985f * w, hem + 0.065f}}),
              look.trim);
-    pen.fill(pen.line({0.05f * g, 0.78f}, {0.1f * w / 0.29f, hem + 0.02f}, 0.014f), P::inkSoft);
-    pen.fill(pen.line({-0.06f * g, 0.7f}, {-0.55f * w, hem + 0.08f}, 0.01f), P::ink.withAlpha(0.25f));
-    pen.fill(pen.line({0.13f * g, 0.66f}, {0.7f * w, hem + 0.09f}, 0.01f), P::ink.withAlpha(0.2f));
+    pen.fill(pen.line({0.05f * g, 0.78f}, {0.1f * w / 0.29f, hem + 0.02f}, 0.014f), P::inkWash);
+    pen.fill(pen.line({-0.06f * g, 0.7f}, {-0.55f * w, hem + 0.08f}, 0.01f), P::inkDeep.withAlpha(0.25f));
+    pen.fill(pen.line({0.13f * g, 0.66f}, {0.7f * w, hem + 0.09f}, 0.01f), P::inkDeep.withAlpha(0.2f));
 }
 
 void GarmentPainter::torso(Pen& pen, const FigureLook& look) {
@@ -114,22 +114,22 @@ void GarmentPainter::kasaya(Pen& pen, const FigureLook& look) {
                       {-0.27f * g, 0.3f},
                       {-0.22f * g, 0.52f}}),
             pen.linear({0.1f, 1.0f}, {-0.2f, 0.3f}, P::lighter(band, 0.1f), P::darker(band, 0.2f)));
-    Color seam = P::gold.withAlpha(0.85f);
+    Color seam = P::goldRich.withAlpha(0.85f);
     pen.fill(pen.line({0.12f * g, 1.03f}, {-0.17f * g, 0.31f}, 0.014f), seam);
     for (float t : {0.3f, 0.55f, 0.8f}) {
         Vec2 a{0.06f * g + (-0.22f * g - 0.06f * g) * t, 1.085f + (0.52f - 1.085f) * t};
         Vec2 b{0.19f * g + (-0.08f * g - 0.19f * g) * t, 0.98f + (0.32f - 0.98f) * t};
         pen.fill(pen.line(a, b, 0.014f), seam);
     }
-    pen.ink(pen.circle({0.13f * g, 0.97f}, 0.035f), P::gold);
+    pen.ink(pen.circle({0.13f * g, 0.97f}, 0.035f), P::goldRich);
 }
 
 void GarmentPainter::cloak(Pen& pen, const FigureLook& look) {
     float g = look.girth;
     pen.fill(pen.line({0.04f * g, 1.05f}, {0.1f * g, 0.14f}, 0.045f), look.trim);
     pen.fill(pen.line({0.04f * g, 1.05f}, {0.1f * g, 0.14f}, 0.012f), P::darker(look.trim, 0.4f));
-    pen.ink(pen.circle({0.02f * g, 1.02f}, 0.045f), P::gold);
-    pen.fill(pen.circle({0.012f * g, 1.03f}, 0.015f), P::goldLight);
+    pen.ink(pen.circle({0.02f * g, 1.02f}, 0.045f), P::goldRich);
+    pen.fill(pen.circle({0.012f * g, 1.03f}, 0.015f), P::goldLightBright);
 }
 
 void GarmentPainter::ornaments(Pen& pen, const FigureLook& look) {
@@ -148,7 +148,7 @@ void GarmentPainter::ornaments(Pen& pen, const FigureLook& look) {
             pen.ink(pen.circle(at, 0.032f), Color::hex(0x6B3A1F));
             pen.fill(pen.circle(at + Vec2{-0.008f, 0.01f}, 0.01f), Color::white().withAlpha(0.5f));
         }
-        pen.ink(pen.circle({0.0f, 0.8f}, 0.05f), P::gold);
+        pen.ink(pen.circle({0.0f, 0.8f}, 0.05f), P::goldRich);
     }
 }
 
@@ -162,9 +162,9 @@ void GarmentPainter::paintCape(Pen& pen, const FigureLook& look) {
                       {0.02f, -0.94f},
                       {0.12f, -0.3f}}),
             pen.linear({0.1f, 0}, {-0.4f, -0.9f}, P::lighter(cloth, 0.1f), P::darker(cloth, 0.35f)));
-    pen.fill(pen.line({-0.46f, -0.93f}, {0.02f, -0.94f}, 0.03f), P::gold);
-    pen.fill(pen.line({-0.02f, -0.05f}, {-0.25f, -0.88f}, 0.012f), P::ink.withAlpha(0.3f));
-    pen.fill(pen.line({0.06f, -0.1f}, {-0.06f, -0.9f}, 0.012f), P::ink.withAlpha(0.25f));
+    pen.fill(pen.line({-0.46f, -0.93f}, {0.02f, -0.94f}, 0.03f), P::goldRich);
+    pen.fill(pen.line({-0.02f, -0.05f}, {-0.25f, -0.88f}, 0.012f), P::inkDeep.withAlpha(0.3f));
+    pen.fill(pen.line({0.06f, -0.1f}, {-0.06f, -0.9f}, 0.012f), P::inkDeep.withAlpha(0.25f));
 }
 
 }  // namespace scene

@@ -8,8 +8,8 @@
 #include "battle/ArenaEdge.h"
 #include "engine/RandomGenerator.h"
 #include "scene/art/ArenaWallArt.h"
-#include "scene/art/BattlePalette.h"
 #include "scene/art/NoiseField.h"
+#include "scene/art/Palette.h"
 #include "scene/art/Paving.h"
 #include "scene/art/Rasterizer.h"
 #include "scene/art/ValueNoise.h"
@@ -19,7 +19,7 @@ namespace scene {
 using engine::Color;
 using engine::Shape;
 using engine::Vec2;
-using P = BattlePalette;
+using P = Palette;
 
 namespace {
 
@@ -227,7 +227,7 @@ void snowCourt(Rasterizer& p, const Scatter& spot, const Draw& rand) {
 
 void templeCourt(Rasterizer& p, const Scatter& spot) {
     for (int i = 0; i < 45; ++i) {  // fallen leaves
-        Color leaf = i % 3 == 0 ? P::cinnabar : (i % 3 == 1 ? P::gold : Color::hex(0xC06A2A));
+        Color leaf = i % 3 == 0 ? P::cinnabarBright : (i % 3 == 1 ? P::goldRich : Color::hex(0xC06A2A));
         p.fill(Shape::ellipse(spot(), {3.5f, 2.0f}), leaf.withAlpha(0.85f));
     }
 }

@@ -1,14 +1,14 @@
 #include "scene/art/HeadPainter.h"
 
-#include "scene/art/BattlePalette.h"
 #include "scene/art/FigureJoints.h"
+#include "scene/art/Palette.h"
 
 namespace scene {
 
 using engine::Color;
 using engine::Vec2;
 using Headgear = FigureLook::Headgear;
-using P = BattlePalette;
+using P = Palette;
 
 namespace {
 
@@ -55,14 +55,14 @@ void HeadPainter::face(Pen& pen, const FigureLook& look) {
             pen.radial(at(0.07f, 0.08f), 0.26f, P::lighter(skin, 0.18f), P::darker(skin, 0.18f)));
     // Ear on the far side of the face from the eyes.
     pen.ink(pen.ellipse(at(-0.04f, -0.01f), {0.03f, 0.042f}), P::darker(skin, 0.08f));
-    pen.fill(pen.ellipse(at(0.125f, -0.06f), {0.035f, 0.018f}), P::cinnabar.withAlpha(0.22f));
+    pen.fill(pen.ellipse(at(0.125f, -0.06f), {0.035f, 0.018f}), P::cinnabarBright.withAlpha(0.22f));
 
     if (skull) {  // a bone mask: dark sockets and a grin
-        pen.fill(pen.ellipse(at(0.08f, 0.0f), {0.045f, 0.04f}), P::ink);
-        pen.fill(pen.ellipse(at(0.15f, 0.0f), {0.025f, 0.036f}), P::ink);
+        pen.fill(pen.ellipse(at(0.08f, 0.0f), {0.045f, 0.04f}), P::inkDeep);
+        pen.fill(pen.ellipse(at(0.15f, 0.0f), {0.025f, 0.036f}), P::inkDeep);
         for (int i = 0; i < 4; ++i) {
             float x = 0.05f + 0.03f * static_cast<float>(i);
-            pen.fill(pen.line(at(x, -0.09f), at(x, -0.13f), 0.012f), P::ink);
+            pen.fill(pen.line(at(x, -0.09f), at(x, -0.13f), 0.012f), P::inkDeep);
         }
     }
     Color eye = look.eyes;
@@ -74,13 +74,13 @@ void HeadPainter::face(Pen& pen, const FigureLook& look) {
     pen.fill(pen.ellipse(at(0.148f, 0.0f), {0.014f, 0.027f}), eye);
     pen.fill(pen.circle(at(0.092f, 0.012f), 0.008f), Color::white());
     if (look.fierce) {
-        pen.fill(pen.line(at(0.045f, 0.07f), at(0.118f, 0.038f), 0.026f), P::ink);
-        pen.fill(pen.line(at(0.135f, 0.04f), at(0.168f, 0.062f), 0.02f), P::ink);
+        pen.fill(pen.line(at(0.045f, 0.07f), at(0.118f, 0.038f), 0.026f), P::inkDeep);
+        pen.fill(pen.line(at(0.135f, 0.04f), at(0.168f, 0.062f), 0.02f), P::inkDeep);
     } else {
-        pen.fill(pen.line(at(0.05f, 0.058f), at(0.118f, 0.066f), 0.02f), P::ink);
-        pen.fill(pen.line(at(0.135f, 0.064f), at(0.165f, 0.058f), 0.016f), P::ink);
+        pen.fill(pen.line(at(0.05f, 0.058f), at(0.118f, 0.066f), 0.02f), P::inkDeep);
+        pen.fill(pen.line(at(0.135f, 0.064f), at(0.165f, 0.058f), 0.016f), P::inkDeep);
     }
-    if (!skull) pen.fill(pen.line(at(0.095f, -0.095f), at(0.135f, -0.09f), 0.013f), P::inkSoft);
+    if (!skull) pen.fill(pen.line(at(0.095f, -0.095f), at(0.135f, -0.09f), 0.013f), P::inkWash);
     if (look.beard) {
         pen.ink(pen.poly({at(0.0f, -0.09f), at(0.17f, -0.09f), at(0.13f, -0.2f), at(0.07f, -0.3f),
                           at(0.03f, -0.2f)}),
@@ -105,7 +105,7 @@ void HeadPainter::hood(Pen& pen, const FigureLook& look, bool skull) {
                       at(0.03f, 0.12f), at(-0.05f, 0.05f), at(-0.08f, -0.2f)}),
             pen.linear(at(-0.2f, 0.2f), at(0.2f, -0.1f), P::lighter(cloth, 0.12f), P::darker(cloth, 0.3f)));
     // The hood's shade over the brow.
-    pen.fill(pen.ellipse(at(0.1f, 0.07f), {0.1f, 0.05f}), P::ink.withAlpha(skull ? 0.3f : 0.45f));
+    pen.fill(pen.ellipse(at(0.1f, 0.07f), {0.1f, 0.05f}), P::inkDeep.withAlpha(skull ? 0.3f : 0.45f));
     pen.fill(pen.line(at(-0.02f, 0.24f), at(-0.2f, -0.12f), 0.015f), P::darker(cloth, 0.4f));
 }
 
@@ -115,7 +115,7 @@ void HeadPainter::headgear(Pen& pen, const FigureLook& look) {
         case Headgear::Topknot:
             pen.ink(pen.circle(at(-0.045f, 0.205f), 0.068f), look.hair);
             pen.ink(pen.box(at(-0.1f, 0.15f), at(0.01f, 0.185f), 0.012f), hat);
-            pen.fill(pen.line(at(-0.13f, 0.24f), at(0.05f, 0.2f), 0.016f), P::gold);
+            pen.fill(pen.line(at(-0.13f, 0.24f), at(0.05f, 0.2f), 0.016f), P::goldRich);
             break;
         case Headgear::Bandana:
             pen.ink(pen.poly({at(-0.185f, 0.02f), at(0.17f, 0.07f), at(0.15f, 0.14f), at(0.05f, 0.195f),
@@ -133,7 +133,7 @@ void HeadPainter::headgear(Pen& pen, const FigureLook& look) {
                 pen.linear(at(-0.2f, 0.3f), at(0.2f, 0.1f), P::lighter(hat, 0.15f), P::darker(hat, 0.1f)));
             for (float x : {-0.12f, 0.0f, 0.13f})
                 pen.fill(pen.line(at(0.02f, 0.34f), at(x, 0.125f), 0.01f), P::darker(hat, 0.35f));
-            pen.fill(pen.line(at(0.05f, 0.1f), at(0.1f, -0.13f), 0.01f), P::inkSoft);
+            pen.fill(pen.line(at(0.05f, 0.1f), at(0.1f, -0.13f), 0.01f), P::inkWash);
             break;
         case Headgear::FurHat:
             pen.ink(pen.ellipse(at(0.0f, 0.2f), {0.14f, 0.13f}),
@@ -161,20 +161,20 @@ void HeadPainter::headgear(Pen& pen, const FigureLook& look) {
             for (int i = 0; i < 6; ++i) {
                 float x = -0.07f + 0.05f * static_cast<float>(i % 3);
                 float y = 0.11f + 0.045f * static_cast<float>(i / 3);
-                pen.fill(pen.circle(at(x, y), 0.011f), P::inkSoft);
+                pen.fill(pen.circle(at(x, y), 0.011f), P::inkWash);
             }
             break;
         case Headgear::Crown:
             pen.ink(pen.poly({at(-0.14f, 0.12f), at(0.14f, 0.13f), at(0.17f, 0.3f), at(0.09f, 0.21f),
                               at(0.02f, 0.34f), at(-0.05f, 0.21f), at(-0.14f, 0.3f)}),
-                    pen.linear(at(0, 0.34f), at(0, 0.12f), P::goldLight, P::goldDark));
-            pen.ink(pen.circle(at(0.02f, 0.19f), 0.03f), P::cinnabar);
-            pen.ink(pen.circle(at(-0.09f, 0.17f), 0.018f), P::jade);
-            pen.ink(pen.circle(at(0.11f, 0.175f), 0.018f), P::jade);
+                    pen.linear(at(0, 0.34f), at(0, 0.12f), P::goldLightBright, P::goldDarkDeep));
+            pen.ink(pen.circle(at(0.02f, 0.19f), 0.03f), P::cinnabarBright);
+            pen.ink(pen.circle(at(-0.09f, 0.17f), 0.018f), P::jadeBright);
+            pen.ink(pen.circle(at(0.11f, 0.175f), 0.018f), P::jadeBright);
             break;
         case Headgear::Veil:
             pen.ink(pen.circle(at(-0.03f, 0.22f), 0.075f), look.hair);
-            pen.fill(pen.line(at(-0.14f, 0.28f), at(0.08f, 0.2f), 0.014f), P::gold);
+            pen.fill(pen.line(at(-0.14f, 0.28f), at(0.08f, 0.2f), 0.014f), P::goldRich);
             pen.ink(pen.circle(at(0.09f, 0.195f), 0.022f), P::ice);
             // A gauze veil over the lower face, hemmed in the sect's blue.
             pen.fill(pen.poly({at(0.04f, -0.035f), at(0.19f, -0.025f), at(0.17f, -0.15f), at(0.02f, -0.2f),

@@ -2,15 +2,15 @@
 
 #include "scene/art/AnimationBuilder.h"
 #include "scene/art/ArmatureBuilder.h"
-#include "scene/art/BattlePalette.h"
 #include "scene/art/FigurePainter.h"
 #include "scene/art/FigureRig.h"
+#include "scene/art/Palette.h"
 
 namespace scene {
 
 using engine::ArmatureData;
 using engine::Color;
-using P = BattlePalette;
+using P = Palette;
 
 namespace {
 
@@ -27,12 +27,12 @@ FigureLook HeroArt::look() {
     l.weapon = FigureLook::Weapon::Sword;
     l.robe = Color::hex(0xF7F1E3);
     l.robeShade = Color::hex(0xC9D6D0);
-    l.trim = P::jade;
-    l.sash = P::cinnabar;
+    l.trim = P::jadeBright;
+    l.sash = P::cinnabarBright;
     l.trousers = Color::hex(0xDDE3DE);
     l.boots = Color::hex(0x2A2A30);
-    l.hat = P::cinnabar;
-    l.metal = P::steel;
+    l.hat = P::cinnabarBright;
+    l.metal = P::steelBright;
     l.fierce = false;
     // A jade cape sets him apart on every ground, the snow sect's white court too.
     l.cape = true;
@@ -52,18 +52,19 @@ std::shared_ptr<ArmatureData> HeroArt::hero(ArtBook& book, const engine::SpriteP
 
 std::shared_ptr<ArmatureData> HeroArt::heal(ArtBook& book) {
     auto column = book.paint("heal_column", {-0.45f, 0.0f, 0.9f, 2.0f}, 40.0f, [](Pen& p) {
-        p.glow(p.box({-0.16f, 0.1f}, {0.16f, 1.75f}, 0.16f), 0.25f,
-               p.linear({0, 0}, {0, 1.9f}, P::jadeLight.withAlpha(0.8f), P::jade.withAlpha(0.0f)));
+        p.glow(
+            p.box({-0.16f, 0.1f}, {0.16f, 1.75f}, 0.16f), 0.25f,
+            p.linear({0, 0}, {0, 1.9f}, P::jadeLightBright.withAlpha(0.8f), P::jadeBright.withAlpha(0.0f)));
     });
     auto ring = book.paint("heal_ring", {-0.5f, -0.5f, 1.0f, 1.0f}, 90.0f, [](Pen& p) {
-        p.glow(p.ring({0, 0}, 0.4f, 0.44f), 0.06f, P::jade.withAlpha(0.6f));
-        p.fill(p.ring({0, 0}, 0.41f, 0.43f), P::jadeLight);
+        p.glow(p.ring({0, 0}, 0.4f, 0.44f), 0.06f, P::jadeBright.withAlpha(0.6f));
+        p.fill(p.ring({0, 0}, 0.41f, 0.43f), P::jadeLightBright);
     });
     auto mote = book.paint("heal_mote", {-0.12f, -0.12f, 0.24f, 0.24f}, 100.0f, [](Pen& p) {
-        p.glow(p.circle({0, 0}, 0.04f), 0.08f, P::jade.withAlpha(0.6f));
-        p.ink(p.box({-0.085f, -0.028f}, {0.085f, 0.028f}, 0.012f), P::jadeLight);
-        p.ink(p.box({-0.028f, -0.085f}, {0.028f, 0.085f}, 0.012f), P::jadeLight);
-        p.fill(p.box({-0.075f, -0.018f}, {0.075f, 0.018f}, 0.01f), P::jadeLight);
+        p.glow(p.circle({0, 0}, 0.04f), 0.08f, P::jadeBright.withAlpha(0.6f));
+        p.ink(p.box({-0.085f, -0.028f}, {0.085f, 0.028f}, 0.012f), P::jadeLightBright);
+        p.ink(p.box({-0.028f, -0.085f}, {0.028f, 0.085f}, 0.012f), P::jadeLightBright);
+        p.fill(p.box({-0.075f, -0.018f}, {0.075f, 0.018f}, 0.01f), P::jadeLightBright);
     });
 
     ArmatureBuilder rig;

@@ -1,7 +1,7 @@
 #include "scene/art/LimbPainter.h"
 
-#include "scene/art/BattlePalette.h"
 #include "scene/art/FigureJoints.h"
+#include "scene/art/Palette.h"
 
 namespace scene {
 
@@ -9,7 +9,7 @@ using engine::Color;
 using engine::Rect;
 using engine::Vec2;
 using Garment = FigureLook::Garment;
-using P = BattlePalette;
+using P = Palette;
 
 namespace {
 
@@ -60,8 +60,8 @@ void LimbPainter::arm(Pen& pen, const FigureLook& look, bool far) {
                            {0.02f * a, -0.305f},
                            {0.122f * a, -0.292f}}),
                  shaded(look.trim, far));
-        pen.fill(pen.line({-0.01f * a, -0.04f}, {-0.05f * a, -0.33f}, 0.012f), P::ink.withAlpha(0.25f));
-        pen.fill(pen.line({0.035f * a, -0.1f}, {0.07f * a, -0.3f}, 0.01f), P::ink.withAlpha(0.18f));
+        pen.fill(pen.line({-0.01f * a, -0.04f}, {-0.05f * a, -0.33f}, 0.012f), P::inkDeep.withAlpha(0.25f));
+        pen.fill(pen.line({0.035f * a, -0.1f}, {0.07f * a, -0.3f}, 0.01f), P::inkDeep.withAlpha(0.18f));
     } else {
         pen.ink(pen.poly(
                     {{-0.068f * a, 0.04f}, {0.068f * a, 0.04f}, {0.056f * a, -0.33f}, {-0.056f * a, -0.33f}}),
@@ -79,7 +79,7 @@ void LimbPainter::arm(Pen& pen, const FigureLook& look, bool far) {
         pen.ink(pen.ellipse({0.0f, 0.0f}, {0.115f * a, 0.08f * a}),
                 pen.linear({0, 0.08f}, {0, -0.08f}, shaded(P::lighter(look.plate, 0.2f), far),
                            shaded(P::darker(look.plate, 0.3f), far)));
-        pen.fill(pen.circle({0.02f * a, 0.01f}, 0.014f), shaded(P::gold, far));
+        pen.fill(pen.circle({0.02f * a, 0.01f}, 0.014f), shaded(P::goldRich, far));
     }
 }
 
@@ -91,7 +91,8 @@ void LimbPainter::leg(Pen& pen, const FigureLook& look, bool far) {
     if (!wideSleeves(look)) {
         for (int i = 0; i < 3; ++i) {
             float y = -0.3f - 0.045f * static_cast<float>(i);
-            pen.fill(pen.line({-0.058f * a, y + 0.02f}, {0.058f * a, y}, 0.012f), P::ink.withAlpha(0.35f));
+            pen.fill(pen.line({-0.058f * a, y + 0.02f}, {0.058f * a, y}, 0.012f),
+                     P::inkDeep.withAlpha(0.35f));
         }
     }
     Color boot = shaded(look.boots, far);

@@ -2,18 +2,18 @@
 
 #include <vector>
 
-#include "scene/art/BattlePalette.h"
+#include "scene/art/Palette.h"
 
 namespace scene {
 
 using engine::Color;
 using engine::Vec2;
-using P = BattlePalette;
+using P = Palette;
 
 MarkerArt MarkerArt::paint(ArtBook& book) {
     MarkerArt m;
     m.jsHandMarker = book.paint("hand_marker", {-0.82f, -0.82f, 1.64f, 1.64f}, 70.0f, [](Pen& p) {
-        Color red = P::cinnabar;
+        Color red = P::cinnabarBright;
         p.fill(p.circle({0, 0}, 0.78f), p.radial({0, 0}, 0.78f, red.withAlpha(0.12f), red.withAlpha(0.4f)));
         p.stroke(p.circle({0, 0}, 0.76f), 0.06f, red.withAlpha(0.95f));
         for (int i = 0; i < 16; ++i) {  // a dashed inner ring
@@ -31,7 +31,7 @@ MarkerArt MarkerArt::paint(ArtBook& book) {
         p.fill(p.line({0.16f, -0.18f}, {0.32f, -0.02f}, 0.085f), mark);
     });
     m.toward = book.paint("toward", {-0.36f, 0.0f, 0.72f, 3.05f}, 50.0f, [](Pen& p) {
-        Color red = P::cinnabar;
+        Color red = P::cinnabarBright;
         p.fill(p.poly({{-0.16f, 0.25f}, {0.16f, 0.25f}, {0.2f, 2.45f}, {-0.2f, 2.45f}}),
                p.linear({0, 0.2f}, {0, 2.45f}, red.withAlpha(0.1f), red.withAlpha(0.55f)));
         std::vector<Vec2> head{{-0.34f, 2.35f}, {0.34f, 2.35f}, {0.0f, 3.0f}};

@@ -4,14 +4,14 @@
 
 #include "scene/art/AnimationBuilder.h"
 #include "scene/art/ArmatureBuilder.h"
-#include "scene/art/BattlePalette.h"
+#include "scene/art/Palette.h"
 
 namespace scene {
 
 using engine::Color;
 using engine::SpritePtr;
 using engine::Vec2;
-using P = BattlePalette;
+using P = Palette;
 
 namespace {
 
@@ -32,7 +32,8 @@ SpritePtr halo(ArtBook& book, const char* name, Color colour, float radius) {
 
 SpritePtr pearl(ArtBook& book) {
     return book.paint("orb6_pearl", {-0.3f, -0.3f, 0.6f, 0.6f}, kPixels, [](Pen& p) {
-        p.ink(p.circle({0, 0}, 0.27f), p.radial({-0.08f, 0.1f}, 0.38f, P::jadeLight, P::jadeDark));
+        p.ink(p.circle({0, 0}, 0.27f),
+              p.radial({-0.08f, 0.1f}, 0.38f, P::jadeLightBright, P::jadeDarkBright));
         p.stroke(p.circle({0, 0}, 0.2f), 0.02f, kHaloJade.withAlpha(0.6f));
         p.fill(p.ellipse({-0.09f, 0.11f}, {0.08f, 0.05f}), Color::white().withAlpha(0.8f));
         p.fill(p.circle({0.1f, -0.1f}, 0.03f), Color::white().withAlpha(0.35f));
@@ -41,10 +42,10 @@ SpritePtr pearl(ArtBook& book) {
 
 SpritePtr goldRing(ArtBook& book) {
     return book.paint("orb6_ring", {-0.48f, -0.48f, 0.96f, 0.96f}, kPixels, [](Pen& p) {
-        p.stroke(p.circle({0, 0}, 0.42f), 0.04f, P::gold);
+        p.stroke(p.circle({0, 0}, 0.42f), 0.04f, P::goldRich);
         for (int i = 0; i < 4; ++i) {  // four studs, so the turn shows
             Vec2 d = Vec2{0.42f, 0}.rotated(90.0f * static_cast<float>(i) + 45.0f);
-            p.ink(p.circle(d, 0.05f), P::goldLight);
+            p.ink(p.circle(d, 0.05f), P::goldLightBright);
         }
     });
 }
@@ -64,10 +65,10 @@ SpritePtr wheel(ArtBook& book) {
             teeth.push_back(Vec2{i % 2 ? 0.36f : 0.62f, 0.0f}.rotated(a + (i % 2 ? 0.0f : 14.0f)));
         }
         p.inkWidth = 0.03f;
-        p.ink(p.poly(teeth), p.radial({0, 0}, 0.62f, P::goldLight, P::goldDark));
-        p.stroke(p.circle({0, 0}, 0.3f), 0.025f, P::goldDark);
-        p.ink(p.circle({0, 0}, 0.2f), p.radial({-0.05f, 0.06f}, 0.26f, Color::white(), P::gold));
-        p.fill(p.circle({0, 0}, 0.07f), P::cinnabar);  // the monks' seal at the hub
+        p.ink(p.poly(teeth), p.radial({0, 0}, 0.62f, P::goldLightBright, P::goldDarkDeep));
+        p.stroke(p.circle({0, 0}, 0.3f), 0.025f, P::goldDarkDeep);
+        p.ink(p.circle({0, 0}, 0.2f), p.radial({-0.05f, 0.06f}, 0.26f, Color::white(), P::goldRich));
+        p.fill(p.circle({0, 0}, 0.07f), P::cinnabarBright);  // the monks' seal at the hub
     });
 }
 
@@ -75,7 +76,7 @@ SpritePtr paintNeedle(ArtBook& book) {
     return book.paint("orb6_needle", {-0.14f, -0.46f, 0.28f, 0.92f}, kPixels, [](Pen& p) {
         std::vector<Vec2> shape{{0.0f, 0.42f}, {0.06f, 0.06f}, {0.0f, -0.42f}, {-0.06f, 0.06f}};
         p.glow(p.poly(shape), 0.08f, kHaloJade.withAlpha(0.75f));
-        p.fill(p.poly(shape), p.linear({0, 0.42f}, {0, -0.42f}, Color::white(), P::jade));
+        p.fill(p.poly(shape), p.linear({0, 0.42f}, {0, -0.42f}, Color::white(), P::jadeBright));
         p.fill(p.circle({0.0f, 0.1f}, 0.025f), Color::white());
     });
 }
@@ -112,7 +113,7 @@ std::shared_ptr<engine::ArmatureData> rigShootingOrb(ArtBook& book) {
 
 std::shared_ptr<engine::ArmatureData> rigTouchingOrb(ArtBook& book) {
     ArmatureBuilder rig;
-    const int glow = rig.part("glow", halo(book, "orb9_glow", P::gold, 0.95f), {}, 0);
+    const int glow = rig.part("glow", halo(book, "orb9_glow", P::goldRich, 0.95f), {}, 0);
     const int blade = rig.part("wheel", wheel(book), {}, 1);
     AnimationBuilder a("xz", kWheelSpin, 0);
     a.rotate(blade, {{0, 0}, {1, -360}});

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "scene/art/BattlePalette.h"
+#include "scene/art/Palette.h"
 
 namespace scene {
 
@@ -12,7 +12,7 @@ using engine::Shape;
 using engine::Vec2;
 
 Pen::Pen(Rasterizer& raster, Vec2 originPixels, float pixelsPerUnit)
-    : inkColor(BattlePalette::ink), raster_(raster), origin_(originPixels), scale_(pixelsPerUnit) {}
+    : inkColor(Palette::inkDeep), raster_(raster), origin_(originPixels), scale_(pixelsPerUnit) {}
 
 Vec2 Pen::pixel(Vec2 p) const {
     return {origin_.x + p.x * scale_, origin_.y - p.y * scale_};

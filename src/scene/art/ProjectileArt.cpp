@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "scene/art/BattlePalette.h"
+#include "scene/art/Palette.h"
 #include "scene/art/WeaponPainter.h"
 
 namespace scene {
@@ -11,7 +11,7 @@ using engine::Color;
 using engine::Paint;
 using engine::SpritePtr;
 using engine::Vec2;
-using P = BattlePalette;
+using P = Palette;
 
 namespace {
 
@@ -47,9 +47,10 @@ ProjectileArt ProjectileArt::paint(ArtBook& book) {
     ProjectileArt a;
     a.swordFly = book.paint("sword_fly", {-0.44f, -0.12f, 0.88f, 0.24f}, 110.0f, [](Pen& p) {
         p.glow(p.poly({{-0.36f, 0.0f}, {0.1f, -0.045f}, {0.36f, 0.0f}, {0.1f, 0.045f}}), 0.05f,
-               p.linear({-0.4f, 0}, {0.36f, 0}, P::jade.withAlpha(0.0f), P::jadeLight.withAlpha(0.8f)));
+               p.linear({-0.4f, 0}, {0.36f, 0}, P::jadeBright.withAlpha(0.0f),
+                        P::jadeLightBright.withAlpha(0.8f)));
         Pen grip = p.moved({-0.22f, 0.0f});
-        WeaponPainter::sword(grip, 0.6f, P::steel, P::gold, false);
+        WeaponPainter::sword(grip, 0.6f, P::steelBright, P::goldRich, false);
     });
     a.swordBolt = book.paint("sword_bolt", {-0.26f, -0.2f, 0.44f, 0.4f}, 110.0f, [](Pen& p) {
         std::vector<Vec2> shape = crescent(0.16f, 0.07f, 70.0f);
@@ -62,7 +63,7 @@ ProjectileArt ProjectileArt::paint(ArtBook& book) {
         p.ink(p.circle({0, 0}, 0.17f),
               p.radial({-0.05f, 0.06f}, 0.24f, Color::hex(0x7A2A22), Color::hex(0x1E0E0C)));
         p.fill(p.ellipse({-0.06f, 0.07f}, {0.05f, 0.03f}), Color::white().withAlpha(0.35f));
-        p.ink(p.box({-0.17f, -0.03f}, {0.17f, 0.03f}, 0.02f), P::gold);
+        p.ink(p.box({-0.17f, -0.03f}, {0.17f, 0.03f}, 0.02f), P::goldRich);
         p.ink(p.line({0.02f, 0.16f}, {0.07f, 0.23f}, 0.025f), Color::hex(0x8A6A3A));
         p.glow(p.circle({0.08f, 0.24f}, 0.02f), 0.05f, P::fire.withAlpha(0.8f));
         p.fill(p.circle({0.08f, 0.24f}, 0.015f), P::fireCore);
@@ -71,15 +72,16 @@ ProjectileArt ProjectileArt::paint(ArtBook& book) {
         // Gold and fire, the hero's colours: the cinnabar rings on the ground are the foes' warnings.
         p.fill(p.circle({0, 0}, 0.58f),
                p.radial({0, 0}, 0.58f, P::fire.withAlpha(0.05f), P::fire.withAlpha(0.3f)));
-        p.glow(p.ring({0, 0}, 0.53f, 0.58f), 0.04f, P::gold.withAlpha(0.5f));
-        p.stroke(p.circle({0, 0}, 0.555f), 0.045f, P::goldLight);
+        p.glow(p.ring({0, 0}, 0.53f, 0.58f), 0.04f, P::goldRich.withAlpha(0.5f));
+        p.stroke(p.circle({0, 0}, 0.555f), 0.045f, P::goldLightBright);
         for (int i = 0; i < 4; ++i) {  // the sights of a target, leaving the centre clear
             Vec2 d = Vec2{1, 0}.rotated(45.0f + 90.0f * static_cast<float>(i));
-            p.fill(p.line(d * 0.2f, d * 0.46f, 0.05f), P::gold);
+            p.fill(p.line(d * 0.2f, d * 0.46f, 0.05f), P::goldRich);
         }
         p.fill(p.circle({0, 0}, 0.07f), P::fireCore);
     });
-    const Color darts[] = {P::cinnabar, P::violet, Color::hex(0x6FC3FF), P::poison, Color::hex(0xFFB23A)};
+    const Color darts[] = {P::cinnabarBright, P::violet, Color::hex(0x6FC3FF), P::poison,
+                           Color::hex(0xFFB23A)};
     const char* names[] = {"shot_red", "shot_violet", "shot_ice", "shot_poison", "shot_amber"};
     for (int i = 0; i < 5; ++i)
         a.enemyBullets.push_back(dart(book, names[i], darts[i]));
@@ -108,8 +110,8 @@ ProjectileArt ProjectileArt::paint(ArtBook& book) {
     });
     a.ringBlade = book.paint("ring_blade", {-0.3f, -0.26f, 0.56f, 0.52f}, 100.0f, [](Pen& p) {
         std::vector<Vec2> shape = crescent(0.22f, 0.09f, 65.0f);
-        p.glow(p.poly(shape), 0.05f, P::gold.withAlpha(0.5f));
-        p.ink(p.poly(shape), p.linear({0.22f, 0}, {-0.1f, 0}, P::goldLight, P::goldDark));
+        p.glow(p.poly(shape), 0.05f, P::goldRich.withAlpha(0.5f));
+        p.ink(p.poly(shape), p.linear({0.22f, 0}, {-0.1f, 0}, P::goldLightBright, P::goldDarkDeep));
     });
     a.auraRing = book.paint("aura_ring", {-1.05f, -1.05f, 2.1f, 2.1f}, 56.0f, [](Pen& p) {
         p.fill(p.circle({0, 0}, 1.0f), p.radial({0, 0}, 1.0f,
@@ -143,14 +145,14 @@ ProjectileArt ProjectileArt::paint(ArtBook& book) {
             bell.push_back({-side[i].y, side[i].x});
         bell.push_back({0.0f, -0.94f});
         p.fill(p.poly(bell), p.radial({-0.2f, 0.2f}, 1.1f,
-                                      {{0.0f, P::goldLight.withAlpha(0.06f)},
-                                       {0.7f, P::gold.withAlpha(0.2f)},
-                                       {1.0f, P::gold.withAlpha(0.45f)}}));
-        p.glow(p.poly(bell), 0.05f, P::gold.withAlpha(0.4f));
-        p.stroke(p.poly(bell), 0.045f, P::goldLight.withAlpha(0.95f));
+                                      {{0.0f, P::goldLightBright.withAlpha(0.06f)},
+                                       {0.7f, P::goldRich.withAlpha(0.2f)},
+                                       {1.0f, P::goldRich.withAlpha(0.45f)}}));
+        p.glow(p.poly(bell), 0.05f, P::goldRich.withAlpha(0.4f));
+        p.stroke(p.poly(bell), 0.045f, P::goldLightBright.withAlpha(0.95f));
         for (float y : {-0.66f, -0.58f, 0.5f})  // the bands cast round a temple bell
-            p.fill(p.line({-0.72f, y}, {0.72f, y}, 0.022f), P::goldLight.withAlpha(0.55f));
-        p.stroke(p.ellipse({0.0f, 0.98f}, {0.11f, 0.07f}), 0.04f, P::gold);
+            p.fill(p.line({-0.72f, y}, {0.72f, y}, 0.022f), P::goldLightBright.withAlpha(0.55f));
+        p.stroke(p.ellipse({0.0f, 0.98f}, {0.11f, 0.07f}), 0.04f, P::goldRich);
         p.fill(p.ellipse({-0.45f, 0.2f}, {0.09f, 0.4f}), Color::white().withAlpha(0.22f));
     });
     a.swordRing = book.paint("sword_ring", {-0.62f, -0.2f, 1.48f, 0.4f}, 90.0f, [](Pen& p) {
@@ -158,13 +160,13 @@ ProjectileArt ProjectileArt::paint(ArtBook& book) {
         std::vector<Vec2> blade{
             {0.02f, -0.06f}, {0.62f, -0.05f}, {0.82f, 0.0f}, {0.62f, 0.05f}, {0.02f, 0.06f}};
         p.glow(p.poly({{-0.58f, 0.0f}, {0.0f, -0.14f}, {0.84f, 0.0f}, {0.0f, 0.14f}}), 0.06f,
-               p.linear({-0.6f, 0}, {0.84f, 0}, P::fire.withAlpha(0.0f), P::gold.withAlpha(0.85f)));
-        p.glow(p.poly(blade), 0.05f, P::goldLight.withAlpha(0.8f));
-        p.ink(p.poly(blade), p.linear({0, 0.06f}, {0, -0.06f}, Color::white(), P::gold));
-        p.fill(p.line({0.06f, 0.0f}, {0.7f, 0.0f}, 0.014f), P::goldDark.withAlpha(0.8f));
-        p.ink(p.box({-0.03f, -0.13f}, {0.03f, 0.13f}, 0.02f), P::goldDark);
+               p.linear({-0.6f, 0}, {0.84f, 0}, P::fire.withAlpha(0.0f), P::goldRich.withAlpha(0.85f)));
+        p.glow(p.poly(blade), 0.05f, P::goldLightBright.withAlpha(0.8f));
+        p.ink(p.poly(blade), p.linear({0, 0.06f}, {0, -0.06f}, Color::white(), P::goldRich));
+        p.fill(p.line({0.06f, 0.0f}, {0.7f, 0.0f}, 0.014f), P::goldDarkDeep.withAlpha(0.8f));
+        p.ink(p.box({-0.03f, -0.13f}, {0.03f, 0.13f}, 0.02f), P::goldDarkDeep);
         p.ink(p.box({-0.2f, -0.028f}, {-0.03f, 0.028f}, 0.01f), Color::hex(0x3A2418));
-        p.ink(p.circle({-0.22f, 0.0f}, 0.04f), P::gold);
+        p.ink(p.circle({-0.22f, 0.0f}, 0.04f), P::goldRich);
     });
     return a;
 }

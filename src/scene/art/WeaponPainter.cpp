@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "scene/art/BattlePalette.h"
+#include "scene/art/Palette.h"
 
 namespace scene {
 
@@ -10,7 +10,7 @@ using engine::Color;
 using engine::Rect;
 using engine::Vec2;
 using Weapon = FigureLook::Weapon;
-using P = BattlePalette;
+using P = Palette;
 
 namespace {
 
@@ -97,7 +97,7 @@ void WeaponPainter::paint(Pen& pen, const FigureLook& look) {
         case Weapon::None:
             return;
         case Weapon::Sword:
-            return sword(pen, 0.62f, look.metal, P::gold, true);
+            return sword(pen, 0.62f, look.metal, P::goldRich, true);
         case Weapon::Saber:
             return saber(pen, look);
         case Weapon::Club:
@@ -126,13 +126,13 @@ void WeaponPainter::paint(Pen& pen, const FigureLook& look) {
 void WeaponPainter::sword(Pen& pen, float length, Color metal, Color guard, bool tassel) {
     float l = length;
     if (tassel) {
-        pen.ink(pen.line({-0.17f, -0.01f}, {-0.2f, -0.1f}, 0.028f), P::cinnabar);
-        pen.fill(pen.circle({-0.172f, -0.01f}, 0.018f), P::cinnabarDark);
+        pen.ink(pen.line({-0.17f, -0.01f}, {-0.2f, -0.1f}, 0.028f), P::cinnabarBright);
+        pen.fill(pen.circle({-0.172f, -0.01f}, 0.018f), P::cinnabarDarkBright);
     }
     pen.ink(pen.circle({-0.155f, 0.0f}, 0.026f), guard);
     pen.ink(pen.box({-0.145f, -0.02f}, {0.0f, 0.02f}, 0.008f), Color::hex(0x3A2418));
     for (float x : {-0.11f, -0.07f, -0.03f})
-        pen.fill(pen.line({x, -0.018f}, {x + 0.02f, 0.018f}, 0.008f), P::goldDark);
+        pen.fill(pen.line({x, -0.018f}, {x + 0.02f, 0.018f}, 0.008f), P::goldDarkDeep);
     pen.ink(
         pen.poly({{0.032f, -0.022f}, {l - 0.07f, -0.018f}, {l, 0.0f}, {l - 0.07f, 0.018f}, {0.032f, 0.022f}}),
         blade(pen, metal, 0.022f));
@@ -141,8 +141,8 @@ void WeaponPainter::sword(Pen& pen, float length, Color metal, Color guard, bool
 }
 
 void WeaponPainter::saber(Pen& pen, const FigureLook& look) {
-    pen.ink(pen.line({-0.15f, 0.0f}, {-0.18f, -0.1f}, 0.03f), P::cinnabar);
-    pen.ink(pen.ring({-0.15f, 0.0f}, 0.016f, 0.034f), P::gold);
+    pen.ink(pen.line({-0.15f, 0.0f}, {-0.18f, -0.1f}, 0.03f), P::cinnabarBright);
+    pen.ink(pen.ring({-0.15f, 0.0f}, 0.016f, 0.034f), P::goldRich);
     pen.ink(pen.box({-0.13f, -0.022f}, {0.0f, 0.022f}, 0.008f), Color::hex(0x3A2418));
     pen.ink(pen.poly({{0.02f, -0.035f},
                       {0.3f, -0.05f},
@@ -153,7 +153,7 @@ void WeaponPainter::saber(Pen& pen, const FigureLook& look) {
                       {0.02f, 0.035f}}),
             pen.linear({0, 0.07f}, {0, -0.05f}, P::darker(look.metal, 0.2f), bladeLight(look.metal)));
     pen.fill(pen.line({0.04f, 0.028f}, {0.5f, 0.05f}, 0.012f), P::darker(look.metal, 0.35f));
-    pen.ink(pen.ellipse({0.012f, 0.0f}, {0.022f, 0.065f}), P::gold);
+    pen.ink(pen.ellipse({0.012f, 0.0f}, {0.022f, 0.065f}), P::goldRich);
 }
 
 void WeaponPainter::club(Pen& pen, const FigureLook& look) {
@@ -170,13 +170,13 @@ void WeaponPainter::club(Pen& pen, const FigureLook& look) {
     for (Vec2 stud : {Vec2{0.53f, 0.04f}, Vec2{0.53f, -0.035f}, Vec2{0.69f, 0.0f}, Vec2{0.36f, 0.0f}})
         pen.ink(pen.circle(stud, 0.017f), bladeLight(look.metal));
     for (float x : {0.02f, 0.06f, 0.1f})
-        pen.fill(pen.line({x, -0.03f}, {x + 0.03f, 0.032f}, 0.012f), P::inkSoft);
+        pen.fill(pen.line({x, -0.03f}, {x + 0.03f, 0.032f}, 0.012f), P::inkWash);
 }
 
 void WeaponPainter::spear(Pen& pen, const FigureLook& look) {
     pen.ink(pen.line({-0.6f, 0.0f}, {0.58f, 0.0f}, 0.034f),
             pen.linear({0, 0.02f}, {0, -0.02f}, P::lighter(kWood, 0.2f), kWood));
-    pen.ink(pen.box({-0.63f, -0.024f}, {-0.56f, 0.024f}, 0.01f), P::gold);
+    pen.ink(pen.box({-0.63f, -0.024f}, {-0.56f, 0.024f}, 0.01f), P::goldRich);
     pen.ink(pen.poly({{0.56f, -0.036f}, {0.64f, -0.05f}, {0.81f, 0.0f}, {0.64f, 0.05f}, {0.56f, 0.036f}}),
             blade(pen, look.metal, 0.05f));
     pen.fill(pen.line({0.58f, 0.0f}, {0.78f, 0.0f}, 0.007f), P::darker(look.metal, 0.35f));
@@ -193,10 +193,10 @@ void WeaponPainter::staff(Pen& pen, const FigureLook& look) {
     pen.ink(pen.line({-0.48f, 0.0f}, {0.62f, 0.0f}, 0.038f),
             pen.linear({0, 0.02f}, {0, -0.02f}, P::lighter(kLacquer, 0.2f), P::darker(kLacquer, 0.2f)));
     for (float x : {-0.46f, 0.0f, 0.55f})
-        pen.ink(pen.box({x - 0.03f, -0.026f}, {x + 0.03f, 0.026f}, 0.008f), P::gold);
-    pen.ink(pen.ring({0.68f, 0.0f}, 0.045f, 0.068f), P::gold);
+        pen.ink(pen.box({x - 0.03f, -0.026f}, {x + 0.03f, 0.026f}, 0.008f), P::goldRich);
+    pen.ink(pen.ring({0.68f, 0.0f}, 0.045f, 0.068f), P::goldRich);
     for (float y : {0.06f, -0.06f})
-        pen.ink(pen.ring({0.7f, y}, 0.013f, 0.027f), P::goldLight);
+        pen.ink(pen.ring({0.7f, y}, 0.013f, 0.027f), P::goldLightBright);
     pen.ink(pen.poly({{0.52f, 0.02f}, {0.45f, -0.1f}, {0.4f, -0.09f}, {0.5f, -0.02f}}), look.sash);
 }
 
@@ -218,8 +218,8 @@ void WeaponPainter::fan(Pen& pen, const FigureLook& look) {
     pen.fill(
         pen.poly({Vec2{0.3f, 0.0f}.rotated(-30), Vec2{0.22f, 0.0f}.rotated(-5), Vec2{0.3f, 0.0f}.rotated(10),
                   Vec2{0.24f, 0.0f}.rotated(30), Vec2{0.31f, 0.0f}.rotated(45)}),
-        P::ink.withAlpha(0.35f));
-    pen.ink(pen.circle({0.0f, 0.0f}, 0.03f), P::gold);
+        P::inkDeep.withAlpha(0.35f));
+    pen.ink(pen.circle({0.0f, 0.0f}, 0.03f), P::goldRich);
 }
 
 void WeaponPainter::knives(Pen& pen, const FigureLook& look) {
@@ -255,7 +255,7 @@ void WeaponPainter::dagger(Pen& pen, const FigureLook& look) {
                       {0.1f, 0.026f},
                       {0.02f, 0.026f}}),
             blade(pen, look.metal, 0.03f));
-    pen.ink(pen.ellipse({0.01f, 0.0f}, {0.016f, 0.05f}), P::gold);
+    pen.ink(pen.ellipse({0.01f, 0.0f}, {0.016f, 0.05f}), P::goldRich);
 }
 
 void WeaponPainter::claws(Pen& pen, const FigureLook& look) {
@@ -267,7 +267,7 @@ void WeaponPainter::claws(Pen& pen, const FigureLook& look) {
                           {0.06f, y + 0.014f}}),
                 blade(pen, look.metal, 0.03f));
     pen.ink(pen.box({-0.05f, -0.07f}, {0.09f, 0.07f}, 0.02f), P::darker(look.metal, 0.45f));
-    pen.fill(pen.line({-0.03f, 0.0f}, {0.07f, 0.0f}, 0.014f), P::gold);
+    pen.fill(pen.line({-0.03f, 0.0f}, {0.07f, 0.0f}, 0.014f), P::goldRich);
 }
 
 void WeaponPainter::glaive(Pen& pen, const FigureLook& look) {
@@ -282,9 +282,9 @@ void WeaponPainter::glaive(Pen& pen, const FigureLook& look) {
                       {0.7f, 0.05f}}),
             pen.linear({0.9f, 0.28f}, {0.8f, -0.06f}, bladeLight(look.metal), P::darker(look.metal, 0.3f)));
     pen.fill(pen.line({0.74f, 0.0f}, {0.95f, 0.2f}, 0.012f), P::darker(look.metal, 0.4f));
-    pen.ink(pen.circle({0.7f, 0.0f}, 0.05f), P::gold);
+    pen.ink(pen.circle({0.7f, 0.0f}, 0.05f), P::goldRich);
     pen.ink(pen.poly({{0.66f, -0.02f}, {0.58f, -0.1f}, {0.52f, -0.12f}, {0.6f, -0.02f}}), look.sash);
-    pen.ink(pen.box({-0.75f, -0.035f}, {-0.66f, 0.035f}, 0.012f), P::gold);
+    pen.ink(pen.box({-0.75f, -0.035f}, {-0.66f, 0.035f}, 0.012f), P::goldRich);
 }
 
 void WeaponPainter::beads(Pen& pen, const FigureLook& look) {
@@ -295,7 +295,7 @@ void WeaponPainter::beads(Pen& pen, const FigureLook& look) {
         at.y *= 0.7f;
         pen.ink(pen.circle(at, 0.03f), i % 4 == 0 ? look.metal : Color::hex(0x6B3A1F));
     }
-    pen.ink(pen.circle({0.39f, 0.0f}, 0.04f), P::gold);
+    pen.ink(pen.circle({0.39f, 0.0f}, 0.04f), P::goldRich);
     pen.ink(pen.poly({{0.41f, 0.0f}, {0.47f, -0.06f}, {0.48f, 0.06f}}), look.sash);
 }
 
