@@ -13,6 +13,10 @@ namespace scene {
 // as the battle asks for it. Ground circles are flattened into the slant of the arena.
 class EffectArt {
 public:
+    struct Figures {
+        std::shared_ptr<engine::ArmatureData> born, dead, roleHit, danBomb, hand, strike;
+    };
+
     EffectArt(const EffectSprites& sprites, engine::SpritePtr shadow)
         : s_(sprites), shadow_(std::move(shadow)) {}
 
@@ -28,6 +32,8 @@ public:
     std::shared_ptr<engine::ArmatureData> hand() const;
     // "chx": a blade of light plunges onto a foe and cuts across it.
     std::shared_ptr<engine::ArmatureData> strike() const;
+    // Every one of them.
+    Figures figures() const { return {born(), dead(), roleHit(), danBomb(), hand(), strike()}; }
 
 private:
     EffectSprites s_;

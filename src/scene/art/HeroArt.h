@@ -13,7 +13,15 @@ namespace scene {
 // his heal.
 class HeroArt {
 public:
+    struct Figures {
+        std::shared_ptr<engine::ArmatureData> figure;  // "dj" and "xz"
+        std::shared_ptr<engine::ArmatureData> heal;    // "jiaxue"
+    };
+
     static FigureLook look();
+    static Figures paint(ArtBook& book, const engine::SpritePtr& shadow) {
+        return {hero(book, shadow), heal(book)};
+    }
     // "dj" and "xz", both looping; facing right.
     static std::shared_ptr<engine::ArmatureData> hero(ArtBook& book, const engine::SpritePtr& shadow);
     // "jiaxue", once: a jade column of light with rising motes, round the hero's feet.

@@ -48,15 +48,15 @@ engine::GameObject* makeShot(engine::Scene& scene, const Shot& shot) {
 
 void ShotTemplates::build(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
     const engine::Color plain = engine::Color::white();
-    const auto& darts = art.enemyBullets;  // cinnabar, violet, ice, poison, amber
+    const auto& darts = art.shots.enemyBullets;  // cinnabar, violet, ice, poison, amber
     game.enemy_bullet2 = makeShot(scene, {"enemy_bullet2", 102, darts[0], Order::kShot, plain});
     game.enemy_bullet22 = makeShot(scene, {"enemy_bullet22", 102, darts[2], Order::kShot, plain});
     game.enemy_bullet32 = makeShot(scene, {"enemy_bullet32", 102, darts[3], Order::kShot, plain});
     game.enemy_bullet12 =
-        makeShot(scene, {"enemy_bullet12", 112, art.poisonCloud, Order::kGroundMark, plain});
+        makeShot(scene, {"enemy_bullet12", 112, art.markers.poisonCloud, Order::kGroundMark, plain});
     game.enemy_bullet5 =
-        makeShot(scene, {"enemy_bullet5", 105, art.poisonCloud, Order::kGroundMark, kMiasma});
-    game.boss_bullet2 = makeShot(scene, {"boss_bullet2", 110, art.bossShot, Order::kShot, plain});
+        makeShot(scene, {"enemy_bullet5", 105, art.markers.poisonCloud, Order::kGroundMark, kMiasma});
+    game.boss_bullet2 = makeShot(scene, {"boss_bullet2", 110, art.shots.bossShot, Order::kShot, plain});
 }
 
 }  // namespace scene
