@@ -1,5 +1,6 @@
-// Compares two pictures of one size: prints the largest difference of any channel (0..255) and how
-// many pixels differ at all; with a third argument writes where they differ, magnified. Exits 0 when
+// Compares two pictures of one size: prints the largest difference of any channel (0..255), the
+// largest as seen (colour times alpha, so the colour of a clear pixel counts for nothing) and how many
+// pixels differ as seen; with a third argument writes where they differ as seen, magnified. Exits 0 when
 // identical, 1 when they differ, 2 when they cannot be read or differ in size.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -25,6 +26,10 @@ const Uint8* at(const SDL_Surface* s, int x, int y) {
     return static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
 }
 
+int seen(const Uint8* p, int channel) {
+    return channel == 3 ? p[3] : (p[channel] * p[3] + 127) / 255;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,14 +44,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     SDL_Surface* diff = SDL_CreateRGBSurfaceWithFormat(0, a->w, a->h, 32, SDL_PIXELFORMAT_RGBA32);
-    int largest = 0;
+    int largest = 0, largestSeen = 0;
     long differing = 0;
     for (int y = 0; y < a->h; ++y) {
         for (int x = 0; x < a->w; ++x) {
             int worst = 0;
-            for (int c = 0; c < 4; ++c)
-                worst = std::max(worst, std::abs(at(a, x, y)[c] - at(b, x, y)[c]));
-            largest = std::max(largest, worst);
+            for (int c = 0; c < 4; ++c) {
+                largest = std::max(largest, std::abs(at(a, x, y)[c] - at(b, x, y)[c]));
+                worst = std::max(worst, std::abs(seen(at(a, x, y), c) - seen(at(b, x, y), c)));
+            }
+            largestSeen = std::max(largestSeen, worst);
             differing += worst > 0 ? 1 : 0;
             auto* d = static_cast<Uint8*>(diff->pixels) + y * diff->pitch + x * 4;
             Uint8 v = static_cast<Uint8>(std::min(255, worst * 32));
@@ -55,7 +62,8 @@ int main(int argc, char** argv) {
             d[3] = 255;
         }
     }
-    std::printf("%s: largest %d, %ld pixels differ\n", argv[2], largest, differing);
+    std::printf("%s: largest %d, as seen %d, %ld pixels differ as seen\n", argv[2], largest, largestSeen,
+                differing);
     if (argc == 4 && differing > 0) IMG_SavePNG(diff, argv[3]);
     SDL_FreeSurface(diff);
     SDL_FreeSurface(a);

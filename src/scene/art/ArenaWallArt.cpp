@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "battle/ArenaEdge.h"
+#include "engine/render/Painter.h"
 #include "scene/art/Palette.h"
-#include "scene/art/Rasterizer.h"
 
 namespace scene {
 
@@ -77,13 +77,13 @@ constexpr float kPillarEvery = 4.0f;
 constexpr float kStakeWidth = 0.36f;
 constexpr float kSideCap = 0.55f;  // the cap's width seen from above
 
-void shadeBelow(Rasterizer& p, Rect band, bool downward) {
+void shadeBelow(engine::Painter& p, Rect band, bool downward) {
     const Vec2 from{band.x, downward ? band.y : band.y + band.h};
     const Vec2 to{band.x, downward ? band.y + band.h : band.y};
     p.fill(Shape::rect(band), engine::Paint::linear(from, to, P::castShadow, P::castShadow.withAlpha(0.0f)));
 }
 
-void tiledWall(Rasterizer& p, const Frame& f, const WallLook& look, float foot, float top) {
+void tiledWall(engine::Painter& p, const Frame& f, const WallLook& look, float foot, float top) {
     const float capTop = top - kCapHeight * f.scale;
     p.fill(Shape::rect({0, top, f.width, foot - top}), look.face);
     for (float y = foot - 0.38f * f.scale; y > top + 2.0f; y -= 0.38f * f.scale)  // courses
@@ -106,7 +106,7 @@ void tiledWall(Rasterizer& p, const Frame& f, const WallLook& look, float foot, 
     }
 }
 
-void palisade(Rasterizer& p, const Frame& f, const WallLook& look, float foot, float top) {
+void palisade(engine::Painter& p, const Frame& f, const WallLook& look, float foot, float top) {
     const float w = kStakeWidth * f.scale;
     for (float x = 0.0f, i = 0.0f; x < f.width + w; x += w, i += 1.0f) {
         const float tip = top - kCapHeight * f.scale * (0.7f + 0.3f * (static_cast<int>(i) % 3 == 1));
@@ -126,7 +126,7 @@ void palisade(Rasterizer& p, const Frame& f, const WallLook& look, float foot, f
 }
 
 // The front wall along the top, its foot on the rim.
-void topWall(Rasterizer& p, const Frame& f, const WallLook& look) {
+void topWall(engine::Painter& p, const Frame& f, const WallLook& look) {
     const float foot = f.py(ArenaEdge::kInsideTop);
     const float top = foot - kFaceHeight * f.scale;
     p.fill(Shape::rect({0, 0, f.width, foot}), look.beyond);
@@ -141,7 +141,7 @@ void topWall(Rasterizer& p, const Frame& f, const WallLook& look) {
 }
 
 // The wall's cap seen from above, down a side or along the bottom; `inner` is the rim's line.
-void capFromAbove(Rasterizer& p, const WallLook& look, Rect band, bool vertical) {
+void capFromAbove(engine::Painter& p, const WallLook& look, Rect band, bool vertical) {
     p.fill(Shape::rect(band), look.beyond);
     p.fill(Shape::rect(band), look.stakes ? look.face : look.cap);
     const float step = look.stakes ? 9.0f : 6.0f;
@@ -157,7 +157,7 @@ void capFromAbove(Rasterizer& p, const WallLook& look, Rect band, bool vertical)
     if (look.snow) p.fill(Shape::rect(band), Color::hex(0xF4F8FC, 0.45f));
 }
 
-void sides(Rasterizer& p, const Frame& f, const WallLook& look) {
+void sides(engine::Painter& p, const Frame& f, const WallLook& look) {
     const float left = f.px(-ArenaEdge::kInsideHalfWidth), right = f.px(ArenaEdge::kInsideHalfWidth);
     const float bottom = f.py(ArenaEdge::kInsideBottom), top = f.py(ArenaEdge::kInsideTop);
     const float cap = kSideCap * f.scale;
@@ -176,12 +176,11 @@ void sides(Rasterizer& p, const Frame& f, const WallLook& look) {
 
 }  // namespace
 
-void ArenaWallArt::paint(engine::Texture& ground, int stage, float pixelsPerUnit) {
+void ArenaWallArt::paint(engine::Painter& ground, int stage, float pixelsPerUnit) {
     const Frame f{pixelsPerUnit, static_cast<float>(ground.width()), static_cast<float>(ground.height())};
-    Rasterizer p(ground, {0, 0, f.width, f.height});
     const WallLook look = lookOf(stage);
-    sides(p, f, look);
-    topWall(p, f, look);
+    sides(ground, f, look);
+    topWall(ground, f, look);
 }
 
 }  // namespace scene

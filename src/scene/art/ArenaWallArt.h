@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Texture.h"
+#include "engine/render/Painter.h"
 
 namespace scene {
 
@@ -12,7 +12,7 @@ namespace scene {
 class ArenaWallArt {
 public:
     // `ground` is the half-size ground image of GroundArt, `pixelsPerUnit` its scale.
-    static void paint(engine::Texture& ground, int stage, float pixelsPerUnit);
+    static void paint(engine::Painter& ground, int stage, float pixelsPerUnit);
 };
 
 }  // namespace scene

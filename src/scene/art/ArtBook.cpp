@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-#include "scene/art/Rasterizer.h"
+#include "engine/render/Painter.h"
 
 namespace scene {
 
@@ -45,10 +45,13 @@ SpritePtr ArtBook::paint(std::string name, Rect box, float pixelsPerUnit,
     std::optional<Cell> cell = allocate(width, height);
     assert(cell && "the battle art outgrew its atlases");
     if (!cell) return nullptr;
-    Rasterizer raster(*cell->texture, cell->region);
+    engine::Painter painter(width, height);
     Vec2 origin{-box.x * scale, (box.y + box.h) * scale};
-    Pen pen(raster, origin, scale);
+    Pen pen(painter, origin, scale);
     art(pen);
+    // As painted: the figures' faint edges keep their colour, as they always have.
+    painter.writeTo(*cell->texture, static_cast<int>(cell->region.x), static_cast<int>(cell->region.y),
+                    engine::Painter::Edges::AsPainted);
     Vec2 pivot{origin.x / static_cast<float>(width), 1.0f - origin.y / static_cast<float>(height)};
     return makeSprite(*cell, std::move(name), pivot, pixelsPerUnit);
 }

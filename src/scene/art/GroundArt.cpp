@@ -7,11 +7,11 @@
 
 #include "battle/ArenaEdge.h"
 #include "engine/RandomGenerator.h"
+#include "engine/render/Painter.h"
 #include "scene/art/ArenaWallArt.h"
 #include "scene/art/NoiseField.h"
 #include "scene/art/Palette.h"
 #include "scene/art/Paving.h"
-#include "scene/art/Rasterizer.h"
 #include "scene/art/ValueNoise.h"
 
 namespace scene {
@@ -188,7 +188,7 @@ void write(const Row& row, uint8_t* out, const std::vector<float>& fadeX, float 
 using Scatter = std::function<Vec2()>;
 using Draw = std::function<float(float, float)>;
 
-void pebbles(Rasterizer& p, const Scatter& spot, const Draw& rand, int stage) {
+void pebbles(engine::Painter& p, const Scatter& spot, const Draw& rand, int stage) {
     for (int i = 0; i < 40; ++i) {
         Vec2 at = spot();
         float r = rand(2.0f, 5.0f);
@@ -199,7 +199,7 @@ void pebbles(Rasterizer& p, const Scatter& spot, const Draw& rand, int stage) {
         p.fill(Shape::ellipse(spot(), {rand(18.0f, 34.0f), rand(8.0f, 14.0f)}), Color::hex(0x1A1210, 0.12f));
 }
 
-void mountainPass(Rasterizer& p, const Scatter& spot, const Draw& rand) {
+void mountainPass(engine::Painter& p, const Scatter& spot, const Draw& rand) {
     for (int i = 0; i < 30; ++i) {  // tufts of grass
         Vec2 at = spot();
         for (int blade = -2; blade <= 2; ++blade)
@@ -213,7 +213,7 @@ void mountainPass(Rasterizer& p, const Scatter& spot, const Draw& rand) {
     }
 }
 
-void snowCourt(Rasterizer& p, const Scatter& spot, const Draw& rand) {
+void snowCourt(engine::Painter& p, const Scatter& spot, const Draw& rand) {
     for (int i = 0; i < 6; ++i) {  // cracks in the ice
         Vec2 a = spot();
         Vec2 b = a + Vec2{rand(-30.0f, 30.0f), rand(-16.0f, 16.0f)};
@@ -225,14 +225,14 @@ void snowCourt(Rasterizer& p, const Scatter& spot, const Draw& rand) {
         p.fill(Shape::ellipse(spot(), {rand(20.0f, 36.0f), rand(8.0f, 12.0f)}), Color::hex(0xBFE6FF, 0.35f));
 }
 
-void templeCourt(Rasterizer& p, const Scatter& spot) {
+void templeCourt(engine::Painter& p, const Scatter& spot) {
     for (int i = 0; i < 45; ++i) {  // fallen leaves
         Color leaf = i % 3 == 0 ? P::cinnabarBright : (i % 3 == 1 ? P::goldRich : Color::hex(0xC06A2A));
         p.fill(Shape::ellipse(spot(), {3.5f, 2.0f}), leaf.withAlpha(0.85f));
     }
 }
 
-void poisonedClay(Rasterizer& p, const Scatter& spot, const Draw& rand) {
+void poisonedClay(engine::Painter& p, const Scatter& spot, const Draw& rand) {
     for (int i = 0; i < 7; ++i) {  // poison puddles
         Vec2 at = spot();
         Vec2 r{rand(14.0f, 26.0f), rand(6.0f, 10.0f)};
@@ -322,8 +322,10 @@ std::vector<engine::SpritePtr> GroundArt::paint(ArtBook& book) {
     engine::Texture image(kWidth, kHeight);
     for (int stage = 0; stage < 4; ++stage) {
         lay(image, style(stage));
-        decorate(image, stage);
-        ArenaWallArt::paint(image, stage, kPixelsPerUnit);
+        engine::Painter over(image);
+        decorate(over, stage);
+        ArenaWallArt::paint(over, stage, kPixelsPerUnit);
+        over.writeTo(image, 0, 0, engine::Painter::Edges::AsPainted);
         grounds.push_back(book.add(image, "ground_" + std::to_string(stage), {0.5f, 0.5f}, kPixelsPerUnit));
     }
     return grounds;
@@ -360,11 +362,10 @@ void GroundArt::lay(engine::Texture& image, const GroundStyle& s) {
     }
 }
 
-void GroundArt::decorate(engine::Texture& image, int stage) {
-    Rasterizer p(image, {0, 0, static_cast<float>(image.width()), static_cast<float>(image.height())});
+void GroundArt::decorate(engine::Painter& p, int stage) {
     engine::RandomGenerator rng(static_cast<uint32_t>(1000 + stage));
     Draw rand = [&rng](float lo, float hi) { return lo + (hi - lo) * static_cast<float>(rng.nextDouble()); };
-    const float w = static_cast<float>(image.width()), h = static_cast<float>(image.height());
+    const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
     Scatter spot = [&]() { return Vec2{rand(30.0f, w - 30.0f), rand(30.0f, h - 30.0f)}; };
     pebbles(p, spot, rand, stage);
     switch (stage) {

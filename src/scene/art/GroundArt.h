@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "scene/art/ArtBook.h"
@@ -23,7 +24,7 @@ public:
 
 private:
     static void lay(engine::Texture& image, const GroundStyle& style);
-    static void decorate(engine::Texture& image, int stage);
+    static void decorate(engine::Painter& ground, int stage);
 };
 
 }  // namespace scene

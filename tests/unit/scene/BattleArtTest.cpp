@@ -11,10 +11,8 @@
 #include "engine/Scene.h"
 #include "engine/anim/Armature.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Painter.h"
 #include "engine/render/RenderContext.h"
 #include "scene/BattleArt.h"
-#include "scene/art/Rasterizer.h"
 
 using namespace engine;
 using scene::BattleArt;
@@ -266,61 +264,4 @@ TEST(BattleArt, TheHeroFacesRightAndEveryFoeFacesLeftUnmirrored) {
     for (const auto* group : {&a.foes.enemies, &a.foes.elites, &a.foes.bosses})
         for (size_t i = 0; i < group->size(); ++i)
             EXPECT_LT(frontArmX((*group)[i]), 0.0f) << i;
-}
-
-// The battle art skips whole blocks of pixels that lie far from a shape's edge; what it paints must
-// still match the engine's painter, which visits every pixel.
-TEST(BattleArtRasterizer, PaintsWhatTheEnginePainterPaints) {
-    struct Case {
-        const char* what;
-        Shape shape;
-    };
-    const Case cases[] = {
-        {"circle", Shape::circle({60, 50}, 37.3f)},
-        {"flat ellipse", Shape::ellipse({64, 60}, {55, 9})},
-        {"tall ellipse", Shape::ellipse({50, 64}, {12, 50})},
-        {"ring", Shape::ring({64, 64}, 30, 44)},
-        {"rounded box", Shape::roundedRect({10, 20, 100, 70}, 14)},
-        {"segment", Shape::segment({8, 100}, {118, 14}, 9)},
-        {"concave polygon", Shape::polygon({{10, 10}, {118, 20}, {60, 50}, {110, 118}, {14, 100}})},
-    };
-    const std::vector<Vec2> concave{{10, 10}, {118, 20}, {60, 50}, {110, 118}, {14, 100}};
-    const Paint paint = Paint::linear({0, 0}, {128, 128}, Color::hex(0xC0352B), Color::hex(0x3FA58A, 0.6f));
-    for (const Case& c : cases) {
-        for (int op = 0; op < 5; ++op) {
-            SCOPED_TRACE(std::string(c.what) + " op " + std::to_string(op));
-            Texture expected(128, 128), actual(128, 128);
-            Painter painter(expected);
-            scene::Rasterizer raster(actual, {0, 0, 128, 128});
-            bool polygon = std::string(c.what) == "concave polygon";
-            scene::Outline outline = polygon ? scene::Outline::polygon(concave) : scene::Outline(c.shape);
-            switch (op) {
-                case 0:
-                    painter.fill(c.shape, paint);
-                    raster.fill(outline, paint);
-                    break;
-                case 1:
-                    painter.stroke(c.shape, 3.5f, paint);
-                    raster.stroke(outline, 3.5f, paint);
-                    break;
-                case 2:
-                    painter.glow(c.shape, 12, paint);
-                    raster.glow(outline, 12, paint);
-                    break;
-                case 3:
-                    painter.shadow(c.shape, {3, 4}, 6, Color::hex(0x101010, 0.5f));
-                    raster.shadow(outline, {3, 4}, 6, Color::hex(0x101010, 0.5f));
-                    break;
-                case 4:
-                    painter.fill(c.shape, paint);
-                    painter.stroke(c.shape, 2.5f, Color::hex(0x1A1614));
-                    raster.ink(outline, paint, 2.5f, Color::hex(0x1A1614));
-                    break;
-            }
-            int worst = 0;
-            for (size_t i = 0; i < expected.pixels().size(); ++i)
-                worst = std::max(worst, std::abs(expected.pixels()[i] - actual.pixels()[i]));
-            EXPECT_LE(worst, 2);
-        }
-    }
 }
