@@ -1,6 +1,7 @@
 #include "scene/art/EnemyLooks.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "scene/art/Palette.h"
 
@@ -15,250 +16,264 @@ using P = Palette;
 
 namespace {
 
-FigureLook base(const char* name, float height, float girth, Garment garment, Headgear headgear,
-                Weapon weapon, Attack attack) {
-    FigureLook l;
-    l.name = name;
-    l.height = height;
-    l.girth = girth;
-    l.garment = garment;
-    l.headgear = headgear;
-    l.weapon = weapon;
-    l.attack = attack;
-    l.walkSeconds = 0.55f + 0.2f * (girth - 1.0f);
-    l.stride = 26.0f - 8.0f * (girth - 1.0f);
-    return l;
+// A colour the row leaves as FigureLook has it.
+constexpr Color kKeep{-1.0f, -1.0f, -1.0f, -1.0f};
+
+constexpr Color hex(uint32_t rgb) {
+    return Color::hex(rgb);
 }
 
-void robe(FigureLook& l, uint32_t lit, uint32_t shade, uint32_t trim, uint32_t sash) {
-    l.robe = Color::hex(lit);
-    l.robeShade = Color::hex(shade);
-    l.trim = Color::hex(trim);
-    l.sash = Color::hex(sash);
-}
+enum Feature : unsigned {
+    kBeard = 1u << 0,
+    kFurCollar = 1u << 1,
+    kShoulderPads = 1u << 2,
+    kBeads = 1u << 3,
+    kCape = 1u << 4,
+    kGlowingEyes = 1u << 5,
+};
+
+struct Colours {
+    Color robe, robeShade, trim, sash, trousers, boots;
+    Color skin, hair, hat, metal, plate, cloak, eyes;  // kKeep where the default serves
+};
+
+struct Row {
+    const char* name;
+    float height;
+    float girth;
+    Garment garment;
+    Headgear headgear;
+    Weapon weapon;
+    Attack attack;
+    Colours colours;
+    unsigned features;
+};
+
+// By index = kind + 3 x stage: bandits, the snow sect, temple monks, the poison cult.
+constexpr Row kEnemies[EnemyLooks::kStages * EnemyLooks::kKindsPerStage] = {
+    {"bandit",
+     1.55f,
+     1.05f,
+     Garment::Tunic,
+     Headgear::Bandana,
+     Weapon::Saber,
+     Attack::Slash,
+     {hex(0x93603A), hex(0x5E3A20), hex(0x3B2A1A), hex(0xA33A22), hex(0x6B5B45), hex(0x3A2A1E), kKeep, kKeep,
+      hex(0xB8432B), kKeep, kKeep, kKeep, kKeep},
+     0},
+    {"bandit_brute",
+     1.75f,
+     1.45f,
+     Garment::Tunic,
+     Headgear::Bald,
+     Weapon::Club,
+     Attack::Slam,
+     {hex(0x6E7A42), hex(0x414A26), hex(0x2E2A1C), hex(0x7A4A26), hex(0x5A4A38), hex(0x2E2218), hex(0xD9A57A),
+      hex(0x3A2A1E), kKeep, hex(0x9AA0A6), kKeep, kKeep, kKeep},
+     kBeard | kFurCollar},
+    {"bandit_thrower",
+     1.55f,
+     0.9f,
+     Garment::Tunic,
+     Headgear::StrawHat,
+     Weapon::Knives,
+     Attack::Cast,
+     {hex(0xC8923E), hex(0x8A5E26), hex(0x4A3520), hex(0x6E3B1E), hex(0x7A6A50), hex(0x3A2A1E), kKeep, kKeep,
+      hex(0xD8B56A), kKeep, kKeep, kKeep, kKeep},
+     0},
+    {"snow_disciple",
+     1.6f,
+     1.0f,
+     Garment::LongRobe,
+     Headgear::FurHat,
+     Weapon::Sword,
+     Attack::Slash,
+     {hex(0xEEF6FB), hex(0xA9C4D8), hex(0x4F86B8), hex(0x2F5E8E), hex(0xC9D8E4), hex(0x2B3A4C), kKeep, kKeep,
+      hex(0xF0F4F8), P::ice, kKeep, kKeep, kKeep},
+     0},
+    {"snow_guard",
+     1.72f,
+     1.3f,
+     Garment::Armour,
+     Headgear::Helmet,
+     Weapon::Spear,
+     Attack::Thrust,
+     {hex(0x5C86AE), hex(0x34506E), hex(0x23384E), hex(0x2F5E8E), hex(0x3E5068), hex(0x1E2836), kKeep, kKeep,
+      hex(0x2F5E8E), hex(0xC4D2DE), hex(0xC4D2DE), kKeep, kKeep},
+     kFurCollar | kShoulderPads},
+    {"snow_maiden",
+     1.6f,
+     0.88f,
+     Garment::LongRobe,
+     Headgear::Veil,
+     Weapon::Fan,
+     Attack::Cast,
+     {hex(0xD6ECF8), hex(0x8FB3CF), hex(0xBFE6FF), hex(0x6FA4CC), hex(0xBFD6E6), hex(0x3E5870), kKeep, kKeep,
+      hex(0xF4FAFF), kKeep, kKeep, kKeep, hex(0x2F5E8E)},
+     0},
+    {"novice_monk",
+     1.5f,
+     1.0f,
+     Garment::MonkRobe,
+     Headgear::Bald,
+     Weapon::Staff,
+     Attack::Slash,
+     {hex(0xEBA23A), hex(0xB06A18), hex(0x8A4A12), hex(0xA8262A), hex(0xD9C9A8), hex(0x4A3020), kKeep, kKeep,
+      kKeep, kKeep, kKeep, kKeep, kKeep},
+     0},
+    {"iron_monk",
+     1.75f,
+     1.45f,
+     Garment::MonkRobe,
+     Headgear::Bald,
+     Weapon::None,
+     Attack::Slam,
+     {hex(0xA8322A), hex(0x6A1C16), hex(0xD9A441), hex(0xD9A441), hex(0x5A2A20), hex(0x2A1A12), hex(0xC98A55),
+      hex(0x2A1E16), kKeep, kKeep, kKeep, kKeep, kKeep},
+     kBeard | kBeads},
+    {"wandering_monk",
+     1.62f,
+     1.05f,
+     Garment::Cloak,
+     Headgear::StrawHat,
+     Weapon::Beads,
+     Attack::Cast,
+     {hex(0x8C7A62), hex(0x54473A), hex(0xE0A040), hex(0xB04A22), hex(0x6A5A48), hex(0x2E241C), kKeep, kKeep,
+      hex(0xC9A560), hex(0xE0C070), kKeep, kKeep, kKeep},
+     0},
+    {"cultist",
+     1.55f,
+     1.0f,
+     Garment::Cloak,
+     Headgear::Hood,
+     Weapon::Dagger,
+     Attack::Slash,
+     {hex(0x74429A), hex(0x3B1F52), hex(0x8BD449), hex(0x3C6E1E), hex(0x3B2A48), hex(0x1E1426), kKeep, kKeep,
+      hex(0x55306E), hex(0xB6E08F), kKeep, kKeep, P::poison},
+     kGlowingEyes},
+    {"scorpion_warrior",
+     1.7f,
+     1.25f,
+     Garment::Armour,
+     Headgear::Helmet,
+     Weapon::Claws,
+     Attack::Slash,
+     {hex(0x4E6A32), hex(0x2C3E1C), hex(0x74429A), hex(0x74429A), hex(0x3A2A48), hex(0x1E1426), kKeep, kKeep,
+      hex(0x8E4AB8), hex(0xA8C08A), hex(0x6F8A4A), kKeep, P::poison},
+     kGlowingEyes | kShoulderPads},
+    {"alchemist",
+     1.6f,
+     1.15f,
+     Garment::LongRobe,
+     Headgear::Bandana,
+     Weapon::Gourd,
+     Attack::Cast,
+     {hex(0xD2AE72), hex(0x8E6E3E), hex(0x74429A), hex(0x4E8C2A), hex(0x8E7A58), hex(0x3A2A1E), kKeep,
+      hex(0x3A3A3A), hex(0x5E8C2E), hex(0x86C040), kKeep, kKeep, kKeep},
+     kBeard},
+};
 
 // A boss is a stage's fighter grown to twice the size, slower and heavier.
-void asBoss(FigureLook& l) {
-    l.walkSeconds = 0.8f;
-    l.stride = 18.0f;
-    l.attackSeconds = 0.85f;
+constexpr Row kBosses[EnemyLooks::kStages] = {
+    {"bandit_king",
+     2.9f,
+     1.5f,
+     Garment::Armour,
+     Headgear::Bandana,
+     Weapon::Glaive,
+     Attack::Slash,
+     {hex(0x8E3A22), hex(0x5A2214), hex(0x3A1E12), hex(0xC9A14A), hex(0x4A3426), hex(0x22160E), kKeep, kKeep,
+      hex(0x2A1A14), kKeep, hex(0xD8B460), hex(0x6A1E14), kKeep},
+     kBeard | kFurCollar | kShoulderPads | kCape},
+    {"snow_matriarch",
+     2.8f,
+     1.25f,
+     Garment::LongRobe,
+     Headgear::Crown,
+     Weapon::Fan,
+     Attack::Cast,
+     {hex(0xF2F8FC), hex(0x9DBBD2), hex(0x9FD8FF), hex(0x35648F), hex(0xBFD6E6), hex(0x2B3A4C), kKeep,
+      hex(0xE6EEF4), kKeep, kKeep, kKeep, hex(0x35648F), P::ice},
+     kGlowingEyes | kFurCollar | kCape},
+    {"temple_abbot",
+     3.0f,
+     1.6f,
+     Garment::MonkRobe,
+     Headgear::Bald,
+     Weapon::Staff,
+     Attack::Slam,
+     {hex(0xF0BA48), hex(0xB07A1E), hex(0x8A4A12), hex(0xB22A26), hex(0xD9C9A8), hex(0x4A3020), hex(0xEBBE80),
+      hex(0xEDEDED), kKeep, kKeep, kKeep, kKeep, kKeep},
+     kBeard | kBeads},
+    {"poison_master",
+     2.9f,
+     1.35f,
+     Garment::Cloak,
+     Headgear::Skull,
+     Weapon::Staff,
+     Attack::Cast,
+     {hex(0x4A2A60), hex(0x24122F), hex(0x8BD449), hex(0x3C6E1E), hex(0x2E2038), hex(0x160E1C), kKeep, kKeep,
+      hex(0x5A3474), kKeep, kKeep, hex(0x2E6A2A), P::poison},
+     kGlowingEyes | kCape},
+};
+
+constexpr float kBossWalkSeconds = 0.8f;
+constexpr float kBossStride = 18.0f;
+constexpr float kBossAttackSeconds = 0.85f;
+
+void keepOr(Color& field, Color given) {
+    if (given.a >= 0.0f) field = given;
+}
+
+FigureLook lookOf(const Row& row) {
+    FigureLook l;
+    l.name = row.name;
+    l.height = row.height;
+    l.girth = row.girth;
+    l.garment = row.garment;
+    l.headgear = row.headgear;
+    l.weapon = row.weapon;
+    l.attack = row.attack;
+    // Heavier fighters walk slower with shorter strides.
+    l.walkSeconds = 0.55f + 0.2f * (row.girth - 1.0f);
+    l.stride = 26.0f - 8.0f * (row.girth - 1.0f);
+    const Colours& c = row.colours;
+    l.robe = c.robe;
+    l.robeShade = c.robeShade;
+    l.trim = c.trim;
+    l.sash = c.sash;
+    l.trousers = c.trousers;
+    l.boots = c.boots;
+    for (auto [field, given] : {std::pair{&l.skin, c.skin},
+                                {&l.hair, c.hair},
+                                {&l.hat, c.hat},
+                                {&l.metal, c.metal},
+                                {&l.plate, c.plate},
+                                {&l.cloak, c.cloak},
+                                {&l.eyes, c.eyes}})
+        keepOr(*field, given);
+    l.beard = (row.features & kBeard) != 0;
+    l.furCollar = (row.features & kFurCollar) != 0;
+    l.shoulderPads = (row.features & kShoulderPads) != 0;
+    l.beads = (row.features & kBeads) != 0;
+    l.cape = (row.features & kCape) != 0;
+    l.glowingEyes = (row.features & kGlowingEyes) != 0;
+    return l;
 }
 
 }  // namespace
 
 FigureLook EnemyLooks::enemy(int index) {
-    int stage = (index / kKindsPerStage) % kStages;
-    int kind = index % kKindsPerStage;
-    switch (stage) {
-        case 0:
-            return bandits(kind);
-        case 1:
-            return snowSect(kind);
-        case 2:
-            return monks(kind);
-        default:
-            return poisonCult(kind);
-    }
-}
-
-FigureLook EnemyLooks::bandits(int kind) {
-    if (kind == 0) {
-        FigureLook l =
-            base("bandit", 1.55f, 1.05f, Garment::Tunic, Headgear::Bandana, Weapon::Saber, Attack::Slash);
-        robe(l, 0x93603A, 0x5E3A20, 0x3B2A1A, 0xA33A22);
-        l.trousers = Color::hex(0x6B5B45);
-        l.boots = Color::hex(0x3A2A1E);
-        l.hat = Color::hex(0xB8432B);
-        return l;
-    }
-    if (kind == 1) {
-        FigureLook l =
-            base("bandit_brute", 1.75f, 1.45f, Garment::Tunic, Headgear::Bald, Weapon::Club, Attack::Slam);
-        robe(l, 0x6E7A42, 0x414A26, 0x2E2A1C, 0x7A4A26);
-        l.skin = Color::hex(0xD9A57A);
-        l.trousers = Color::hex(0x5A4A38);
-        l.boots = Color::hex(0x2E2218);
-        l.hair = Color::hex(0x3A2A1E);
-        l.metal = Color::hex(0x9AA0A6);
-        l.beard = true;
-        l.furCollar = true;
-        return l;
-    }
-    FigureLook l =
-        base("bandit_thrower", 1.55f, 0.9f, Garment::Tunic, Headgear::StrawHat, Weapon::Knives, Attack::Cast);
-    robe(l, 0xC8923E, 0x8A5E26, 0x4A3520, 0x6E3B1E);
-    l.trousers = Color::hex(0x7A6A50);
-    l.boots = Color::hex(0x3A2A1E);
-    l.hat = Color::hex(0xD8B56A);
-    return l;
-}
-
-FigureLook EnemyLooks::snowSect(int kind) {
-    if (kind == 0) {
-        FigureLook l = base("snow_disciple", 1.6f, 1.0f, Garment::LongRobe, Headgear::FurHat, Weapon::Sword,
-                            Attack::Slash);
-        robe(l, 0xEEF6FB, 0xA9C4D8, 0x4F86B8, 0x2F5E8E);
-        l.hat = Color::hex(0xF0F4F8);
-        l.trousers = Color::hex(0xC9D8E4);
-        l.boots = Color::hex(0x2B3A4C);
-        l.metal = P::ice;
-        return l;
-    }
-    if (kind == 1) {
-        FigureLook l =
-            base("snow_guard", 1.72f, 1.3f, Garment::Armour, Headgear::Helmet, Weapon::Spear, Attack::Thrust);
-        robe(l, 0x5C86AE, 0x34506E, 0x23384E, 0x2F5E8E);
-        l.metal = Color::hex(0xC4D2DE);
-        l.plate = Color::hex(0xC4D2DE);
-        l.hat = Color::hex(0x2F5E8E);
-        l.trousers = Color::hex(0x3E5068);
-        l.boots = Color::hex(0x1E2836);
-        l.furCollar = true;
-        l.shoulderPads = true;
-        return l;
-    }
-    FigureLook l =
-        base("snow_maiden", 1.6f, 0.88f, Garment::LongRobe, Headgear::Veil, Weapon::Fan, Attack::Cast);
-    robe(l, 0xD6ECF8, 0x8FB3CF, 0xBFE6FF, 0x6FA4CC);
-    l.hat = Color::hex(0xF4FAFF);
-    l.trousers = Color::hex(0xBFD6E6);
-    l.boots = Color::hex(0x3E5870);
-    l.eyes = Color::hex(0x2F5E8E);
-    return l;
-}
-
-FigureLook EnemyLooks::monks(int kind) {
-    if (kind == 0) {
-        FigureLook l =
-            base("novice_monk", 1.5f, 1.0f, Garment::MonkRobe, Headgear::Bald, Weapon::Staff, Attack::Slash);
-        robe(l, 0xEBA23A, 0xB06A18, 0x8A4A12, 0xA8262A);
-        l.trousers = Color::hex(0xD9C9A8);
-        l.boots = Color::hex(0x4A3020);
-        return l;
-    }
-    if (kind == 1) {
-        FigureLook l =
-            base("iron_monk", 1.75f, 1.45f, Garment::MonkRobe, Headgear::Bald, Weapon::None, Attack::Slam);
-        robe(l, 0xA8322A, 0x6A1C16, 0xD9A441, 0xD9A441);
-        l.skin = Color::hex(0xC98A55);
-        l.hair = Color::hex(0x2A1E16);
-        l.trousers = Color::hex(0x5A2A20);
-        l.boots = Color::hex(0x2A1A12);
-        l.beard = true;
-        l.beads = true;
-        return l;
-    }
-    FigureLook l =
-        base("wandering_monk", 1.62f, 1.05f, Garment::Cloak, Headgear::StrawHat, Weapon::Beads, Attack::Cast);
-    robe(l, 0x8C7A62, 0x54473A, 0xE0A040, 0x8A4A12);
-    l.hat = Color::hex(0xC9A560);
-    l.metal = Color::hex(0xE0C070);
-    l.sash = Color::hex(0xB04A22);
-    l.trousers = Color::hex(0x6A5A48);
-    l.boots = Color::hex(0x2E241C);
-    return l;
-}
-
-FigureLook EnemyLooks::poisonCult(int kind) {
-    if (kind == 0) {
-        FigureLook l =
-            base("cultist", 1.55f, 1.0f, Garment::Cloak, Headgear::Hood, Weapon::Dagger, Attack::Slash);
-        robe(l, 0x74429A, 0x3B1F52, 0x8BD449, 0x3C6E1E);
-        l.hat = Color::hex(0x55306E);
-        l.eyes = P::poison;
-        l.glowingEyes = true;
-        l.metal = Color::hex(0xB6E08F);
-        l.trousers = Color::hex(0x3B2A48);
-        l.boots = Color::hex(0x1E1426);
-        return l;
-    }
-    if (kind == 1) {
-        FigureLook l = base("scorpion_warrior", 1.7f, 1.25f, Garment::Armour, Headgear::Helmet, Weapon::Claws,
-                            Attack::Slash);
-        robe(l, 0x4E6A32, 0x2C3E1C, 0x74429A, 0x74429A);
-        l.metal = Color::hex(0xA8C08A);
-        l.plate = Color::hex(0x6F8A4A);
-        l.hat = Color::hex(0x8E4AB8);
-        l.trousers = Color::hex(0x3A2A48);
-        l.boots = Color::hex(0x1E1426);
-        l.eyes = P::poison;
-        l.glowingEyes = true;
-        l.shoulderPads = true;
-        return l;
-    }
-    FigureLook l =
-        base("alchemist", 1.6f, 1.15f, Garment::LongRobe, Headgear::Bandana, Weapon::Gourd, Attack::Cast);
-    robe(l, 0xD2AE72, 0x8E6E3E, 0x74429A, 0x4E8C2A);
-    l.hat = Color::hex(0x5E8C2E);
-    l.metal = Color::hex(0x86C040);
-    l.beard = true;
-    l.hair = Color::hex(0x3A3A3A);
-    l.trousers = Color::hex(0x8E7A58);
-    l.boots = Color::hex(0x3A2A1E);
-    return l;
+    constexpr int kCount = kStages * kKindsPerStage;
+    return lookOf(kEnemies[((index % kCount) + kCount) % kCount]);
 }
 
 FigureLook EnemyLooks::boss(int stage) {
-    switch (stage % kStages) {
-        case 0: {
-            FigureLook l = base("bandit_king", 2.9f, 1.5f, Garment::Armour, Headgear::Bandana, Weapon::Glaive,
-                                Attack::Slash);
-            robe(l, 0x8E3A22, 0x5A2214, 0x3A1E12, 0xC9A14A);
-            l.plate = Color::hex(0xD8B460);
-            l.hat = Color::hex(0x2A1A14);
-            l.cloak = Color::hex(0x6A1E14);
-            l.trousers = Color::hex(0x4A3426);
-            l.boots = Color::hex(0x22160E);
-            l.beard = true;
-            l.furCollar = true;
-            l.shoulderPads = true;
-            l.cape = true;
-            asBoss(l);
-            return l;
-        }
-        case 1: {
-            FigureLook l = base("snow_matriarch", 2.8f, 1.25f, Garment::LongRobe, Headgear::Crown,
-                                Weapon::Fan, Attack::Cast);
-            robe(l, 0xF2F8FC, 0x9DBBD2, 0x9FD8FF, 0x35648F);
-            l.hair = Color::hex(0xE6EEF4);
-            l.cloak = Color::hex(0x35648F);
-            l.eyes = P::ice;
-            l.glowingEyes = true;
-            l.trousers = Color::hex(0xBFD6E6);
-            l.boots = Color::hex(0x2B3A4C);
-            l.furCollar = true;
-            l.cape = true;
-            asBoss(l);
-            return l;
-        }
-        case 2: {
-            FigureLook l = base("temple_abbot", 3.0f, 1.6f, Garment::MonkRobe, Headgear::Bald, Weapon::Staff,
-                                Attack::Slam);
-            robe(l, 0xF0BA48, 0xB07A1E, 0x8A4A12, 0xB22A26);
-            l.skin = Color::hex(0xEBBE80);
-            l.hair = Color::hex(0xEDEDED);
-            l.trousers = Color::hex(0xD9C9A8);
-            l.boots = Color::hex(0x4A3020);
-            l.beard = true;
-            l.beads = true;
-            asBoss(l);
-            return l;
-        }
-        default: {
-            FigureLook l = base("poison_master", 2.9f, 1.35f, Garment::Cloak, Headgear::Skull, Weapon::Staff,
-                                Attack::Cast);
-            robe(l, 0x4A2A60, 0x24122F, 0x8BD449, 0x3C6E1E);
-            l.hat = Color::hex(0x5A3474);
-            l.cloak = Color::hex(0x2E6A2A);
-            l.eyes = P::poison;
-            l.glowingEyes = true;
-            l.trousers = Color::hex(0x2E2038);
-            l.boots = Color::hex(0x160E1C);
-            l.cape = true;
-            asBoss(l);
-            return l;
-        }
-    }
+    FigureLook l = lookOf(kBosses[((stage % kStages) + kStages) % kStages]);
+    l.walkSeconds = kBossWalkSeconds;
+    l.stride = kBossStride;
+    l.attackSeconds = kBossAttackSeconds;
+    return l;
 }
 
 }  // namespace scene

@@ -15,12 +15,6 @@ public:
     // `index` = kind + 3 x stage, as the battle's enemy templates are numbered.
     static FigureLook enemy(int index);
     static FigureLook boss(int stage);
-
-private:
-    static FigureLook bandits(int kind);
-    static FigureLook snowSect(int kind);
-    static FigureLook monks(int kind);
-    static FigureLook poisonCult(int kind);
 };
 
 }  // namespace scene
