@@ -252,69 +252,29 @@ void poisonedClay(engine::Painter& p, const Scatter& spot, const Draw& rand) {
 }  // namespace
 
 GroundStyle GroundArt::style(int stage) {
-    GroundStyle s;
-    switch (stage) {
-        case 0:  // a bandit camp on a mountain pass: trodden earth, scattered flags and grass
-            s.soil = Color::hex(0x86704C);
-            s.soilDark = Color::hex(0x54432C);
-            s.stone = Color::hex(0x9A9282);
-            s.stoneDark = Color::hex(0x686254);
-            s.joint = Color::hex(0x3E3428);
-            s.drift = Color::hex(0x667E3A);
-            s.tileWidth = 46.0f;
-            s.tileHeight = 30.0f;
-            s.paved = 0.45f;
-            s.driftCover = 0.22f;
-            s.warp = 2.5f;
-            s.seed = 11;
-            break;
-        case 1:  // the snow sect's courtyard under drifts
-            s.soil = Color::hex(0xC4D2DE);
-            s.soilDark = Color::hex(0x8FA2B4);
-            s.stone = Color::hex(0x8E9CAC);
-            s.stoneDark = Color::hex(0x5E6A7A);
-            s.joint = Color::hex(0x3C4858);
-            s.drift = Color::hex(0xF2F7FB);
-            s.tileWidth = 42.0f;
-            s.tileHeight = 27.0f;
-            s.paved = 1.0f;
-            s.driftCover = 0.3f;
-            s.warp = 1.5f;
-            s.seed = 23;
-            break;
-        case 2:  // a temple court of worn flagstones with the old mark of a seal
-            s.soil = Color::hex(0x8A7A66);
-            s.soilDark = Color::hex(0x5C5044);
-            s.stone = Color::hex(0xB0A48E);
-            s.stoneDark = Color::hex(0x7E725E);
-            s.joint = Color::hex(0x40362C);
-            s.drift = Color::hex(0x6E7A46);
-            s.tileWidth = 50.0f;
-            s.tileHeight = 32.0f;
-            s.paved = 1.0f;
-            s.driftCover = 0.1f;
-            s.warp = 1.5f;
-            s.emblem = Color::hex(0x9E3A2A, 0.4f);
-            s.seed = 37;
-            break;
-        default:  // cracked desert clay stained by the cult's poisons
-            s.soil = Color::hex(0xCCA86E);
-            s.soilDark = Color::hex(0x8E6E3E);
-            s.stone = Color::hex(0xBE9A62);
-            s.stoneDark = Color::hex(0x8A6A3E);
-            s.joint = Color::hex(0x4E3822);
-            s.drift = Color::hex(0x6C7A36);
-            s.tileWidth = 38.0f;
-            s.tileHeight = 31.0f;
-            s.jointWidth = 1.5f;
-            s.paved = 0.9f;
-            s.driftCover = 0.14f;
-            s.warp = 4.0f;
-            s.runningBond = false;
-            s.seed = 53;
-            break;
-    }
-    return s;
+    // clang-format off
+    // Soil (lit, dark), stone (lit, dark), joint, drift; tile width and height, joint width (pixels);
+    // paved and drift shares; warp; running bond; emblem; seed.
+    static constexpr GroundStyle kStyles[] = {
+        // a bandit camp on a mountain pass: trodden earth, scattered flags and grass
+        {Color::hex(0x86704C), Color::hex(0x54432C), Color::hex(0x9A9282),
+         Color::hex(0x686254), Color::hex(0x3E3428), Color::hex(0x667E3A),
+         46.0f, 30.0f, 2.0f, 0.45f, 0.22f, 2.5f, true, Color::clear(), 11},
+        // the snow sect's courtyard under drifts
+        {Color::hex(0xC4D2DE), Color::hex(0x8FA2B4), Color::hex(0x8E9CAC),
+         Color::hex(0x5E6A7A), Color::hex(0x3C4858), Color::hex(0xF2F7FB),
+         42.0f, 27.0f, 2.0f, 1.0f, 0.3f, 1.5f, true, Color::clear(), 23},
+        // a temple court of worn flagstones with the old mark of a seal
+        {Color::hex(0x8A7A66), Color::hex(0x5C5044), Color::hex(0xB0A48E),
+         Color::hex(0x7E725E), Color::hex(0x40362C), Color::hex(0x6E7A46),
+         50.0f, 32.0f, 2.0f, 1.0f, 0.1f, 1.5f, true, Color::hex(0x9E3A2A, 0.4f), 37},
+        // cracked desert clay stained by the cult's poisons
+        {Color::hex(0xCCA86E), Color::hex(0x8E6E3E), Color::hex(0xBE9A62),
+         Color::hex(0x8A6A3E), Color::hex(0x4E3822), Color::hex(0x6C7A36),
+         38.0f, 31.0f, 1.5f, 0.9f, 0.14f, 4.0f, false, Color::clear(), 53},
+    };
+    // clang-format on
+    return kStyles[stage >= 0 && stage < 3 ? stage : 3];
 }
 
 std::vector<engine::SpritePtr> GroundArt::paint(ArtBook& book) {
