@@ -26,41 +26,22 @@ struct WallLook {
     bool snow;       // snow lying on the cap
 };
 
-WallLook lookOf(int stage) {
-    switch (stage) {
-        case 0:
-            return {Color::hex(0x7A5634),
-                    Color::hex(0x4A321E),
-                    Color::hex(0x9A7048),
-                    Color::hex(0x3A2616),
-                    Color::hex(0x1E2616),
-                    true,
-                    false};
-        case 1:
-            return {Color::hex(0xE6ECF2),
-                    Color::hex(0x9AA8B8),
-                    Color::hex(0x56606E),
-                    Color::hex(0x2E3640),
-                    Color::hex(0x26303C),
-                    false,
-                    true};
-        case 2:
-            return {Color::hex(0xA8382C),
-                    Color::hex(0x6E1E18),
-                    Color::hex(0xD8A83C),
-                    Color::hex(0x8A5E1A),
-                    Color::hex(0x1E1A14),
-                    false,
-                    false};
-        default:
-            return {Color::hex(0xA07A4C),
-                    Color::hex(0x6A4C2C),
-                    Color::hex(0x4A2E52),
-                    Color::hex(0x261630),
-                    Color::hex(0x1E1A16),
-                    false,
-                    false};
-    }
+// clang-format off
+// By stage: a palisade, a snowy wall, the temple's red wall, a mud-brick wall.
+constexpr WallLook kLooks[] = {
+    {Color::hex(0x7A5634), Color::hex(0x4A321E), Color::hex(0x9A7048), Color::hex(0x3A2616), Color::hex(0x1E2616),
+     true, false},
+    {Color::hex(0xE6ECF2), Color::hex(0x9AA8B8), Color::hex(0x56606E), Color::hex(0x2E3640), Color::hex(0x26303C),
+     false, true},
+    {Color::hex(0xA8382C), Color::hex(0x6E1E18), Color::hex(0xD8A83C), Color::hex(0x8A5E1A), Color::hex(0x1E1A14),
+     false, false},
+    {Color::hex(0xA07A4C), Color::hex(0x6A4C2C), Color::hex(0x4A2E52), Color::hex(0x261630), Color::hex(0x1E1A16),
+     false, false},
+};
+// clang-format on
+
+const WallLook& lookOf(int stage) {
+    return kLooks[stage >= 0 && stage < 3 ? stage : 3];
 }
 
 // World units into the image's pixels: x from the left, y down from the top.
@@ -178,7 +159,7 @@ void sides(engine::Painter& p, const Frame& f, const WallLook& look) {
 
 void ArenaWallArt::paint(engine::Painter& ground, int stage, float pixelsPerUnit) {
     const Frame f{pixelsPerUnit, static_cast<float>(ground.width()), static_cast<float>(ground.height())};
-    const WallLook look = lookOf(stage);
+    const WallLook& look = lookOf(stage);
     sides(ground, f, look);
     topWall(ground, f, look);
 }
