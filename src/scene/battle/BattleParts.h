@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -40,6 +41,14 @@ public:
     static constexpr float kCanvasScale = 0.01f;
 
     static engine::GameObject* child(engine::GameObject& parent, std::string name, engine::Vec2 at = {});
+    // A child placed on a ring round the parent's origin, counterclockwise from +x.
+    struct OnRing {
+        engine::GameObject* object;
+        float degrees;  // its angle on the ring
+    };
+    // `count` children named `prefix` + index, evenly spaced on a ring of `radius` units.
+    static std::vector<OnRing> ring(engine::GameObject& parent, const std::string& prefix, int count,
+                                    float radius);
     static engine::SpriteRenderer* picture(engine::GameObject& object, engine::SpritePtr sprite, int order);
     static engine::SpriteRenderer* picture(engine::GameObject& parent, std::string name,
                                            engine::SpritePtr sprite, int order, engine::Vec2 at = {});

@@ -1,7 +1,5 @@
 #include "scene/battle/EnemyTemplates.h"
 
-#include <cmath>
-#include <numbers>
 #include <string>
 
 #include "battle/UI_Game.h"
@@ -108,12 +106,7 @@ engine::GameObject* makeEnemy(engine::Scene& scene, std::string name, const Enem
 // own projectile behaviour rather than the boss.
 void addBlades(engine::GameObject& boss, const BattleArt& art, EnemyGame& enemy) {
     engine::GameObject* layer = BattleParts::child(boss, "atk_layer", kBladeHolder);
-    for (int i = 0; i < kBossBlades; ++i) {
-        const float degrees = 360.0f * static_cast<float>(i) / kBossBlades;
-        const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
-        engine::GameObject* blade =
-            BattleParts::child(*layer, "atk_bullet" + std::to_string(i),
-                               {kBladeRing * std::cos(radians), kBladeRing * std::sin(radians)});
+    for (auto [blade, degrees] : BattleParts::ring(*layer, "atk_bullet", kBossBlades, kBladeRing)) {
         blade->setLocalRotation(degrees);
         BattleParts::mark(*blade, "bullet", CollisionLayer::kEnemyShot);
         engine::GameObject* picture = BattleParts::child(*blade, "img_bullet");

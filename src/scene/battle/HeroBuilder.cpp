@@ -1,7 +1,5 @@
 #include "scene/battle/HeroBuilder.h"
 
-#include <cmath>
-#include <numbers>
 #include <string>
 
 #include "battle/RoleGetWide.h"
@@ -103,12 +101,7 @@ void addFlames(engine::GameObject& hero, const BattleArt& art, SpRole& role) {
 
 void addBladeRing(engine::GameObject& hero, const BattleArt& art, SpRole& role) {
     engine::GameObject* layer = BattleParts::child(hero, "atk4_layer", kChest);
-    for (int i = 0; i < kBladeCount; ++i) {
-        const float degrees = 360.0f * static_cast<float>(i) / kBladeCount;
-        const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
-        engine::GameObject* blade =
-            BattleParts::child(*layer, "atk4_bullet" + std::to_string(i),
-                               {kRingRadius * std::cos(radians), kRingRadius * std::sin(radians)});
+    for (auto [blade, degrees] : BattleParts::ring(*layer, "atk4_bullet", kBladeCount, kRingRadius)) {
         BattleParts::mark(*blade, "bullet", CollisionLayer::kHeroShot);
         engine::GameObject* picture = BattleParts::child(*blade, "img_bullet");
         picture->setLocalRotation(degrees + 90.0f);  // the crescent runs along the ring
