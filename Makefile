@@ -37,7 +37,7 @@ test-sanitize: build-sanitize
 fuzz: build-sanitize
 	@for t in $(FUZZ_TARGETS); do \
 		mkdir -p $(SANITIZE_BUILD)/fuzz/$$t && \
-		$(SANITIZE_BUILD)/tests/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) \
+		$(SANITIZE_BUILD)/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) \
 			-artifact_prefix=$(SANITIZE_BUILD)/fuzz/$$t- $(SANITIZE_BUILD)/fuzz/$$t tests/fuzz/corpus/$$t \
 			|| exit 1; \
 	done
