@@ -37,35 +37,48 @@ bool AppOptions::parse(int argc, const char* const* argv, std::string& error) {
             help = true;
             continue;
         }
-        if (i + 1 >= argc) {
-            error = std::string(flag) + " needs a value";
-            return false;
-        }
-        std::string_view value = argv[++i];
-        if (flag == "--save-dir") {
-            saveDir = value;
-        } else if (flag == "--script") {
-            script = value;
-        } else if (flag == "--screenshot") {
-            screenshot = value;
-        } else if (flag == "--seed") {
-            uint32_t v = 0;
-            if (!number(value, v)) {
-                error = "--seed wants a non-negative number, not '" + std::string(value) + "'";
-                return false;
-            }
-            seed = v;
-        } else if (flag == "--frames") {
-            long v = 0;
-            if (!number(value, v) || v < 0) {
-                error = "--frames wants a non-negative number, not '" + std::string(value) + "'";
-                return false;
-            }
-            frames = v;
-        } else {
+        if (!takesValue(flag)) {
             error = "unknown flag " + std::string(flag);
             return false;
         }
+        // A flag in place of the value means the value was left out.
+        if (i + 1 >= argc || std::string_view(argv[i + 1]).empty() ||
+            std::string_view(argv[i + 1]).starts_with("--")) {
+            error = std::string(flag) + " needs a value";
+            return false;
+        }
+        if (!takeValue(flag, argv[++i], error)) return false;
+    }
+    return true;
+}
+
+bool AppOptions::takesValue(std::string_view flag) {
+    for (std::string_view known : {"--save-dir", "--script", "--screenshot", "--seed", "--frames"})
+        if (flag == known) return true;
+    return false;
+}
+
+bool AppOptions::takeValue(std::string_view flag, std::string_view value, std::string& error) {
+    if (flag == "--save-dir") {
+        saveDir = value;
+    } else if (flag == "--script") {
+        script = value;
+    } else if (flag == "--screenshot") {
+        screenshot = value;
+    } else if (flag == "--seed") {
+        uint32_t v = 0;
+        if (!number(value, v)) {
+            error = "--seed wants a non-negative number, not '" + std::string(value) + "'";
+            return false;
+        }
+        seed = v;
+    } else if (flag == "--frames") {
+        long v = 0;
+        if (!number(value, v) || v < 0) {
+            error = "--frames wants a non-negative number, not '" + std::string(value) + "'";
+            return false;
+        }
+        frames = v;
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -18,9 +19,14 @@ struct AppOptions {
     bool videoHost = false;        // --video-host: ads play as a short overlay; reward videos succeed
     bool help = false;
 
-    // False with `error` set on an unknown flag or a missing or bad value.
+    // False with `error` set on an unknown flag or a missing or bad value (a value left out before the
+    // next flag is missing, not taken as the value).
     bool parse(int argc, const char* const* argv, std::string& error);
     static const char* usage();
+
+private:
+    static bool takesValue(std::string_view flag);
+    bool takeValue(std::string_view flag, std::string_view value, std::string& error);
 };
 
 }  // namespace app

@@ -20,24 +20,13 @@ namespace app {
 
 namespace {
 
-bool scriptTakesShots(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "r");
-    if (!f) return false;
-    char line[512];
-    bool shots = false;
-    while (std::fgets(line, sizeof line, f))
-        if (std::string(line).find("shot ") != std::string::npos) shots = true;
-    std::fclose(f);
-    return shots;
-}
-
-std::unique_ptr<platform::Platform> makePlatform(const AppOptions& options, const std::string& saveDir) {
+std::unique_ptr<platform::Platform> makePlatform(const AppOptions& options, const ScriptRunner& script,
+                                                 const std::string& saveDir) {
     if (!options.headless) {
         if (auto desktop = platform::DesktopPlatform::create(saveDir)) return desktop;
         std::fprintf(stderr, "wuxia: no window could be opened; running headless\n");
     }
-    bool offscreen =
-        !options.screenshot.empty() || (!options.script.empty() && scriptTakesShots(options.script));
+    const bool offscreen = !options.screenshot.empty() || script.takesShots();
     return std::make_unique<platform::HeadlessPlatform>(saveDir, offscreen);
 }
 
@@ -67,7 +56,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         return 2;
     }
 
-    std::unique_ptr<platform::Platform> platform = makePlatform(options, saveDir);
+    std::unique_ptr<platform::Platform> platform = makePlatform(options, script, saveDir);
     engine::Services services = platform->services();
     std::unique_ptr<platform::VideoHostBridge> videoHost;
     if (options.videoHost) {

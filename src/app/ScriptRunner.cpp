@@ -1,17 +1,26 @@
 #include "app/ScriptRunner.h"
 
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "battle/UI_Game.h"
+#include "combat/SpRole.h"
 #include "engine/Scene.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
+#include "skills/SkillAll.h"
+#include "skills/SkillManager.h"
 
 namespace app {
 
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string trim(const std::string& s) {
     size_t a = s.find_first_not_of(" \t\r");
@@ -26,9 +35,51 @@ bool parseInt(const std::string& s, int& out) {
 }
 
 bool parseFloat(const std::string& s, float& out) {
-    std::istringstream in(s);
-    in >> out;
-    return !in.fail() && in.eof();
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+// Parses the finite numbers args[first .. first + count - 1] into point[0 ..].
+bool parsePoint(ScriptRunner::Command& c, size_t first, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        if (!parseFloat(c.args[first + i], c.point[i])) return false;
+    return true;
+}
+
+bool parseFrames(ScriptRunner::Command& c, size_t arg, int least) {
+    return parseInt(c.args[arg], c.number) && c.number >= least;
+}
+
+std::string quotedArgs(const ScriptRunner::Command& c, size_t first, size_t count) {
+    std::string text;
+    for (size_t i = first; i < first + count; ++i)
+        text += (i == first ? "" : " ") + c.args[i];
+    return "'" + text + "'";
+}
+
+// The values of `c` parsed into its fields, or what is wrong with them.
+std::optional<std::string> parseValues(ScriptRunner::Command& c) {
+    const std::string& verb = c.verb;
+    if (verb == "wait" && !parseFrames(c, 0, 0)) return "bad frame count " + quotedArgs(c, 0, 1);
+    if (verb == "tap" && !parsePoint(c, 0, 2)) return "bad point " + quotedArgs(c, 0, 2);
+    if (verb == "joystick" && !parsePoint(c, 0, 2)) return "bad axes " + quotedArgs(c, 0, 2);
+    if (verb == "drag") {
+        if (!parsePoint(c, 0, 4)) return "bad points " + quotedArgs(c, 0, 4);
+        if (!parseFrames(c, 4, 1)) return "bad frame count " + quotedArgs(c, 4, 1);
+    }
+    if (verb == "wait-active" && !parseFrames(c, 1, 1)) return "bad frame count " + quotedArgs(c, 1, 1);
+    if (verb == "pref" && !parseInt(c.args[1], c.number)) return "bad value " + quotedArgs(c, 1, 1);
+    if (verb == "learn") {
+        const bool known = parseInt(c.args[0], c.number) && parseInt(c.args[1], c.level) && c.number >= 0 &&
+                           c.number < SkillManager::kAttackSkills && c.level >= 0 &&
+                           c.level < SkillManager::kAttackRowsPerSkill;
+        if (!known) return "no such attack skill and level " + quotedArgs(c, 0, 2);
+    }
+    if (verb == "key") {
+        c.key = engine::keyFromName(c.args[0]);
+        if (c.key == engine::Key::Unknown) return "unknown key " + quotedArgs(c, 0, 1);
+    }
+    return std::nullopt;
 }
 
 struct Shape {
@@ -38,7 +89,7 @@ struct Shape {
 constexpr Shape kShapes[] = {
     {"wait", 1},        {"click", 1}, {"tap", 2},         {"drag", 5},          {"joystick", 2},
     {"release", 0},     {"key", 1},   {"shot", 1},        {"expect-active", 1}, {"expect-inactive", 1},
-    {"expect-text", 2}, {"quit", 0},  {"wait-active", 2}, {"pref", 2}};
+    {"expect-text", 2}, {"quit", 0},  {"wait-active", 2}, {"pref", 2},          {"learn", 2}};
 
 bool isActive(const engine::Scene& scene, const std::string& path) {
     const engine::GameObject* o = scene.find(path);
@@ -52,7 +103,7 @@ const engine::Text* findText(const engine::GameObject& o) {
 }  // namespace
 
 bool ScriptRunner::load(const std::string& text) {
-    std::istringstream in(text);
+    std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
     std::string raw;
     int lineNo = 0;
     while (std::getline(in, raw)) {
@@ -86,20 +137,35 @@ bool ScriptRunner::load(const std::string& text) {
                      std::to_string(shape->args) + " argument(s)";
             return false;
         }
+        if (auto wrong = parseValues(c)) {
+            error_ = "script line " + std::to_string(lineNo) + ": " + c.verb + ": " + *wrong;
+            return false;
+        }
         commands_.push_back(std::move(c));
     }
     return true;
 }
 
 bool ScriptRunner::loadFile(const std::string& path) {
-    std::ifstream in(path);
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        error_ = "script: " + path + " is a folder, not a script";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         error_ = "script: cannot read " + path;
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return load(ss.str());
+    std::stringstream text;
+    text << in.rdbuf();
+    return load(text.str());
+}
+
+bool ScriptRunner::takesShots() const {
+    for (const Command& c : commands_)
+        if (c.verb == "shot") return true;
+    return false;
 }
 
 bool ScriptRunner::fail(const Command& c, const std::string& what) {
@@ -168,10 +234,8 @@ bool ScriptRunner::run(const Command& c, engine::Scene& scene) {
     engine::Input& input = scene.input();
     const std::string& verb = c.verb;
     if (verb == "wait") {
-        int n = 0;
-        if (!parseInt(c.args[0], n) || n < 0) return fail(c, "wait: bad frame count '" + c.args[0] + "'");
-        if (n == 0) return false;
-        waitFrames_ = n - 1;  // this frame is the first of them
+        if (c.number == 0) return false;
+        waitFrames_ = c.number - 1;  // this frame is the first of them
         return true;
     }
     if (verb == "click") {
@@ -179,31 +243,17 @@ bool ScriptRunner::run(const Command& c, engine::Scene& scene) {
         if (!o) return false;
         return press(input, engine::UiEventSystem::canvasCenterOf(*o));
     }
-    if (verb == "tap") {
-        float x = 0, y = 0;
-        if (!parseFloat(c.args[0], x) || !parseFloat(c.args[1], y))
-            return fail(c, "tap: bad point '" + c.args[0] + " " + c.args[1] + "'");
-        return press(input, {x, y});
-    }
+    if (verb == "tap") return press(input, {c.point[0], c.point[1]});
     if (verb == "drag") {
-        float v[4] = {};
-        for (size_t i = 0; i < 4; ++i)
-            if (!parseFloat(c.args[i], v[i])) return fail(c, "drag: bad point '" + c.args[i] + "'");
-        int frames = 0;
-        if (!parseInt(c.args[4], frames) || frames <= 0)
-            return fail(c, "drag: bad frame count '" + c.args[4] + "'");
-        dragFrom_ = {v[0], v[1]};
+        dragFrom_ = {c.point[0], c.point[1]};
         input.pointerDown(dragFrom_);
-        releaseAt_ = {v[2], v[3]};
-        dragFrames_ = frames;
-        dragLeft_ = frames;
+        releaseAt_ = {c.point[2], c.point[3]};
+        dragFrames_ = c.number;
+        dragLeft_ = c.number;
         return true;
     }
     if (verb == "joystick") {
-        float x = 0, y = 0;
-        if (!parseFloat(c.args[0], x) || !parseFloat(c.args[1], y))
-            return fail(c, "joystick: bad axes '" + c.args[0] + " " + c.args[1] + "'");
-        input.setJoystickOverride(engine::Vec2{x, y});
+        input.setJoystickOverride(engine::Vec2{c.point[0], c.point[1]});
         return false;
     }
     if (verb == "release") {
@@ -211,10 +261,8 @@ bool ScriptRunner::run(const Command& c, engine::Scene& scene) {
         return false;
     }
     if (verb == "key") {
-        engine::Key k = engine::keyFromName(c.args[0]);
-        if (k == engine::Key::Unknown) return fail(c, "key: unknown key '" + c.args[0] + "'");
-        input.keyDown(k);
-        keyToRelease_ = k;
+        input.keyDown(c.key);
+        keyToRelease_ = c.key;
         releasePending_ = true;
         return true;
     }
@@ -243,25 +291,32 @@ bool ScriptRunner::run(const Command& c, engine::Scene& scene) {
         return false;
     }
     if (verb == "wait-active") {
-        int n = 0;
-        if (!parseInt(c.args[1], n) || n <= 0)
-            return fail(c, "wait-active: bad frame count '" + c.args[1] + "'");
         if (isActive(scene, c.args[0])) return false;
         untilPath_ = c.args[0];
-        untilFrames_ = n;
+        untilFrames_ = c.number;
         untilCommand_ = &c;
         return true;
     }
     if (verb == "pref") {
-        int value = 0;
-        if (!parseInt(c.args[1], value)) return fail(c, "pref: bad value '" + c.args[1] + "'");
         engine::PreferenceStore* prefs = scene.services().prefs;
         if (!prefs) return fail(c, "pref: the game has no preference store");
-        prefs->setInt(c.args[0], value);
+        prefs->setInt(c.args[0], c.number);
         prefs->save();
         return false;
     }
+    if (verb == "learn") return learn(c);
     if (verb == "quit") quit_ = true;
+    return false;
+}
+
+bool ScriptRunner::learn(const Command& c) {
+    UI_Game* game = UI_Game::Instance();
+    SkillManager* skills = SkillManager::Instance();
+    if (!game || !skills || !game->gameObject().activeInHierarchy())
+        return fail(c, "learn: no battle is open");
+    skills->addGameSkillList(skills->getSkillAtkData(c.number, c.level));
+    if (game->sp_role) game->sp_role->initGameSkill();
+    game->dealGameSkUI();
     return false;
 }
 

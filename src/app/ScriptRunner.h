@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,22 +18,35 @@ namespace app {
 //   wait N | click PATH | tap X Y | drag X0 Y0 X1 Y1 N | joystick X Y | release | key NAME |
 //   shot FILE | expect-active PATH |
 //   expect-inactive PATH | expect-text PATH TEXT | wait-active PATH N (at most N frames) |
-//   pref KEY N (an int saved in the preference store, as a prepared save would hold it) | quit
+//   pref KEY N (an int saved in the preference store, as a prepared save would hold it) |
+//   learn INDEX LEVEL (the running battle's hero takes that skill at that level, as a level-up
+//   choice would give it) | quit
 // Blank lines and lines starting with '#' are skipped. PATH is names from the scene root joined by "/",
 // or a bare name that matches exactly one active object. X and Y are canvas units (the 1920x1080
 // reference canvas, origin at its centre, y up); a drag holds the pointer down at X0 Y0, moves it to
 // X1 Y1 over N frames and lets go the frame after.
 class ScriptRunner {
 public:
+    // One line of the script with its values parsed at load.
     struct Command {
         int line = 0;
         std::string verb;
-        std::vector<std::string> args;  // for expect-text, args[1] is the rest of the line
+        std::vector<std::string> args;  // as written; for expect-text, args[1] is the rest of the line
+        std::array<float, 4> point{};   // tap X Y, drag X0 Y0 X1 Y1 (canvas units); joystick X Y (axes)
+        int number = 0;  // the frames of wait, drag and wait-active; the value of pref; learn's skill
+        int level = 0;   // learn's level
+        engine::Key key = engine::Key::Unknown;
     };
 
-    // Parses the whole script; false with error() set on an unknown command or a bad argument.
+    // Parses the whole script, a UTF-8 byte-order mark at its start skipped; false with error() set,
+    // naming the line, on an unknown command, a wrong argument count or a value that does not parse:
+    // a frame count below 0 (wait) or below 1 (drag, wait-active), a point or axis that is not a finite
+    // number, an unknown key, a pref value that is not an integer.
     bool load(const std::string& text);
+    // load() of a file's text; false for a file that cannot be read or a folder.
     bool loadFile(const std::string& path);
+    // Whether the script takes any screenshot (so the game must render even when headless).
+    bool takesShots() const;
 
     // Called once a frame before the scene's frame: feeds input and checks expectations.
     void beforeFrame(engine::Scene& scene);
@@ -51,6 +65,7 @@ private:
     bool run(const Command& c, engine::Scene& scene);
     bool fail(const Command& c, const std::string& what);
     bool press(engine::Input& input, engine::Vec2 at);
+    bool learn(const Command& c);
     // True while a drag still moves the pointer this frame.
     bool continueDrag(engine::Input& input);
     engine::GameObject* resolve(const Command& c, engine::Scene& scene, const std::string& path);

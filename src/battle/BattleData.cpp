@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::string_view kNone = "x";
 
-// Part `index` (0 or 1) of "a|b" as an integer, 0 when it is not one; no allocation.
+// Part `index` (0 or 1) of "a|b" as an integer, no allocation. The start-up check lets no table cell
+// through that is not one, so the 0 only guards.
 int partOf(std::string_view cell, int index) {
     const size_t bar = cell.find('|');
     if (index == 0) return CsvCell::toInt(cell.substr(0, bar)).value_or(0);

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/CsvManager.h"
+#include "core/CsvSchema.h"
+#include "core/EquipData.h"
 #include "core/ResManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
@@ -11,8 +13,6 @@
 
 namespace {
 
-constexpr int kEquipRowsPerItem = 4;   // one equipment row per level
-constexpr int kSkillRowsPerSkill = 6;  // one attack-skill row per level
 constexpr int kNameColumn = 0;
 
 engine::SpritePtr pictureAt(const std::vector<engine::SpritePtr>& pictures, int index) {
@@ -29,12 +29,13 @@ void ImgReward::init(int index, int star) {
     const ResManager* res = ResManager::Instance();
     if (index < kFirstSkill) {
         if (img_reward && res) img_reward->sprite = pictureAt(res->res_equip_small, index);
-        if (txt_name) txt_name->text = csv->cell(csv->equip_data, kNameColumn, kEquipRowsPerItem * index);
+        if (txt_name) txt_name->text = csv->cell(csv->equip_data, kNameColumn, EquipData::kLevels * index);
         return;
     }
     const int skill = index - kFirstSkill;
     if (img_reward && res) img_reward->sprite = pictureAt(res->res_skill_atk, skill);
-    if (txt_name) txt_name->text = csv->cell(csv->skill_atk_data, kNameColumn, kSkillRowsPerSkill * skill);
+    if (txt_name)
+        txt_name->text = csv->cell(csv->skill_atk_data, kNameColumn, CsvSchema::kAttackSkillRows * skill);
 }
 
 void ImgReward::initDanyao(int index) {

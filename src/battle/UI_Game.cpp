@@ -45,6 +45,7 @@ bool UI_Game::isEndless() const {
 
 void UI_Game::show() {
     boss_is_dead = 0;
+    tally.reset();
     loadEnemyData();
     gameObject().setActive(true);
     setUpCamera();

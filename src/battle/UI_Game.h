@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/BattleData.h"
+#include "battle/BattleTally.h"
 #include "battle/EnemyData.h"
 #include "battle/SpItem.h"
 #include "core/SingletonBehaviour.h"
@@ -84,6 +85,7 @@ public:
     int max_step_count = 0;
     int boss_is_dead = 0;
     int kill_enemy_num = 0;
+    BattleTally tally;  // reset when a battle opens
     engine::Ref<engine::GameObject> unitClone;  // template of a skill-bar entry
     engine::Ref<engine::GameObject> skill_content;
     engine::Ref<engine::GameObject> boss1_layer;  // template of the pattern-1 boss's poison area

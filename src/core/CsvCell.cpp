@@ -49,3 +49,10 @@ std::vector<std::string_view> CsvCell::split(std::string_view text, std::string_
     parts.push_back(text.substr(begin));
     return parts;
 }
+
+std::string CsvCell::quoted(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out.append(1, '"').append(text).append(1, '"');
+    return out;
+}

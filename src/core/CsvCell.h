@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,4 +15,6 @@ public:
     static std::optional<float> toFloat(std::string_view text);
     // The parts between separators, empty parts kept ("a||b" has three parts).
     static std::vector<std::string_view> split(std::string_view text, std::string_view separator);
+    // The text in double quotes, as messages quote a cell.
+    static std::string quoted(std::string_view text);
 };

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/CsvCell.h"
+#include "core/CsvCheck.h"
 #include "engine/Application.h"
 #include "engine/Scene.h"
 
@@ -10,13 +11,6 @@ namespace {
 constexpr std::string_view kNoValue = "x";
 constexpr std::string_view kPartSeparator = "|";
 constexpr int kHeaderLines = 2;
-
-std::string quoted(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    out.append(1, '"').append(text).append(1, '"');
-    return out;
-}
 
 }  // namespace
 
@@ -51,6 +45,13 @@ std::vector<std::string> CsvManager::resourceNames() {
     return names;
 }
 
+CsvTable::Set CsvManager::tableSet() const {
+    CsvTable::Set set;
+    for (const auto& r : resourcesOf(*this))
+        set.push_back({r.name, r.table});
+    return set;
+}
+
 std::string* CsvManager::resourceText(std::string_view fileName) {
     for (const auto& r : resourcesOf(*this))
         if (r.name == fileName) return r.text;
@@ -71,6 +72,10 @@ void CsvManager::ReadData() {
             reportDataError(*error);
             return;
         }
+    }
+    if (auto fault = CsvCheck::check(tableSet())) {
+        reportDataError(*fault);
+        return;
     }
     App::Instance()->init();
 }
@@ -118,13 +123,13 @@ const std::vector<std::string>& CsvManager::column(const CsvTable::Columns& tabl
 
 int CsvManager::parseInt(std::string_view text, const CsvTable::Columns& table, int column, int row) {
     if (auto value = CsvCell::toInt(text)) return *value;
-    reportCellError(table, column, row, quoted(text) + " is not an integer");
+    reportCellError(table, column, row, CsvCell::quoted(text) + " is not an integer");
     return 0;
 }
 
 float CsvManager::parseFloat(std::string_view text, const CsvTable::Columns& table, int column, int row) {
     if (auto value = CsvCell::toFloat(text)) return *value;
-    reportCellError(table, column, row, quoted(text) + " is not a number");
+    reportCellError(table, column, row, CsvCell::quoted(text) + " is not a number");
     return 0.0f;
 }
 

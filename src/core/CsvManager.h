@@ -10,8 +10,9 @@
 
 // Owns every balance table for the whole run. The scene builder puts each table's whole text into the
 // *_csv fields; init() turns them into the *_data tables, indexed table[column][row], and then starts
-// the rest of start-up. A malformed table, or a cell that a reader cannot parse, stops start-up with one
-// "data error: ..." line and a non-zero exit instead of a crash or a silent zero.
+// the rest of start-up. A malformed table, or a cell that does not hold what its reader parses, stops
+// start-up with one "data error: ..." line and exit code 1 instead of a crash or a silent zero. The cell
+// readers below keep their own guard for a read outside the checked cells.
 class CsvManager final : public engine::BehaviourOf<CsvManager, SingletonBehaviour<CsvManager>> {
 public:
     static constexpr size_t kBattleTables = 12;
@@ -45,8 +46,11 @@ public:
 
     // Empties the battle and enemy slots, then ReadData().
     void init();
-    // Loads every table in load order, then App::init(); stops at the first malformed table.
+    // Loads every table in load order, checks them all against their readers' forms (CsvCheck), then
+    // App::init(); stops at the first malformed table or cell.
     void ReadData();
+    // Every table with its file name, in load order.
+    CsvTable::Set tableSet() const;
 
     // The file name of one of the tables above, "table" for any other.
     std::string tableName(const CsvTable::Columns& table) const;

@@ -26,6 +26,8 @@ void DataFiles::fill(CsvManager& csv, const Texts& texts) {
 }
 
 bool DataFiles::readFile(const std::string& path, std::string& out) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) return false;  // would read as an empty text
     std::ifstream in(path, std::ios::binary);  // binary: the tables' "\r\n" line ends must survive
     if (!in) return false;
     std::ostringstream text;

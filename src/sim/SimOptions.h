@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace sim {
 
@@ -23,9 +24,13 @@ struct SimOptions {
     std::string saveDir;              // --save-dir DIR: saved progress in DIR; empty: in memory
     bool help = false;
 
-    // False with `error` set on an unknown flag or a missing or bad value.
+    // False with `error` set on an unknown flag or a missing or bad value (a value left out before the
+    // next flag is missing, not taken as the value; minutes must be finite, above 0 and at most a day).
     bool parse(int argc, const char* const* argv, std::string& error);
     static const char* usage();
+
+private:
+    bool takeValue(std::string_view flag, std::string_view value, std::string& error);
 };
 
 }  // namespace sim

@@ -7,10 +7,10 @@
 
 #include "core/App.h"
 #include "core/CsvManager.h"
+#include "core/CsvSchema.h"
 
 namespace {
 
-constexpr int kAttackRowsPerSkill = 6;   // levels 0..5 of one attack skill
 constexpr int kFirstValueColumn = 2;     // attack table: skill_value[0..3] in columns 2..5
 constexpr int kLastAttackCandidate = 8;  // skill 9 is unlocked outside battle, never offered
 constexpr int kRoamingOrbSkill = 9;
@@ -72,7 +72,7 @@ bool SkillManager::isCanAdvance(int t_index) const {
 std::shared_ptr<SkillAll> SkillManager::getSkillAtkData(int t_index, int t_level) const {
     CsvManager& csv = *CsvManager::Instance();
     const auto& table = csv.skill_atk_data;
-    const int row = t_index * kAttackRowsPerSkill + t_level;
+    const int row = t_index * CsvSchema::kAttackSkillRows + t_level;
     auto skill = std::make_shared<SkillAll>();
     skill->sk_index = t_index;
     skill->sk_level = t_level;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -20,10 +21,19 @@ struct Quad {
 };
 
 // Everything one frame draws, in painting order. The device batches runs of one texture and clip.
+// The list keeps every shared texture it names alive until it is cleared, so an owner may drop a
+// texture while the frame is being laid out (a text page packed away) and the device still draws it.
 class DrawList {
 public:
-    void clear() { quads_.clear(); }
-    void add(const Quad& quad) { quads_.push_back(quad); }
+    void clear() {
+        quads_.clear();
+        held_.clear();
+        lastHeld_ = nullptr;
+    }
+    void add(const Quad& quad) {
+        if (quad.texture && quad.texture != lastHeld_) hold(*quad.texture);
+        quads_.push_back(quad);
+    }
     const std::vector<Quad>& quads() const { return quads_; }
     // For passes that reorder or retouch the frame in place; the count stays as it is.
     std::span<Quad> editQuads() { return quads_; }
@@ -38,7 +48,15 @@ public:
     static bool sameBatch(const Quad& a, const Quad& b) { return a.texture == b.texture && a.clip == b.clip; }
 
 private:
+    // Quads come in runs of one texture, so one reference per run is enough; repeats cost nothing.
+    void hold(const Texture& texture) {
+        lastHeld_ = &texture;
+        if (auto shared = texture.weak_from_this().lock()) held_.push_back(std::move(shared));
+    }
+
     std::vector<Quad> quads_;
+    std::vector<std::shared_ptr<const Texture>> held_;
+    const Texture* lastHeld_ = nullptr;
 };
 
 }  // namespace engine

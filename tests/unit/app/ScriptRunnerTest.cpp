@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/ScriptRunner.h"
 #include "engine/ui/Button.h"
 #include "unit/engine/ui/UiTestScene.h"
@@ -41,6 +44,67 @@ TEST_F(ScriptRunnerTest, DragMovesThePointerInEvenStepsAndReleasesAtTheEnd) {
     EXPECT_FLOAT_EQ(pointerTrail[4].x, 100.0f);
     EXPECT_FLOAT_EQ(pointerTrail[4].y, -40.0f);
     EXPECT_FALSE(scene.input().isPointerHeld());
+}
+
+TEST_F(ScriptRunnerTest, ByteOrderMarkAtTheStartIsSkipped) {
+    addButton("right", nullptr, {400.0f, 100.0f}, {200.0f, 100.0f}, 2);
+    play("\xEF\xBB\xBFtap 400 120\r\nwait 0\r\n");
+    EXPECT_EQ(clicks, std::vector<int>{2});
+}
+
+TEST(ScriptRunnerLoad, EveryValueIsCheckedAtLoadAndTheErrorNamesItsLine) {
+    const struct {
+        std::string script;
+        std::string error;
+    } cases[] = {
+        {"wait 3\nwait -1", "script line 2: wait: bad frame count '-1'"},
+        {"quit\njoystick nan 0", "script line 2: joystick: bad axes 'nan 0'"},
+        {"joystick 0 -inf", "script line 1: joystick: bad axes '0 -inf'"},
+        {"tap inf 0", "script line 1: tap: bad point 'inf 0'"},
+        {"tap 1e40 0", "script line 1: tap: bad point '1e40 0'"},
+        {"tap 10px 0", "script line 1: tap: bad point '10px 0'"},
+        {"drag 0 0 x 1 3", "script line 1: drag: bad points '0 0 x 1'"},
+        {"drag 0 0 1 1 0", "script line 1: drag: bad frame count '0'"},
+        {"drag 0 0 1 1 -2", "script line 1: drag: bad frame count '-2'"},
+        {"drag 0 0 1 1 2.5", "script line 1: drag: bad frame count '2.5'"},
+        {"drag 0 0 1 1 99999999999", "script line 1: drag: bad frame count '99999999999'"},
+        {"# waits\n\nwait-active ui_main 0", "script line 3: wait-active: bad frame count '0'"},
+        {"pref total_money notanumber", "script line 1: pref: bad value 'notanumber'"},
+        {"pref total_money 1.5", "script line 1: pref: bad value '1.5'"},
+        {"key Spacebar", "script line 1: key: unknown key 'Spacebar'"},
+        {"wait", "script line 1: 'wait' takes 1 argument(s)"},
+        {"tap 1 2 3", "script line 1: 'tap' takes 2 argument(s)"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFwait 1", "script line 1: unknown command '\xEF\xBB\xBFwait'"},
+        {"wait 1\nbogus", "script line 2: unknown command 'bogus'"},
+        {"learn 10 0", "script line 1: learn: no such attack skill and level '10 0'"},
+        {"learn 2 6", "script line 1: learn: no such attack skill and level '2 6'"},
+    };
+    for (const auto& c : cases) {
+        app::ScriptRunner runner;
+        EXPECT_FALSE(runner.load(c.script)) << c.script;
+        EXPECT_EQ(runner.error(), c.error) << c.script;
+    }
+    app::ScriptRunner good;
+    EXPECT_TRUE(
+        good.load("wait 0\njoystick -1 0.5\ntap -960 540\ndrag 0 0 1 1 1\nwait-active a/b 1\n"
+                  "pref k -3\nkey Escape\nlearn 9 5\nshot out.png"))
+        << good.error();
+    EXPECT_TRUE(good.takesShots());
+}
+
+TEST(ScriptRunnerLoad, FolderOrMissingFileIsRefused) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "script_folder";
+    std::filesystem::create_directories(folder);
+    app::ScriptRunner runner;
+    EXPECT_FALSE(runner.loadFile(folder.string()));
+    EXPECT_EQ(runner.error(), "script: " + folder.string() + " is a folder, not a script");
+    const std::string missing = (folder / "missing.txt").string();
+    EXPECT_FALSE(runner.loadFile(missing));
+    EXPECT_EQ(runner.error(), "script: cannot read " + missing);
+    const std::string file = (folder / "bom.txt").string();
+    std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF# a script saved with a BOM\r\nwait 1\r\n";
+    EXPECT_TRUE(runner.loadFile(file)) << runner.error();
+    EXPECT_FALSE(runner.takesShots());
 }
 
 }  // namespace

@@ -125,18 +125,40 @@ TEST_F(AppStartup, TableErrorNamesTheTableInLoadOrder) {
               "data error: gk.csv line 4: empty last line: the text must not end with a line break");
 }
 
-TEST_F(AppStartup, BadCellIsReportedOnceAndReadsAsZero) {
-    boot.levelText = "n,hp,def\r\nh\r\nL0,abc,\r\nL1,5,6";
+TEST_F(AppStartup, CellThatItsReaderCannotTrustStopsStartUpWithOneErrorAndExitCode1) {
+    const struct {
+        std::string CoreBoot::*text;
+        std::string from, to;
+        std::string error;
+    } cases[] = {
+        {&CoreBoot::levelText, "L1,11,", "L1,abc,",
+         "data error: level.csv line 4 column 1 (attributes): \"abc\" is not an integer from 0 to 1000000"},
+        {&CoreBoot::gkText, "stage2,1,4,10,100,x", "stage2,1,4,10,100,eq|999|2",
+         "data error: gk.csv line 5 column 5 (reward): \"eq|999|2\": item 999 is not in equip.csv, which has "
+         "items 0 to 1"},
+    };
+    for (const auto& c : cases) {
+        CoreBoot local;
+        std::string& text = local.*c.text;
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        local.boot();
+        EXPECT_EQ(local.log, std::vector<std::string>{c.error});
+        EXPECT_EQ(local.app.exitCode(), 1);
+        EXPECT_TRUE(local.openScreens().empty());
+        EXPECT_FALSE(local.prefs.hasKey("DanyaoManager"));
+    }
+}
+
+TEST_F(AppStartup, CellReadOutsideTheCheckedFormsIsReportedOnceAndReadsAsZero) {
     boot.boot();
     ASSERT_FALSE(boot.app.isQuitRequested());
     boot.log.clear();
 
-    EXPECT_EQ(App::getRoleValue_level(0, 0), 0);
-    EXPECT_EQ(App::getRoleValue_level(1, 0), 0);
-    EXPECT_EQ(App::getRoleValue_level(1, 1), 6);
-    EXPECT_EQ(App::getRoleValue_level(0, 9), 0);
+    EXPECT_EQ(boot.csv->cellInt(boot.csv->level_data, 0, 1), 0);  // "L1", the level's name
+    EXPECT_EQ(boot.csv->cellInt(boot.csv->level_data, 0, 2), 0);
+    EXPECT_EQ(App::getRoleValue_level(1, 1), 12);
     EXPECT_EQ(boot.log, (std::vector<std::string>{
-                            "data error: level.csv column 1 row 0 (line 3): \"abc\" is not an integer"}));
+                            "data error: level.csv column 0 row 1 (line 4): \"L1\" is not an integer"}));
     EXPECT_EQ(boot.app.exitCode(), 1);
 }
 
@@ -151,8 +173,8 @@ TEST_F(AppStartup, MissingCellsAndColumnsAreDataErrors) {
              App::getEquipValue(EquipData{7, 0, 0}, 0);
          },
          "data error: equip.csv column 2 row 28 (line 31): no such cell"},
-        {[] { CsvManager::Instance()->column(CsvManager::Instance()->gk_data, 3); },
-         "data error: gk.csv column 3: no such column, the header has 1"},
+        {[] { CsvManager::Instance()->column(CsvManager::Instance()->gk_data, 9); },
+         "data error: gk.csv column 9: no such column, the header has 6"},
         {[] { CsvManager::Instance()->cellFloat(CsvManager::Instance()->danyao_data, 0, 1); },
          "data error: danyao.csv column 0 row 1 (line 4): \"碎骨丹\" is not a number"},
     };

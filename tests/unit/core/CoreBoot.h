@@ -21,6 +21,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "platform/RecordingHostBridge.h"
+#include "scene/DataFiles.h"
 #include "screens/UI_Equip.h"
 #include "screens/UI_Get.h"
 #include "screens/UI_Main.h"
@@ -28,8 +29,8 @@
 #include "screens/UI_Teach.h"
 
 // A headless game for the core's tests: the store, clock, host and log outlive any number of boots, so
-// a test can launch, look at the store, and launch again. Tables default to an empty text (one column,
-// no rows); a test fills the ones it reads before boot().
+// a test can launch, look at the store, and launch again. The level, equipment, elixir and stage tables
+// are small fixtures below, the others the shipped files; a test changes the ones it reads before boot().
 struct CoreBoot {
     engine::Application app;
     engine::MemoryPreferenceStore prefs;
@@ -66,10 +67,18 @@ struct CoreBoot {
         return "name,hp,def,atk,speed,talent\r\nn,n,n,n,n,n\r\n回春丹,10,0,0,0,0\r\n碎骨丹,0,-3,0,0,2";
     }
 
+    // Twelve stage rows without item rewards: the fixture equipment table has only two items.
+    static std::string gkTable() {
+        std::string text = "name,level,minutes,enemies,money,reward\r\nn,n,n,n,n,n";
+        for (int r = 0; r < 12; ++r)
+            text.append("\r\nstage").append(std::to_string(r)).append(",1,4,10,100,x");
+        return text;
+    }
+
     std::string levelText = levelTable();
     std::string equipText = equipTable();
     std::string danyaoText = danyaoTable();
-    std::string gkText;  // any table a test wants to break
+    std::string gkText = gkTable();
 
     CoreBoot() {
         app.addLogSink([this](std::string_view line) { log.emplace_back(line); });
@@ -99,6 +108,7 @@ struct CoreBoot {
         scene = std::make_unique<engine::Scene>(services());
         game = scene->createObject("App")->addComponent<App>();
         csv = scene->createObject("CsvManager")->addComponent<CsvManager>();
+        scene::DataFiles::fill(*csv, shippedTables());
         csv->level_csv = levelText;
         csv->equip_csv = equipText;
         csv->danyao_csv = danyaoText;
@@ -120,6 +130,15 @@ struct CoreBoot {
         game->ui_get = screen<UI_Get>("ui_get");
         game->ui_logo = screen<Logo>("ui_logo");
         scene->frame(0.02f);
+    }
+
+    static const scene::DataFiles::Texts& shippedTables() {
+        static const scene::DataFiles::Texts texts = [] {
+            scene::DataFiles::Texts read;
+            scene::DataFiles::read(WUXIA_DATA_DIR, {}, read);
+            return read;
+        }();
+        return texts;
     }
 
     std::vector<std::string> openScreens() const {

@@ -21,12 +21,10 @@ TEST(CsvTable, ReadsColumnMajorByTheFormatRules) {
         {"column-major", "a,b,c\r\nh,h,h\r\n1,2,3\r\n4,5,6", {{"1", "4"}, {"2", "5"}, {"3", "6"}}},
         {"headers only", "a,b\r\nh,h", {{}, {}}},
         {"one header line", "a,b,c", {{}, {}, {}}},
-        {"bare line feeds stay inside one line", "a,b\nh,h\n1,2", {{}, {}, {}, {}}},
-        {"a bare line feed inside a cell", "a,b\r\nh,h\r\n1\n2,3", {{"1\n2"}, {"3"}}},
         {"empty and untrimmed cells", "a,b,c\r\nh,h,h\r\n, x ,\r\n,,", {{"", ""}, {" x ", ""}, {"", ""}}},
-        {"extra cells are ignored", "a,b\r\nh\r\n1,2,3,4", {{"1"}, {"2"}}},
         {"a blank data line for a one-column table", "a\r\nh\r\n\r\n7", {{"", "7"}}},
-        {"an empty text", "", {{}}},
+        {"the second header line is not counted", "a,b\r\nh\r\n1,2", {{"1"}, {"2"}}},
+        {"Chinese texts", "名,数\r\n名称,数值\r\n小还丹，大还丹,20", {{"小还丹，大还丹"}, {"20"}}},
     };
     for (const FormatCase& c : cases) {
         Columns table;
@@ -52,6 +50,21 @@ TEST(CsvTable, MalformedTextNamesTableAndLineAndLeavesNoColumns) {
         {"a,b\r\nh\r\n1,2\r\n",
          "data error: battle3.csv line 4: empty last line: the text must not end with a line break"},
         {"a,b\r\nh\r\n\r\n1,2", "data error: battle3.csv line 3: 1 cells, the header has 2"},
+        {"a,b\r\nh\r\n1,2\r\n1,2,3", "data error: battle3.csv line 4: 3 cells, the header has 2"},
+        {"", "data error: battle3.csv line 1: empty text: a table needs its header lines"},
+        {"a,b\nh\n1,2", "data error: battle3.csv line 1 cell 1: a line break other than CR LF"},
+        {"a,b\r\nh\r\n1\n2,3", "data error: battle3.csv line 3 cell 0: a line break other than CR LF"},
+        {"a,b\r\nh\r\n1,2\r", "data error: battle3.csv line 3 cell 1: a line break other than CR LF"},
+        {"a,b\rh\r\n1,2", "data error: battle3.csv line 1 cell 1: a line break other than CR LF"},
+        {"\xEF\xBB\xBF"
+         "a,b\r\nh\r\n1,2",
+         "data error: battle3.csv line 1: starts with a byte-order mark: save the text as UTF-8 without BOM"},
+        {std::string("a,b\r\nh\r\n1,2\0", 12),
+         "data error: battle3.csv line 3 cell 1: a NUL byte: binary data, not a table text"},
+        {"a,b\r\nh\r\n1,\xFF", "data error: battle3.csv line 3 cell 1: not UTF-8 text"},
+        {"a,b\r\nh\r\n\xE5\xB0,2", "data error: battle3.csv line 3 cell 0: not UTF-8 text"},      // cut short
+        {"a,b\r\nh\r\n\xC0\xAF,2", "data error: battle3.csv line 3 cell 0: not UTF-8 text"},      // overlong
+        {"a,b\r\nh\r\n\xED\xA0\x80,2", "data error: battle3.csv line 3 cell 0: not UTF-8 text"},  // surrogate
     };
     for (const auto& c : cases) {
         Columns table = {{"old"}};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,37 @@ TEST(GameScene, ATableThatCannotBeReadStopsStartUpWithOneError) {
     EXPECT_EQ(game.log[0], "data error: gk.csv: cannot read /nonexistent/wuxia-data/gk.csv");
     EXPECT_TRUE(game.application.isQuitRequested());
     EXPECT_EQ(game.application.exitCode(), 1);
+}
+
+TEST(GameScene, ATableItsReadersCannotTrustStopsStartUpWithOneError) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "wuxia-folder-data";
+    std::filesystem::create_directories(folder / "gk.csv");
+    const struct {
+        std::string dataDir;
+        const char* file;
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {WUXIA_DATA_DIR, "enemy3.csv", "name,hp,atk,speed_min,speed_max\r\n敌人,生命,攻击,最低速度,最高速度",
+         "data error: enemy3.csv line 3: missing: 0 data rows, the table needs at least 4 (rows 0 to 2 the "
+         "stage's enemy kinds, row 3 its boss)"},
+        {WUXIA_DATA_DIR, "battle0.csv",
+         "field,m1\r\n字段,第1分钟\r\nadd_num0,24|x\r\nadd_num1,3\r\nhp_bs,1\r\n"
+         "atk_bs,1\r\nadd_time0,3|2\r\nadd_time1,15|1\r\nbig_bo_num,x",
+         "data error: battle0.csv line 3 column 1 (add_num0, kind 0|kind 1): \"24|x\" is not \"x\" or 2 "
+         "integers "
+         "from 0 to 100000 joined by \"|\""},
+        {folder.string(), "", "", "data error: gk.csv: cannot read " + (folder / "gk.csv").string()},
+    };
+    for (const auto& c : cases) {
+        GameHarness::Options options;
+        options.dataDir = c.dataDir;
+        if (*c.file) options.tables[c.file] = c.text;
+        GameHarness game(options);
+        game.boot();
+        EXPECT_EQ(game.log, std::vector<std::string>{c.error});
+        EXPECT_EQ(game.application.exitCode(), 1);
+    }
 }
 
 TEST(GameScene, GivenTableTextsWinOverTheFiles) {

@@ -77,6 +77,34 @@ TEST(SimOptions, RefusesBadValues) {
     }
 }
 
+TEST(SimOptions, RefusesNonFiniteOrAbsurdValuesWithTheReason) {
+    const struct {
+        std::vector<const char*> args;
+        std::string error;
+    } cases[] = {
+        {{"--minutes", "inf"}, "--minutes wants a number of minutes above 0 and at most 1440, not 'inf'"},
+        {{"--minutes", "nan"}, "--minutes wants a number of minutes above 0 and at most 1440, not 'nan'"},
+        {{"--minutes", "-2"}, "--minutes wants a number of minutes above 0 and at most 1440, not '-2'"},
+        {{"--minutes", "1e9"}, "--minutes wants a number of minutes above 0 and at most 1440, not '1e9'"},
+        {{"--runs", "100001"}, "--runs wants 1..100000, not '100001'"},
+        {{"--seed", "4294967295", "--runs", "2"},
+         "--seed 4294967295 with --runs 2 runs past the largest seed"},
+        {{"--bogus"}, "unknown flag --bogus"},
+        {{"--runs", "--god"}, "--runs needs a value"},
+        {{"--save-dir", ""}, "--save-dir wants a folder, not ''"},
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> args = c.args;
+        args.insert(args.begin(), "wuxia-sim");
+        sim::SimOptions options;
+        std::string error;
+        EXPECT_FALSE(options.parse(static_cast<int>(args.size()), args.data(), error)) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+    EXPECT_FLOAT_EQ(optionsFor({"--minutes", "1440", "--seed", "4294967294", "--runs", "2"}).minutes,
+                    1440.0f);
+}
+
 TEST(ChoicePolicy, GreedyTakesTheFirstOfItsOrderThatIsOffered) {
     auto skill = [](int index) {
         auto s = std::make_shared<SkillAll>();

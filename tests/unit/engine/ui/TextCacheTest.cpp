@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FakeFontRasterizer.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/FontRasterizer.h"
 #include "engine/ui/TextCache.h"
 
@@ -236,4 +237,28 @@ TEST(TextCache, PacksHeldCellsTogetherInsteadOfOpeningPagesForEver) {
     fonts.count = 1000;  // a cached run that moved is not rasterized again
     EXPECT_EQ(cache.get(fonts, runOf(50, 'a'), 500), held[0]);
     EXPECT_EQ(fonts.count, 1000);
+}
+
+// A label laid out early in a frame keeps its quad's page even when a later label makes the cache pack
+// that page away before the device draws the frame.
+TEST(TextCache, APagePackedAwayMidFrameLivesUntilTheFrameIsCleared) {
+    SolidRuns fonts;
+    TextCache cache;
+    engine::DrawList frame;
+    std::vector<SpritePtr> held;
+    for (char c = 'a'; c < 'a' + 8; ++c) {
+        SpritePtr s = cache.get(fonts, runOf(50, c), 500);
+        if (c == 'a' || c == 'h') held.push_back(s);
+    }
+    engine::Quad quad;
+    quad.texture = held[0]->texture.get();
+    frame.add(quad);
+    std::weak_ptr<Texture> oldPage = held[0]->texture;
+    for (int i = 0; i < 40 && held[0]->texture.get() == quad.texture; ++i)
+        cache.get(fonts, runOf(50, static_cast<char>('A' + i % 26)) + std::to_string(i), 500);
+    ASSERT_NE(held[0]->texture.get(), quad.texture) << "the held cell moved to another page";
+    ASSERT_FALSE(oldPage.expired()) << "the frame still draws from the old page";
+    EXPECT_EQ(frame.quads()[0].texture->width(), TextCache::kPageSize);
+    frame.clear();
+    EXPECT_TRUE(oldPage.expired());
 }
