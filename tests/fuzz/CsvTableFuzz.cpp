@@ -1,14 +1,19 @@
 // The table loader on any text in place of one shipped table: it either fills every column of the
 // header to one common length, with cells that hold no separator, or empties the table and names the
-// table and a line.
+// table and a line. A table it takes then goes through the load-time check among the shipped ones,
+// which finds it sound or names one fault.
+#include <map>
 #include <string>
 
+#include "core/CsvCheck.h"
 #include "core/CsvManager.h"
 #include "core/CsvTable.h"
 #include "fuzz/FuzzInput.h"
 #include "scene/DataFiles.h"
 
 namespace {
+
+using Tables = std::map<std::string, CsvTable::Columns, std::less<>>;
 
 size_t headerCells(std::string_view text) {
     const std::string_view header = text.substr(0, text.find("\r\n"));
@@ -33,10 +38,25 @@ void checkRefused(const CsvTable::Columns& table, const std::string& error, cons
     fuzzCheck(error.rfind("data error: " + name + " line ", 0) == 0, "the error names the table: " + error);
 }
 
-scene::DataFiles::Texts shippedTables() {
-    scene::DataFiles::Texts texts;
-    fuzzCheck(!scene::DataFiles::read(WUXIA_DATA_DIR, {}, texts), "the shipped tables read");
-    return texts;
+// Every shipped table, read once, in load order.
+const Tables& shippedTables() {
+    static const Tables tables = [] {
+        scene::DataFiles::Texts texts;
+        fuzzCheck(!scene::DataFiles::read(WUXIA_DATA_DIR, {}, texts), "the shipped tables read");
+        Tables read;
+        for (const std::string& name : CsvManager::resourceNames())
+            fuzzCheck(!CsvTable::read(texts.at(name), name, read[name]), "the shipped " + name + " reads");
+        return read;
+    }();
+    return tables;
+}
+
+void checkAmongShipped(const std::string& name, const CsvTable::Columns& table) {
+    CsvTable::Set set;
+    for (const std::string& shipped : CsvManager::resourceNames())
+        set.push_back({shipped, shipped == name ? &table : &shippedTables().at(shipped)});
+    if (const std::optional<std::string> fault = CsvCheck::check(set))
+        fuzzCheck(fault->rfind("data error: ", 0) == 0, "a fault of the check is a data error: " + *fault);
 }
 
 }  // namespace
@@ -47,18 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string& name = names[in.byte() % names.size()];
     const std::string text(in.rest());
 
-    // Every shipped table, this one replaced, in the loader's own holder.
-    static const scene::DataFiles::Texts shipped = shippedTables();
-    scene::DataFiles::Texts texts = shipped;
-    texts[name] = text;
-    CsvManager csv;
-    scene::DataFiles::fill(csv, texts);
-
     CsvTable::Columns table;
-    if (const std::optional<std::string> error = CsvTable::read(*csv.resourceText(name), name, table))
+    if (const std::optional<std::string> error = CsvTable::read(text, name, table)) {
         checkRefused(table, *error, name);
-    else
-        checkRead(table, text);
-    // A check of the whole set of tables goes here, on `csv`.
+        return 0;
+    }
+    checkRead(table, text);
+    checkAmongShipped(name, table);
     return 0;
 }

@@ -70,12 +70,12 @@ std::string MonkeyPlayer::stick() {
 std::string MonkeyPlayer::nextAction(engine::Scene& scene) {
     const int roll = between(0, 99);
     if (isFighting(scene)) {
-        if (roll < 3) return orTap(clickSomething(scene));
-        if (roll < 8) return tap();
-        if (roll < 12) return key();
+        if (roll < 1) return orTap(clickSomething(scene));
+        if (roll < 4) return tap();
+        if (roll < 10) return key();
         if (roll < 45) return stick();
         if (roll < 50) return "release";
-        return "wait " + std::to_string(between(30, 240));
+        return "wait " + std::to_string(between(10, 120));
     }
     if (roll < 40) return orTap(clickSomething(scene));
     if (roll < 55) return tap();

@@ -7,6 +7,8 @@
 class ScreenTally {
 public:
     void count();
+    // A new launch: every screen starts closed.
+    void relaunch() { wasOpen_.clear(); }
     std::string summary() const;
 
 private:

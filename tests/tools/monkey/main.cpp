@@ -76,6 +76,7 @@ public:
             const long before = player_.actions();
             launch_ = launch;
             App::resetStatics();  // a launch is a fresh process
+            tally_.relaunch();
             app::AppOptions options;
             options.saveDir = saveDir_;
             options.seed = flags_.seed + static_cast<uint32_t>(launch);
@@ -100,7 +101,7 @@ public:
 
     void report() const {
         std::fprintf(stderr, "monkey: seed %u, action %ld, launch %d: %s\nlast actions:\n", flags_.seed,
-                     player_.actions(), launch_, broken_.c_str());
+                     player_.actions(), launch_ + 1, broken_.c_str());
         for (const std::string& action : player_.lastActions())
             std::fprintf(stderr, "  %s\n", action.c_str());
         std::fprintf(stderr, "save folder: %s\n", saveDir_.c_str());
