@@ -33,14 +33,17 @@ build-sanitize: configure-sanitize
 test-sanitize: build-sanitize
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# Each target as long as asked, new inputs kept in the build dir (the repo's seed corpus stays as it is).
+# Each target as long as asked, new inputs kept in the build dir (the repo's seed corpus stays as it is);
+# every target runs, and the make fails when one of them found a fault.
 fuzz: build-sanitize
-	@for t in $(FUZZ_TARGETS); do \
+	@export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer UBSAN_OPTIONS=print_stacktrace=1; \
+	failed=""; for t in $(FUZZ_TARGETS); do \
 		mkdir -p $(SANITIZE_BUILD)/fuzz/$$t && \
 		$(SANITIZE_BUILD)/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) \
 			-artifact_prefix=$(SANITIZE_BUILD)/fuzz/$$t- $(SANITIZE_BUILD)/fuzz/$$t tests/fuzz/corpus/$$t \
-			|| exit 1; \
-	done
+			|| failed="$$failed $$t"; \
+	done; \
+	if [ -n "$$failed" ]; then echo "fuzz: faults found by:$$failed (inputs in $(SANITIZE_BUILD)/fuzz/)"; exit 1; fi
 
 bench: build
 	$(BUILD)/wuxia-physics-bench
