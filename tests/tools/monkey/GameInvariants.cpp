@@ -9,15 +9,6 @@
 #include "screens/UI_Teach.h"
 #include "skills/UI_LevelUp.h"
 
-namespace {
-
-template <class Panel>
-bool isOpen(const engine::Ref<Panel>& panel) {
-    return panel && panel->gameObject().activeInHierarchy();
-}
-
-}  // namespace
-
 std::string GameInvariants::openTimeStopper() {
     App* app = App::Instance();
     if (isOpen(app->ui_teach)) return "UI_Teach";

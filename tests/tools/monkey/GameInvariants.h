@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/GameObject.h"
+#include "engine/Tracked.h"
+
 namespace engine {
 class Scene;
 }
@@ -13,6 +16,12 @@ class GameInvariants {
 public:
     // Empty when all hold; otherwise the first broken one.
     static std::string check(engine::Scene& scene);
+
+    // A screen is open while its object is active in the tree.
+    template <class Screen>
+    static bool isOpen(const engine::Ref<Screen>& screen) {
+        return screen && screen->gameObject().activeInHierarchy();
+    }
 
 private:
     // The open panel that stops time, or empty.

@@ -1,5 +1,6 @@
 #include "ScreenTally.h"
 
+#include "GameInvariants.h"
 #include "battle/UI_End.h"
 #include "battle/UI_Game.h"
 #include "battle/UI_Pause.h"
@@ -11,16 +12,8 @@
 #include "screens/UI_Teach.h"
 #include "skills/UI_LevelUp.h"
 
-namespace {
-
-template <class Screen>
-bool isOpen(const engine::Ref<Screen>& screen) {
-    return screen && screen->gameObject().activeInHierarchy();
-}
-
-}  // namespace
-
 void ScreenTally::count() {
+    const auto isOpen = [](const auto& screen) { return GameInvariants::isOpen(screen); };
     App* app = App::Instance();
     if (!app) return;
     UI_Game* game = UI_Game::Instance();
