@@ -8,6 +8,11 @@
 #   # args: FLAGS         more flags for the game (e.g. --debug --video-host)
 #   # then: FILE          afterwards, launch again on the same save directory with FILE (a script in
 #                         scripts/then/, whose own header lines are checked the same way)
+#   # store: KIND         the save before the launch: damaged (prefs.sqlite3 is not a database),
+#                         readonly (a store with has_agree 1 and total_money 1234 in a read-only folder,
+#                         the game run as an ordinary user when the tests run as root), locked (a store
+#                         with has_agree 1 whose write lock another process holds for the whole launch)
+#   # file: NAME          the save directory holds a file NAME afterwards
 # With PRELOAD set (the sanitizer build), that library is preloaded into the game.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -34,10 +39,45 @@ function(run_launch script)
   else()
     set(cmd ${exe} --headless ${args})
   endif()
+  set(store "")
+  if(content MATCHES "# store: ([a-z]+)")
+    set(store ${CMAKE_MATCH_1})
+  endif()
+  file(MAKE_DIRECTORY ${save})
+  if(store STREQUAL "damaged")
+    file(WRITE ${save}/prefs.sqlite3 "this save file was damaged and is not a database any more\n")
+  elseif(store STREQUAL "readonly" OR store STREQUAL "locked")
+    execute_process(COMMAND ${PREFSCHECK} --set ${save}/prefs.sqlite3 has_agree 1 total_money 1234)
+  endif()
+  if(store STREQUAL "readonly")
+    file(CHMOD ${save}/prefs.sqlite3 PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
+    file(CHMOD ${save} PERMISSIONS OWNER_READ OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(uid STREQUAL "0")
+      # Root writes through any permission; an ordinary user may still write its screenshots here.
+      file(CHMOD ${WORK} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_WRITE GROUP_EXECUTE
+           WORLD_READ WORLD_WRITE WORLD_EXECUTE)
+      set(cmd setpriv --reuid=65534 --regid=65534 --clear-groups ${cmd})
+    endif()
+  elseif(store STREQUAL "locked")
+    set(cmd ${PREFSCHECK} --hold-lock ${save}/prefs.sqlite3 ${cmd})
+  endif()
   get_filename_component(name ${script} NAME)
   execute_process(COMMAND ${cmd} WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc
                   OUTPUT_VARIABLE out ERROR_VARIABLE err)
   message("${name}:\n${out}${err}")
+  if(store STREQUAL "readonly")
+    file(CHMOD ${save} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+    file(CHMOD ${save}/prefs.sqlite3 PERMISSIONS OWNER_READ OWNER_WRITE)
+  endif()
+
+  string(REGEX MATCHALL "# file: [^\n]*" files "${content}")
+  foreach(kept ${files})
+    string(REPLACE "# file: " "" kept "${kept}")
+    if(NOT EXISTS ${save}/${kept})
+      message(FATAL_ERROR "${name}: the save directory lacks ${kept}")
+    endif()
+  endforeach()
 
   set(expected 0)
   if(content MATCHES "# exit: ([0-9]+)")

@@ -7,6 +7,8 @@
 #include "engine/Application.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/prefs/PreferenceSaver.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GraphicsDevice.h"
@@ -33,6 +35,13 @@ std::unique_ptr<platform::Platform> makePlatform(const AppOptions& options, cons
 // While an ad plays the player's presses are the ad's: the game gets none, and nothing stays held.
 void holdBackWhilePlaying(const platform::VideoHostBridge* videoHost, engine::Input& input) {
     if (videoHost && videoHost->isPlaying()) input = engine::Input{};
+}
+
+// What the game could not save while it ran gets its last tries; a failure is said, not hidden.
+void saveAtExit(engine::PreferenceStore& prefs, engine::Application& app) {
+    for (int attempt = 0; attempt < engine::PreferenceSaver::kAttemptsBeforeReport; ++attempt)
+        if (prefs.save()) return;
+    app.log("prefs: progress not saved at exit: " + prefs.lastError());
 }
 
 engine::Color clearColorOf(engine::Scene& scene) {
@@ -103,7 +112,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
     }
     int code = services.app->exitCode();
     scene.reset();
-    services.prefs->save();
+    saveAtExit(*services.prefs, *services.app);
     return code;
 }
 

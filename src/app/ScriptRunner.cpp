@@ -9,6 +9,7 @@
 
 #include "battle/UI_Game.h"
 #include "combat/SpRole.h"
+#include "core/AttackTable.h"
 #include "engine/Scene.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Text.h"
@@ -71,8 +72,8 @@ std::optional<std::string> parseValues(ScriptRunner::Command& c) {
     if (verb == "pref" && !parseInt(c.args[1], c.number)) return "bad value " + quotedArgs(c, 1, 1);
     if (verb == "learn") {
         const bool known = parseInt(c.args[0], c.number) && parseInt(c.args[1], c.level) && c.number >= 0 &&
-                           c.number < SkillManager::kAttackSkills && c.level >= 0 &&
-                           c.level < SkillManager::kAttackRowsPerSkill;
+                           c.number < AttackTable::kSkills && c.level >= 0 &&
+                           c.level < AttackTable::kRowsPerSkill;
         if (!known) return "no such attack skill and level " + quotedArgs(c, 0, 2);
     }
     if (verb == "key") {
@@ -301,7 +302,7 @@ bool ScriptRunner::run(const Command& c, engine::Scene& scene) {
         engine::PreferenceStore* prefs = scene.services().prefs;
         if (!prefs) return fail(c, "pref: the game has no preference store");
         prefs->setInt(c.args[0], c.number);
-        prefs->save();
+        if (!prefs->save()) return fail(c, "pref: not saved: " + prefs->lastError());
         return false;
     }
     if (verb == "learn") return learn(c);

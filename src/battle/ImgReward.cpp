@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/AttackTable.h"
 #include "core/CsvManager.h"
-#include "core/CsvSchema.h"
 #include "core/EquipData.h"
 #include "core/ResManager.h"
 #include "engine/GameObject.h"
@@ -34,8 +34,7 @@ void ImgReward::init(int index, int star) {
     }
     const int skill = index - kFirstSkill;
     if (img_reward && res) img_reward->sprite = pictureAt(res->res_skill_atk, skill);
-    if (txt_name)
-        txt_name->text = csv->cell(csv->skill_atk_data, kNameColumn, CsvSchema::kAttackSkillRows * skill);
+    if (txt_name) txt_name->text = csv->cell(csv->skill_atk_data, kNameColumn, AttackTable::row(skill, 0));
 }
 
 void ImgReward::initDanyao(int index) {

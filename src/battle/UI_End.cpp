@@ -111,9 +111,12 @@ void UI_End::btnOK() {
 }
 
 void UI_End::finish() {
-    App::AddMoney(end_total);
+    {
+        App::SaveBatch batch;  // the coins and the win's progress reach the store in one commit
+        App::AddMoney(end_total);
+        if (isWin()) saveWin();
+    }
     gameObject().setActive(false);
-    if (isWin()) saveWin();
     App* app = App::Instance();
     app->ui_game->cleanGame();
     app->ui_game->gameObject().setActive(false);

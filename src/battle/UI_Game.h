@@ -34,8 +34,9 @@ class UI_LevelUp;
 //
 // The operations are split by subject over UI_Game.cpp (opening, loop, HUD, cleaning),
 // UI_GameWaves.cpp (battle steps and spawning), UI_GameDrops.cpp (items and experience),
-// UI_GameAttacks.cpp (enemy projectiles), UI_GameEffects.cpp (numbers, deaths, bomb, hands, win) and
-// UI_GameSkills.cpp (the hero's skill spawners and the skill bar).
+// UI_GameAttacks.cpp (enemy projectiles), UI_GameEffects.cpp (numbers, deaths, bomb, hands, win),
+// UI_GameSkills.cpp (the hero's projectile skills and the skill bar) and UI_GameSkillsNear.cpp (the
+// skills that act round the hero: bombs, strikes, invincibility).
 class UI_Game final : public engine::BehaviourOf<UI_Game, SingletonBehaviour<UI_Game>> {
 public:
     enum class WinType { None = 0, Win = 1, Lose = 2, Count = 3 };
@@ -85,7 +86,7 @@ public:
     int max_step_count = 0;
     int boss_is_dead = 0;
     int kill_enemy_num = 0;
-    BattleTally tally;  // reset when a battle opens
+    BattleTally tally;                          // reset when a battle opens
     engine::Ref<engine::GameObject> unitClone;  // template of a skill-bar entry
     engine::Ref<engine::GameObject> skill_content;
     engine::Ref<engine::GameObject> boss1_layer;  // template of the pattern-1 boss's poison area
@@ -164,7 +165,8 @@ public:
     void addGameNum(engine::Vec3 pos, int t_num, int type);
     void addGameBigNum(engine::Vec3 pos, int t_num);
     void addDead(EnemyGame& t_sp, float t_scale);
-    void addDanBomb(engine::Vec3 pos, int t_atk, float t_scale);
+    // `source` is the tally source its hits count to: the pick-up bomb unless attack skill 2 drops it.
+    void addDanBomb(engine::Vec3 pos, int t_atk, float t_scale, int source = BattleTally::kBomb);
     void addShowJsHand(int t_atk);
     void addSpsHand(engine::Vec3 pos, int t_atk);
     void dealBossHp(EnemyGame& sp_boss);
@@ -175,7 +177,8 @@ public:
     // Whether a draw of 0..99 drops a coin at the current App::base_drop_add.
     static bool dropsCoin(int draw);
 
-    // The hero's skill spawners and the skill bar (UI_GameSkills.cpp).
+    // The hero's skill spawners and the skill bar (UI_GameSkills.cpp; skills 2, 5 and 8 in
+    // UI_GameSkillsNear.cpp).
     void addBullet_skill_atk0(SkillAll& t_data, engine::Vec3 pos, int t_atk, bool is_left);
     void addBullet_skill_atk1(SkillAll& t_data, engine::Vec3 pos, int t_atk, bool is_left);
     void addBullet_skill_atk1_tan(SkillAll& skill_data, engine::Vec3 pos, float t_angle, int t_atk,

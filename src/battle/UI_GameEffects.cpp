@@ -82,13 +82,14 @@ bool UI_Game::dropsCoin(int draw) {
     return App::base_drop_add * 10.0f > static_cast<float>(draw);
 }
 
-void UI_Game::addDanBomb(engine::Vec3 pos, int t_atk, float t_scale) {
+void UI_Game::addDanBomb(engine::Vec3 pos, int t_atk, float t_scale, int source) {
     if (!efx_dan_bomb || !sp_layer) return;
     engine::GameObject* copy = spawn(*efx_dan_bomb, *sp_layer, pos);
     if (!copy) return;
     if (EfxDanBomb* bomb = copy->getComponent<EfxDanBomb>()) {
         bomb->init();
         bomb->bomb_atk = t_atk;
+        bomb->tally_source = source;
     }
     const float scale = t_scale * kBombScale;
     copy->setLocalScale({scale, scale, 1.0f});

@@ -4,14 +4,12 @@
 #include <cstddef>
 
 #include "combat/BulletGame.h"
-#include "core/App.h"
-#include "core/StepTimer.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
-#include "engine/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "skills/ImgGameSkill.h"
 #include "skills/SkillAll.h"
+#include "skills/SkillInterval.h"
 #include "skills/SkillManager.h"
 #include "skills/SpBulletAtk1.h"
 
@@ -27,10 +25,9 @@ constexpr float kBoltScale = 2.0f;
 constexpr int kSplitSpread = 45;  // degrees either way, the upper end excluded
 constexpr std::array<float, 4> kBoltAngles = {0.0f, 180.0f, 90.0f, 270.0f};
 
-// One step of a skill's interval; true when a volley is due, and the interval then starts again.
+// The sword skills keep their interval in value slot 2.
 bool volleyDue(SkillAll& skill) {
-    return StepTimer::tick(skill.start_time, engine::Time::kFixedDeltaTime,
-                           skill.skill_value[2] / App::base_atk_speed);
+    return SkillInterval::due(skill, 2);
 }
 
 // The angle of sword `k` in a volley of `count`.
@@ -101,11 +98,7 @@ void UI_Game::addBullet_skill_atk1_tan(SkillAll& skill_data, engine::Vec3 pos, f
 }
 
 // The remaining attack skills come later; until then a learned one fires nothing.
-void UI_Game::addBullet_skill_atk2(SkillAll&, engine::Vec3, int) {}
-void UI_Game::addBullet_skill_atk5(SkillAll&) {}
 void UI_Game::addBullet_skill_atk6(SkillAll&, engine::Vec3) {}
-void UI_Game::addBullet_skill_atk8(SkillAll&) {}
-void UI_Game::addBullet_skill_atk8_break(SkillAll&) {}
 void UI_Game::addBullet_skill_atk9(SkillAll&, engine::Vec3) {}
 void UI_Game::dealGameSkUI() {
     if (!skill_content || !unitClone) return;

@@ -1,7 +1,6 @@
 #include "battle/UI_Game.h"
 
 #include <algorithm>
-#include <cassert>
 #include <string>
 
 #include "combat/Efx.h"
@@ -43,8 +42,8 @@ enum EnemyColumn { kEnHp = 1, kEnAtk = 2, kSpeedMin = 3, kSpeedMax = 4 };
 int UI_Game::stageTableIndex() const {
     const int stage = App::game_fight_index;
     const int table = 3 * stage + std::min(App::getSmallGkStar(stage), kMaxDifficulty);
-    assert(table >= 0 && static_cast<size_t>(table) < CsvManager::kBattleTables && "no table for this stage");
-    return table;
+    // The stage comes from the stage select and the stars from the store: guarded in every build.
+    return std::clamp(table, 0, static_cast<int>(CsvManager::kBattleTables) - 1);
 }
 
 void UI_Game::loadEnemyData() {

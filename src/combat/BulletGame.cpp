@@ -82,20 +82,25 @@ void BulletGame::hitEnemy(const engine::GameObject& body) {
         case 4:
         case kSpinning:
         case 13:
-            if (enemy) enemy->addHit(bullet_atk, kOrdinaryNumber);
+            hit(enemy, kOrdinaryNumber);
             return;
         case 5:
         case 12:
-            if (enemy) enemy->addHit(bullet_atk, kBigNumber);
+            hit(enemy, kBigNumber);
             useUp();
             return;
         case kPiercing:
-            if (enemy) enemy->addHit(bullet_atk, kOrdinaryNumber);
+            hit(enemy, kOrdinaryNumber);
             if (can_through == 0) useUp();
             return;
         default:
             return;
     }
+}
+
+void BulletGame::hit(EnemyGame* enemy, int number) {
+    if (!enemy || !enemy->addHit(bullet_atk, number)) return;
+    if (UI_Game* game = UI_Game::Instance()) game->tally.addDamage(tally_source, bullet_atk);
 }
 
 void BulletGame::hitHero() {

@@ -2,6 +2,8 @@
 
 #include "engine/Behaviour.h"
 
+class EnemyGame;
+
 // Every projectile, the hero's and the enemies' alike. The spawner pushes it once; its type decides
 // what a contact does.
 class BulletGame final : public engine::BehaviourOf<BulletGame> {
@@ -14,6 +16,7 @@ public:
     engine::Ref<engine::GameObject> img_bullet;
     float bullet_angle = 0.0f;
     float counter_bullet = 0.0f;
+    int tally_source = -1;  // the battle tally's source of its hits on enemies; below 0 counts nowhere
 
     void init(bool is_us);
 
@@ -23,6 +26,7 @@ public:
 
 private:
     void hitEnemy(const engine::GameObject& body);
+    void hit(EnemyGame* enemy, int number);
     void hitHero();
     void useUp();
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/UI_Game.h"
 #include "combat/EnemyGame.h"
 #include "engine/anim/Armature.h"
 #include "engine/physics/Collider.h"
@@ -22,7 +23,8 @@ void EfxDanBomb::init() {
 void EfxDanBomb::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("enemy_body")) return;
     EnemyGame* enemy = other.gameObject().getComponentInParent<EnemyGame>();
-    if (enemy) enemy->addHit(bomb_atk, 0);
+    if (!enemy || !enemy->addHit(bomb_atk, 0)) return;
+    if (UI_Game* game = UI_Game::Instance()) game->tally.addDamage(tally_source, bomb_atk);
 }
 
 void EfxDanBomb::animationComplete(const std::string& animationName) {

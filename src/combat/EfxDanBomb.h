@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleTally.h"
 #include "engine/Behaviour.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ class EfxDanBomb final : public engine::BehaviourOf<EfxDanBomb> {
 public:
     engine::Ref<engine::Armature> efx_bomb;
     int bomb_atk = 0;
+    int tally_source = BattleTally::kBomb;  // whose blast it is: the pick-up's or attack skill 2's
 
     void init();
     void onTriggerEnter(engine::Collider& other) override;

@@ -392,10 +392,10 @@ void EnemyGame::hurtHero(UI_Game* game) const {
     if (game && game->sp_role) game->sp_role->beAttack(enemy_atk, 0);
 }
 
-void EnemyGame::addHit(int del_hp, int is_big) {
-    if (chongji_state == kRun || isDead()) return;
+bool EnemyGame::addHit(int del_hp, int is_big) {
+    if (chongji_state == kRun || isDead()) return false;
     UI_Game* game = UI_Game::Instance();
-    if (!game) return;
+    if (!game) return false;
     enemy_hp -= del_hp;
     if (isBoss() && baozou_state == 0 && enemy_hp <= enemy_max_hp / 2) goBerserk();
 
@@ -410,9 +410,10 @@ void EnemyGame::addHit(int del_hp, int is_big) {
         dealColor(kHitColor);
         hit_time = 0.0f;
         is_be_hit = true;
-        return;
+        return true;
     }
     die(*game, e);
+    return true;
 }
 
 void EnemyGame::goBerserk() {
@@ -435,18 +436,18 @@ void EnemyGame::die(UI_Game& game, engine::Vec3 e) {
     gameObject().destroy();
 }
 
-void EnemyGame::addHit_fire(int del_hp) {
-    if (is_fire) return;
+bool EnemyGame::addHit_fire(int del_hp) {
+    if (is_fire) return false;
     fire_time = 0.0f;
     is_fire = true;
-    addHit(del_hp, 0);
+    return addHit(del_hp, 0);
 }
 
-void EnemyGame::addHit_area(int del_hp) {
-    if (is_area) return;
+bool EnemyGame::addHit_area(int del_hp) {
+    if (is_area) return false;
     area_time = 0.0f;
     is_area = true;
-    addHit(del_hp, 0);
+    return addHit(del_hp, 0);
 }
 
 void EnemyGame::addHit_flash(int del_hp, int index) {

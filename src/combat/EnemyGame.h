@@ -80,9 +80,11 @@ public:
     bool isBoss() const { return enemy_index >= kFirstBoss; }
 
     void init();
-    void addHit(int del_hp, int is_big);
-    void addHit_fire(int del_hp);
-    void addHit_area(int del_hp);
+    // Each hit answers whether it landed: a charging or dying enemy, and one whose burn or area mark
+    // is still on, ignores it.
+    bool addHit(int del_hp, int is_big);
+    bool addHit_fire(int del_hp);
+    bool addHit_area(int del_hp);
     void addHit_flash(int del_hp, int index);
     void dealHp();
     void dealColor(engine::Color color);

@@ -252,6 +252,7 @@ void SpRole::stepWuDi(UI_Game& game, SkillAll& skill) {
         game.addBullet_skill_atk8(skill);
         return;
     }
+    game.tally.addInvincibleSeconds(engine::Time::kFixedDeltaTime);
     if (!StepTimer::tick(counter_wudi, engine::Time::kFixedDeltaTime, wudi_time)) return;
     wudi_state = 0;
     wudi_time = 0.0f;

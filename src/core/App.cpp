@@ -12,6 +12,8 @@
 #include "core/AdsManager.h"
 #include "core/CsvManager.h"
 #include "core/Logo.h"
+#include "core/SaveNotice.h"
+#include "core/SavedValueRange.h"
 #include "core/UI_Change.h"
 #include "core/UI_Cover.h"
 #include "core/UI_Video.h"
@@ -66,6 +68,9 @@ void App::resetStatics() {
 
 void App::bindServices(const engine::Services& services) {
     bound_services = &services;
+    saver.bind(services.prefs);
+    saver.listen(onSaverEvent);
+    store_problem_told = false;
 }
 
 const engine::Services& App::services() {
@@ -88,17 +93,28 @@ void App::start() {
     if (csv->hasDataError()) hideScreens();  // the run ends with the error; no screen opens
 }
 
+void App::update() {
+    if (Instance() != this) return;
+    saver.advance(scene().time().unscaledDeltaTime());
+}
+
 void App::onDestroy() {
     if (Instance() == this && bound_services == &scene().services()) bound_services = nullptr;
     SingletonBehaviour<App>::onDestroy();
 }
 
 void App::init() {
-    LoadDanyaoData();
-    LoadEquipData();
-    LoadWuXueData();
+    {
+        SaveBatch batch;  // a first launch stores its three fresh holders together
+        LoadDanyaoData();
+        LoadEquipData();
+        LoadWuXueData();
+    }
     hideScreens();
     ui_cover->show();
+    const engine::PreferenceStore& prefs = *services().prefs;
+    const std::string opened = SaveNotice::opened(prefs.state(), prefs.keptAside());
+    if (!opened.empty()) tellStoreProblem(opened);
     if (has_agree() == 0) {
         ui_logo->gameObject().setActive(true);  // lies above the cover; the ad SDK waits for consent
         return;
@@ -142,104 +158,142 @@ bool App::checkMoney(int num) {
 }
 
 void App::AddMoney(int num, const std::function<void()>& action) {
-    set_total_money(total_money() + num);
+    set_total_money(SavedValueRange::clamp(SavedKey::total_money, int64_t{total_money()} + num));
     if (action) action();
+}
+
+void App::tellStoreProblem(const std::string& text) {
+    if (store_problem_told) return;
+    store_problem_told = true;
+    services().app->log("prefs: told the player: " + text);
+    App* app = Instance();
+    if (app && app->ui_ts) app->ui_ts->show(text);
 }
 
 // Saved progress.
 
 int App::readInt(std::string_view key, int fallback) {
-    return services().prefs->getInt(key, fallback);
+    engine::PreferenceStore& prefs = *services().prefs;
+    const engine::PreferenceStore::ValueKind kind = prefs.kindOf(key);
+    if (kind == engine::PreferenceStore::ValueKind::None) return fallback;
+    if (kind != engine::PreferenceStore::ValueKind::Int) {
+        SaveBatch batch;
+        keepUnreadable(key, prefs.textOf(key));
+        prefs.deleteKey(key);
+        saveWrites();
+        return fallback;
+    }
+    return SavedValueRange::clamp(key, prefs.getInt(key, fallback));
 }
 
 void App::writeInt(std::string_view key, int value) {
     services().prefs->setInt(key, value);
-    services().prefs->save();
+    saveWrites();
+}
+
+void App::saveWrites() {
+    saver.changed();
+}
+
+void App::onSaverEvent(engine::PreferenceSaver::Event event, const std::string& error) {
+    using Event = engine::PreferenceSaver::Event;
+    if (event == Event::Failed) services().app->log("prefs: save failed, will retry: " + error);
+    if (event == Event::Recovered) services().app->log("prefs: saved again");
+    if (event == Event::Lasting) {
+        services().app->log("prefs: save still failing: " + error);
+        tellStoreProblem(SaveNotice::saveFailed());
+    }
+}
+
+void App::keepUnreadable(std::string_view key, const std::string& text) {
+    const std::string keptKey = std::string(key) + "_unreadable";
+    services().app->log(std::string(key) + " unreadable, kept as " + keptKey);
+    services().prefs->setString(keptKey, text);
 }
 
 int App::has_agree() {
-    return readInt("has_agree", 0);
+    return readInt(SavedKey::has_agree, 0);
 }
 void App::set_has_agree(int value) {
-    writeInt("has_agree", value);
+    writeInt(SavedKey::has_agree, value);
 }
 int App::total_money() {
-    return readInt("total_money", 200);
+    return readInt(SavedKey::total_money, 200);
 }
 void App::set_total_money(int value) {
-    writeInt("total_money", value);
+    writeInt(SavedKey::total_money, value);
 }
 int App::is_sound() {
-    return readInt("is_sound", 1);
+    return readInt(SavedKey::is_sound, 1);
 }
 void App::set_is_sound(int value) {
-    writeInt("is_sound", value);
+    writeInt(SavedKey::is_sound, value);
 }
 int App::first_game() {
-    return readInt("first_game", 0);
+    return readInt(SavedKey::first_game, 0);
 }
 void App::set_first_game(int value) {
-    writeInt("first_game", value);
+    writeInt(SavedKey::first_game, value);
 }
 int App::day_time() {
-    return readInt("day_time", 0);
+    return readInt(SavedKey::day_time, 0);
 }
 void App::set_day_time(int value) {
-    writeInt("day_time", value);
+    writeInt(SavedKey::day_time, value);
 }
 int App::has_sign_normal() {
-    return readInt("has_sign_normal", 0);
+    return readInt(SavedKey::has_sign_normal, 0);
 }
 void App::set_has_sign_normal(int value) {
-    writeInt("has_sign_normal", value);
+    writeInt(SavedKey::has_sign_normal, value);
 }
 int App::has_sign_video() {
-    return readInt("has_sign_video", 0);
+    return readInt(SavedKey::has_sign_video, 0);
 }
 void App::set_has_sign_video(int value) {
-    writeInt("has_sign_video", value);
+    writeInt(SavedKey::has_sign_video, value);
 }
 int App::sign_normal_count() {
-    return readInt("sign_normal_count", 0);
+    return readInt(SavedKey::sign_normal_count, 0);
 }
 void App::set_sign_normal_count(int value) {
-    writeInt("sign_normal_count", value);
+    writeInt(SavedKey::sign_normal_count, value);
 }
 int App::sign_video_count() {
-    return readInt("sign_video_count", 0);
+    return readInt(SavedKey::sign_video_count, 0);
 }
 void App::set_sign_video_count(int value) {
-    writeInt("sign_video_count", value);
+    writeInt(SavedKey::sign_video_count, value);
 }
 int App::role_level() {
-    return readInt("role_level", 0);
+    return readInt(SavedKey::role_level, 0);
 }
 void App::set_role_level(int value) {
-    writeInt("role_level", value);
+    writeInt(SavedKey::role_level, value);
 }
 int App::role_exp() {
-    return readInt("role_exp", 0);
+    return readInt(SavedKey::role_exp, 0);
 }
 void App::set_role_exp(int value) {
-    writeInt("role_exp", value);
+    writeInt(SavedKey::role_exp, value);
 }
 int App::equip_chou_num0() {
-    return readInt("equip_chou_num0", 0);
+    return readInt(SavedKey::equip_chou_num0, 0);
 }
 void App::set_equip_chou_num0(int value) {
-    writeInt("equip_chou_num0", value);
+    writeInt(SavedKey::equip_chou_num0, value);
 }
 int App::equip_chou_num1() {
-    return readInt("equip_chou_num1", 0);
+    return readInt(SavedKey::equip_chou_num1, 0);
 }
 void App::set_equip_chou_num1(int value) {
-    writeInt("equip_chou_num1", value);
+    writeInt(SavedKey::equip_chou_num1, value);
 }
 int App::skill_atk9_level() {
-    return readInt("skill_atk9_level", 0);
+    return readInt(SavedKey::skill_atk9_level, 0);
 }
 void App::set_skill_atk9_level(int value) {
-    writeInt("skill_atk9_level", value);
+    writeInt(SavedKey::skill_atk9_level, value);
 }
 
 int64_t App::time_bi_guan_up() {
@@ -253,43 +307,43 @@ int64_t App::time_bi_guan_up() {
 
 void App::set_time_bi_guan_up(int64_t value) {
     services().prefs->setString("time_bi_guan_up", std::to_string(value));
-    services().prefs->save();
+    saveWrites();
 }
 
 int App::getBaseRoleValue(int index) {
-    return readInt(indexedKey("value_game", index), 0);
+    return readInt(indexedKey(SavedKey::value_game, index), 0);
 }
 void App::setBaseRoleValue(int index, int value) {
-    writeInt(indexedKey("value_game", index), value);
+    writeInt(indexedKey(SavedKey::value_game, index), value);
 }
 
 int App::getBigGkOpen(int index) {
     if (index == 0) return 1;  // the campaign is always open
-    return readInt(indexedKey("big_gk_open", index), 0);
+    return readInt(indexedKey(SavedKey::big_gk_open, index), 0);
 }
 void App::setBigGkOpen(int index, int open) {
-    writeInt(indexedKey("big_gk_open", index), open);
+    writeInt(indexedKey(SavedKey::big_gk_open, index), open);
 }
 
 int App::getSmallGkOpen(int index) {
     if (index == 0) return 2;  // the first stage is always open
-    return readInt(indexedKey("small_gk_open", index), 0);
+    return readInt(indexedKey(SavedKey::small_gk_open, index), 0);
 }
 void App::setSmallGkOpen(int index, int open) {
-    writeInt(indexedKey("small_gk_open", index), open);
+    writeInt(indexedKey(SavedKey::small_gk_open, index), open);
 }
 
 int App::getSmallGkStar(int index) {
-    return readInt(indexedKey("small_gk_star", index), 0);
+    return readInt(indexedKey(SavedKey::small_gk_star, index), 0);
 }
 void App::setSmallGkStar(int index, int t_star) {
-    writeInt(indexedKey("small_gk_star", index), t_star);
+    writeInt(indexedKey(SavedKey::small_gk_star, index), t_star);
 }
 int App::getVideoCount(int index) {
-    return readInt(indexedKey("getVideoCount", index), 0);
+    return readInt(indexedKey(SavedKey::getVideoCount, index), 0);
 }
 void App::setVideoCount(int index, int ccount) {
-    writeInt(indexedKey("getVideoCount", index), ccount);
+    writeInt(indexedKey(SavedKey::getVideoCount, index), ccount);
 }
 
 // Days and time.
@@ -298,6 +352,7 @@ void App::resetDay() {
     const engine::LocalDateTime now = services().clock->now();
     const int stamp = now.month * kDaysPerStampMonth + now.day;
     if (stamp == day_time()) return;
+    SaveBatch batch;  // the new stamp and the cleared flags go out together
     set_day_time(stamp);
     services().app->log("====== resetDay =====");
     set_has_sign_normal(0);
@@ -349,9 +404,13 @@ int App::getEquipValue(const EquipData& t_data, int index) {
 int App::getWuXueValue(const WuXueData& t_data, int index) {
     if (t_data.wx_index < 0) return 0;
     const auto& items = Instance()->equipManager->equip_list;
-    // Items are never removed, so only an edited save can point past the list.
+    // Items are never removed, so only an edited save can point past the list or the table.
     if (static_cast<size_t>(t_data.wx_index) >= items.size()) return 0;
-    return getEquipValue(*items[t_data.wx_index], index);
+    const EquipData& item = *items[t_data.wx_index];
+    const CsvTable::Columns& table = CsvManager::Instance()->equip_data;
+    const int row = item.tableRow();
+    if (table.empty() || row < 0 || static_cast<size_t>(row) >= table.front().size()) return 0;
+    return getEquipValue(item, index);
 }
 
 int App::getWuXueAllValue(int index) {
@@ -401,16 +460,15 @@ void App::loadHolder(std::string_view key, std::shared_ptr<Holder>& holder) {
         return;
     }
     // Keep what the player had where a fix can find it, and go on with a fresh holder.
-    const std::string keptKey = std::string(key) + "_unreadable";
-    services().app->log(std::string(key) + " unreadable, kept as " + keptKey);
-    services().prefs->setString(keptKey, text);
+    SaveBatch batch;
+    keepUnreadable(key, text);
     saveHolder(key, *holder);
 }
 
 template <class Holder>
 void App::saveHolder(std::string_view key, const Holder& holder) {
     services().prefs->setString(key, holder.toJson());
-    services().prefs->save();
+    saveWrites();
 }
 
 void App::LoadDanyaoData() {

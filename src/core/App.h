@@ -15,6 +15,7 @@
 #include "engine/Clock.h"
 #include "engine/RandomGenerator.h"
 #include "engine/Services.h"
+#include "engine/prefs/PreferenceSaver.h"
 
 namespace engine {
 class AudioSource;
@@ -38,10 +39,32 @@ class UI_Video;
 // Holds the game together: the top-level screens, the audio sources, the battle camera and the three
 // inventory holders; runs start-up, starts a battle and hands its result on, keeps the coin balance and
 // the fade between screens. Everything saved is read and written through its static accessors, each
-// write saved at once; they use the services bound when App wakes (or by bindServices in tests).
+// write saved at once (unless a SaveBatch is open); they use the services bound when App wakes (or by
+// bindServices in tests). Every stored int is brought into its valid range on read (SavedValueRange); a
+// value of the wrong kind is logged and kept under KEY_unreadable. A save that keeps failing, and a
+// store opened read-only or replaced because it was damaged, is told once in the message box.
 class App final : public engine::BehaviourOf<App, SingletonBehaviour<App>> {
 public:
     enum class Result_type { Win = 0, Lose = 1, Count = 2 };
+
+    // The writes of one game event saved together: while a batch lives the accessors and the holder
+    // saves only change the store, and the outermost batch saves them all in one transaction when it
+    // ends, so that the event reaches the file whole or not at all (a nested batch joins the outer one).
+    // Open one around every event that writes more than one key: a win paid out, the daily reset, a
+    // sign-in claim, a draw, an eaten elixir. For example:
+    //     {
+    //         App::SaveBatch batch;
+    //         App::AddMoney(reward);
+    //         App::set_has_sign_normal(1);
+    //         App::set_sign_normal_count(App::sign_normal_count() + 1);
+    //     }  // one save here
+    class SaveBatch {
+    public:
+        SaveBatch() : batch_(saver) {}
+
+    private:
+        engine::PreferenceSaver::Batch batch_;
+    };
 
     bool is_debug = false;
 
@@ -98,6 +121,8 @@ public:
 
     void awake() override;
     void start() override;
+    // Tries a failed save again when its delay is over.
+    void update() override;
     void onDestroy() override;
 
     // Start-up after the tables: loads the holders, closes every screen, opens the cover, then the
@@ -109,7 +134,8 @@ public:
     void resultGame(Result_type index);
     void ChangeEffect(std::function<void()> action);
 
-    // Coins: checkMoney pays `num` only when the balance covers it.
+    // Coins: checkMoney pays `num` only when the balance covers it. AddMoney saturates at the ends of
+    // the balance's range (0..INT_MAX) instead of overflowing.
     static bool checkMoney(int num);
     static void AddMoney(int num, const std::function<void()>& action = {});
 
@@ -204,10 +230,19 @@ private:
     static const engine::Services& services();
     static int readInt(std::string_view key, int fallback);
     static void writeInt(std::string_view key, int value);
+    // Saves the writes so far, or leaves them to the open batch.
+    static void saveWrites();
+    static void onSaverEvent(engine::PreferenceSaver::Event event, const std::string& error);
+    // Shows `text` in the message box, unless a notice about the store was already shown this run.
+    static void tellStoreProblem(const std::string& text);
+    // Keeps `text` under KEY_unreadable, where a fix can find it, and says so in the log.
+    static void keepUnreadable(std::string_view key, const std::string& text);
     template <class Holder>
     void loadHolder(std::string_view key, std::shared_ptr<Holder>& holder);
     template <class Holder>
     void saveHolder(std::string_view key, const Holder& holder);
 
     static inline const engine::Services* bound_services = nullptr;
+    static inline engine::PreferenceSaver saver;
+    static inline bool store_problem_told = false;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AttackTable.h"
 #include "core/CsvCell.h"
 #include "core/CsvCheck.h"
 #include "core/EquipData.h"
@@ -21,8 +22,8 @@ constexpr int kMaxValue = 1000000;     // life, attack, attributes, experience, 
 constexpr double kMaxFactor = 1000.0;  // a minute's life and attack multipliers
 constexpr double kMaxSpeed = 100.0;    // units per second
 constexpr double kMaxSkill = 10000.0;  // counts, seconds, percentages and factors of attack skills
-constexpr int kAttackSkills = 10;
-constexpr int kAttackLevels = CsvSchema::kAttackSkillRows;
+constexpr int kAttackSkills = AttackTable::kSkills;
+constexpr int kAttackLevels = AttackTable::kRowsPerSkill;
 constexpr int kEquipStars = EquipData::kLevels;  // rows per equipment item
 constexpr int kStageRows = 12;                   // three rows for each of the four stages
 constexpr int kBaseSkillRows = 10;               // skills 100 to 108 and the heal choice

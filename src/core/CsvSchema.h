@@ -9,8 +9,6 @@
 // every cell that a reader parses. A new reader adds its cells here, one CsvRule a block.
 class CsvSchema final {
 public:
-    static constexpr int kAttackSkillRows = 6;  // skill_atk.csv: levels 0 to 5 of each attack skill
-
     static std::span<const CsvShape> shapes();
     static std::span<const CsvRule> rules();
 };

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <climits>
 #include <filesystem>
+#include <system_error>
+#include <variant>
 
 namespace platform {
 
@@ -12,6 +15,7 @@ constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMA
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)";
 constexpr const char* kRemove = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
+constexpr const char* kHexDigits = "0123456789abcdef";
 
 std::string columnText(sqlite3_stmt* statement, int column) {
     const auto* text = sqlite3_column_text(statement, column);
@@ -20,19 +24,78 @@ std::string columnText(sqlite3_stmt* statement, int column) {
                 : std::string();
 }
 
+// A blob as SQL shows one: x'0a1b'.
+std::string blobText(sqlite3_stmt* statement, int column) {
+    const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(statement, column));
+    const int length = sqlite3_column_bytes(statement, column);
+    std::string text = "x'";
+    for (int i = 0; bytes && i < length; ++i) {
+        text += kHexDigits[bytes[i] >> 4];
+        text += kHexDigits[bytes[i] & 0xF];
+    }
+    return text + "'";
+}
+
+int32_t saturated(sqlite3_int64 value) {
+    if (value > INT32_MAX) return INT32_MAX;
+    if (value < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
 // No copy (a null destructor): the bound strings outlive the statement's step.
 bool bindText(sqlite3_stmt* statement, int index, const std::string& text) {
     return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), nullptr) ==
            SQLITE_OK;
 }
 
+// A file path as a URI path: the characters that end or escape one are percent-encoded.
+std::string uriPath(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            uri += '%';
+            uri += kHexDigits[static_cast<unsigned char>(c) >> 4];
+            uri += kHexDigits[static_cast<unsigned char>(c) & 0xF];
+            continue;
+        }
+        uri += c;
+    }
+    return uri;
+}
+
+bool isDamage(int code) {
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+bool exists(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(const std::string& directory)
     : path_((std::filesystem::path(directory) / kFileName).string()) {
-    if (open()) return;
-    lastError_ = path_ + ": " + lastError_;
+    if (openWritable()) {
+        state_ = State::Writable;
+        return;
+    }
+    const std::string writableError = lastError_;
+    const bool damaged = isDamage(lastCode_);
     close();
+    if (damaged && keepAside() && openWritable()) {
+        state_ = State::Replaced;
+        return;
+    }
+    close();
+    if (!damaged && openReadOnly()) {
+        state_ = State::ReadOnly;
+        lastError_ = path_ + ": read-only (" + writableError + ")";
+        return;
+    }
+    close();
+    state_ = State::Unavailable;
+    lastError_ = path_ + ": " + writableError;
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
@@ -69,8 +132,9 @@ void SqlitePreferenceStore::deleteAll() {
 }
 
 bool SqlitePreferenceStore::save() {
+    if (!hasChanges()) return true;
     if (!db_) return false;  // lastError_ still says why the open failed
-    if (!clearAll_ && changedKeys_.empty()) return true;
+    if (state_ == State::ReadOnly) return false;
     if (!execute("BEGIN IMMEDIATE")) return false;
     if (!writeChanges() || !execute("COMMIT")) return rollBack();
     changedKeys_.clear();
@@ -79,11 +143,53 @@ bool SqlitePreferenceStore::save() {
     return true;
 }
 
-bool SqlitePreferenceStore::open() {
+bool SqlitePreferenceStore::openWritable() {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr) != SQLITE_OK) return fail("open");
-    return execute("PRAGMA journal_mode=WAL") && execute("PRAGMA synchronous=FULL") && execute(kSchema) &&
-           prepareStatements() && load();
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
+    // A write-protected file opens read-only without a word; that is not a store to write to.
+    if (sqlite3_db_readonly(db_, "main") == 1)
+        return failWith(SQLITE_READONLY, "open: the file is read-only");
+    // Checked before anything writes, so that a damaged file is kept aside exactly as it was found.
+    if (!checkIntegrity()) return false;
+    const std::string mode = queryText("PRAGMA journal_mode=WAL");
+    if (mode != "wal") return mode.empty() ? false : failWith(SQLITE_READONLY, "journal mode " + mode);
+    return execute("PRAGMA synchronous=FULL") && execute(kSchema) && prepareStatements() && load();
+}
+
+bool SqlitePreferenceStore::openReadOnly() {
+    if (openUri("?mode=ro") && checkIntegrity() && load()) return true;
+    close();
+    if (lastCode_ == SQLITE_BUSY) return false;  // locked by another: taking it as it stands could read stale
+    // A WAL store in a read-only folder cannot make its index file; taken as it stands, it still reads.
+    return openUri("?mode=ro&immutable=1") && checkIntegrity() && load();
+}
+
+bool SqlitePreferenceStore::openUri(const std::string& query) {
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    if (sqlite3_open_v2((uriPath(path_) + query).c_str(), &db_, flags, nullptr) != SQLITE_OK)
+        return fail("open read-only");
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
+    return true;
+}
+
+bool SqlitePreferenceStore::checkIntegrity() {
+    const std::string verdict = queryText("PRAGMA integrity_check");
+    if (verdict.empty()) return false;  // the query itself failed and said why
+    return verdict == "ok" || failWith(SQLITE_CORRUPT, "integrity check: " + verdict);
+}
+
+bool SqlitePreferenceStore::keepAside() {
+    std::string kept = path_ + kDamagedSuffix;
+    for (int n = 2; exists(kept) || exists(kept + "-wal"); ++n)
+        kept = path_ + kDamagedSuffix + std::to_string(n);
+    std::error_code error;
+    std::filesystem::rename(path_, kept, error);
+    if (error) return failWith(SQLITE_CANTOPEN, "keep aside as " + kept + ": " + error.message());
+    if (exists(path_ + "-wal")) std::filesystem::rename(path_ + "-wal", kept + "-wal", error);
+    std::filesystem::remove(path_ + "-shm", error);  // an index of the old log, rebuilt on demand
+    keptAside_ = kept;
+    return true;
 }
 
 bool SqlitePreferenceStore::prepareStatements() {
@@ -93,14 +199,29 @@ bool SqlitePreferenceStore::prepareStatements() {
 }
 
 bool SqlitePreferenceStore::load() {
+    values_ = engine::MemoryPreferenceStore();  // nothing of an earlier, failed opening
     sqlite3_stmt* select = nullptr;
     if (sqlite3_prepare_v2(db_, kSelectAll, -1, &select, nullptr) != SQLITE_OK) return fail("prepare");
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(select)) == SQLITE_ROW) {
         const std::string key = columnText(select, 0);
-        const int type = sqlite3_column_type(select, 1);
-        if (type == SQLITE_INTEGER) values_.setInt(key, sqlite3_column_int(select, 1));
-        if (type == SQLITE_TEXT) values_.setString(key, columnText(select, 1));
+        switch (sqlite3_column_type(select, 1)) {
+            case SQLITE_INTEGER:
+                values_.setInt(key, saturated(sqlite3_column_int64(select, 1)));
+                break;
+            case SQLITE_TEXT:
+                values_.setString(key, columnText(select, 1));
+                break;
+            case SQLITE_FLOAT:
+                values_.setForeign(key, columnText(select, 1));
+                break;
+            case SQLITE_BLOB:
+                values_.setForeign(key, blobText(select, 1));
+                break;
+            default:
+                values_.setForeign(key, "NULL");
+                break;
+        }
     }
     sqlite3_finalize(select);
     if (step != SQLITE_DONE) return fail("read");
@@ -120,11 +241,10 @@ bool SqlitePreferenceStore::writeKey(const std::string& key) {
     sqlite3_stmt* statement = value ? upsert_ : remove_;
     sqlite3_reset(statement);
     bool bound = bindText(statement, 1, key);
-    if (value && bound) {
-        const auto* i = std::get_if<int32_t>(value);
-        bound = i ? sqlite3_bind_int(statement, 2, *i) == SQLITE_OK
-                  : bindText(statement, 2, std::get<std::string>(*value));
-    }
+    const auto* i = value ? std::get_if<int32_t>(value) : nullptr;
+    const std::string text = value && !i ? values_.textOf(key) : std::string();
+    if (value && bound)
+        bound = i ? sqlite3_bind_int(statement, 2, *i) == SQLITE_OK : bindText(statement, 2, text);
     if (!bound) return fail("bind " + key);
     const int step = sqlite3_step(statement);
     sqlite3_reset(statement);
@@ -143,8 +263,27 @@ bool SqlitePreferenceStore::execute(const char* sql) {
     return fail(sql);
 }
 
+std::string SqlitePreferenceStore::queryText(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        fail(sql);
+        return {};
+    }
+    const int step = sqlite3_step(statement);
+    std::string text = step == SQLITE_ROW ? columnText(statement, 0) : std::string();
+    if (step != SQLITE_ROW) fail(sql);
+    sqlite3_finalize(statement);
+    return text;
+}
+
 bool SqlitePreferenceStore::fail(const std::string& what) {
-    lastError_ = what + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
+    if (!db_) return failWith(SQLITE_NOMEM, what + ": out of memory");
+    return failWith(sqlite3_errcode(db_) & 0xFF, what + ": " + sqlite3_errmsg(db_));
+}
+
+bool SqlitePreferenceStore::failWith(int code, const std::string& what) {
+    lastCode_ = code;
+    lastError_ = what;
     return false;
 }
 

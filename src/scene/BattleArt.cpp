@@ -55,6 +55,7 @@ BattleArt::BattleArt() {
     ProjectileArt shots = ProjectileArt::paint(pages);
     swordFly = shots.swordFly;
     swordBolt = shots.swordBolt;
+    swordRing = shots.swordRing;
     bombFall = shots.bombFall;
     bombMark = shots.bombMark;
     orbShoot = shots.orbShoot;

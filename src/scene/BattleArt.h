@@ -49,8 +49,9 @@ public:
     // them at angle 0); enemy shots and the orb's needle point up (their spawners turn them so).
     engine::SpritePtr swordFly;   // 0.85 long
     engine::SpritePtr swordBolt;  // 0.45 long
+    engine::SpritePtr swordRing;  // 1.45 long, gold: the ring that ends an invincibility
     engine::SpritePtr bombFall;
-    engine::SpritePtr bombMark;  // 1.2 across, under a falling bomb
+    engine::SpritePtr bombMark;  // 1.2 across, under a falling bomb; gold, so it reads as the hero's
     engine::SpritePtr orbShoot;
     engine::SpritePtr orbNeedle;
     engine::SpritePtr orbTouch;
@@ -60,7 +61,7 @@ public:
     engine::SpritePtr flame;      // 1.7 long from its pivot at the left end
     engine::SpritePtr ringBlade;  // a golden crescent
     engine::SpritePtr auraRing;   // 2 across
-    engine::SpritePtr shield;     // a dome 1.9 across, to centre on the hero's chest
+    engine::SpritePtr shield;     // a bell 2.1 across, to centre on the hero's chest
 
     // Items lying on the ground.
     engine::SpritePtr exp1;

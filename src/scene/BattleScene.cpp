@@ -12,6 +12,7 @@
 #include "scene/battle/BattleWorld.h"
 #include "scene/battle/EffectTemplates.h"
 #include "scene/battle/EnemyTemplates.h"
+#include "scene/battle/GroundSkillTemplates.h"
 #include "scene/battle/HeroBuilder.h"
 #include "scene/battle/HudLayout.h"
 #include "scene/battle/ShotTemplates.h"
@@ -40,6 +41,7 @@ UI_Game* BattleScene::build(engine::Scene& scene, UiKit& kit, const BattleArt& a
     EffectTemplates::build(scene, art, *game);
     ShotTemplates::build(scene, art, *game);
     SkillTemplates::build(scene, art, *game);
+    GroundSkillTemplates::build(scene, art, *game);
 
     app.ui_game = game;
     app.cConfiner = game->game_bg.get();

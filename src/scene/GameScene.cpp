@@ -33,6 +33,7 @@
 #include "scene/layout/ReliveLayout.h"
 #include "scene/layout/StandInLayout.h"
 #include "scene/layout/TeachLayout.h"
+#include "scene/layout/TsLayout.h"
 #include "scene/layout/UiKit.h"
 #include "scene/layout/VideoLayout.h"
 #include "screens/UI_Equip.h"
@@ -105,8 +106,8 @@ void addScreens(engine::Scene& scene, const ArtLibrary& art, const BattleArt& ba
     app.ui_teach = TeachLayout::build(kit, canvas);
     app.ui_get = StandInLayout::build<UI_Get>(kit, canvas, "ui_get", "获得奖励");
     app.ui_video = VideoLayout::build(kit, canvas);
-    app.ui_ts = StandInLayout::build<UI_TS>(kit, canvas, "ui_ts", "提示");
     app.ui_logo = LogoLayout::build(kit, canvas);
+    app.ui_ts = TsLayout::build(kit, canvas);  // over every screen: a notice may come at start-up
     app.ui_change = FadeLayout::build(kit, canvas);
 }
 

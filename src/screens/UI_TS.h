@@ -1,9 +1,19 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Behaviour.h"
 
-// The message box. A stand-in until its own work lands: show() opens its object and nothing more.
+namespace engine {
+class Text;
+}
+
+// The message box: one text, rich text allowed, until the player closes it; a second show replaces
+// the text.
 class UI_TS final : public engine::BehaviourOf<UI_TS> {
 public:
-    void show();
+    engine::Ref<engine::Text> txt_ts;
+
+    void show(std::string t_str);
+    void btnClose();
 };

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "core/App.h"
+#include "core/AttackTable.h"
 #include "core/CsvManager.h"
-#include "core/CsvSchema.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ bool SkillManager::isCanAdvance(int t_index) const {
 std::shared_ptr<SkillAll> SkillManager::getSkillAtkData(int t_index, int t_level) const {
     CsvManager& csv = *CsvManager::Instance();
     const auto& table = csv.skill_atk_data;
-    const int row = t_index * CsvSchema::kAttackSkillRows + t_level;
+    const int row = AttackTable::row(t_index, t_level);
     auto skill = std::make_shared<SkillAll>();
     skill->sk_index = t_index;
     skill->sk_level = t_level;

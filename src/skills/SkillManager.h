@@ -12,8 +12,6 @@
 class SkillManager final : public engine::BehaviourOf<SkillManager, SingletonBehaviour<SkillManager>> {
 public:
     static constexpr int kHealChoice = 109;
-    static constexpr int kAttackSkills = 10;       // attack skills 0..9
-    static constexpr int kAttackRowsPerSkill = 6;  // levels 0..5 of one attack skill
 
     std::vector<std::shared_ptr<SkillAll>> game_skill_list;
     std::vector<SkillGame> lvup_skill_list;

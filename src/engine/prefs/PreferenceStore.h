@@ -9,16 +9,33 @@ namespace engine {
 // Ints and strings under string keys. Writes stay in memory until save().
 class PreferenceStore {
 public:
+    // What a key holds. Other: a value the backing store keeps but this interface cannot carry (a
+    // real number, raw bytes, a null); it reads as the fallback of both getters.
+    enum class ValueKind { None, Int, String, Other };
+    // How the backing store could be opened. ReadOnly: what it held reads, nothing can be saved.
+    // Replaced: the old file could not be read as a store, was kept aside (keptAside()) and a fresh one
+    // made. Unavailable: nothing could be opened; the values live in memory only.
+    enum class State { Writable, ReadOnly, Replaced, Unavailable };
+
     virtual ~PreferenceStore() = default;
     virtual bool hasKey(std::string_view key) const = 0;
+    virtual ValueKind kindOf(std::string_view key) const = 0;
     virtual int32_t getInt(std::string_view key, int32_t fallback = 0) const = 0;
     virtual std::string getString(std::string_view key, std::string_view fallback = {}) const = 0;
+    // The value whatever its kind, as text (an int in decimal); empty when the key is absent.
+    virtual std::string textOf(std::string_view key) const = 0;
     virtual void setInt(std::string_view key, int32_t value) = 0;
     virtual void setString(std::string_view key, std::string_view value) = 0;
     virtual void deleteKey(std::string_view key) = 0;
     virtual void deleteAll() = 0;
-    // Makes every write so far durable; returns false when the backing store refused.
+    // Makes every write so far durable; returns false when the backing store refused, keeping the
+    // changes for the next call.
     virtual bool save() = 0;
+    // Why the last save or the opening failed; empty after a successful save.
+    virtual std::string lastError() const = 0;
+    virtual State state() const { return State::Writable; }
+    // Where a store that could not be read was kept (state Replaced), else empty.
+    virtual std::string keptAside() const { return {}; }
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "scene/BattleArt.h"
 #include "scene/battle/BattleParts.h"
+#include "skills/SpAtk7.h"
 
 namespace scene {
 
@@ -130,6 +131,7 @@ void addAura(engine::GameObject& hero, const BattleArt& art, SpRole& role) {
     BattleParts::picture(*area, art.auraRing, Order::kGroundMark);
     ownBody(*area);
     BattleParts::circle(*area, kAuraRadius, true);
+    area->addComponent<SpAtk7>();
     layer->setActive(false);
     role.atk7_layer = layer;
     role.sp_area = area;

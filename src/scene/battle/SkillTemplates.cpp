@@ -16,7 +16,9 @@ namespace {
 using Order = BattleParts::Order;
 
 constexpr int kPiercingSword = 10;  // the one projectile type that consults can_through
+constexpr int kSweepingSword = 0;   // hits every enemy it crosses
 constexpr float kSwordMass = 1.0f;
+constexpr float kRingSwordMass = 1.6f;
 constexpr float kBoltMass = 1.25f;
 constexpr float kHitShare = 0.9f;  // the trigger box over the picture, so a glancing touch misses
 
@@ -47,6 +49,13 @@ void SkillTemplates::build(engine::Scene& scene, const BattleArt& art, UI_Game& 
     engine::GameObject* bolt = makeBlade(scene, "sp_bullet_atk1", art.swordBolt, kBoltMass);
     bolt->addComponent<SpBulletAtk1>()->rbody = bolt->getComponent<engine::Rigidbody2D>();
     game.sp_bullet_atk1 = bolt;
+
+    engine::GameObject* ring = makeBlade(scene, "sp_bullet_atk8", art.swordRing, kRingSwordMass);
+    auto* ringSword = ring->addComponent<BulletGame>();
+    ringSword->bullet_index = kSweepingSword;
+    ringSword->bullet_us = true;
+    ringSword->img_bullet = ring->child(0);
+    game.sp_bullet_atk8 = ring;
 }
 
 }  // namespace scene

@@ -17,6 +17,8 @@ class BattleArt;
 //                   units a second
 //   sp_bullet_atk1  a sword bolt, SpBulletAtk1; mass 1.25: 12.8 units a second under the volley's push
 //                   of 800, 16 under the split's 1000
+//   sp_bullet_atk8  a golden sword of the ring that ends an invincibility, BulletGame type 0 (it cuts
+//                   through every enemy on its way); mass 1.6: 12.5 units a second under the push of 1000
 class SkillTemplates {
 public:
     static void build(engine::Scene& scene, const BattleArt& art, UI_Game& game);

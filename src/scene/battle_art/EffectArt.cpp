@@ -173,16 +173,24 @@ std::shared_ptr<ArmatureData> EffectArt::strike() const {
     ArmatureBuilder rig;
     AnimationBuilder a("chx", 0.55f, 1);
     constexpr float hit = 0.24f;
+    constexpr float big = 1.4f;  // the blade against its sprite, to read at phone size among a crowd
+    int plane = rig.part("ground", nullptr, {}, 0, -1, 0.0f, {1.0f, kGroundSlant});
+    int ring = rig.part("ring", s_.shockRing, {}, 0, plane);
     int flash = rig.part("flash", s_.flash, {0, 0.3f}, 1);
     int sword = rig.part("sword", s_.lightSword, {}, 2);
     int cutA = rig.part("cut", s_.slash, {0, 0.35f}, 3, -1, 30.0f);
     int cutB = rig.part("cut", s_.slash, {0, 0.35f}, 3, -1, 150.0f);
-    a.move(sword, {{0, {0, 2.4f}}, {hit, {0, 0.1f}}, {0.3f, {0, 0}}, {1, {0, 0}}});
-    a.fade(sword, {{0, 0}, {0.1f, 1}, {0.55f, 1}, {1, 0}});
-    a.scale(sword,
-            {{0, {0.7f, 1.3f}}, {hit, {1, 1}}, {0.3f, {1.3f, 0.8f}}, {0.5f, {1, 1}}, {1, {0.6f, 1.2f}}});
+    a.move(sword, {{0, {0, 3.0f}}, {hit, {0, 0.1f}}, {0.3f, {0, 0}}, {1, {0, 0}}});
+    a.fade(sword, {{0, 0}, {0.08f, 1}, {0.55f, 1}, {1, 0}});
+    a.scale(sword, {{0, {0.7f * big, 1.3f * big}},
+                    {hit, {big, big}},
+                    {0.3f, {1.3f * big, 0.8f * big}},
+                    {0.5f, {big, big}},
+                    {1, {0.6f * big, 1.2f * big}}});
     a.fade(flash, {{0, 0}, {hit, 0}, {0.28f, 1}, {0.7f, 0}});
-    a.scale(flash, {{0, {0.5f, 0.5f}}, {hit, {0.5f, 0.5f}}, {0.7f, {2.2f, 2.2f}}});
+    a.scale(flash, {{0, {0.5f, 0.5f}}, {hit, {0.5f, 0.5f}}, {0.7f, {2.4f, 2.4f}}});
+    a.scale(ring, {{0, {0.3f, 0.3f}}, {hit, {0.3f, 0.3f}}, {0.75f, {1.8f, 1.8f}}});
+    a.fade(ring, {{0, 0}, {hit, 0}, {hit + 0.02f, 1}, {0.75f, 0}});
     a.scale(cutA, {{0, {0.1f, 0.6f}}, {hit, {0.1f, 0.6f}}, {0.5f, {1.4f, 1}}, {0.8f, {1.5f, 0.3f}}});
     a.fade(cutA, {{0, 0}, {hit, 0}, {hit + 0.02f, 1}, {0.65f, 1}, {0.9f, 0}});
     a.scale(cutB, {{0, {0.1f, 0.6f}}, {0.32f, {0.1f, 0.6f}}, {0.58f, {1.3f, 1}}, {0.85f, {1.4f, 0.3f}}});

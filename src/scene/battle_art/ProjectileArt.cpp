@@ -57,7 +57,8 @@ ProjectileArt ProjectileArt::paint(ArtBook& book) {
         p.fill(p.poly(shape), p.linear({0.16f, 0}, {-0.1f, 0}, Color::white(), Color::hex(0x7FE0FF)));
         p.fill(p.poly({{-0.24f, 0.0f}, {0.0f, -0.03f}, {0.0f, 0.03f}}), Color::hex(0x7FE0FF, 0.5f));
     });
-    a.bombFall = book.paint("bomb_fall", {-0.24f, -0.22f, 0.48f, 0.52f}, 100.0f, [](Pen& p) {
+    a.bombFall = book.paint("bomb_fall", {-0.28f, -0.26f, 0.56f, 0.58f}, 100.0f, [](Pen& p) {
+        p.glow(p.circle({0, 0}, 0.17f), 0.09f, P::fire.withAlpha(0.55f));  // it shows on dark ground
         p.ink(p.circle({0, 0}, 0.17f),
               p.radial({-0.05f, 0.06f}, 0.24f, Color::hex(0x7A2A22), Color::hex(0x1E0E0C)));
         p.fill(p.ellipse({-0.06f, 0.07f}, {0.05f, 0.03f}), Color::white().withAlpha(0.35f));
@@ -67,14 +68,16 @@ ProjectileArt ProjectileArt::paint(ArtBook& book) {
         p.fill(p.circle({0.08f, 0.24f}, 0.015f), P::fireCore);
     });
     a.bombMark = book.paint("bomb_mark", {-0.62f, -0.62f, 1.24f, 1.24f}, 60.0f, [](Pen& p) {
+        // Gold and fire, the hero's colours: the cinnabar rings on the ground are the foes' warnings.
         p.fill(p.circle({0, 0}, 0.58f),
-               p.radial({0, 0}, 0.58f, P::cinnabar.withAlpha(0.05f), P::cinnabar.withAlpha(0.35f)));
-        p.stroke(p.circle({0, 0}, 0.56f), 0.04f, P::cinnabar.withAlpha(0.9f));
-        p.stroke(p.circle({0, 0}, 0.3f), 0.025f, P::cinnabar.withAlpha(0.7f));
-        for (int i = 0; i < 4; ++i) {
-            Vec2 d = Vec2{1, 0}.rotated(90.0f * static_cast<float>(i));
-            p.fill(p.line(d * 0.38f, d * 0.54f, 0.04f), P::cinnabar);
+               p.radial({0, 0}, 0.58f, P::fire.withAlpha(0.05f), P::fire.withAlpha(0.3f)));
+        p.glow(p.ring({0, 0}, 0.53f, 0.58f), 0.04f, P::gold.withAlpha(0.5f));
+        p.stroke(p.circle({0, 0}, 0.555f), 0.045f, P::goldLight);
+        for (int i = 0; i < 4; ++i) {  // the sights of a target, leaving the centre clear
+            Vec2 d = Vec2{1, 0}.rotated(45.0f + 90.0f * static_cast<float>(i));
+            p.fill(p.line(d * 0.2f, d * 0.46f, 0.05f), P::gold);
         }
+        p.fill(p.circle({0, 0}, 0.07f), P::fireCore);
     });
     a.orbShoot = book.paint("orb_shoot", {-0.34f, -0.34f, 0.68f, 0.68f}, 100.0f, [](Pen& p) {
         p.glow(p.circle({0, 0}, 0.18f), 0.14f, P::jade.withAlpha(0.5f));
@@ -133,29 +136,58 @@ ProjectileArt ProjectileArt::paint(ArtBook& book) {
     });
     a.auraRing = book.paint("aura_ring", {-1.05f, -1.05f, 2.1f, 2.1f}, 56.0f, [](Pen& p) {
         p.fill(p.circle({0, 0}, 1.0f), p.radial({0, 0}, 1.0f,
-                                                {{0.0f, P::jade.withAlpha(0.0f)},
-                                                 {0.7f, P::jade.withAlpha(0.12f)},
-                                                 {1.0f, P::jadeLight.withAlpha(0.45f)}}));
-        p.stroke(p.circle({0, 0}, 0.97f), 0.04f, P::jadeLight.withAlpha(0.9f));
-        p.stroke(p.circle({0, 0}, 0.84f), 0.015f, P::gold.withAlpha(0.7f));
-        for (int i = 0; i < 12; ++i) {
-            Vec2 d = Vec2{1, 0}.rotated(30.0f * static_cast<float>(i));
-            p.fill(p.line(d * 0.86f, d * 0.94f, 0.03f), P::gold.withAlpha(0.8f));
+                                                {{0.0f, P::ice.withAlpha(0.0f)},
+                                                 {0.6f, P::ice.withAlpha(0.12f)},
+                                                 {1.0f, P::ice.withAlpha(0.5f)}}));
+        p.glow(p.ring({0, 0}, 0.94f, 0.99f), 0.04f, P::ice.withAlpha(0.6f));
+        p.stroke(p.circle({0, 0}, 0.965f), 0.04f, Color::white().withAlpha(0.9f));
+        p.stroke(p.circle({0, 0}, 0.8f), 0.015f, P::iceDark.withAlpha(0.6f));
+        for (int i = 0; i < 6; ++i) {  // snow crystals frozen into the rim
+            Vec2 c = Vec2{0.88f, 0}.rotated(60.0f * static_cast<float>(i) + 30.0f);
+            for (int arm = 0; arm < 6; ++arm) {
+                Vec2 d = Vec2{1, 0}.rotated(60.0f * static_cast<float>(arm));
+                p.fill(p.line(c, c + d * 0.09f, 0.016f), Color::white());
+                p.fill(p.line(c + d * 0.05f, c + d * 0.05f + d.rotated(40.0f) * 0.03f, 0.012f),
+                       Color::white());
+                p.fill(p.line(c + d * 0.05f, c + d * 0.05f + d.rotated(-40.0f) * 0.03f, 0.012f),
+                       Color::white());
+            }
         }
     });
-    a.shield = book.paint("shield", {-0.95f, -0.95f, 1.9f, 1.9f}, 60.0f, [](Pen& p) {
-        p.fill(p.circle({0, 0}, 0.9f), p.radial({-0.2f, 0.25f}, 1.0f,
-                                                {{0.0f, P::goldLight.withAlpha(0.08f)},
-                                                 {0.75f, P::gold.withAlpha(0.18f)},
-                                                 {1.0f, P::goldLight.withAlpha(0.6f)}}));
-        for (int i = 0; i < 6; ++i) {  // a hexagon lattice drawn as three sets of chords
-            float a0 = 60.0f * static_cast<float>(i);
-            Vec2 d = Vec2{0.52f, 0}.rotated(a0), e = Vec2{0.52f, 0}.rotated(a0 + 60.0f);
-            p.fill(p.line(d, e, 0.018f), P::goldLight.withAlpha(0.45f));
-            p.fill(p.line(d, d * 1.7f, 0.014f), P::goldLight.withAlpha(0.3f));
-        }
-        p.stroke(p.circle({0, 0}, 0.88f), 0.035f, P::goldLight.withAlpha(0.9f));
-        p.fill(p.ellipse({-0.32f, 0.45f}, {0.22f, 0.1f}), Color::white().withAlpha(0.35f));
+    a.shield = book.paint("shield", {-1.06f, -1.0f, 2.12f, 2.14f}, 60.0f, [](Pen& p) {
+        // The golden bell over the hero: its half width from the rim up to the crown.
+        const Vec2 side[] = {{-0.88f, 0.98f}, {-0.8f, 0.9f}, {-0.6f, 0.8f},  {-0.3f, 0.73f},
+                             {0.0f, 0.69f},   {0.3f, 0.66f}, {0.55f, 0.62f}, {0.72f, 0.54f},
+                             {0.84f, 0.38f},  {0.9f, 0.18f}, {0.92f, 0.0f}};
+        std::vector<Vec2> bell;
+        for (const Vec2& s : side)
+            bell.push_back({s.y, s.x});
+        for (int i = 10; i >= 0; --i)
+            bell.push_back({-side[i].y, side[i].x});
+        bell.push_back({0.0f, -0.94f});
+        p.fill(p.poly(bell), p.radial({-0.2f, 0.2f}, 1.1f,
+                                      {{0.0f, P::goldLight.withAlpha(0.06f)},
+                                       {0.7f, P::gold.withAlpha(0.2f)},
+                                       {1.0f, P::gold.withAlpha(0.45f)}}));
+        p.glow(p.poly(bell), 0.05f, P::gold.withAlpha(0.4f));
+        p.stroke(p.poly(bell), 0.045f, P::goldLight.withAlpha(0.95f));
+        for (float y : {-0.66f, -0.58f, 0.5f})  // the bands cast round a temple bell
+            p.fill(p.line({-0.72f, y}, {0.72f, y}, 0.022f), P::goldLight.withAlpha(0.55f));
+        p.stroke(p.ellipse({0.0f, 0.98f}, {0.11f, 0.07f}), 0.04f, P::gold);
+        p.fill(p.ellipse({-0.45f, 0.2f}, {0.09f, 0.4f}), Color::white().withAlpha(0.22f));
+    });
+    a.swordRing = book.paint("sword_ring", {-0.62f, -0.2f, 1.48f, 0.4f}, 90.0f, [](Pen& p) {
+        // A broad blade of golden light in a blaze, unlike the thin steel of the flying swords.
+        std::vector<Vec2> blade{
+            {0.02f, -0.06f}, {0.62f, -0.05f}, {0.82f, 0.0f}, {0.62f, 0.05f}, {0.02f, 0.06f}};
+        p.glow(p.poly({{-0.58f, 0.0f}, {0.0f, -0.14f}, {0.84f, 0.0f}, {0.0f, 0.14f}}), 0.06f,
+               p.linear({-0.6f, 0}, {0.84f, 0}, P::fire.withAlpha(0.0f), P::gold.withAlpha(0.85f)));
+        p.glow(p.poly(blade), 0.05f, P::goldLight.withAlpha(0.8f));
+        p.ink(p.poly(blade), p.linear({0, 0.06f}, {0, -0.06f}, Color::white(), P::gold));
+        p.fill(p.line({0.06f, 0.0f}, {0.7f, 0.0f}, 0.014f), P::goldDark.withAlpha(0.8f));
+        p.ink(p.box({-0.03f, -0.13f}, {0.03f, 0.13f}, 0.02f), P::goldDark);
+        p.ink(p.box({-0.2f, -0.028f}, {-0.03f, 0.028f}, 0.01f), Color::hex(0x3A2418));
+        p.ink(p.circle({-0.22f, 0.0f}, 0.04f), P::gold);
     });
     return a;
 }

@@ -14,7 +14,7 @@ struct ProjectileArt {
     engine::SpritePtr swordFly;                   // a flying jian in a jade wake
     engine::SpritePtr swordBolt;                  // a crescent of sword energy that splits
     engine::SpritePtr bombFall;                   // the falling elixir bomb
-    engine::SpritePtr bombMark;                   // where it will land, on the ground
+    engine::SpritePtr bombMark;                   // where it will land: a golden target, not a warning
     engine::SpritePtr orbShoot;                   // the roaming jade orb that shoots
     engine::SpritePtr orbNeedle;                  // its shot, pointing up
     engine::SpritePtr orbTouch;                   // the roaming golden wheel that cuts what it touches
@@ -22,8 +22,9 @@ struct ProjectileArt {
     engine::SpritePtr bossShot;                   // a spiked shard, pointing up
     engine::SpritePtr flame;                      // a jet of fire from its pivot at the left end, along +x
     engine::SpritePtr ringBlade;                  // a golden crescent blade of the hero's ring
-    engine::SpritePtr auraRing;                   // the aura round the hero, two units across at scale 1
-    engine::SpritePtr shield;                     // the golden dome of invincibility, about two units across
+    engine::SpritePtr auraRing;   // the frost aura round the hero, two units across at scale 1
+    engine::SpritePtr shield;     // the golden bell of invincibility, two units across
+    engine::SpritePtr swordRing;  // a broad blade of golden light, of the ring after it
 
     static ProjectileArt paint(ArtBook& book);
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -7,6 +9,7 @@
 #include <string>
 
 #include "core/App.h"
+#include "core/SavedValueRange.h"
 #include "engine/Application.h"
 #include "engine/FixedClock.h"
 #include "engine/Services.h"
@@ -86,15 +89,17 @@ TEST_F(AppProgress, EveryWriteLandsUnderItsKeyAndIsSavedAtOnce) {
          [] { return App::getSmallGkStar(12); }},
         {"getVideoCount4", [](int v) { App::setVideoCount(4, v); }, [] { return App::getVideoCount(4); }},
     };
-    int value = -3;
+    int step = 0;
     for (const auto& c : cases) {
+        // A value inside the key's range, different from the default where the range allows.
+        const int value =
+            static_cast<int>(std::min<int64_t>(SavedValueRange::of(c.key).high, 1 + 7 * step++));
         const int saves = prefs.saveCount();
         c.write(value);
         EXPECT_EQ(prefs.getInt(c.key, 12345), value) << c.key;
         EXPECT_EQ(c.read(), value) << c.key;
         EXPECT_EQ(prefs.saveCount(), saves + 1) << c.key;
         EXPECT_FALSE(prefs.hasUnsavedChanges()) << c.key;
-        value += 7;
     }
     EXPECT_EQ(prefs.size(), std::size(cases));
 }
@@ -122,6 +127,7 @@ TEST_F(AppProgress, DailyResetClearsSignInFlagsOncePerDayStamp) {
         App::set_has_sign_video(1);
         log.clear();
         clock.set(2024, d.month, d.day, 23, 59, 0);
+        const int saves = prefs.saveCount();
         app_object.resetDay();
         const std::string when = std::to_string(d.month) + "/" + std::to_string(d.day);
         EXPECT_EQ(App::day_time(), d.stamp) << when;
@@ -131,6 +137,8 @@ TEST_F(AppProgress, DailyResetClearsSignInFlagsOncePerDayStamp) {
                   d.resets ? std::vector<std::string>{"====== resetDay ====="} : std::vector<std::string>{})
             << when;
         EXPECT_FALSE(prefs.hasUnsavedChanges());
+        EXPECT_EQ(prefs.saveCount(), saves + (d.resets ? 1 : 0))
+            << when << ": the stamp and both flags together";
     }
 }
 
@@ -216,9 +224,20 @@ TEST_F(AppProgress, CoinsChangeOnlyWhenTheBalanceCovers) {
     EXPECT_EQ(App::total_money(), 49);
     int calls = 0;
     App::AddMoney(-60, [&calls] { ++calls; });
-    EXPECT_EQ(App::total_money(), -11);
+    EXPECT_EQ(App::total_money(), 0) << "the balance stops at 0";
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(prefs.hasUnsavedChanges());
+}
+
+TEST_F(AppProgress, CoinsSaturateAtTheTopOfTheBalance) {
+    App::set_total_money(INT_MAX - 5);
+    App::AddMoney(100);
+    EXPECT_EQ(App::total_money(), INT_MAX);
+    EXPECT_EQ(prefs.getInt("total_money"), INT_MAX) << "saved saturated, never negative";
+    App::AddMoney(INT_MAX);
+    EXPECT_EQ(App::total_money(), INT_MAX);
+    App::AddMoney(INT_MIN);
+    EXPECT_EQ(App::total_money(), 0);
 }
 
 TEST_F(AppProgress, ResetStaticsRestoresTheBattleValues) {

@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <climits>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <thread>
 
 #include "platform/SqlitePreferenceStore.h"
 #include "unit/platform/TempDir.h"
@@ -163,14 +171,159 @@ TEST_F(SqlitePreferenceStoreTest, DeletionsPersist) {
     EXPECT_EQ(store.getInt("after"), 5) << "a write after deleteAll survives it";
 }
 
-TEST_F(SqlitePreferenceStoreTest, FailedOpenKeepsValuesInMemoryAndSaysSo) {
-    std::ofstream(file()) << "not a database, just a damaged save file of some length";
-    for (const std::string& where : {dir.file("no/such/dir"), dir.path()}) {
-        SqlitePreferenceStore store(where);
-        EXPECT_FALSE(store.isOpen()) << where;
-        store.setInt("total_money", 300);
-        EXPECT_EQ(store.getInt("total_money"), 300);
-        EXPECT_FALSE(store.save());
-        EXPECT_NE(store.lastError().find("prefs.sqlite3"), std::string::npos) << store.lastError();
+TEST_F(SqlitePreferenceStoreTest, NothingToOpenKeepsValuesInMemoryAndSaysSo) {
+    SqlitePreferenceStore store(dir.file("no/such/dir"));
+    EXPECT_FALSE(store.isOpen());
+    EXPECT_EQ(store.state(), SqlitePreferenceStore::State::Unavailable);
+    store.setInt("total_money", 300);
+    EXPECT_EQ(store.getInt("total_money"), 300);
+    EXPECT_FALSE(store.save());
+    EXPECT_NE(store.lastError().find("prefs.sqlite3"), std::string::npos) << store.lastError();
+}
+
+// A store of many rows, so that the table spans several pages, then the bytes of one page scrambled.
+static void writeScrambledStore(const std::string& path) {
+    {
+        FileView view(path);
+        view.exec("PRAGMA journal_mode=DELETE");
+        view.exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+        view.exec(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+            "INSERT INTO prefs SELECT 'key' || i, hex(randomblob(40)) FROM n");
     }
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4096 + 8);  // the table's root page, past its first bytes
+    for (int i = 0; i < 3000; ++i)
+        file.put(static_cast<char>(i * 37 + 11));
+}
+
+static std::string contentOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(SqlitePreferenceStoreTest, ADamagedFileIsKeptAsideUnderAFreeNameAndAFreshStoreMade) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> damage;
+    } cases[] = {
+        {"not a database",
+         [](const std::string& path) { std::ofstream(path) << "not a database, just text"; }},
+        {"a scrambled page", writeScrambledStore},
+    };
+    for (const auto& c : cases) {
+        TempDir here;
+        const std::string path = here.file(SqlitePreferenceStore::kFileName);
+        c.damage(path);
+        const std::string damaged = contentOf(path);
+        std::ofstream(path + ".damaged") << "an earlier kept file";
+        {
+            SqlitePreferenceStore store(here.path());
+            EXPECT_EQ(store.state(), SqlitePreferenceStore::State::Replaced)
+                << c.what << ": " << store.lastError();
+            EXPECT_EQ(store.keptAside(), path + ".damaged2") << c.what;
+            EXPECT_FALSE(store.hasKey("key1")) << c.what;
+            store.setInt("total_money", 300);
+            EXPECT_TRUE(store.save()) << c.what << ": " << store.lastError();
+        }
+        EXPECT_EQ(contentOf(path + ".damaged2"), damaged) << c.what << ": kept as it was";
+        EXPECT_EQ(contentOf(path + ".damaged"), "an earlier kept file") << c.what << ": never overwritten";
+        SqlitePreferenceStore reopened(here.path());
+        EXPECT_EQ(reopened.state(), SqlitePreferenceStore::State::Writable) << c.what;
+        EXPECT_EQ(reopened.getInt("total_money"), 300) << c.what;
+    }
+}
+
+// Runs `check` as an ordinary user: file permissions do not bind root. Returns what it found wrong.
+static std::string asOrdinaryUser(const std::function<std::string()>& check) {
+    if (geteuid() != 0) return check();
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
+        _exit(dropped && check().empty() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : "the read-only checks failed";
+}
+
+TEST_F(SqlitePreferenceStoreTest, AStoreThatCannotBeWrittenOpensReadOnlyWithItsProgress) {
+    for (const bool folderOnly : {false, true}) {
+        TempDir here;
+        {
+            SqlitePreferenceStore store(here.path());
+            store.setInt("total_money", 1234);
+            ASSERT_TRUE(store.save());
+        }
+        const std::string path = here.file(SqlitePreferenceStore::kFileName);
+        if (!folderOnly)
+            std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                                   std::filesystem::perms::group_read |
+                                                   std::filesystem::perms::others_read);
+        std::filesystem::permissions(
+            here.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                             std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+        const std::string before = contentOf(path);
+        const std::string problem = asOrdinaryUser([&here] {
+            SqlitePreferenceStore store(here.path());
+            if (store.state() != SqlitePreferenceStore::State::ReadOnly)
+                return "not read-only: " + store.lastError();
+            if (store.getInt("total_money") != 1234) return std::string("the progress does not read");
+            store.setInt("total_money", 99);
+            if (store.save()) return std::string("a save was reported done");
+            if (store.lastError().find("read-only") == std::string::npos) return "said: " + store.lastError();
+            return std::string();
+        });
+        EXPECT_EQ(problem, "") << (folderOnly ? "read-only folder" : "read-only file and folder");
+        EXPECT_EQ(contentOf(path), before);
+        std::filesystem::permissions(here.path(), std::filesystem::perms::owner_all);
+    }
+}
+
+TEST_F(SqlitePreferenceStoreTest, IntegersReadInSixtyFourBitsAndOtherKindsReadAsOther) {
+    {
+        SqlitePreferenceStore store(dir.path());
+        ASSERT_TRUE(store.isOpen());
+    }
+    {
+        FileView view(file());
+        ASSERT_TRUE(
+            view.exec("INSERT INTO prefs VALUES('big', 9999999999), ('small', -9999999999), "
+                      "('real', 1.5), ('blob', x'00ff'), ('null', NULL), ('text', 'abc')"));
+    }
+    SqlitePreferenceStore store(dir.path());
+    EXPECT_EQ(store.getInt("big"), INT_MAX) << "saturated, not cut to 1410065407";
+    EXPECT_EQ(store.getInt("small"), INT_MIN);
+    const struct {
+        const char* key;
+        SqlitePreferenceStore::ValueKind kind;
+        const char* text;
+    } kinds[] = {
+        {"real", SqlitePreferenceStore::ValueKind::Other, "1.5"},
+        {"blob", SqlitePreferenceStore::ValueKind::Other, "x'00ff'"},
+        {"null", SqlitePreferenceStore::ValueKind::Other, "NULL"},
+        {"text", SqlitePreferenceStore::ValueKind::String, "abc"},
+        {"big", SqlitePreferenceStore::ValueKind::Int, "2147483647"},
+    };
+    for (const auto& k : kinds) {
+        EXPECT_EQ(store.kindOf(k.key), k.kind) << k.key;
+        EXPECT_EQ(store.textOf(k.key), k.text) << k.key;
+        EXPECT_EQ(store.getInt(k.key, -7), k.kind == SqlitePreferenceStore::ValueKind::Int ? INT_MAX : -7)
+            << k.key;
+    }
+}
+
+TEST_F(SqlitePreferenceStoreTest, ASaveWaitsBrieflyForAnotherWriterToFinish) {
+    SqlitePreferenceStore store(dir.path());
+    store.setInt("a", 1);
+    FileView view(file());
+    ASSERT_TRUE(view.exec("BEGIN IMMEDIATE"));
+    std::thread other([&view] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        view.exec("COMMIT");
+    });
+    const bool saved = store.save();
+    other.join();
+    EXPECT_TRUE(saved) << store.lastError();
+    EXPECT_EQ(view.rows(), 1);
 }
