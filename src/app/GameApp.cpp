@@ -51,7 +51,7 @@ engine::Color clearColorOf(engine::Scene& scene) {
 
 }  // namespace
 
-int runGame(const AppOptions& options, const SceneBuilder& build) {
+int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHook& eachFrame) {
     std::string saveDir = options.saveDir.empty() ? platform::SavePaths::defaultSaveDir() : options.saveDir;
     if (!platform::SavePaths::ensureDir(saveDir)) {
         std::fprintf(stderr, "wuxia: cannot use save directory %s\n", saveDir.c_str());
@@ -85,6 +85,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build) {
         input.beginFrame();
         if (!platform->pumpEvents(input)) break;
         script.beforeFrame(*scene);  // a quit takes effect once this frame is drawn
+        if (eachFrame && !eachFrame(*scene)) break;
         holdBackWhilePlaying(videoHost.get(), input);
 
         const float seconds = platform->frameSeconds();

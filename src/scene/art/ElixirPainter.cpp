@@ -18,8 +18,6 @@ using engine::Vec2;
 using Outline = std::vector<Vec2>;
 using Blend = engine::Painter::Blend;
 
-constexpr Vec2 kCentre{64, 62};
-
 void groundShadow(engine::Painter& canvas, float width) {
     canvas.shadow(Shape::ellipse({64, 108}, {width, 7}), {}, 6, Palette::shadow);
 }
