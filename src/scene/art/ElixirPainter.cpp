@@ -15,7 +15,6 @@ using engine::Color;
 using engine::Paint;
 using engine::Shape;
 using engine::Vec2;
-using Outline = std::vector<Vec2>;
 using Blend = engine::Painter::Blend;
 
 void groundShadow(engine::Painter& canvas, float width) {

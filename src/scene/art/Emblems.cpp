@@ -16,7 +16,6 @@ using engine::Paint;
 using engine::Rect;
 using engine::Shape;
 using engine::Vec2;
-using Outline = std::vector<Vec2>;
 using Blend = engine::Painter::Blend;
 
 constexpr float kOutline = 1.6f;

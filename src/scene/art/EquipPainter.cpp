@@ -20,7 +20,6 @@ using engine::Paint;
 using engine::Rect;
 using engine::Shape;
 using engine::Vec2;
-using Outline = std::vector<Vec2>;
 using Blend = engine::Painter::Blend;
 
 constexpr Vec2 kCentre{128, 128};

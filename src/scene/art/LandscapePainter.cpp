@@ -15,7 +15,6 @@ using engine::Color;
 using engine::Paint;
 using engine::Shape;
 using engine::Vec2;
-using Outline = std::vector<Vec2>;
 
 constexpr float kW = static_cast<float>(LandscapePainter::kWidth);
 constexpr float kH = static_cast<float>(LandscapePainter::kHeight);

@@ -17,7 +17,6 @@ using engine::Paint;
 using engine::Rect;
 using engine::Shape;
 using engine::Vec2;
-using Outline = std::vector<Vec2>;
 using Blend = engine::Painter::Blend;
 
 constexpr int kPanelSize = 384;
