@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libgtest-dev
-  fonts-wqy-microhei xvfb xauth)
+  fonts-wqy-microhei xvfb xauth
+  clang-14 libclang-rt-14-dev llvm-14)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -35,16 +35,16 @@ MINUTES = [4, 6, 8, 10]
 DIFF_NAMES = ["初探", "再战", "决战"]
 
 # Mixed stream per minute: count at the first and last minute, share of kind 1 at first and last.
-MIXED = [(24, 70, 0.20, 0.35), (30, 80, 0.15, 0.30), (36, 95, 0.20, 0.35), (40, 110, 0.25, 0.40)]
+MIXED = [(24, 70, 0.20, 0.35), (30, 80, 0.15, 0.30), (37, 97, 0.20, 0.35), (40, 110, 0.25, 0.40)]
 KIND2 = [(3, 8), (3, 8), (4, 10), (4, 12)]  # kind-2 stream count, first and last minute
-HP_END = [1.8, 2.0, 2.2, 2.5]  # life multiplier of the last minute (first minute 1)
+HP_END = [2.0, 2.0, 2.2, 2.5]  # life multiplier of the last minute (first minute 1)
 DIFF_COUNT = [1.0, 1.15, 1.3]  # more enemies per difficulty row
 DIFF_BS = [1.0, 1.1, 1.2]  # the multipliers rise a little faster per difficulty row
 LAST_SECOND = 58  # every burst of a minute lands before its end
 
 # Walker life and attack per stage and difficulty; the other kinds are factors of these.
 WALKER_HP = [(18, 26, 35), (36, 45, 55), (50, 62, 75), (75, 92, 110)]
-WALKER_ATK = [(4, 6, 8), (11, 14, 17), (15, 19, 23), (21, 26, 31)]
+WALKER_ATK = [(5, 6, 8), (13, 14, 17), (20, 21, 23), (24, 27, 31)]
 # (name, life factor, attack factor, slowest, fastest) for kinds 0, 1, 2 and the boss.
 KINDS = [
     [("华山弟子", 1.0, 1.0, 1.0, 1.4), ("华山剑客", 1.4, 1.5, 0.9, 1.2), ("华山剑宗", 2.5, 0.8, 0.8, 1.0),

@@ -61,7 +61,7 @@ platform::VideoHostBridge::Names videoHostNames() {
             std::string(Host::kReceiver), std::string(Host::kVideoSuccess)};
 }
 
-int runGame(const AppOptions& options, const SceneBuilder& build) {
+int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHook& eachFrame) {
     std::string saveDir =
         options.saveDir.empty() ? platform::SavePaths::defaultSaveDir(kSaveFolder) : options.saveDir;
     if (!platform::SavePaths::ensureDir(saveDir)) {
@@ -96,6 +96,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build) {
         input.beginFrame();
         if (!platform->pumpEvents(input)) break;
         script.beforeFrame(*scene);  // a quit takes effect once this frame is drawn
+        if (eachFrame && !eachFrame(*scene)) break;
         holdBackWhilePlaying(videoHost.get(), input);
 
         const float seconds = platform->frameSeconds();

@@ -14,9 +14,13 @@ namespace app {
 // Builds the game's scene on a freshly made scene, before it wakes.
 using SceneBuilder = std::function<void(engine::Scene&)>;
 
-// Runs the game with the given flags until the player quits, the frame budget is spent or the script
-// ends it; returns the process exit code (non-zero on a failed script or a bad start).
-int runGame(const AppOptions& options, const SceneBuilder& build);
+// Called once a frame, after the script's input and before the scene's frame, to drive or watch the
+// game from outside (the monkey test); false ends the run as a quit does.
+using FrameHook = std::function<bool(engine::Scene&)>;
+
+// Runs the game with the given flags until the player quits, the frame budget is spent, the script or
+// the hook ends it; returns the process exit code (non-zero on a failed script or a bad start).
+int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHook& eachFrame = {});
 
 // The game's names for the desktop's ad stand-in (--video-host): the host methods it calls and the
 // receiver of a watched reward video.

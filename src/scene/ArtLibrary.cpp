@@ -29,9 +29,9 @@ ArtLibrary::ArtLibrary() : panelBorder(UiPainter::kPanelBorder), buttonBorder(Ui
     coverBackground = packer.add(LandscapePainter::paint(noise), "cover_background", true);
     panelScroll = packer.add(UiPainter::panel(noise), "panel_scroll");
     coverTitle = packer.add(UiPainter::title(noise), "cover_title");
-    std::vector<InkCanvas> small;
+    std::vector<engine::Painter> small;
     for (int i = 0; i < kEquipCount; ++i) {
-        InkCanvas art = EquipPainter::paint(i, noise);
+        engine::Painter art = EquipPainter::paint(i, noise);
         small.push_back(art.downsampled(kEquipSmallSize, kEquipSmallSize));
         equipLarge.push_back(packer.add(art, "equip" + std::to_string(i)));
     }

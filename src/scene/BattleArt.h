@@ -6,6 +6,14 @@
 #include "engine/anim/ArmatureData.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureAtlas.h"
+#include "scene/art/EffectArt.h"
+#include "scene/art/EnemyArt.h"
+#include "scene/art/HeroArt.h"
+#include "scene/art/HudArt.h"
+#include "scene/art/ItemArt.h"
+#include "scene/art/MarkerArt.h"
+#include "scene/art/OrbArt.h"
+#include "scene/art/ProjectileArt.h"
 
 namespace scene {
 
@@ -24,72 +32,19 @@ public:
 
     std::vector<std::shared_ptr<engine::TextureAtlas>> atlases;  // at most three
 
-    // Figures: "dj" and "xz" loop, "gj" (wind-up, strike, recovery; under a second) plays once.
-    std::shared_ptr<engine::ArmatureData> hero;                  // "dj", "xz"; 1.6 tall
-    std::shared_ptr<engine::ArmatureData> heroHeal;              // "jiaxue" once, round the hero's feet
-    std::vector<std::shared_ptr<engine::ArmatureData>> enemies;  // 12, kind + 3 x stage; 1.5 to 1.75 tall
-    std::vector<std::shared_ptr<engine::ArmatureData>> eliteEnemies;  // 12, the same kinds grown, aflame
-    std::vector<std::shared_ptr<engine::ArmatureData>> bosses;        // 4, one per stage; about 3 tall
-
-    // One-shot effects, each with one animation of the name given, played once.
-    std::shared_ptr<engine::ArmatureData> efxBorn;     // "efx_born": a seal opens, a light rises
-    std::shared_ptr<engine::ArmatureData> efxDead;     // "efx_dead": an ink burst
-    std::shared_ptr<engine::ArmatureData> roleHit;     // "role_hit": crossing cuts and sparks
-    std::shared_ptr<engine::ArmatureData> efxDanBomb;  // "efx_dan_bomb": a blast about 2.4 across
-    std::shared_ptr<engine::ArmatureData> efxHand;     // "efx_hand": a palm 1.5 wide falls and slams
-    std::shared_ptr<engine::ArmatureData> efxAtk5;     // "chx": a blade of light strikes a foe
-
-    // Ground markers and hazards, centred unless told otherwise.
-    engine::SpritePtr jsHandMarker;  // 1.6 across
-    engine::SpritePtr toward;        // a charge arrow 3 long, pointing up from its pivot at the base
-    engine::SpritePtr poisonArea;    // 3 across
-    engine::SpritePtr poisonCloud;   // 1.1 across
-
-    // Projectiles and the hero's skill objects: blades point along +x (the way the hero's skills push
-    // them at angle 0); enemy shots and the orb's needle point up (their spawners turn them so).
-    engine::SpritePtr swordFly;   // 0.85 long
-    engine::SpritePtr swordBolt;  // 0.45 long
-    engine::SpritePtr swordRing;  // 1.45 long, gold: the ring that ends an invincibility
-    engine::SpritePtr bombFall;
-    engine::SpritePtr bombMark;   // 1.2 across, under a falling bomb; gold, so it reads as the hero's
-    engine::SpritePtr enemyShot;  // the first of enemyBullets
-    std::vector<engine::SpritePtr> enemyBullets;  // 5: cinnabar, violet, ice, poison, amber
-    engine::SpritePtr bossShot;
-    engine::SpritePtr flame;      // 1.7 long from its pivot at the left end
-    engine::SpritePtr ringBlade;  // a golden crescent
-    engine::SpritePtr auraRing;   // 2 across
-    engine::SpritePtr shield;     // a bell 2.1 across, to centre on the hero's chest
-
-    // The roaming orbs of attack skills 6 and 9, each looping "xz" round its origin, and the shot
-    // of skill 6's orb, pointing up.
-    std::shared_ptr<engine::ArmatureData> orbShootFigure;  // a jade pearl in a gold ring, 0.8 across
-    std::shared_ptr<engine::ArmatureData> orbTouchFigure;  // a spinning golden wheel, 1.3 across
-    engine::SpritePtr orbShot;                             // a jade needle 0.85 long
-
-    // Items lying on the ground.
-    engine::SpritePtr exp1;
-    engine::SpritePtr exp10;
-    engine::SpritePtr money1;
-    engine::SpritePtr money10;
-    engine::SpritePtr magnet;
-    engine::SpritePtr bomb;
-    engine::SpritePtr book;
-
+    // Figures: "dj" and "xz" loop, "gj" (wind-up, strike, recovery; under a second) plays once. The
+    // hero is 1.6 tall, the foes 1.5 to 1.75 (elites grown and aflame), bosses about 3.
+    HeroArt::Figures hero;
+    EnemyArt::Roster foes;  // 12 kinds (kind + 3 x stage) and their elites; 4 bosses, one per stage
+    EffectArt::Figures effects;
+    MarkerArt markers;
+    ProjectileArt shots;
+    OrbArt orbs;
+    ItemArt items;
     // One battle ground per stage, 42.5 x 26 (ArenaEdge): wider and taller than the battle camera's
     // view, walled in beyond the rim.
     std::vector<engine::SpritePtr> ground;
-
-    // Heads-up display for UI images, in canvas pixels. The bars fill the groove of barBack, which
-    // lies 10 pixels in from its sides and 8 from its top and bottom.
-    engine::SpritePtr barBack;        // 440 x 44
-    engine::SpritePtr barLife;        // 420 x 28, red
-    engine::SpritePtr barExp;         // 420 x 28, jade
-    engine::SpritePtr barBoss;        // 420 x 28, purple-red
-    engine::SpritePtr clockPanel;     // 240 x 84, a paper scroll
-    engine::SpritePtr pauseButton;    // 96 x 96, a cinnabar seal
-    engine::SpritePtr bigWaveBanner;  // 480 x 92, painted at half size: a red ribbon for a label
-    engine::SpritePtr hudPanel;       // 360 x 104, painted at two-thirds size: dark glass edged in gold
-    engine::SpritePtr numberGlow;     // 128 x 128, soft gold light behind big numbers
+    HudArt hud;  // in canvas pixels
 };
 
 }  // namespace scene

@@ -15,9 +15,11 @@ class ChoicePolicy {
 public:
     enum class Kind { First, Random, Greedy };
 
-    // The greedy order: the sword skills 0 and 1, then attack (102), attack speed (100), life (107)
-    // and defence (108); anything else offered falls back to the first card.
-    static constexpr std::array<int, 6> kGreedyOrder = {0, 1, 102, 100, 107, 108};
+    // The greedy order, a player who builds damage first (the README gives the reasons): the swords,
+    // the attack skills that need no aim before those that need foes close, then what raises them all,
+    // then the defences and the kiting aids; coins, drops and the heal fall back to the first card.
+    static constexpr std::array<int, 16> kGreedyOrder = {0,   1,   5, 7,   2,   3,   4,   6,
+                                                         102, 100, 8, 107, 108, 103, 105, 104};
 
     explicit ChoicePolicy(Kind kind) : kind_(kind) {}
     // "first", "random" or "greedy"; none for another name.

@@ -19,6 +19,7 @@ constexpr float kEnemyReach = 2.0f;  // world units at which an enemy starts to 
 constexpr float kBossReach = 5.0f;
 constexpr float kShotReach = 2.5f;
 constexpr float kItemReach = 6.0f;   // world units within which an item is worth the walk
+constexpr float kSameItem = 0.5f;    // world units an item may move in a step (pulled) and stay the goal
 constexpr float kHuntReach = 2.5f;   // walk at stragglers further than this (lurkers wake at 3)
 constexpr size_t kStragglers = 20;   // so few left that hunting them is safe
 constexpr float kQuietReach = 6.0f;  // nothing closer than this: the field round the hero is clear
@@ -61,11 +62,19 @@ engine::Vec2 KiteBot::steer(const BattleView& view) {
         if (view.swords_due) return turnToNearest(view);
         return dodge(view.hero, push.normalized());
     }
-    if (std::optional<engine::Vec2> item = nearest(view.items, view.hero, kItemReach)) {
+    if (std::optional<engine::Vec2> item = itemGoal(view)) {
         const engine::Vec2 to = *item - view.hero;
         if (to.lengthSquared() > kTiny) return to.normalized();
     }
     return faceNearest(view);
+}
+
+std::optional<engine::Vec2> KiteBot::itemGoal(const BattleView& view) {
+    std::optional<engine::Vec2> kept;
+    if (item_goal_) kept = nearest(view.items, *item_goal_, kSameItem);
+    if (kept && (*kept - view.hero).lengthSquared() >= kItemReach * kItemReach) kept.reset();
+    item_goal_ = kept ? kept : nearest(view.items, view.hero, kItemReach);
+    return item_goal_;
 }
 
 engine::Vec2 KiteBot::threatPush(const BattleView& view) {

@@ -56,6 +56,12 @@ Shape Shape::polygon(std::vector<Vec2> points) {
     Shape s;
     s.kind_ = Kind::Polygon;
     s.points_ = std::move(points);
+    if (s.points_.size() < 3) return s;
+    for (size_t i = 0; i < s.points_.size(); ++i) {
+        Vec2 a = s.points_[i], along = s.points_[(i + 1) % s.points_.size()] - a;
+        float length2 = along.lengthSquared();
+        s.edges_.push_back({a, along, length2 > 0.0f ? 1.0f / length2 : 0.0f});
+    }
     return s;
 }
 
@@ -74,6 +80,8 @@ Shape Shape::moved(Vec2 offset) const {
     if (kind_ == Kind::Segment) s.b_ += offset;
     for (Vec2& p : s.points_)
         p += offset;
+    for (Edge& e : s.edges_)
+        e.from += offset;
     return s;
 }
 
@@ -106,17 +114,20 @@ float Shape::distance(Vec2 p) const {
 }
 
 float Shape::polygonDistance(Vec2 p) const {
-    size_t n = points_.size();
-    if (n < 3) return 1e9f;
-    float nearest = 1e9f;
+    if (edges_.empty()) return 1e9f;
+    float nearest = 1e30f;
     bool inside = false;
-    for (size_t i = 0, j = n - 1; i < n; j = i++) {
-        Vec2 a = points_[i], b = points_[j];
-        nearest = std::min(nearest, distanceToSegment(p, a, b));
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-            inside = !inside;
+    for (const Edge& e : edges_) {
+        Vec2 w = p - e.from;
+        float t = std::clamp((w.x * e.along.x + w.y * e.along.y) * e.inverseLength2, 0.0f, 1.0f);
+        nearest = std::min(nearest, (w - e.along * t).lengthSquared());
+        // Crossings of a ray towards +x.
+        float ay = e.from.y, by = e.from.y + e.along.y;
+        if ((ay > p.y) != (by > p.y) && p.x < e.along.x * (p.y - ay) / e.along.y + e.from.x) inside = !inside;
     }
-    return inside ? -nearest : nearest;
+    // One root for the nearest side, not one per side.
+    float d = std::sqrt(nearest);
+    return inside ? -d : d;
 }
 
 Rect Shape::bounds() const {

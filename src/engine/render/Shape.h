@@ -26,9 +26,17 @@ public:
     float distance(Vec2 p) const;
     // Box (from its top-left) around every point at distance <= 0.
     Rect bounds() const;
+    // Whether the distance changes no faster than the point moves (the ellipse's is an estimate).
+    bool exact() const { return kind_ != Kind::Ellipse; }
 
 private:
     enum class Kind { Circle, Ellipse, Ring, RoundedRect, Polygon, Segment };
+    // A polygon's side, kept ready: its distance is asked for every pixel near an edge.
+    struct Edge {
+        Vec2 from;
+        Vec2 along;            // to the next corner
+        float inverseLength2;  // 1 / |along|^2, 0 for a point
+    };
 
     float polygonDistance(Vec2 p) const;
 
@@ -37,6 +45,7 @@ private:
     Vec2 b_;          // radii, half-extents, or second end of a segment
     float r_ = 0.0f;  // radius, corner radius, half-width; for a ring the half-thickness
     std::vector<Vec2> points_;
+    std::vector<Edge> edges_;
 };
 
 }  // namespace engine

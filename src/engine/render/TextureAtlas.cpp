@@ -64,8 +64,9 @@ SpritePtr TextureAtlas::paint(int width, int height, std::string name,
                               const std::function<void(Painter&)>& art, Vec2 pivot, float pixelsPerUnit) {
     std::optional<Rect> cell = allocate(width, height);
     if (!cell) return nullptr;
-    Painter painter(*texture_, *cell);
+    Painter painter(width, height);
     art(painter);
+    painter.writeTo(*texture_, static_cast<int>(cell->x), static_cast<int>(cell->y));
     return keep(*cell, std::move(name), pivot, pixelsPerUnit);
 }
 

@@ -5,7 +5,7 @@
 
 namespace scene {
 
-engine::SpritePtr AtlasPacker::add(const InkCanvas& art, std::string name, bool inset) {
+engine::SpritePtr AtlasPacker::add(const engine::Painter& art, std::string name, bool inset) {
     std::optional<engine::Rect> cell;
     std::shared_ptr<engine::TextureAtlas> home;
     for (const auto& atlas : atlases_)

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureAtlas.h"
-#include "scene/art/InkCanvas.h"
 
 namespace scene {
 
@@ -18,7 +18,7 @@ public:
 
     // An inset sprite leaves out the picture's outermost pixel, so that filtering never reaches the
     // clear padding (for pictures painted edge to edge). None when the picture is larger than an atlas.
-    engine::SpritePtr add(const InkCanvas& art, std::string name, bool inset = false);
+    engine::SpritePtr add(const engine::Painter& art, std::string name, bool inset = false);
 
     const std::vector<std::shared_ptr<engine::TextureAtlas>>& atlases() const { return atlases_; }
 

@@ -108,7 +108,7 @@ public:
         }
     }
 
-    void paint(InkCanvas& canvas, engine::Color ink) const {
+    void paint(engine::Painter& canvas, engine::Color ink) const {
         for (int y = 0; y < height_; ++y) {
             for (int x = 0; x < width_; ++x) {
                 float v =
@@ -124,7 +124,7 @@ private:
 };
 
 // The loaded middle of the brush: solid, thinning out before the dry tail.
-void layCore(InkCanvas& canvas, const std::vector<Sample>& line, float core, engine::Color ink) {
+void layCore(engine::Painter& canvas, const std::vector<Sample>& line, float core, engine::Color ink) {
     std::vector<Vec2> side, other;
     float total = std::max(line.back().length, 1.0f);
     for (const Sample& s : line) {
@@ -156,7 +156,7 @@ std::vector<Brush::Bristle> Brush::bristles(float maxWidth) const {
     return out;
 }
 
-void Brush::stroke(InkCanvas& canvas, const std::vector<BrushPoint>& path) const {
+void Brush::stroke(engine::Painter& canvas, const std::vector<BrushPoint>& path) const {
     if (path.size() < 2) return;
     std::vector<Sample> line = smoothPath(path);
     float maxWidth = 0.0f;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "scene/art/InkCanvas.h"
+#include "engine/render/Painter.h"
 
 namespace scene {
 
@@ -23,7 +23,7 @@ public:
     float dryness = 0.25f;  // 0: a wet, even stroke; 1: streaks break up early
     float core = 0.0f;      // part of the width laid solid under the bristles (wide strokes of dark ink)
 
-    void stroke(InkCanvas& canvas, const std::vector<BrushPoint>& path) const;
+    void stroke(engine::Painter& canvas, const std::vector<BrushPoint>& path) const;
 
     // Points along `spine` whose width swells from `start` through `middle` to `end`.
     static std::vector<BrushPoint> pressed(const std::vector<engine::Vec2>& spine, float start, float middle,

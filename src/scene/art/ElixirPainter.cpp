@@ -15,17 +15,14 @@ using engine::Color;
 using engine::Paint;
 using engine::Shape;
 using engine::Vec2;
-using Outline = std::vector<Vec2>;
-using Blend = InkCanvas::Blend;
+using Blend = engine::Painter::Blend;
 
-constexpr Vec2 kCentre{64, 62};
-
-void groundShadow(InkCanvas& canvas, float width) {
+void groundShadow(engine::Painter& canvas, float width) {
     canvas.shadow(Shape::ellipse({64, 108}, {width, 7}), {}, 6, Palette::shadow);
 }
 
 // A gold line of cloud scrolls wound around a pill.
-void cloudBand(InkCanvas& canvas, Vec2 centre, float radius, Color color) {
+void cloudBand(engine::Painter& canvas, Vec2 centre, float radius, Color color) {
     Outline band = Path::arc(centre, {radius * 0.98f, radius * 0.4f}, 10, 170, 18);
     canvas.fill(Path::ribbon(band, [&](float) { return radius * 0.09f; }), color);
     for (float x : {-0.45f, 0.0f, 0.45f}) {
@@ -36,8 +33,8 @@ void cloudBand(InkCanvas& canvas, Vec2 centre, float radius, Color color) {
 
 }  // namespace
 
-InkCanvas ElixirPainter::paint(int index) {
-    InkCanvas canvas(kSize, kSize);
+engine::Painter ElixirPainter::paint(int index) {
+    engine::Painter canvas(kSize, kSize);
     switch (index) {
         case 0:
             pill(canvas, Color::hex(0xC8322A), 35);
@@ -67,7 +64,7 @@ InkCanvas ElixirPainter::paint(int index) {
     return canvas;
 }
 
-void ElixirPainter::pill(InkCanvas& canvas, Color color, float radius) {
+void ElixirPainter::pill(engine::Painter& canvas, Color color, float radius) {
     Vec2 c{64, 108 - radius};
     groundShadow(canvas, radius * 0.95f);
     canvas.glow(Shape::circle(c, radius), radius * 0.7f, Palette::lighter(color, 0.3f).withAlpha(0.45f));
@@ -84,7 +81,7 @@ void ElixirPainter::pill(InkCanvas& canvas, Color color, float radius) {
                 Color::white().withAlpha(0.35f));
 }
 
-void ElixirPainter::greatPill(InkCanvas& canvas) {
+void ElixirPainter::greatPill(engine::Painter& canvas) {
     Vec2 c{64, 70};
     for (int i = 0; i < 12; ++i) {
         Vec2 dir = Vec2{1, 0}.rotated(static_cast<float>(i) * 30.0f + 15.0f);
@@ -108,7 +105,7 @@ void ElixirPainter::greatPill(InkCanvas& canvas) {
     Emblems::sparkle(canvas, {26, 44}, 8, Color::white());
 }
 
-void ElixirPainter::gourd(InkCanvas& canvas) {
+void ElixirPainter::gourd(engine::Painter& canvas) {
     groundShadow(canvas, 30);
     Shape bottom = Shape::circle({64, 80}, 28), top = Shape::circle({64, 44}, 18);
     Shape neck = Shape::roundedRect({58, 20, 12, 14}, 3);
@@ -131,7 +128,7 @@ void ElixirPainter::gourd(InkCanvas& canvas) {
     canvas.fill(Shape::ellipse({58, 38}, {4, 6}), Color::white().withAlpha(0.35f));
 }
 
-void ElixirPainter::bottle(InkCanvas& canvas) {
+void ElixirPainter::bottle(engine::Painter& canvas) {
     groundShadow(canvas, 26);
     Outline body = Path::joined(Path::curve({56, 34}, {58, 46}, {40, 60}, {40, 80}, 10),
                                 Path::joined(Path::curve({40, 80}, {40, 102}, {88, 102}, {88, 80}, 12),
@@ -158,7 +155,7 @@ void ElixirPainter::bottle(InkCanvas& canvas) {
     canvas.fill(Shape::ellipse({50, 70}, {4, 10}), Color::white().withAlpha(0.6f));
 }
 
-void ElixirPainter::frostPill(InkCanvas& canvas) {
+void ElixirPainter::frostPill(engine::Painter& canvas) {
     Vec2 c{64, 74};
     Color ice = Color::hex(0xBFE8FF);
     groundShadow(canvas, 28);

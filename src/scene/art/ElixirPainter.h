@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Math.h"
-#include "scene/art/InkCanvas.h"
+#include "engine/render/Painter.h"
 
 namespace scene {
 
@@ -12,14 +12,14 @@ public:
     static constexpr int kCount = 8;
     static constexpr int kSize = 128;
 
-    static InkCanvas paint(int index);
+    static engine::Painter paint(int index);
 
 private:
-    static void pill(InkCanvas& canvas, engine::Color color, float radius);
-    static void greatPill(InkCanvas& canvas);
-    static void gourd(InkCanvas& canvas);
-    static void bottle(InkCanvas& canvas);
-    static void frostPill(InkCanvas& canvas);
+    static void pill(engine::Painter& canvas, engine::Color color, float radius);
+    static void greatPill(engine::Painter& canvas);
+    static void gourd(engine::Painter& canvas);
+    static void bottle(engine::Painter& canvas);
+    static void frostPill(engine::Painter& canvas);
 };
 
 }  // namespace scene

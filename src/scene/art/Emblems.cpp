@@ -16,8 +16,7 @@ using engine::Paint;
 using engine::Rect;
 using engine::Shape;
 using engine::Vec2;
-using Outline = std::vector<Vec2>;
-using Blend = InkCanvas::Blend;
+using Blend = engine::Painter::Blend;
 
 constexpr float kOutline = 1.6f;
 
@@ -28,7 +27,7 @@ Paint across(const Pose& pose, float halfWidth, Color light, Color dark) {
 
 }  // namespace
 
-void Emblems::sword(InkCanvas& canvas, const Pose& pose, Color tassel) {
+void Emblems::sword(engine::Painter& canvas, const Pose& pose, Color tassel) {
     Shape pommel = pose.circle({3, 0}, 5);
     Shape grip = pose.segment({5, 0}, {26, 0}, 7);
     Outline guard = pose.polygon({{25, -4}, {27, -14}, {31, -11}, {32, 0}, {31, 11}, {27, 14}, {25, 4}});
@@ -57,7 +56,7 @@ void Emblems::sword(InkCanvas& canvas, const Pose& pose, Color tassel) {
     canvas.fill(pommel, Paint::radial(pose.at(2, -2), pose.size(6), Palette::goldLight, Palette::goldDark));
 }
 
-void Emblems::saber(InkCanvas& canvas, const Pose& pose, Color cloth) {
+void Emblems::saber(engine::Painter& canvas, const Pose& pose, Color cloth) {
     auto bend = [](float u) { return -0.0022f * (u - 28.0f) * (u - 28.0f); };
     std::vector<Vec2> outline;
     for (int i = 0; i <= 12; ++i) {
@@ -103,14 +102,14 @@ void Emblems::saber(InkCanvas& canvas, const Pose& pose, Color cloth) {
     canvas.stroke(ring, pose.size(2.4f), Palette::gold);
 }
 
-void Emblems::needle(InkCanvas& canvas, const Pose& pose) {
+void Emblems::needle(engine::Painter& canvas, const Pose& pose) {
     Outline body = pose.polygon({{0, -1.6f}, {70, -1.2f}, {100, 0}, {70, 1.2f}, {0, 1.6f}});
     canvas.fill(body, Palette::ink, Blend::Over, kOutline * 0.7f);
     canvas.fill(body, across(pose, 1.6f, Color::white(), Palette::steelDark));
     canvas.fill(pose.ellipse({4, 0}, {2.4f, 0.7f}, 12), Palette::ink, Blend::Erase);
 }
 
-void Emblems::coin(InkCanvas& canvas, Vec2 centre, float radius) {
+void Emblems::coin(engine::Painter& canvas, Vec2 centre, float radius) {
     Shape disc = Shape::circle(centre, radius);
     canvas.shadowBelow(disc, {radius * 0.04f, radius * 0.08f}, radius * 0.1f, Palette::shadow);
     canvas.fill(disc, Palette::goldDark);
@@ -154,7 +153,7 @@ void Emblems::coin(InkCanvas& canvas, Vec2 centre, float radius) {
     canvas.stroke(Shape::rect(hole), 1.2f, Palette::goldDark);
 }
 
-void Emblems::bell(InkCanvas& canvas, Vec2 centre, float size, Color metal) {
+void Emblems::bell(engine::Painter& canvas, Vec2 centre, float size, Color metal) {
     auto at = [&](float x, float y) { return centre + Vec2{x, y} * size; };
     std::vector<Vec2> outline;
     for (int i = 0; i <= 8; ++i) {
@@ -190,7 +189,7 @@ void Emblems::bell(InkCanvas& canvas, Vec2 centre, float size, Color metal) {
                     Palette::darker(metal, 0.45f));
 }
 
-void Emblems::seal(InkCanvas& canvas, Rect box, const Noise& noise, int seed) {
+void Emblems::seal(engine::Painter& canvas, Rect box, const Noise& noise, int seed) {
     Vec2 c{box.x + box.w * 0.5f, box.y + box.h * 0.5f};
     float half = std::min(box.w, box.h) * 0.5f;
     // A slightly uneven square, as cut by hand in stone.
@@ -249,7 +248,7 @@ void Emblems::seal(InkCanvas& canvas, Rect box, const Noise& noise, int seed) {
     }
 }
 
-void Emblems::sparkle(InkCanvas& canvas, Vec2 centre, float size, Color color) {
+void Emblems::sparkle(engine::Painter& canvas, Vec2 centre, float size, Color color) {
     canvas.glow(Shape::circle(centre, size * 0.12f), size * 0.5f, color.withAlpha(color.a * 0.5f));
     float t = size * 0.09f;
     canvas.fill(

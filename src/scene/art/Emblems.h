@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Math.h"
-#include "scene/art/InkCanvas.h"
+#include "engine/render/Painter.h"
 #include "scene/art/Noise.h"
 #include "scene/art/Pose.h"
 
@@ -13,17 +13,17 @@ class Emblems {
 public:
     // Straight double-edged sword: the pose runs from the pommel (u = 0) to the tip (u = 100). A clear
     // tassel colour leaves the tassel off (it hangs outside small tiles).
-    static void sword(InkCanvas& canvas, const Pose& pose, engine::Color tassel);
+    static void sword(engine::Painter& canvas, const Pose& pose, engine::Color tassel);
     // Curved single-edged saber, the same way round, with a strip of cloth at the ring.
-    static void saber(InkCanvas& canvas, const Pose& pose, engine::Color cloth);
+    static void saber(engine::Painter& canvas, const Pose& pose, engine::Color cloth);
     // A long needle with a glint, from its eye (u = 0) to its point (u = 100).
-    static void needle(InkCanvas& canvas, const Pose& pose);
-    static void coin(InkCanvas& canvas, engine::Vec2 centre, float radius);
-    static void bell(InkCanvas& canvas, engine::Vec2 centre, float size, engine::Color metal);
+    static void needle(engine::Painter& canvas, const Pose& pose);
+    static void coin(engine::Painter& canvas, engine::Vec2 centre, float radius);
+    static void bell(engine::Painter& canvas, engine::Vec2 centre, float size, engine::Color metal);
     // A square cinnabar seal with carved strokes, roughened like a real stamp.
-    static void seal(InkCanvas& canvas, engine::Rect box, const Noise& noise, int seed);
+    static void seal(engine::Painter& canvas, engine::Rect box, const Noise& noise, int seed);
     // A spark of light: four thin rays and a bright core.
-    static void sparkle(InkCanvas& canvas, engine::Vec2 centre, float size, engine::Color color);
+    static void sparkle(engine::Painter& canvas, engine::Vec2 centre, float size, engine::Color color);
 };
 
 }  // namespace scene

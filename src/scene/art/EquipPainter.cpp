@@ -20,8 +20,7 @@ using engine::Paint;
 using engine::Rect;
 using engine::Shape;
 using engine::Vec2;
-using Outline = std::vector<Vec2>;
-using Blend = InkCanvas::Blend;
+using Blend = engine::Painter::Blend;
 
 constexpr Vec2 kCentre{128, 128};
 constexpr float kRadius = 100.0f;
@@ -40,7 +39,7 @@ constexpr std::array<Color, EquipPainter::kCount> kTones = {
     Color::hex(0x8E3B63),  // zither
 };
 
-void outlined(InkCanvas& canvas, std::initializer_list<const Shape*> parts, const Paint& paint) {
+void outlined(engine::Painter& canvas, std::initializer_list<const Shape*> parts, const Paint& paint) {
     for (const Shape* s : parts)
         canvas.fill(*s, Palette::ink, Blend::Over, kOutline);
     for (const Shape* s : parts)
@@ -53,8 +52,8 @@ Color EquipPainter::tone(int index) {
     return kTones[static_cast<size_t>(index) % kTones.size()];
 }
 
-InkCanvas EquipPainter::paint(int index, const Noise& noise) {
-    InkCanvas canvas(kSize, kSize);
+engine::Painter EquipPainter::paint(int index, const Noise& noise) {
+    engine::Painter canvas(kSize, kSize);
     backdrop(canvas, tone(index), noise, index);
     switch (index) {
         case 0:
@@ -91,7 +90,7 @@ InkCanvas EquipPainter::paint(int index, const Noise& noise) {
     return canvas;
 }
 
-void EquipPainter::backdrop(InkCanvas& canvas, Color tone, const Noise& noise, int seed) {
+void EquipPainter::backdrop(engine::Painter& canvas, Color tone, const Noise& noise, int seed) {
     Shape disc = Shape::circle(kCentre, kRadius);
     canvas.shadowBelow(disc, {0, 6}, 10, Palette::shadow);
     // A wash lighter where the light falls, pooling darker in the grain of the paper. The colours come
@@ -126,7 +125,7 @@ void EquipPainter::backdrop(InkCanvas& canvas, Color tone, const Noise& noise, i
                                        9, 20, 4));
 }
 
-void EquipPainter::palm(InkCanvas& canvas) {
+void EquipPainter::palm(engine::Painter& canvas) {
     Vec2 heart{128, 126};
     for (int i = 0; i < 16; ++i) {
         Vec2 dir = Vec2{1, 0}.rotated(static_cast<float>(i) * 22.5f + 11.0f);
@@ -162,7 +161,7 @@ void EquipPainter::palm(InkCanvas& canvas) {
     canvas.fill(Shape::rect({94, 200, 70, 2}), Palette::gold);
 }
 
-void EquipPainter::fist(InkCanvas& canvas) {
+void EquipPainter::fist(engine::Painter& canvas) {
     Vec2 heart{128, 118};
     std::vector<Vec2> star;
     for (int i = 0; i < 24; ++i) {
@@ -201,7 +200,7 @@ void EquipPainter::fist(InkCanvas& canvas) {
     }
 }
 
-void EquipPainter::staff(InkCanvas& canvas) {
+void EquipPainter::staff(engine::Painter& canvas) {
     Pose pose = Pose::toward({42, 212}, {214, 44}, 2.4f);
     // Whirling force wound around the staff.
     for (float phase : {0.0f, 3.1f}) {
@@ -229,7 +228,7 @@ void EquipPainter::staff(InkCanvas& canvas) {
     canvas.fill(pose.segment({10, -1.6f}, {90, -1.6f}, 1.2f), Color::white().withAlpha(0.35f));
 }
 
-void EquipPainter::fan(InkCanvas& canvas) {
+void EquipPainter::fan(engine::Painter& canvas) {
     Vec2 pivot{128, 196};
     constexpr float from = -166.0f, to = -14.0f, outer = 118.0f, inner = 38.0f;
     auto edge = Path::arc(pivot, {outer, outer}, from, to, 40);
@@ -268,7 +267,7 @@ void EquipPainter::fan(InkCanvas& canvas) {
                 Paint::radial(pivot - Vec2{2, 2}, 8, Palette::goldLight, Palette::goldDark));
 }
 
-void EquipPainter::needles(InkCanvas& canvas) {
+void EquipPainter::needles(engine::Painter& canvas) {
     Vec2 blossom{122, 136};
     for (int i = 0; i < 5; ++i) {
         Vec2 at = blossom + Vec2{0, -17}.rotated(static_cast<float>(i) * 72.0f);
@@ -298,7 +297,7 @@ void EquipPainter::needles(InkCanvas& canvas) {
                 Palette::cinnabar);
 }
 
-void EquipPainter::bow(InkCanvas& canvas) {
+void EquipPainter::bow(engine::Painter& canvas) {
     Vec2 a{50, 88}, b{168, 206};
     Vec2 n = Vec2{1, -1}.normalized();
     Vec2 mid = (a + b) * 0.5f;
@@ -327,7 +326,7 @@ void EquipPainter::bow(InkCanvas& canvas) {
     }
 }
 
-void EquipPainter::whip(InkCanvas& canvas) {
+void EquipPainter::whip(engine::Painter& canvas) {
     auto line = Path::evenly(Path::curve({92, 176}, {180, 226}, {230, 130}, {150, 96}, 40), 6);
     auto tail = Path::evenly(Path::curve({150, 96}, {110, 80}, {110, 40}, {170, 40}, 20), 5);
     line.insert(line.end(), tail.begin() + 1, tail.end());
@@ -357,7 +356,7 @@ void EquipPainter::whip(InkCanvas& canvas) {
     canvas.fill(Shape::circle(end, 5), Palette::cinnabar);
 }
 
-void EquipPainter::zither(InkCanvas& canvas) {
+void EquipPainter::zither(engine::Painter& canvas) {
     for (float r : {34.0f, 50.0f, 66.0f}) {
         auto arc = Path::arc({150, 118}, {r, r * 0.8f}, -140, -40, 14);
         canvas.fill(Path::ribbon(arc, [](float t) { return 1.0f + 4.0f * std::sin(t * engine::kPi); }),

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Math.h"
-#include "scene/art/InkCanvas.h"
+#include "engine/render/Painter.h"
 #include "scene/art/Noise.h"
 
 namespace scene {
@@ -13,19 +13,19 @@ public:
     static constexpr int kCount = 10;
     static constexpr int kSize = 256;
 
-    static InkCanvas paint(int index, const Noise& noise);
+    static engine::Painter paint(int index, const Noise& noise);
     static engine::Color tone(int index);
 
 private:
-    static void backdrop(InkCanvas& canvas, engine::Color tone, const Noise& noise, int seed);
-    static void palm(InkCanvas& canvas);
-    static void fist(InkCanvas& canvas);
-    static void staff(InkCanvas& canvas);
-    static void fan(InkCanvas& canvas);
-    static void needles(InkCanvas& canvas);
-    static void bow(InkCanvas& canvas);
-    static void whip(InkCanvas& canvas);
-    static void zither(InkCanvas& canvas);
+    static void backdrop(engine::Painter& canvas, engine::Color tone, const Noise& noise, int seed);
+    static void palm(engine::Painter& canvas);
+    static void fist(engine::Painter& canvas);
+    static void staff(engine::Painter& canvas);
+    static void fan(engine::Painter& canvas);
+    static void needles(engine::Painter& canvas);
+    static void bow(engine::Painter& canvas);
+    static void whip(engine::Painter& canvas);
+    static void zither(engine::Painter& canvas);
 };
 
 }  // namespace scene

@@ -15,7 +15,6 @@ using engine::Color;
 using engine::Paint;
 using engine::Shape;
 using engine::Vec2;
-using Outline = std::vector<Vec2>;
 
 constexpr float kW = static_cast<float>(LandscapePainter::kWidth);
 constexpr float kH = static_cast<float>(LandscapePainter::kHeight);
@@ -37,8 +36,8 @@ Color scaled(Color c, float k) {
 
 }  // namespace
 
-InkCanvas LandscapePainter::paint(const Noise& noise) {
-    InkCanvas canvas(kWidth, kHeight);
+engine::Painter LandscapePainter::paint(const Noise& noise) {
+    engine::Painter canvas(kWidth, kHeight);
     std::vector<Range> all = ranges(noise);
     // hidden[i][x]: from which row the ranges in front of range i cover column x completely.
     std::vector<std::vector<float>> hidden(all.size(), std::vector<float>(kWidth, kH));
@@ -155,7 +154,7 @@ float LandscapePainter::crestAt(const Noise& noise, const Range& r, float x) {
     return r.base - rise - wobble * r.roughness;
 }
 
-void LandscapePainter::sky(InkCanvas& canvas, const std::vector<float>& below) {
+void LandscapePainter::sky(engine::Painter& canvas, const std::vector<float>& below) {
     for (int y = 0; y < kHeight; ++y) {
         Color c = skyAt(static_cast<float>(y) + 0.5f);
         for (int x = 0; x < kWidth; ++x)
@@ -163,7 +162,7 @@ void LandscapePainter::sky(InkCanvas& canvas, const std::vector<float>& below) {
     }
 }
 
-void LandscapePainter::moon(InkCanvas& canvas, const Noise& noise) {
+void LandscapePainter::moon(engine::Painter& canvas, const Noise& noise) {
     // The moon is the paper left bare inside a darker wash of cloud.
     Shape disc = Shape::circle(kMoon, kMoonRadius);
     canvas.fillWith(Shape::circle(kMoon, 160.0f), [&](Vec2 p) {
@@ -179,7 +178,7 @@ void LandscapePainter::moon(InkCanvas& canvas, const Noise& noise) {
     canvas.shadow(Shape::ellipse({752, 146}, {120, 7}), {}, 10, Color::hex(0x7C8388, 0.16f));
 }
 
-void LandscapePainter::range(InkCanvas& canvas, const Noise& noise, const Range& r,
+void LandscapePainter::range(engine::Painter& canvas, const Noise& noise, const Range& r,
                              const std::vector<float>& hidden) {
     float seed = static_cast<float>(r.seed) * 31.0f;
     for (int x = 0; x < kWidth; ++x) {
@@ -244,7 +243,7 @@ Color LandscapePainter::water(const Noise& noise, float x, float y) {
     return Palette::mix(water, Color::hex(0xFFFBEF), light * 0.85f);
 }
 
-void LandscapePainter::mist(InkCanvas& canvas, const Noise& noise, float y, float height, int seed) {
+void LandscapePainter::mist(engine::Painter& canvas, const Noise& noise, float y, float height, int seed) {
     constexpr Color veil = Color::hex(0xEEE7D3);
     int y0 = std::max(0, static_cast<int>(y)), y1 = std::min(kHeight, static_cast<int>(y + height));
     for (int py = y0; py < y1; ++py) {
@@ -259,7 +258,7 @@ void LandscapePainter::mist(InkCanvas& canvas, const Noise& noise, float y, floa
     }
 }
 
-void LandscapePainter::strokes(InkCanvas& canvas, const Noise& noise, const Range& r) {
+void LandscapePainter::strokes(engine::Painter& canvas, const Noise& noise, const Range& r) {
     // Long fibre strokes down the flanks, following the outline a little inside it: the painter's
     // texture on the rock.
     Color ink = Palette::darker(r.ridge, 0.4f).withAlpha(0.35f);
@@ -289,7 +288,7 @@ void LandscapePainter::strokes(InkCanvas& canvas, const Noise& noise, const Rang
     }
 }
 
-void LandscapePainter::trees(InkCanvas& canvas, const Noise& noise, const Range& r) {
+void LandscapePainter::trees(engine::Painter& canvas, const Noise& noise, const Range& r) {
     Color tone = Palette::darker(r.ridge, 0.3f);
     for (int i = 0; i < 60; ++i) {
         float x = 8.0f + static_cast<float>(i) * 16.0f + Noise::hash(i, r.seed, 5u) * 10.0f;
@@ -304,7 +303,7 @@ void LandscapePainter::trees(InkCanvas& canvas, const Noise& noise, const Range&
     }
 }
 
-void LandscapePainter::pine(InkCanvas& canvas) {
+void LandscapePainter::pine(engine::Painter& canvas) {
     constexpr Color bark = Color::hex(0x171716);
     Brush trunk(bark, 3u);
     trunk.dryness = 0.55f;
@@ -327,7 +326,7 @@ void LandscapePainter::pine(InkCanvas& canvas) {
         foliage(canvas, p.at, p.width, salt++);
 }
 
-void LandscapePainter::foliage(InkCanvas& canvas, Vec2 at, float width, int salt) {
+void LandscapePainter::foliage(engine::Painter& canvas, Vec2 at, float width, int salt) {
     constexpr Color needles = Color::hex(0x1A221E);
     // A flat cloud of needles: overlapping lobes, then tufts along the top edge.
     for (int i = 0; i < 5; ++i) {
@@ -350,7 +349,7 @@ void LandscapePainter::foliage(InkCanvas& canvas, Vec2 at, float width, int salt
     }
 }
 
-void LandscapePainter::birds(InkCanvas& canvas) {
+void LandscapePainter::birds(engine::Painter& canvas) {
     Brush wing(Color::hex(0x23262A, 0.9f), 21u);
     wing.dryness = 0.1f;
     struct Bird {
@@ -367,7 +366,7 @@ void LandscapePainter::birds(InkCanvas& canvas) {
     }
 }
 
-void LandscapePainter::grain(InkCanvas& canvas, const Noise& noise) {
+void LandscapePainter::grain(engine::Painter& canvas, const Noise& noise) {
     // Aged paper: fibres, and edges browned by time.
     std::vector<float> across(kWidth), down(kHeight);
     for (int x = 0; x < kWidth; ++x) {

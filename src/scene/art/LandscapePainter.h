@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "scene/art/InkCanvas.h"
+#include "engine/render/Painter.h"
 #include "scene/art/Noise.h"
 
 namespace scene {
@@ -16,7 +16,7 @@ public:
     static constexpr int kWidth = 960;
     static constexpr int kHeight = 540;
 
-    static InkCanvas paint(const Noise& noise);
+    static engine::Painter paint(const Noise& noise);
 
 private:
     struct Peak {
@@ -42,18 +42,18 @@ private:
 
     static std::vector<Range> ranges(const Noise& noise);
     static float crestAt(const Noise& noise, const Range& r, float x);
-    static void sky(InkCanvas& canvas, const std::vector<float>& below);
-    static void moon(InkCanvas& canvas, const Noise& noise);
-    static void range(InkCanvas& canvas, const Noise& noise, const Range& r,
+    static void sky(engine::Painter& canvas, const std::vector<float>& below);
+    static void moon(engine::Painter& canvas, const Noise& noise);
+    static void range(engine::Painter& canvas, const Noise& noise, const Range& r,
                       const std::vector<float>& hidden);
     static engine::Color water(const Noise& noise, float x, float y);
-    static void mist(InkCanvas& canvas, const Noise& noise, float y, float height, int seed);
-    static void strokes(InkCanvas& canvas, const Noise& noise, const Range& r);
-    static void trees(InkCanvas& canvas, const Noise& noise, const Range& r);
-    static void pine(InkCanvas& canvas);
-    static void foliage(InkCanvas& canvas, engine::Vec2 at, float width, int salt);
-    static void birds(InkCanvas& canvas);
-    static void grain(InkCanvas& canvas, const Noise& noise);
+    static void mist(engine::Painter& canvas, const Noise& noise, float y, float height, int seed);
+    static void strokes(engine::Painter& canvas, const Noise& noise, const Range& r);
+    static void trees(engine::Painter& canvas, const Noise& noise, const Range& r);
+    static void pine(engine::Painter& canvas);
+    static void foliage(engine::Painter& canvas, engine::Vec2 at, float width, int salt);
+    static void birds(engine::Painter& canvas);
+    static void grain(engine::Painter& canvas, const Noise& noise);
 };
 
 }  // namespace scene

@@ -17,10 +17,8 @@ float fade(float t) {
 }  // namespace
 
 Noise::Noise(uint32_t seed) : field_(static_cast<size_t>(kSize) * kSize, 0.0f) {
-    float total = 0.0f;
     for (int o = 0; o < kOctaves; ++o) {
         float weight = std::ldexp(1.0f, -o);
-        total += weight;
         addOctave(kCoarsestCells << o, seed + static_cast<uint32_t>(o) * 7919u, weight);
     }
     // Stretch to the full range: sums of octaves crowd around the middle.

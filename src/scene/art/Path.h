@@ -8,6 +8,9 @@
 
 namespace scene {
 
+// A polygon by its corners, as the painter fills it by scanline.
+using Outline = std::vector<engine::Vec2>;
+
 // Point lists for curved outlines: curves sampled into polylines, and polylines widened into shapes.
 class Path {
 public:

@@ -19,8 +19,7 @@ using engine::Paint;
 using engine::Rect;
 using engine::Shape;
 using engine::Vec2;
-using Outline = std::vector<Vec2>;
-using Blend = InkCanvas::Blend;
+using Blend = engine::Painter::Blend;
 
 constexpr Vec2 kCentre{64, 63};
 constexpr float kOutline = 1.5f;
@@ -49,7 +48,7 @@ Outline flameOutline(Vec2 base, float height, float width, float lean) {
     return arc;
 }
 
-void flame(InkCanvas& canvas, Vec2 base, float height, float width, float lean) {
+void flame(engine::Painter& canvas, Vec2 base, float height, float width, float lean) {
     canvas.fill(flameOutline(base, height, width, lean),
                 Paint::linear(base, base - Vec2{0, height}, Color::hex(0xC8281C), Color::hex(0xF25A22)));
     canvas.fill(
@@ -61,13 +60,13 @@ void flame(InkCanvas& canvas, Vec2 base, float height, float width, float lean) 
 }
 
 // A streak of light that thins out behind its head.
-void trail(InkCanvas& canvas, Vec2 from, Vec2 to, float width, Color color) {
+void trail(engine::Painter& canvas, Vec2 from, Vec2 to, float width, Color color) {
     canvas.fill(
         Path::ribbon(Path::curve(from, (from + to) * 0.5f, to, 8), [&](float t) { return width * t; }),
         Paint::linear(from, to, color.withAlpha(0.0f), color));
 }
 
-void bolt(InkCanvas& canvas, Vec2 from, Vec2 to, float width, Color color) {
+void bolt(engine::Painter& canvas, Vec2 from, Vec2 to, float width, Color color) {
     Pose pose = Pose::toward(from, to, (to - from).length() / 100.0f);
     float w = width / pose.scale;
     Outline blade =
@@ -80,8 +79,8 @@ void bolt(InkCanvas& canvas, Vec2 from, Vec2 to, float width, Color color) {
 
 }  // namespace
 
-InkCanvas SkillIconPainter::attack(int index) {
-    InkCanvas canvas(kSize, kSize);
+engine::Painter SkillIconPainter::attack(int index) {
+    engine::Painter canvas(kSize, kSize);
     attackTile(canvas, kGlows[static_cast<size_t>(index) % kGlows.size()]);
     switch (index) {
         case 0:
@@ -118,8 +117,8 @@ InkCanvas SkillIconPainter::attack(int index) {
     return canvas;
 }
 
-InkCanvas SkillIconPainter::base(int index) {
-    InkCanvas canvas(kSize, kSize);
+engine::Painter SkillIconPainter::base(int index) {
+    engine::Painter canvas(kSize, kSize);
     baseTile(canvas);
     switch (index) {
         case 0:
@@ -156,7 +155,7 @@ InkCanvas SkillIconPainter::base(int index) {
     return canvas;
 }
 
-void SkillIconPainter::tile(InkCanvas& canvas, const Paint& rim, Color groove, const Paint& face) {
+void SkillIconPainter::tile(engine::Painter& canvas, const Paint& rim, Color groove, const Paint& face) {
     // Rings drawn as strokes so that each pixel is painted about once.
     Shape outer = Shape::roundedRect({5, 4, 118, 118}, 23);
     canvas.shadowBelow(outer, {0, 3}, 3, Palette::shadow);
@@ -166,7 +165,7 @@ void SkillIconPainter::tile(InkCanvas& canvas, const Paint& rim, Color groove, c
     canvas.fill(Shape::roundedRect({12, 11, 104, 104}, 17), face);
 }
 
-void SkillIconPainter::attackTile(InkCanvas& canvas, Color glow) {
+void SkillIconPainter::attackTile(engine::Painter& canvas, Color glow) {
     tile(canvas, Paint::linear({0, 5}, {0, 121}, Palette::goldLight, Palette::goldDark),
          Palette::darker(Palette::goldDark, 0.5f),
          Paint::radial(kCentre, 84,
@@ -176,13 +175,13 @@ void SkillIconPainter::attackTile(InkCanvas& canvas, Color glow) {
     canvas.stroke(Shape::roundedRect({16, 15, 96, 96}, 14), 1.0f, Palette::gold.withAlpha(0.35f));
 }
 
-void SkillIconPainter::baseTile(InkCanvas& canvas) {
+void SkillIconPainter::baseTile(engine::Painter& canvas) {
     tile(canvas, Paint::linear({0, 5}, {0, 121}, Palette::jadeLight, Palette::jadeDark), Palette::jadeDark,
          Paint::radial(kCentre - Vec2{10, 12}, 96, Palette::paper, Palette::paperDark));
     canvas.stroke(Shape::roundedRect({16, 15, 96, 96}, 14), 1.0f, Palette::jade.withAlpha(0.4f));
 }
 
-void SkillIconPainter::flyingSwords(InkCanvas& canvas) {
+void SkillIconPainter::flyingSwords(engine::Painter& canvas) {
     Vec2 across = Vec2{1, 1}.normalized();
     for (int k = -1; k <= 1; ++k) {
         Vec2 shift = across * (static_cast<float>(k) * 20.0f);
@@ -193,7 +192,7 @@ void SkillIconPainter::flyingSwords(InkCanvas& canvas) {
     }
 }
 
-void SkillIconPainter::splittingBolts(InkCanvas& canvas) {
+void SkillIconPainter::splittingBolts(engine::Painter& canvas) {
     Color violet = Color::hex(0xB28CFF);
     Vec2 hit{70, 56};
     bolt(canvas, {18, 108}, hit, 11, violet);
@@ -202,7 +201,7 @@ void SkillIconPainter::splittingBolts(InkCanvas& canvas) {
     Emblems::sparkle(canvas, hit, 14, Color::hex(0xF2E8FF));
 }
 
-void SkillIconPainter::fallingBomb(InkCanvas& canvas) {
+void SkillIconPainter::fallingBomb(engine::Painter& canvas) {
     canvas.glow(Shape::circle({62, 74}, 24), 22, Color::hex(0xE8862B, 0.45f));
     for (Vec2 from : {Vec2{22, 18}, Vec2{38, 14}})
         trail(canvas, from, from + Vec2{20, 34}, 7, Color::hex(0xFFD08A, 0.8f));
@@ -221,14 +220,14 @@ void SkillIconPainter::fallingBomb(InkCanvas& canvas) {
     Emblems::sparkle(canvas, {97, 29}, 13, Color::hex(0xFFE08A));
 }
 
-void SkillIconPainter::flames(InkCanvas& canvas) {
+void SkillIconPainter::flames(engine::Painter& canvas) {
     canvas.glow(Shape::circle({64, 74}, 26), 30, Color::hex(0xF0502A, 0.45f));
     flame(canvas, {38, 104}, 42, 24, -4);
     flame(canvas, {92, 104}, 46, 26, 5);
     flame(canvas, {64, 108}, 88, 48, 6);
 }
 
-void SkillIconPainter::circlingBlades(InkCanvas& canvas) {
+void SkillIconPainter::circlingBlades(engine::Painter& canvas) {
     canvas.stroke(Shape::circle(kCentre, 30), 2.0f, Color::hex(0xB8D8F0, 0.4f));
     canvas.glow(Shape::circle(kCentre, 8), 16, Color::hex(0xB8D8F0, 0.5f));
     for (int k = 0; k < 4; ++k) {
@@ -252,7 +251,7 @@ void SkillIconPainter::circlingBlades(InkCanvas& canvas) {
                 Paint::radial(kCentre - Vec2{2, 2}, 7, Palette::goldLight, Palette::goldDark));
 }
 
-void SkillIconPainter::strike(InkCanvas& canvas) {
+void SkillIconPainter::strike(engine::Painter& canvas) {
     Color gold = Color::hex(0xFFE07A);
     Shape ring = Shape::ellipse({64, 102}, {38, 9});
     canvas.glow(ring, 10, gold.withAlpha(0.3f));
@@ -266,7 +265,7 @@ void SkillIconPainter::strike(InkCanvas& canvas) {
                     gold.withAlpha(0.9f));
 }
 
-void SkillIconPainter::shootingOrb(InkCanvas& canvas) {
+void SkillIconPainter::shootingOrb(engine::Painter& canvas) {
     Vec2 orb{42, 50};
     Color jade = Color::hex(0x7DF0C4);
     for (Vec2 target : {Vec2{104, 34}, Vec2{106, 76}, Vec2{80, 106}}) {
@@ -282,7 +281,7 @@ void SkillIconPainter::shootingOrb(InkCanvas& canvas) {
     canvas.fill(Shape::ellipse(orb - Vec2{5, 7}, {6, 4}), Color::white().withAlpha(0.7f));
 }
 
-void SkillIconPainter::aura(InkCanvas& canvas) {
+void SkillIconPainter::aura(engine::Painter& canvas) {
     Color rose = Color::hex(0xF07AB0);
     for (auto [r, a] : {std::pair{47.0f, 0.3f}, std::pair{38.0f, 0.5f}, std::pair{29.0f, 0.75f}})
         canvas.stroke(Shape::circle(kCentre, r), 3.0f, rose.withAlpha(a));
@@ -296,7 +295,7 @@ void SkillIconPainter::aura(InkCanvas& canvas) {
     canvas.fill(Shape::ellipse({64, 86}, {24, 3}), rose.withAlpha(0.6f));
 }
 
-void SkillIconPainter::goldenBell(InkCanvas& canvas) {
+void SkillIconPainter::goldenBell(engine::Painter& canvas) {
     canvas.glow(Shape::circle(kCentre, 28), 26, Color::hex(0xFFE08A, 0.4f));
     for (int k = 0; k < 8; ++k) {
         float a = static_cast<float>(k) * 45.0f - 90.0f;
@@ -310,7 +309,7 @@ void SkillIconPainter::goldenBell(InkCanvas& canvas) {
     Emblems::bell(canvas, kCentre + Vec2{0, 2}, 58, Palette::gold);
 }
 
-void SkillIconPainter::fireWheel(InkCanvas& canvas) {
+void SkillIconPainter::fireWheel(engine::Painter& canvas) {
     canvas.glow(Shape::circle(kCentre, 30), 20, Color::hex(0xF06A2A, 0.5f));
     for (int k = 0; k < 6; ++k) {
         float a = static_cast<float>(k) * 60.0f;
@@ -332,7 +331,7 @@ void SkillIconPainter::fireWheel(InkCanvas& canvas) {
     }
 }
 
-void SkillIconPainter::swiftSword(InkCanvas& canvas) {
+void SkillIconPainter::swiftSword(engine::Painter& canvas) {
     Brush speed(Palette::ink.withAlpha(0.8f), 61u);
     speed.dryness = 0.6f;
     for (int k = 0; k < 3; ++k) {
@@ -348,7 +347,7 @@ void SkillIconPainter::swiftSword(InkCanvas& canvas) {
     }
 }
 
-void SkillIconPainter::coins(InkCanvas& canvas) {
+void SkillIconPainter::coins(engine::Painter& canvas) {
     Emblems::coin(canvas, {74, 52}, 26);
     Emblems::coin(canvas, {50, 76}, 28);
     Outline arrow = {{96, 62}, {110, 78}, {101, 78}, {101, 100}, {91, 100}, {91, 78}, {82, 78}};
@@ -356,7 +355,7 @@ void SkillIconPainter::coins(InkCanvas& canvas) {
     canvas.fill(arrow, Paint::linear({0, 62}, {0, 100}, Palette::jadeLight, Palette::jade));
 }
 
-void SkillIconPainter::crossedBlades(InkCanvas& canvas) {
+void SkillIconPainter::crossedBlades(engine::Painter& canvas) {
     Outline burst;
     for (int i = 0; i < 20; ++i)
         burst.push_back(polar(kCentre, i % 2 == 0 ? 44.0f : 24.0f, static_cast<float>(i) * 18.0f));
@@ -365,7 +364,7 @@ void SkillIconPainter::crossedBlades(InkCanvas& canvas) {
     Emblems::sword(canvas, Pose::toward({28, 104}, {104, 26}, 1.06f), Color::clear());
 }
 
-void SkillIconPainter::boot(InkCanvas& canvas) {
+void SkillIconPainter::boot(engine::Painter& canvas) {
     for (int k = 0; k < 3; ++k) {
         float y = 44.0f + static_cast<float>(k) * 18.0f;
         canvas.fill(Path::ribbon(Path::curve({16, y + 6}, {28, y - 6}, {44, y}, 10),
@@ -383,7 +382,7 @@ void SkillIconPainter::boot(InkCanvas& canvas) {
     canvas.fill(Shape::segment({58, 40}, {80, 40}, 1.5f), Palette::gold.withAlpha(0.7f));
 }
 
-void SkillIconPainter::scroll(InkCanvas& canvas) {
+void SkillIconPainter::scroll(engine::Painter& canvas) {
     canvas.glow(Shape::roundedRect({30, 40, 68, 50}, 6), 14, Palette::jadeLight.withAlpha(0.45f));
     Shape sheet = Shape::rect({30, 42, 68, 46});
     canvas.fill(sheet, Palette::ink, Blend::Over, 1.2f);
@@ -413,7 +412,7 @@ void SkillIconPainter::scroll(InkCanvas& canvas) {
     Emblems::sparkle(canvas, {34, 24}, 7, Palette::jadeLight);
 }
 
-void SkillIconPainter::reach(InkCanvas& canvas) {
+void SkillIconPainter::reach(engine::Painter& canvas) {
     for (auto [r, a] : {std::pair{12.0f, 0.9f}, std::pair{26.0f, 0.6f}, std::pair{40.0f, 0.35f}})
         canvas.stroke(Shape::circle(kCentre, r), 2.5f, Palette::ink.withAlpha(a));
     canvas.fill(Shape::circle(kCentre, 5), Palette::cinnabar);
@@ -425,7 +424,7 @@ void SkillIconPainter::reach(InkCanvas& canvas) {
     }
 }
 
-void SkillIconPainter::pouch(InkCanvas& canvas) {
+void SkillIconPainter::pouch(engine::Painter& canvas) {
     Outline bag = Path::joined(Path::curve({52, 46}, {20, 70}, {34, 104}, 10),
                                Path::joined(Path::curve({34, 104}, {64, 112}, {94, 104}, 10),
                                             Path::curve({94, 104}, {108, 70}, {76, 46}, 10)));
@@ -441,7 +440,7 @@ void SkillIconPainter::pouch(InkCanvas& canvas) {
     Emblems::sparkle(canvas, {100, 28}, 14, Palette::goldLight);
 }
 
-void SkillIconPainter::peach(InkCanvas& canvas) {
+void SkillIconPainter::peach(engine::Painter& canvas) {
     Outline leafLeft = Path::joined(Path::curve({62, 96}, {34, 100}, {26, 82}, 8),
                                     Path::curve({26, 82}, {46, 80}, {62, 96}, 8));
     Outline leafRight = Path::joined(Path::curve({66, 96}, {94, 102}, {104, 84}, 8),
@@ -464,7 +463,7 @@ void SkillIconPainter::peach(InkCanvas& canvas) {
     }
 }
 
-void SkillIconPainter::shield(InkCanvas& canvas) {
+void SkillIconPainter::shield(engine::Painter& canvas) {
     Shape disc = Shape::circle(kCentre, 42);
     canvas.fill(disc, Palette::ink, Blend::Over, kOutline);
     canvas.fill(disc, Paint::radial(kCentre - Vec2{12, 14}, 64, Color::hex(0xE2B978), Color::hex(0x6E4A22)));
@@ -487,7 +486,7 @@ void SkillIconPainter::shield(InkCanvas& canvas) {
     canvas.fill(Shape::ellipse({50, 40}, {14, 6}), Color::white().withAlpha(0.25f));
 }
 
-void SkillIconPainter::remedy(InkCanvas& canvas) {
+void SkillIconPainter::remedy(engine::Painter& canvas) {
     Brush steam(Palette::inkSoft.withAlpha(0.55f), 71u);
     steam.dryness = 0.3f;
     for (int k = 0; k < 3; ++k) {

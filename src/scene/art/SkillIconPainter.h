@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Math.h"
-#include "scene/art/InkCanvas.h"
+#include "engine/render/Painter.h"
 #include "scene/art/Noise.h"
 
 namespace scene {
@@ -14,37 +14,37 @@ public:
     static constexpr int kSize = 128;
 
     // Attack skill 0..9.
-    static InkCanvas attack(int index);
+    static engine::Painter attack(int index);
     // Base skill 100..109, by index − 100.
-    static InkCanvas base(int index);
+    static engine::Painter base(int index);
 
 private:
-    static void tile(InkCanvas& canvas, const engine::Paint& rim, engine::Color groove,
+    static void tile(engine::Painter& canvas, const engine::Paint& rim, engine::Color groove,
                      const engine::Paint& face);
-    static void attackTile(InkCanvas& canvas, engine::Color glow);
-    static void baseTile(InkCanvas& canvas);
+    static void attackTile(engine::Painter& canvas, engine::Color glow);
+    static void baseTile(engine::Painter& canvas);
 
-    static void flyingSwords(InkCanvas& canvas);
-    static void splittingBolts(InkCanvas& canvas);
-    static void fallingBomb(InkCanvas& canvas);
-    static void flames(InkCanvas& canvas);
-    static void circlingBlades(InkCanvas& canvas);
-    static void strike(InkCanvas& canvas);
-    static void shootingOrb(InkCanvas& canvas);
-    static void aura(InkCanvas& canvas);
-    static void goldenBell(InkCanvas& canvas);
-    static void fireWheel(InkCanvas& canvas);
+    static void flyingSwords(engine::Painter& canvas);
+    static void splittingBolts(engine::Painter& canvas);
+    static void fallingBomb(engine::Painter& canvas);
+    static void flames(engine::Painter& canvas);
+    static void circlingBlades(engine::Painter& canvas);
+    static void strike(engine::Painter& canvas);
+    static void shootingOrb(engine::Painter& canvas);
+    static void aura(engine::Painter& canvas);
+    static void goldenBell(engine::Painter& canvas);
+    static void fireWheel(engine::Painter& canvas);
 
-    static void swiftSword(InkCanvas& canvas);
-    static void coins(InkCanvas& canvas);
-    static void crossedBlades(InkCanvas& canvas);
-    static void boot(InkCanvas& canvas);
-    static void scroll(InkCanvas& canvas);
-    static void reach(InkCanvas& canvas);
-    static void pouch(InkCanvas& canvas);
-    static void peach(InkCanvas& canvas);
-    static void shield(InkCanvas& canvas);
-    static void remedy(InkCanvas& canvas);
+    static void swiftSword(engine::Painter& canvas);
+    static void coins(engine::Painter& canvas);
+    static void crossedBlades(engine::Painter& canvas);
+    static void boot(engine::Painter& canvas);
+    static void scroll(engine::Painter& canvas);
+    static void reach(engine::Painter& canvas);
+    static void pouch(engine::Painter& canvas);
+    static void peach(engine::Painter& canvas);
+    static void shield(engine::Painter& canvas);
+    static void remedy(engine::Painter& canvas);
 };
 
 }  // namespace scene

@@ -17,8 +17,7 @@ using engine::Paint;
 using engine::Rect;
 using engine::Shape;
 using engine::Vec2;
-using Outline = std::vector<Vec2>;
-using Blend = InkCanvas::Blend;
+using Blend = engine::Painter::Blend;
 
 constexpr int kPanelSize = 384;
 constexpr float kPanel = static_cast<float>(kPanelSize);
@@ -29,8 +28,8 @@ constexpr Color kSilk = Color::hex(0x2E5248);
 
 }  // namespace
 
-InkCanvas UiPainter::panel(const Noise& noise) {
-    InkCanvas canvas(kPanelSize, kPanelSize);
+engine::Painter UiPainter::panel(const Noise& noise) {
+    engine::Painter canvas(kPanelSize, kPanelSize);
     Rect mount{22, 24, kPanel - 44, kPanel - 48};
     canvas.shadowBelow(Shape::rect(mount), {0, 8}, 12, Palette::shadow);
     canvas.fill(Shape::rect(mount), kSilk);
@@ -61,7 +60,7 @@ InkCanvas UiPainter::panel(const Noise& noise) {
     return canvas;
 }
 
-void UiPainter::roller(InkCanvas& canvas, float top, float height) {
+void UiPainter::roller(engine::Painter& canvas, float top, float height) {
     float mid = top + height * 0.5f;
     canvas.shadowBelow(Shape::rect({16, top + 2, kPanel - 32, height - 4}), {0, 6}, 6, Palette::shadow);
     Shape rod = Shape::roundedRect({16, top + 3, kPanel - 32, height - 6}, 4);
@@ -83,7 +82,7 @@ void UiPainter::roller(InkCanvas& canvas, float top, float height) {
     }
 }
 
-void UiPainter::paperGrain(InkCanvas& canvas, Rect area, const Noise& noise) {
+void UiPainter::paperGrain(engine::Painter& canvas, Rect area, const Noise& noise) {
     int x0 = static_cast<int>(area.x), y0 = static_cast<int>(area.y);
     int x1 = static_cast<int>(area.x + area.w), y1 = static_cast<int>(area.y + area.h);
     for (int y = y0; y < y1; ++y) {
@@ -98,8 +97,8 @@ void UiPainter::paperGrain(InkCanvas& canvas, Rect area, const Noise& noise) {
     }
 }
 
-InkCanvas UiPainter::button(const Lacquer& lacquer) {
-    InkCanvas canvas(kButtonWidth, kButtonHeight);
+engine::Painter UiPainter::button(const Lacquer& lacquer) {
+    engine::Painter canvas(kButtonWidth, kButtonHeight);
     float w = static_cast<float>(kButtonWidth);
     canvas.shadowBelow(Shape::roundedRect({12, 14, w - 24, 102}, 36), {0, 6}, 8, Palette::shadow);
     canvas.fill(Shape::roundedRect({8, 6, w - 16, 108}, 38), Palette::darker(lacquer.dark, 0.4f));
@@ -120,8 +119,8 @@ InkCanvas UiPainter::button(const Lacquer& lacquer) {
     return canvas;
 }
 
-InkCanvas UiPainter::soundButton(bool on) {
-    InkCanvas canvas(kRoundSize, kRoundSize);
+engine::Painter UiPainter::soundButton(bool on) {
+    engine::Painter canvas(kRoundSize, kRoundSize);
     Vec2 c{64, 62};
     Color face = on ? Color::hex(0x3F8C74) : Color::hex(0x4F605B);
     Color faceDark = on ? Color::hex(0x17463D) : Color::hex(0x252E2D);
@@ -152,8 +151,8 @@ InkCanvas UiPainter::soundButton(bool on) {
     return canvas;
 }
 
-InkCanvas UiPainter::title(const Noise& noise) {
-    InkCanvas canvas(1024, 280);
+engine::Painter UiPainter::title(const Noise& noise) {
+    engine::Painter canvas(1024, 280);
     std::vector<BrushPoint> path = {{{70, 170}, 50},   {{200, 128}, 150}, {{420, 124}, 200},
                                     {{660, 144}, 196}, {{860, 118}, 140}, {{975, 80}, 36}};
     Brush swash(Color::hex(0x14110F, 0.96f), 11u);
@@ -175,20 +174,20 @@ InkCanvas UiPainter::title(const Noise& noise) {
     return canvas;
 }
 
-InkCanvas UiPainter::coin() {
-    InkCanvas canvas(kRoundSize, kRoundSize);
+engine::Painter UiPainter::coin() {
+    engine::Painter canvas(kRoundSize, kRoundSize);
     Emblems::coin(canvas, {63, 62}, 55);
     return canvas;
 }
 
-InkCanvas UiPainter::seal(const Noise& noise) {
-    InkCanvas canvas(kRoundSize, kRoundSize);
+engine::Painter UiPainter::seal(const Noise& noise) {
+    engine::Painter canvas(kRoundSize, kRoundSize);
     Emblems::seal(canvas, {8, 8, 112, 112}, noise, 5);
     return canvas;
 }
 
-InkCanvas UiPainter::white() {
-    InkCanvas canvas(16, 16);
+engine::Painter UiPainter::white() {
+    engine::Painter canvas(16, 16);
     canvas.fill(Shape::rect({0, 0, 16, 16}), Color::white());
     return canvas;
 }

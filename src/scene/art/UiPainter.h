@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Math.h"
-#include "scene/art/InkCanvas.h"
+#include "engine/render/Painter.h"
 #include "scene/art/Noise.h"
 
 namespace scene {
@@ -26,17 +26,17 @@ public:
     static constexpr Lacquer kGold{engine::Color::hex(0xF6DA8A), engine::Color::hex(0xB5842C),
                                    engine::Color::hex(0x6E4A16)};
 
-    static InkCanvas panel(const Noise& noise);
-    static InkCanvas button(const Lacquer& lacquer);
-    static InkCanvas soundButton(bool on);
-    static InkCanvas title(const Noise& noise);
-    static InkCanvas coin();
-    static InkCanvas seal(const Noise& noise);
-    static InkCanvas white();
+    static engine::Painter panel(const Noise& noise);
+    static engine::Painter button(const Lacquer& lacquer);
+    static engine::Painter soundButton(bool on);
+    static engine::Painter title(const Noise& noise);
+    static engine::Painter coin();
+    static engine::Painter seal(const Noise& noise);
+    static engine::Painter white();
 
 private:
-    static void roller(InkCanvas& canvas, float top, float height);
-    static void paperGrain(InkCanvas& canvas, engine::Rect area, const Noise& noise);
+    static void roller(engine::Painter& canvas, float top, float height);
+    static void paperGrain(engine::Painter& canvas, engine::Rect area, const Noise& noise);
 };
 
 }  // namespace scene

@@ -1,5 +1,8 @@
 #include "scene/battle/BattleParts.h"
 
+#include <cmath>
+#include <numbers>
+#include <string>
 #include <utility>
 
 #include "engine/anim/Armature.h"
@@ -15,6 +18,19 @@ engine::GameObject* BattleParts::child(engine::GameObject& parent, std::string n
     engine::GameObject* o = parent.addChild(std::move(name));
     o->setLocalPosition(at);
     return o;
+}
+
+std::vector<BattleParts::OnRing> BattleParts::ring(engine::GameObject& parent, const std::string& prefix,
+                                                   int count, float radius) {
+    std::vector<OnRing> placed;
+    for (int i = 0; i < count; ++i) {
+        const float degrees = 360.0f * static_cast<float>(i) / static_cast<float>(count);
+        const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+        engine::GameObject* object = child(parent, prefix + std::to_string(i),
+                                           {radius * std::cos(radians), radius * std::sin(radians)});
+        placed.push_back({object, degrees});
+    }
+    return placed;
 }
 
 engine::SpriteRenderer* BattleParts::picture(engine::GameObject& object, engine::SpritePtr sprite,

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -42,14 +43,14 @@ public:
     static constexpr float kShotBoxShare = 0.9f;
 
     static engine::GameObject* child(engine::GameObject& parent, std::string name, engine::Vec2 at = {});
-    // Degrees of place `i` of `count` spaced evenly round a ring, counter-clockwise from the right.
-    static float ringDegrees(int i, int count) {
-        return 360.0f * static_cast<float>(i) / static_cast<float>(count);
-    }
-    // That place on a ring of `radius` round the origin.
-    static engine::Vec2 ringPoint(int i, int count, float radius) {
-        return engine::Vec2{radius, 0.0f}.rotated(ringDegrees(i, count));
-    }
+    // A child placed on a ring round the parent's origin, counterclockwise from +x.
+    struct OnRing {
+        engine::GameObject* object;
+        float degrees;  // its angle on the ring
+    };
+    // `count` children named `prefix` + index, evenly spaced on a ring of `radius` units.
+    static std::vector<OnRing> ring(engine::GameObject& parent, const std::string& prefix, int count,
+                                    float radius);
     static engine::SpriteRenderer* picture(engine::GameObject& object, engine::SpritePtr sprite, int order);
     static engine::SpriteRenderer* picture(engine::GameObject& parent, std::string name,
                                            engine::SpritePtr sprite, int order, engine::Vec2 at = {});

@@ -48,13 +48,13 @@ void addItem(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
     BattleParts::circle(*root, kItemRadius, true);
     auto* item = root->addComponent<SpItem>();
     const std::array<std::pair<const char*, engine::SpritePtr>, SpItem::kTypeCount> looks = {{
-        {"exp1", art.exp1},
-        {"exp10", art.exp10},
-        {"money1", art.money1},
-        {"money10", art.money10},
-        {"magnet", art.magnet},
-        {"bomb", art.bomb},
-        {"book", art.book},
+        {"exp1", art.items.exp1},
+        {"exp10", art.items.exp10},
+        {"money1", art.items.money1},
+        {"money10", art.items.money10},
+        {"magnet", art.items.magnet},
+        {"bomb", art.items.bomb},
+        {"book", art.items.book},
     }};
     for (size_t i = 0; i < looks.size(); ++i) {
         engine::SpriteRenderer* picture =
@@ -77,14 +77,14 @@ engine::GameObject* addEffect(engine::Scene& scene, const char* name,
 }
 
 void addEffects(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
-    game.efx_born = addEffect(scene, "efx_born", art.efxBorn, Order::kGroundMark);
-    game.efx_dead = addEffect(scene, "efx_dead", art.efxDead, Order::kEffect);
-    game.role_hit = addEffect(scene, "role_hit", art.roleHit, Order::kEffect);
+    game.efx_born = addEffect(scene, "efx_born", art.effects.born, Order::kGroundMark);
+    game.efx_dead = addEffect(scene, "efx_dead", art.effects.dead, Order::kEffect);
+    game.role_hit = addEffect(scene, "role_hit", art.effects.roleHit, Order::kEffect);
 
     engine::GameObject* bomb = scene.createTemplate("efx_dan_bomb");
     BattleParts::mark(*bomb, "efx", CollisionLayer::kHeroShot);
     auto* blast = bomb->addComponent<EfxDanBomb>();
-    blast->efx_bomb = BattleParts::armature(*bomb, art.efxDanBomb, Order::kEffect);
+    blast->efx_bomb = BattleParts::armature(*bomb, art.effects.danBomb, Order::kEffect);
     BattleParts::body(*bomb, engine::BodyType::Kinematic);
     BattleParts::circle(*bomb, kBombRadius, true);
     game.efx_dan_bomb = bomb;
@@ -123,7 +123,7 @@ void addNumbers(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
     // The glow goes first on the canvas, so it lies behind the digits.
     engine::GameObject* canvas = label->gameObject().parent();
     auto* glow = BattleParts::child(*canvas, "img_glow")->addComponent<engine::Image>();
-    glow->sprite = art.numberGlow;
+    glow->sprite = art.hud.numberGlow;
     glow->size = kGlowSize;
     glow->raycastTarget = false;
     label->gameObject().setSiblingIndex(1);
@@ -136,14 +136,14 @@ void addNumbers(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
 void addHands(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
     engine::GameObject* marker = scene.createTemplate("show_js_hand");
     marker->setTag("js_hand");
-    BattleParts::picture(*marker, art.jsHandMarker, Order::kGroundMark);
+    BattleParts::picture(*marker, art.markers.jsHandMarker, Order::kGroundMark);
     marker->addComponent<ShowJsHand>();
     game.show_js_hand = marker;
 
     engine::GameObject* hand = scene.createTemplate("sp_js_hand");
     BattleParts::mark(*hand, "js_hand", CollisionLayer::kEnemyShot);
     auto* strike = hand->addComponent<SpJsHand>();
-    strike->sp_efx = BattleParts::armature(*hand, art.efxHand, Order::kEffect);
+    strike->sp_efx = BattleParts::armature(*hand, art.effects.hand, Order::kEffect);
     BattleParts::body(*hand, engine::BodyType::Kinematic);
     BattleParts::circle(*hand, kHandRadius, true);
     game.sp_js_hand = hand;
@@ -152,12 +152,12 @@ void addHands(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
 void addBossMarks(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
     engine::GameObject* toward = scene.createTemplate("enemy_toward");
     toward->setTag("toward");
-    BattleParts::picture(*toward, art.toward, Order::kGroundMark);
+    BattleParts::picture(*toward, art.markers.toward, Order::kGroundMark);
     game.enemy_toward = toward;
 
     engine::GameObject* poison = scene.createTemplate("boss1_layer");
     poison->setTag("efx");
-    BattleParts::picture(*poison, art.poisonArea, Order::kGroundMark);
+    BattleParts::picture(*poison, art.markers.poisonArea, Order::kGroundMark);
     engine::GameObject* area = BattleParts::child(*poison, "boss_area");
     area->setLayer(CollisionLayer::kEnemyShot);
     BattleParts::body(*area, engine::BodyType::Kinematic);

@@ -106,16 +106,13 @@ engine::GameObject* makeEnemy(engine::Scene& scene, std::string name, const Enem
 // own projectile behaviour rather than the boss.
 void addBlades(engine::GameObject& boss, const BattleArt& art, EnemyGame& enemy) {
     engine::GameObject* layer = BattleParts::child(boss, "atk_layer", kBladeHolder);
-    for (int i = 0; i < kBossBlades; ++i) {
-        const float degrees = BattleParts::ringDegrees(i, kBossBlades);
-        engine::GameObject* blade = BattleParts::child(*layer, "atk_bullet" + std::to_string(i),
-                                                       BattleParts::ringPoint(i, kBossBlades, kBladeRing));
+    for (auto [blade, degrees] : BattleParts::ring(*layer, "atk_bullet", kBossBlades, kBladeRing)) {
         blade->setLocalRotation(degrees);
         BattleParts::mark(*blade, "bullet", CollisionLayer::kEnemyShot);
         engine::GameObject* picture = BattleParts::child(*blade, "img_bullet");
         picture->setLocalScale({kBladeLook, kBladeLook, 1.0f});
         picture->setLocalRotation(90.0f);  // the blade lies across the ring, edge leading
-        BattleParts::picture(*picture, art.swordFly, Order::kShot)->color = kBladeTint;
+        BattleParts::picture(*picture, art.shots.swordFly, Order::kShot)->color = kBladeTint;
         BattleParts::body(*blade, engine::BodyType::Kinematic);
         BattleParts::circle(*blade, kBladeRadius, true);
         auto* bullet = blade->addComponent<BulletGame>();
@@ -133,13 +130,13 @@ void EnemyTemplates::build(engine::Scene& scene, const BattleArt& art, UI_Game& 
     for (size_t i = 0; i < game.sp_enemy.size(); ++i) {
         const Kind& kind = kKinds[i];
         const Build size = kind.is_jing_ying ? scaled(kFootman, kEliteGrowth) : kFootman;
-        const auto& look = kind.is_jing_ying ? art.eliteEnemies[i] : art.enemies[i];
+        const auto& look = kind.is_jing_ying ? art.foes.elites[i] : art.foes.enemies[i];
         game.sp_enemy[i] = makeEnemy(scene, "sp_enemy" + std::to_string(i), kind, size, look);
     }
     for (size_t s = 0; s < game.sp_boss.size(); ++s) {
         const Kind kind{EnemyGame::kFirstBoss, static_cast<int>(s), false};
         engine::GameObject* boss =
-            makeEnemy(scene, "sp_boss" + std::to_string(s), kind, kBoss, art.bosses[s]);
+            makeEnemy(scene, "sp_boss" + std::to_string(s), kind, kBoss, art.foes.bosses[s]);
         if (s == 3) addBlades(*boss, art, *boss->getComponent<EnemyGame>());
         game.sp_boss[s] = boss;
     }

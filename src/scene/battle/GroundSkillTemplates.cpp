@@ -22,9 +22,10 @@ void addBomb(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
     engine::GameObject* root = scene.createTemplate("efx_atk2");
     root->setTag("efx");
     auto* fall = root->addComponent<EfxAtk2>();
-    fall->sp_dan1 = &BattleParts::picture(*root, "sp_dan1", art.bombMark, Order::kGroundMark)->gameObject();
+    fall->sp_dan1 =
+        &BattleParts::picture(*root, "sp_dan1", art.shots.bombMark, Order::kGroundMark)->gameObject();
     engine::GameObject* bomb = BattleParts::child(*root, "sp_dan0", {0.0f, EfxAtk2::kDropHeight});
-    BattleParts::picture(*bomb, "img_dan", art.bombFall, Order::kShot)
+    BattleParts::picture(*bomb, "img_dan", art.shots.bombFall, Order::kShot)
         ->gameObject()
         .setLocalScale({kBombLook, kBombLook, 1.0f});
     fall->sp_dan0 = bomb;
@@ -35,7 +36,7 @@ void addStrike(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
     engine::GameObject* root = scene.createTemplate("efx_atk5");
     root->setTag("efx");
     auto* strike = root->addComponent<EfxAtk5>();
-    strike->sp_efx = BattleParts::armature(*root, art.efxAtk5, Order::kEffect);
+    strike->sp_efx = BattleParts::armature(*root, art.effects.strike, Order::kEffect);
     strike->str_efx = EfxAtk5::kStrike;
     game.efx_atk5 = root;
 }

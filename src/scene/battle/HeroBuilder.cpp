@@ -52,17 +52,17 @@ void ownBody(engine::GameObject& object) {
 
 void addLooks(engine::GameObject& hero, const BattleArt& art, SpRole& role) {
     engine::GameObject* figure = BattleParts::child(hero, "sp_efx");
-    role.sp_efx = BattleParts::armature(*figure, art.hero, Order::kFigure);
+    role.sp_efx = BattleParts::armature(*figure, art.hero.figure, Order::kFigure);
     role.sp_efx->play("dj");
     BattleParts::sortByFeet(*role.sp_efx);
 
     engine::GameObject* heal = BattleParts::child(hero, "jiaxue_efx");
-    role.jiaxue_efx = BattleParts::armature(*heal, art.heroHeal, Order::kFigure);
+    role.jiaxue_efx = BattleParts::armature(*heal, art.hero.heal, Order::kFigure);
     BattleParts::sortByFeet(*role.jiaxue_efx, 0.0f, kHealInFront);
     heal->setActive(false);
 
     engine::SpriteRenderer* shield =
-        BattleParts::picture(hero, "img_wudi", art.shield, Order::kFigure, kShieldAt);
+        BattleParts::picture(hero, "img_wudi", art.shots.shield, Order::kFigure, kShieldAt);
     BattleParts::sortByFeet(*shield, kShieldAt.y, kShieldInFront);
     shield->color = engine::Color{1.0f, 1.0f, 1.0f, 0.85f};
     role.img_wudi = &shield->gameObject();
@@ -87,9 +87,9 @@ void addFlames(engine::GameObject& hero, const BattleArt& art, SpRole& role) {
     engine::GameObject* layer = BattleParts::child(hero, "fire_layer", kChest);
     for (int i = 0; i < kFlameCount; ++i) {
         engine::GameObject* flame = BattleParts::child(*layer, "sp_fire" + std::to_string(i));
-        flame->setLocalRotation(BattleParts::ringDegrees(i, kFlameCount));
+        flame->setLocalRotation(360.0f * static_cast<float>(i) / kFlameCount);
         flame->setLayer(CollisionLayer::kHeroShot);
-        BattleParts::picture(*flame, art.flame, Order::kShot);
+        BattleParts::picture(*flame, art.shots.flame, Order::kShot);
         ownBody(*flame);
         BattleParts::box(*flame, {kFlameLength, kFlameWidth}, true, {kFlameLength * 0.5f, 0.0f});
         flame->addComponent<SpFire>();
@@ -101,14 +101,11 @@ void addFlames(engine::GameObject& hero, const BattleArt& art, SpRole& role) {
 
 void addBladeRing(engine::GameObject& hero, const BattleArt& art, SpRole& role) {
     engine::GameObject* layer = BattleParts::child(hero, "atk4_layer", kChest);
-    for (int i = 0; i < kBladeCount; ++i) {
-        const float degrees = BattleParts::ringDegrees(i, kBladeCount);
-        engine::GameObject* blade = BattleParts::child(*layer, "atk4_bullet" + std::to_string(i),
-                                                       BattleParts::ringPoint(i, kBladeCount, kRingRadius));
+    for (auto [blade, degrees] : BattleParts::ring(*layer, "atk4_bullet", kBladeCount, kRingRadius)) {
         BattleParts::mark(*blade, "bullet", CollisionLayer::kHeroShot);
         engine::GameObject* picture = BattleParts::child(*blade, "img_bullet");
         picture->setLocalRotation(degrees + 90.0f);  // the crescent runs along the ring
-        BattleParts::picture(*picture, art.ringBlade, Order::kShot);
+        BattleParts::picture(*picture, art.shots.ringBlade, Order::kShot);
         ownBody(*blade);
         BattleParts::circle(*blade, kBladeRadius, true);
         auto* bullet = blade->addComponent<BulletGame>();
@@ -126,7 +123,7 @@ void addAura(engine::GameObject& hero, const BattleArt& art, SpRole& role) {
     engine::GameObject* layer = BattleParts::child(hero, "atk7_layer");
     engine::GameObject* area = BattleParts::child(*layer, "sp_area");
     area->setLayer(CollisionLayer::kHeroShot);
-    BattleParts::picture(*area, art.auraRing, Order::kGroundMark);
+    BattleParts::picture(*area, art.shots.auraRing, Order::kGroundMark);
     ownBody(*area);
     BattleParts::circle(*area, kAuraRadius, true);
     area->addComponent<SpAtk7>();

@@ -39,7 +39,7 @@ constexpr engine::Vec2 kStickArea{800.0f, 560.0f};
 
 engine::Image* addBar(UiKit& kit, engine::GameObject& parent, const char* name, engine::Vec2 at, float growth,
                       engine::SpritePtr fill, const char* fillName, const BattleArt& art) {
-    engine::Image* back = kit.image(name, &parent, art.barBack, at, kBarBack * growth);
+    engine::Image* back = kit.image(name, &parent, art.hud.barBack, at, kBarBack * growth);
     engine::Image* bar = kit.image(fillName, &back->gameObject(), std::move(fill), {}, kBarFill * growth);
     return bar;
 }
@@ -53,15 +53,15 @@ engine::Text* barLabel(UiKit& kit, engine::GameObject& bar, const char* name, co
 }
 
 void addLifeAndLevel(UiKit& kit, const BattleArt& art, engine::GameObject& canvas, UI_Game& game) {
-    game.img_hp = addBar(kit, canvas, "img_hp_bg", kLifeAt, 1.0f, art.barLife, "img_hp", art);
+    game.img_hp = addBar(kit, canvas, "img_hp_bg", kLifeAt, 1.0f, art.hud.barLife, "img_hp", art);
     game.txt_role_hp = barLabel(kit, game.img_hp->gameObject(), "txt_role_hp", "100/ 100", 26);
-    game.img_exp = addBar(kit, canvas, "img_exp_bg", kExpAt, 1.0f, art.barExp, "img_exp", art);
+    game.img_exp = addBar(kit, canvas, "img_exp_bg", kExpAt, 1.0f, art.hud.barExp, "img_exp", art);
     game.img_exp->fillAmount = 0.0f;
     game.txt_level = barLabel(kit, game.img_exp->gameObject(), "txt_level", "Lv.1", 26);
 }
 
 void addClock(UiKit& kit, const BattleArt& art, engine::GameObject& canvas, UI_Game& game) {
-    engine::Image* panel = kit.image("img_time", &canvas, art.clockPanel, kClockAt, kClockSize);
+    engine::Image* panel = kit.image("img_time", &canvas, art.hud.clockPanel, kClockAt, kClockSize);
     engine::Text* time =
         kit.label("txt_time", &panel->gameObject(), "00:00", 46, {0, 2}, kClockSize, Palette::ink);
     game.img_time = &panel->gameObject();
@@ -77,13 +77,13 @@ void addCoinsAndPause(UiKit& kit, const BattleArt& art, engine::GameObject& canv
     count->outlineWidth = 3.0f;
     game.txt_get_hun = count;
 
-    engine::Button* pause = kit.iconButton("btnPause", &canvas, art.pauseButton, kPauseAt, kPauseSize);
+    engine::Button* pause = kit.iconButton("btnPause", &canvas, art.hud.pauseButton, kPauseAt, kPauseSize);
     UiKit::bind(*pause, game, &UI_Game::btnPause);
 }
 
 void addBossBar(UiKit& kit, const BattleArt& art, engine::GameObject& canvas, UI_Game& game) {
     engine::Image* fill =
-        addBar(kit, canvas, "img_boss_hp", kBossBarAt, kBossBarGrowth, art.barBoss, "game_boss_hp", art);
+        addBar(kit, canvas, "img_boss_hp", kBossBarAt, kBossBarGrowth, art.hud.barBoss, "game_boss_hp", art);
     engine::GameObject* bar = fill->gameObject().parent();
     engine::Text* name = kit.label("txt_boss", bar, "首领", 34, {-kBarBack.x * kBossBarGrowth * 0.5f - 60, 0},
                                    {120, 60}, Palette::cinnabarLight);
@@ -96,7 +96,7 @@ void addBossBar(UiKit& kit, const BattleArt& art, engine::GameObject& canvas, UI
 
 void addBanner(UiKit& kit, const BattleArt& art, engine::GameObject& canvas, UI_Game& game) {
     engine::GameObject* holder = kit.node("big_bo_holder", &canvas, kBannerHolderAt);
-    engine::Image* banner = kit.image("img_big_bo", holder, art.bigWaveBanner,
+    engine::Image* banner = kit.image("img_big_bo", holder, art.hud.bigWaveBanner,
                                       {HudLayout::kBannerX, HudLayout::kBannerHiddenY}, kBannerSize);
     engine::Text* text = kit.label("txt_big_bo", &banner->gameObject(), "大波敌人来袭", 60, {0, 4},
                                    kBannerSize, Palette::goldLight);

@@ -56,9 +56,9 @@ engine::GameObject* makeNeedle(engine::Scene& scene, const engine::SpritePtr& lo
 }  // namespace
 
 void OrbTemplates::build(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
-    game.sp_atk6 = makeOrb<SpAtk6>(scene, "sp_atk6", art.orbShootFigure, kShootingReach);
-    game.sp_atk9 = makeOrb<SpAtk9>(scene, "sp_atk9", art.orbTouchFigure, kTouchingReach);
-    game.sp_bullet_atk6 = makeNeedle(scene, art.orbShot);
+    game.sp_atk6 = makeOrb<SpAtk6>(scene, "sp_atk6", art.orbs.shootingOrb, kShootingReach);
+    game.sp_atk9 = makeOrb<SpAtk9>(scene, "sp_atk9", art.orbs.touchingOrb, kTouchingReach);
+    game.sp_bullet_atk6 = makeNeedle(scene, art.orbs.needle);
 }
 
 }  // namespace scene

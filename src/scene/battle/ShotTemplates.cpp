@@ -48,19 +48,19 @@ engine::GameObject* makeShot(engine::Scene& scene, const Shot& shot) {
 
 void ShotTemplates::build(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
     const engine::Color plain = engine::Color::white();
-    const auto& darts = art.enemyBullets;  // cinnabar, violet, ice, poison, amber
+    const auto& darts = art.shots.enemyBullets;  // cinnabar, violet, ice, poison, amber
     game.enemy_bullet2 =
         makeShot(scene, {"enemy_bullet2", BulletGame::Type::kEnemyShot, darts[0], Order::kShot, plain});
     game.enemy_bullet22 =
         makeShot(scene, {"enemy_bullet22", BulletGame::Type::kEnemyShot, darts[2], Order::kShot, plain});
     game.enemy_bullet32 =
         makeShot(scene, {"enemy_bullet32", BulletGame::Type::kEnemyShot, darts[3], Order::kShot, plain});
-    game.enemy_bullet12 = makeShot(scene, {"enemy_bullet12", BulletGame::Type::kPoisonTrail, art.poisonCloud,
-                                           Order::kGroundMark, plain});
-    game.enemy_bullet5 = makeShot(scene, {"enemy_bullet5", BulletGame::Type::kPoisonCloud, art.poisonCloud,
-                                          Order::kGroundMark, kMiasma});
-    game.boss_bullet2 =
-        makeShot(scene, {"boss_bullet2", BulletGame::Type::kRingShot, art.bossShot, Order::kShot, plain});
+    game.enemy_bullet12 = makeShot(scene, {"enemy_bullet12", BulletGame::Type::kPoisonTrail,
+                                           art.markers.poisonCloud, Order::kGroundMark, plain});
+    game.enemy_bullet5 = makeShot(scene, {"enemy_bullet5", BulletGame::Type::kPoisonCloud,
+                                          art.markers.poisonCloud, Order::kGroundMark, kMiasma});
+    game.boss_bullet2 = makeShot(
+        scene, {"boss_bullet2", BulletGame::Type::kRingShot, art.shots.bossShot, Order::kShot, plain});
 }
 
 }  // namespace scene

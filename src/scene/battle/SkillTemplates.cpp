@@ -37,7 +37,7 @@ engine::GameObject* makeBlade(engine::Scene& scene, const char* name, const engi
 }  // namespace
 
 void SkillTemplates::build(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
-    engine::GameObject* sword = makeBlade(scene, "sp_bullet_atk0", art.swordFly, kSwordMass);
+    engine::GameObject* sword = makeBlade(scene, "sp_bullet_atk0", art.shots.swordFly, kSwordMass);
     auto* bullet = sword->addComponent<BulletGame>();
     bullet->bullet_index = BulletGame::Type::kPiercing;
     bullet->bullet_us = true;
@@ -45,11 +45,11 @@ void SkillTemplates::build(engine::Scene& scene, const BattleArt& art, UI_Game& 
     bullet->img_bullet = sword->child(0);
     game.sp_bullet_atk0 = sword;
 
-    engine::GameObject* bolt = makeBlade(scene, "sp_bullet_atk1", art.swordBolt, kBoltMass);
+    engine::GameObject* bolt = makeBlade(scene, "sp_bullet_atk1", art.shots.swordBolt, kBoltMass);
     bolt->addComponent<SpBulletAtk1>()->rbody = bolt->getComponent<engine::Rigidbody2D>();
     game.sp_bullet_atk1 = bolt;
 
-    engine::GameObject* ring = makeBlade(scene, "sp_bullet_atk8", art.swordRing, kRingSwordMass);
+    engine::GameObject* ring = makeBlade(scene, "sp_bullet_atk8", art.shots.swordRing, kRingSwordMass);
     auto* ringSword = ring->addComponent<BulletGame>();
     ringSword->bullet_index = BulletGame::Type::kSweeping;
     ringSword->bullet_us = true;

@@ -21,8 +21,6 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float kDt = engine::Time::kFixedDeltaTime;
-
 class SpRoleTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -11,10 +11,8 @@
 #include "engine/Scene.h"
 #include "engine/anim/Armature.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Painter.h"
 #include "engine/render/RenderContext.h"
 #include "scene/BattleArt.h"
-#include "scene/battle_art/Rasterizer.h"
 
 using namespace engine;
 using scene::BattleArt;
@@ -36,40 +34,39 @@ struct Named {
 
 std::vector<Named> memberSprites(const BattleArt& a) {
     std::vector<Named> out = {
-        {"jsHandMarker", a.jsHandMarker},
-        {"toward", a.toward},
-        {"poisonArea", a.poisonArea},
-        {"poisonCloud", a.poisonCloud},
-        {"swordFly", a.swordFly},
-        {"swordBolt", a.swordBolt},
-        {"bombFall", a.bombFall},
-        {"bombMark", a.bombMark},
-        {"orbShot", a.orbShot},
-        {"enemyShot", a.enemyShot},
-        {"bossShot", a.bossShot},
-        {"flame", a.flame},
-        {"ringBlade", a.ringBlade},
-        {"auraRing", a.auraRing},
-        {"shield", a.shield},
-        {"exp1", a.exp1},
-        {"exp10", a.exp10},
-        {"money1", a.money1},
-        {"money10", a.money10},
-        {"magnet", a.magnet},
-        {"bomb", a.bomb},
-        {"book", a.book},
-        {"barBack", a.barBack},
-        {"barLife", a.barLife},
-        {"barExp", a.barExp},
-        {"barBoss", a.barBoss},
-        {"clockPanel", a.clockPanel},
-        {"pauseButton", a.pauseButton},
-        {"bigWaveBanner", a.bigWaveBanner},
-        {"hudPanel", a.hudPanel},
-        {"numberGlow", a.numberGlow},
+        {"jsHandMarker", a.markers.jsHandMarker},
+        {"toward", a.markers.toward},
+        {"poisonArea", a.markers.poisonArea},
+        {"poisonCloud", a.markers.poisonCloud},
+        {"swordFly", a.shots.swordFly},
+        {"swordBolt", a.shots.swordBolt},
+        {"bombFall", a.shots.bombFall},
+        {"bombMark", a.shots.bombMark},
+        {"orbShot", a.orbs.needle},
+        {"bossShot", a.shots.bossShot},
+        {"flame", a.shots.flame},
+        {"ringBlade", a.shots.ringBlade},
+        {"auraRing", a.shots.auraRing},
+        {"shield", a.shots.shield},
+        {"exp1", a.items.exp1},
+        {"exp10", a.items.exp10},
+        {"money1", a.items.money1},
+        {"money10", a.items.money10},
+        {"magnet", a.items.magnet},
+        {"bomb", a.items.bomb},
+        {"book", a.items.book},
+        {"barBack", a.hud.barBack},
+        {"barLife", a.hud.barLife},
+        {"barExp", a.hud.barExp},
+        {"barBoss", a.hud.barBoss},
+        {"clockPanel", a.hud.clockPanel},
+        {"pauseButton", a.hud.pauseButton},
+        {"bigWaveBanner", a.hud.bigWaveBanner},
+        {"hudPanel", a.hud.hudPanel},
+        {"numberGlow", a.hud.numberGlow},
     };
-    for (size_t i = 0; i < a.enemyBullets.size(); ++i)
-        out.push_back({"enemyBullets[" + std::to_string(i) + "]", a.enemyBullets[i]});
+    for (size_t i = 0; i < a.shots.enemyBullets.size(); ++i)
+        out.push_back({"enemyBullets[" + std::to_string(i) + "]", a.shots.enemyBullets[i]});
     for (size_t i = 0; i < a.ground.size(); ++i)
         out.push_back({"ground[" + std::to_string(i) + "]", a.ground[i]});
     return out;
@@ -83,25 +80,25 @@ struct Rig {
 
 std::vector<Rig> rigs(const BattleArt& a) {
     std::vector<Rig> out = {
-        {"hero", a.hero, {{"dj", 0}, {"xz", 0}}},
-        {"heroHeal", a.heroHeal, {{"jiaxue", 1}}},
-        {"efxBorn", a.efxBorn, {{"efx_born", 1}}},
-        {"efxDead", a.efxDead, {{"efx_dead", 1}}},
-        {"roleHit", a.roleHit, {{"role_hit", 1}}},
-        {"efxDanBomb", a.efxDanBomb, {{"efx_dan_bomb", 1}}},
-        {"efxHand", a.efxHand, {{"efx_hand", 1}}},
-        {"efxAtk5", a.efxAtk5, {{"chx", 1}}},
-        {"orbShootFigure", a.orbShootFigure, {{"xz", 0}}},
-        {"orbTouchFigure", a.orbTouchFigure, {{"xz", 0}}},
+        {"hero", a.hero.figure, {{"dj", 0}, {"xz", 0}}},
+        {"heroHeal", a.hero.heal, {{"jiaxue", 1}}},
+        {"efxBorn", a.effects.born, {{"efx_born", 1}}},
+        {"efxDead", a.effects.dead, {{"efx_dead", 1}}},
+        {"roleHit", a.effects.roleHit, {{"role_hit", 1}}},
+        {"efxDanBomb", a.effects.danBomb, {{"efx_dan_bomb", 1}}},
+        {"efxHand", a.effects.hand, {{"efx_hand", 1}}},
+        {"efxAtk5", a.effects.strike, {{"chx", 1}}},
+        {"orbShootFigure", a.orbs.shootingOrb, {{"xz", 0}}},
+        {"orbTouchFigure", a.orbs.touchingOrb, {{"xz", 0}}},
     };
     const std::vector<std::pair<std::string, int>> fighter = {{"dj", 0}, {"xz", 0}, {"gj", 1}};
     auto add = [&](const char* group, const std::vector<ArmaturePtr>& list) {
         for (size_t i = 0; i < list.size(); ++i)
             out.push_back({std::string(group) + "[" + std::to_string(i) + "]", list[i], fighter});
     };
-    add("enemies", a.enemies);
-    add("eliteEnemies", a.eliteEnemies);
-    add("bosses", a.bosses);
+    add("enemies", a.foes.enemies);
+    add("eliteEnemies", a.foes.elites);
+    add("bosses", a.foes.bosses);
     return out;
 }
 
@@ -143,19 +140,18 @@ std::optional<Vec2> drawnCentre(const ArmaturePtr& data, const SpritePtr& sprite
 
 TEST(BattleArt, EveryMemberIsSetWithItsPromisedCount) {
     const BattleArt& a = art();
-    EXPECT_EQ(a.enemies.size(), 12u);
-    EXPECT_EQ(a.eliteEnemies.size(), 12u);
-    EXPECT_EQ(a.bosses.size(), 4u);
-    EXPECT_EQ(a.enemyBullets.size(), 5u);
+    EXPECT_EQ(a.foes.enemies.size(), 12u);
+    EXPECT_EQ(a.foes.elites.size(), 12u);
+    EXPECT_EQ(a.foes.bosses.size(), 4u);
+    EXPECT_EQ(a.shots.enemyBullets.size(), 5u);
     EXPECT_EQ(a.ground.size(), 4u);
-    ASSERT_FALSE(a.enemyBullets.empty());
-    EXPECT_EQ(a.enemyShot, a.enemyBullets.front());
+    ASSERT_FALSE(a.shots.enemyBullets.empty());
     for (const Named& n : memberSprites(a))
         EXPECT_TRUE(n.sprite) << n.what;
     for (const Rig& r : rigs(a))
         EXPECT_TRUE(r.data) << r.what;
     std::set<const Sprite*> distinct;
-    for (const SpritePtr& s : a.enemyBullets)
+    for (const SpritePtr& s : a.shots.enemyBullets)
         distinct.insert(s.get());
     EXPECT_EQ(distinct.size(), 5u) << "five different colours";
 }
@@ -249,11 +245,11 @@ TEST(BattleArt, GroundsAreOpaqueAndPivotsSitWhereTheBattleTurnsAndStretchesThem)
         EXPECT_GT(g->worldSize().x, 24.9f) << "wider than the battle camera's view";
         EXPECT_GT(g->worldSize().y, 14.0f) << "taller than the battle camera's view";
     }
-    ASSERT_TRUE(a.toward && a.flame);
-    EXPECT_NEAR(a.toward->pivot.y, 0.0f, 0.01f) << "turned about the charger";
-    EXPECT_NEAR(a.toward->pivot.x, 0.5f, 0.01f);
-    EXPECT_NEAR(a.flame->pivot.x, 0.0f, 0.01f) << "stretched from the hero";
-    EXPECT_NEAR(a.flame->pivot.y, 0.5f, 0.01f);
+    ASSERT_TRUE(a.markers.toward && a.shots.flame);
+    EXPECT_NEAR(a.markers.toward->pivot.y, 0.0f, 0.01f) << "turned about the charger";
+    EXPECT_NEAR(a.markers.toward->pivot.x, 0.5f, 0.01f);
+    EXPECT_NEAR(a.shots.flame->pivot.x, 0.0f, 0.01f) << "stretched from the hero";
+    EXPECT_NEAR(a.shots.flame->pivot.y, 0.5f, 0.01f);
 }
 
 TEST(BattleArt, TheHeroFacesRightAndEveryFoeFacesLeftUnmirrored) {
@@ -264,65 +260,8 @@ TEST(BattleArt, TheHeroFacesRightAndEveryFoeFacesLeftUnmirrored) {
         std::optional<Vec2> centre = drawnCentre(data, data->part(static_cast<size_t>(arm)).sprite);
         return centre ? centre->x : 0.0f;
     };
-    EXPECT_GT(frontArmX(a.hero), 0.0f);
-    for (const auto* group : {&a.enemies, &a.eliteEnemies, &a.bosses})
+    EXPECT_GT(frontArmX(a.hero.figure), 0.0f);
+    for (const auto* group : {&a.foes.enemies, &a.foes.elites, &a.foes.bosses})
         for (size_t i = 0; i < group->size(); ++i)
             EXPECT_LT(frontArmX((*group)[i]), 0.0f) << i;
-}
-
-// The battle art skips whole blocks of pixels that lie far from a shape's edge; what it paints must
-// still match the engine's painter, which visits every pixel.
-TEST(BattleArtRasterizer, PaintsWhatTheEnginePainterPaints) {
-    struct Case {
-        const char* what;
-        Shape shape;
-    };
-    const Case cases[] = {
-        {"circle", Shape::circle({60, 50}, 37.3f)},
-        {"flat ellipse", Shape::ellipse({64, 60}, {55, 9})},
-        {"tall ellipse", Shape::ellipse({50, 64}, {12, 50})},
-        {"ring", Shape::ring({64, 64}, 30, 44)},
-        {"rounded box", Shape::roundedRect({10, 20, 100, 70}, 14)},
-        {"segment", Shape::segment({8, 100}, {118, 14}, 9)},
-        {"concave polygon", Shape::polygon({{10, 10}, {118, 20}, {60, 50}, {110, 118}, {14, 100}})},
-    };
-    const std::vector<Vec2> concave{{10, 10}, {118, 20}, {60, 50}, {110, 118}, {14, 100}};
-    const Paint paint = Paint::linear({0, 0}, {128, 128}, Color::hex(0xC0352B), Color::hex(0x3FA58A, 0.6f));
-    for (const Case& c : cases) {
-        for (int op = 0; op < 5; ++op) {
-            SCOPED_TRACE(std::string(c.what) + " op " + std::to_string(op));
-            Texture expected(128, 128), actual(128, 128);
-            Painter painter(expected);
-            scene::Rasterizer raster(actual, {0, 0, 128, 128});
-            bool polygon = std::string(c.what) == "concave polygon";
-            scene::Outline outline = polygon ? scene::Outline::polygon(concave) : scene::Outline(c.shape);
-            switch (op) {
-                case 0:
-                    painter.fill(c.shape, paint);
-                    raster.fill(outline, paint);
-                    break;
-                case 1:
-                    painter.stroke(c.shape, 3.5f, paint);
-                    raster.stroke(outline, 3.5f, paint);
-                    break;
-                case 2:
-                    painter.glow(c.shape, 12, paint);
-                    raster.glow(outline, 12, paint);
-                    break;
-                case 3:
-                    painter.shadow(c.shape, {3, 4}, 6, Color::hex(0x101010, 0.5f));
-                    raster.shadow(outline, {3, 4}, 6, Color::hex(0x101010, 0.5f));
-                    break;
-                case 4:
-                    painter.fill(c.shape, paint);
-                    painter.stroke(c.shape, 2.5f, Color::hex(0x1A1614));
-                    raster.ink(outline, paint, 2.5f, Color::hex(0x1A1614));
-                    break;
-            }
-            int worst = 0;
-            for (size_t i = 0; i < expected.pixels().size(); ++i)
-                worst = std::max(worst, std::abs(expected.pixels()[i] - actual.pixels()[i]));
-            EXPECT_LE(worst, 2);
-        }
-    }
 }

@@ -112,17 +112,23 @@ TEST(ChoicePolicy, GreedyTakesTheFirstOfItsOrderThatIsOffered) {
         s->sk_index = index;
         return s;
     };
-    const std::vector<std::shared_ptr<SkillAll>> pool = {skill(103), skill(108), skill(1),
-                                                         skill(100), skill(5),   skill(0)};
+    const std::vector<std::shared_ptr<SkillAll>> pool = {skill(103), skill(108), skill(1),   skill(100),
+                                                         skill(5),   skill(0),   skill(8),   skill(7),
+                                                         skill(102), skill(6),   skill(101), skill(106)};
     struct Case {
         std::vector<size_t> offered;  // indices into pool
         size_t expected;              // index into offered
     };
     const std::vector<Case> cases = {
-        {{0, 1, 2}, 2},  // sword skill 1 before defence
-        {{2, 5}, 1},     // skill 0 before skill 1
-        {{0, 3, 1}, 1},  // attack speed before defence
-        {{0, 4}, 0},     // nothing of the order: the first card
+        {{0, 1, 2}, 2},    // sword skill 1 before defence
+        {{2, 5}, 1},       // skill 0 before skill 1
+        {{0, 3, 1}, 1},    // attack speed before defence
+        {{0, 4}, 1},       // a new attack skill before move speed
+        {{6, 7}, 1},       // the aura before invincibility
+        {{8, 9}, 1},       // the orb before the attack bonus
+        {{1, 6}, 1},       // invincibility before defence
+        {{10, 11}, 0},     // nothing of the order: the first card
+        {{10, 4, 11}, 1},  // coins and drops never before anything of the order
     };
     const sim::ChoicePolicy greedy(sim::ChoicePolicy::Kind::Greedy);
     const sim::ChoicePolicy first(sim::ChoicePolicy::Kind::First);
@@ -173,6 +179,16 @@ TEST_F(Kite, WalksToANearItemOnlyWhenSafe) {
     EXPECT_NEAR(steer().y, 1.0f, 1e-4f);
     enemyAt({0.0f, 1.0f});
     EXPECT_LT(steer().y, -0.9f);
+}
+
+// Two items at almost the same distance once held the hero between them for the rest of a battle.
+TEST_F(Kite, KeepsWalkingToTheItemItChoseUntilItIsGone) {
+    view.items = {{2.0f, 0.0f}, {-2.05f, 0.0f}};
+    EXPECT_GT(steer().x, 0.9f);
+    view.hero = {-0.1f, 0.0f};  // now nearer the other one
+    EXPECT_GT(steer().x, 0.9f);
+    view.items = {{-2.05f, 0.0f}};  // picked up
+    EXPECT_LT(steer().x, -0.9f);
 }
 
 TEST_F(Kite, LinesUpWithTheNearestEnemyFacingIt) {
@@ -251,7 +267,9 @@ TEST(BattleSim, ReportHasItsFieldsAndTheyAddUp) {
     EXPECT_GT(r["damage"]["0"].get<int>(), 0);
     EXPECT_TRUE(r["damage"]["bomb"].is_number_integer());
     EXPECT_TRUE(r["damage"]["hands"].is_number_integer());
-    EXPECT_EQ(r["invincible_seconds"].get<double>(), 0.0) << "no skill 8 among greedy's choices";
+    if (!learned.count(8)) {
+        EXPECT_EQ(r["invincible_seconds"].get<double>(), 0.0) << "invincible without skill 8";
+    }
     EXPECT_TRUE(r["ms_per_step"]["median"].is_number());
     EXPECT_GE(r["ms_per_step"]["p99"].get<double>(), r["ms_per_step"]["median"].get<double>());
 

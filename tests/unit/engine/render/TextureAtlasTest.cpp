@@ -45,9 +45,10 @@ TEST(TextureAtlas, SpritesShowWhatWasAddedOrPainted) {
     EXPECT_EQ(copied->texture, atlas.texture());
     EXPECT_EQ(copied->pivot, (Vec2{0.5f, 0.0f}));
     EXPECT_EQ(copied->worldSize(), (Vec2{3 / 50.0f, 2 / 50.0f}));
-    Painter view(*atlas.texture(), copied->region);
-    EXPECT_EQ(view.pixel(2, 1), Color::rgba8(10, 20, 30));
-    EXPECT_EQ(view.pixel(0, 0).a, 0.0f);
+    Painter view(*atlas.texture());
+    const int cx = static_cast<int>(copied->region.x), cy = static_cast<int>(copied->region.y);
+    EXPECT_EQ(view.pixel(cx + 2, cy + 1), Color::rgba8(10, 20, 30));
+    EXPECT_EQ(view.pixel(cx, cy).a, 0.0f);
 
     SpritePtr painted = atlas.paint(20, 20, "disc", [](Painter& p) {
         EXPECT_EQ(p.width(), 20);

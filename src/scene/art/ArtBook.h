@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureAtlas.h"
+#include "scene/art/Pen.h"
+
+namespace scene {
+
+// The atlases the battle art is painted into: a new one opens only when a sprite fits in none of the
+// open ones, and there are never more than kMaxAtlases, so a battle frame switches textures rarely.
+class ArtBook {
+public:
+    static constexpr int kAtlasSize = 2048;
+    // Later atlases only take what overflows the first: a smaller one is quicker to make.
+    static constexpr int kOverflowSize = 1024;
+    static constexpr int kMaxAtlases = 3;
+
+    // A sprite covering `box` (art units: left, bottom, width, height) with its pivot at the art
+    // origin. It is `artScale` world units per art unit and `pixelsPerUnit` pixels per world unit;
+    // none when every atlas is full.
+    engine::SpritePtr paint(std::string name, engine::Rect box, float pixelsPerUnit,
+                            const std::function<void(Pen&)>& art, float artScale = 1.0f);
+    // Copies a finished image in.
+    engine::SpritePtr add(const engine::Texture& image, std::string name, engine::Vec2 pivot,
+                          float pixelsPerUnit);
+
+    const std::vector<std::shared_ptr<engine::TextureAtlas>>& atlases() const { return atlases_; }
+
+private:
+    struct Cell {
+        engine::TexturePtr texture;
+        engine::Rect region;  // texture pixels from the top-left
+    };
+    // A free cell in the first atlas with room, opening one if need be; none when all are full.
+    std::optional<Cell> allocate(int width, int height);
+    static engine::SpritePtr makeSprite(const Cell& cell, std::string name, engine::Vec2 pivot,
+                                        float pixelsPerUnit);
+
+    std::vector<std::shared_ptr<engine::TextureAtlas>> atlases_;
+};
+
+}  // namespace scene

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "scene/art/FigureLook.h"
+
+namespace scene {
+
+// The looks of the battle's foes, three kinds for each of the four stages and one boss per stage:
+// mountain bandits in earth and rust, the snow sect in white and ice, temple monks in saffron and
+// crimson, the poison cult in violet and green.
+class EnemyLooks {
+public:
+    static constexpr int kStages = 4;
+    static constexpr int kKindsPerStage = 3;
+
+    // `index` = kind + 3 x stage, as the battle's enemy templates are numbered.
+    static FigureLook enemy(int index);
+    static FigureLook boss(int stage);
+};
+
+}  // namespace scene
