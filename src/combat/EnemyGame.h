@@ -35,7 +35,7 @@ public:
         Boss1 = 11,  // lurking boss
         Boss2 = 12,  // leaves poison every second
     };
-    static constexpr int kFirstBoss = 10;
+    static constexpr int kFirstBoss = static_cast<int>(EnemyType::Boss0);
 
     // The states of `in_attack`.
     struct AttackState {

@@ -17,8 +17,7 @@
 
 namespace {
 
-constexpr int kActIdle = 10;
-constexpr int kActWalk = 0;
+using Act = SpRole::Act;
 
 constexpr int kAttrLife = 0;
 constexpr int kAttrInner = 1;
@@ -69,7 +68,7 @@ void SpRole::init() {
     is_poision = false;
     can_relive = 0;
     counter_relive = 0.0f;
-    makeEfxAct(kActIdle);
+    makeEfxAct(Act::kIdle);
     turnLeft(false);
     wudi_state = 0;
     wudi_time = 0.0f;
@@ -176,7 +175,7 @@ void SpRole::physicsStep() {
     UI_Game* game = UI_Game::Instance();
     if (!game) return;
     if (game->game_is_win != UI_Game::WinType::None) {
-        makeEfxAct(kActIdle);
+        makeEfxAct(Act::kIdle);
         return;
     }
     if (const SkillAll* ring = learned(SkillIndex::kRing)) stepRing(*ring);
@@ -185,7 +184,7 @@ void SpRole::physicsStep() {
     if (SkillAll* wudi = learned(SkillIndex::kWuDi)) stepWuDi(*game, *wudi);
     stepPoison();
     if (isJoystickDragged()) stepMove();
-    makeEfxAct(isJoystickDragged() ? kActWalk : kActIdle);
+    makeEfxAct(isJoystickDragged() ? Act::kWalk : Act::kIdle);
     if (counter_relive > 0.0f) counter_relive -= engine::Time::kFixedDeltaTime;
 }
 
@@ -318,9 +317,9 @@ void SpRole::turnLeft(bool is_left) {
 }
 
 void SpRole::makeEfxAct(int index) {
-    if (index != kActIdle && index != kActWalk) return;
+    if (index != Act::kIdle && index != Act::kWalk) return;
     if (act_index == index) return;
-    if (sp_efx) sp_efx->play(index == kActIdle ? kIdleAnimation : kWalkAnimation);
+    if (sp_efx) sp_efx->play(index == Act::kIdle ? kIdleAnimation : kWalkAnimation);
     act_index = index;
 }
 

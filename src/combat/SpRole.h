@@ -20,11 +20,16 @@ public:
     // The hit types of `beAttack`.
     static constexpr int kOrdinaryHit = 0;
     static constexpr int kPoisonHit = 1;  // marks him poisoned for a second
+    // The codes of `makeEfxAct`.
+    struct Act {
+        static constexpr int kWalk = 0;
+        static constexpr int kIdle = 10;
+    };
 
     engine::Ref<engine::VirtualJoystick> joysk;
     engine::Ref<engine::Armature> sp_efx;
     engine::Ref<engine::Armature> jiaxue_efx;
-    int act_index = 10;  // 10 idle, 0 walk
+    int act_index = Act::kIdle;
     engine::Ref<engine::GameObject> img_wudi;
     engine::Ref<engine::GameObject> fire_layer;
     int wudi_state = 0;
