@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "battle/ImgReward.h"
-#include "battle/UI_Game.h"
 #include "core/AdsManager.h"
 #include "core/App.h"
 #include "core/CsvCell.h"
@@ -17,7 +16,6 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
-#include "screens/UI_Main.h"
 
 namespace {
 
@@ -115,12 +113,7 @@ void UI_End::finish() {
         if (isWin()) saveWin();
     }
     gameObject().setActive(false);
-    App* app = App::Instance();
-    app->ui_game->cleanGame();
-    app->ui_game->gameObject().setActive(false);
-    app->ui_main->show(true);
-    app->ui_main->btnMain(UI_Main::Screen::kStageSelect);
-    // The stage select will open big stage 0's panel here (UI_Gk.btnGk(0)) for a stage battle.
+    App::Instance()->backToStageSelect();
 }
 
 void UI_End::saveWin() {

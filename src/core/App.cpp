@@ -148,6 +148,14 @@ void App::resultGame(Result_type index) {
     ui_end->show();
 }
 
+void App::backToStageSelect() {
+    ui_game->cleanGame();
+    ui_game->gameObject().setActive(false);
+    ui_main->show(true);
+    ui_main->btnMain(UI_Main::Screen::kStageSelect);
+    // The stage select will open big stage 0's panel here (UI_Gk.btnGk(0)) for a stage battle.
+}
+
 void App::ChangeEffect(std::function<void()> action) {
     ui_change->Show(std::move(action));
 }

@@ -133,6 +133,9 @@ public:
     void initGameSDK();
     void startGame();
     void resultGame(Result_type index);
+    // The way out of a battle (the end screen's and the pause screen's): the battle cleaned and hidden,
+    // the menu opened with its music, then its stage select.
+    void backToStageSelect();
     void ChangeEffect(std::function<void()> action);
 
     // Coins: checkMoney pays `num` only when the balance covers it. AddMoney saturates at the ends of
