@@ -1,7 +1,9 @@
 #pragma once
 
 #include <charconv>
+#include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +33,21 @@ public:
     // Sets `error` to "FLAG wants WANTS, not 'VALUE'"; false, to be returned by a Take.
     static bool bad(std::string& error, std::string_view flag, std::string_view wants,
                     std::string_view value);
+    // An executable's command line read into `options` (by its parse, help and usage): the exit code
+    // when the program stops here: 2 after a refusal (the reason and the usage on stderr), 0 after
+    // --help (the usage on stdout); none when it goes on.
+    template <class Options>
+    static std::optional<int> readOrExit(const char* program, Options& options, int argc,
+                                         const char* const* argv) {
+        std::string error;
+        if (!options.parse(argc, argv, error)) {
+            std::fprintf(stderr, "%s: %s\n%s\n", program, error.c_str(), Options::usage());
+            return 2;
+        }
+        if (!options.help) return std::nullopt;
+        std::printf("%s\n", Options::usage());
+        return 0;
+    }
     // The whole of `text` as a number of type T.
     template <class T>
     static bool number(std::string_view text, T& out) {

@@ -1,22 +1,16 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
-#include <string>
+#include <optional>
 
+#include "app/FlagReader.h"
 #include "sim/SimOptions.h"
 #include "sim/SimRunner.h"
 
 int main(int argc, char** argv) {
     sim::SimOptions options;
-    std::string error;
-    if (!options.parse(argc, argv, error)) {
-        std::fprintf(stderr, "wuxia-sim: %s\n%s\n", error.c_str(), sim::SimOptions::usage());
-        return 2;
-    }
-    if (options.help) {
-        std::printf("%s\n", sim::SimOptions::usage());
-        return 0;
-    }
+    if (const std::optional<int> exit = app::FlagReader::readOrExit("wuxia-sim", options, argc, argv))
+        return *exit;
     try {
         sim::SimRunner runner(options);
         runner.runAll(std::cout);
