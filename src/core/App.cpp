@@ -1,6 +1,5 @@
 #include "core/App.h"
 
-#include <algorithm>
 #include <cassert>
 #include <cstdio>
 #include <exception>
@@ -167,7 +166,7 @@ bool App::checkMoney(int num) {
 }
 
 void App::AddMoney(int num, const std::function<void()>& action) {
-    set_total_money(SavedValueRange::clamp(SavedKey::total_money.key, int64_t{total_money()} + num));
+    set_total_money(SavedValueRange::clamp(SavedKey::total_money, int64_t{total_money()} + num));
     if (action) action();
 }
 
@@ -212,8 +211,7 @@ int App::readInt(const SavedInt& entry, std::string_view key) {
         saveWrites();
         return entry.fallback;
     }
-    const SavedValueRange::Range range = SavedValueRange::of(entry);
-    return static_cast<int>(std::clamp<int64_t>(prefs.getInt(key, entry.fallback), range.low, range.high));
+    return SavedValueRange::clamp(entry, prefs.getInt(key, entry.fallback));
 }
 
 void App::writeInt(std::string_view key, int value) {

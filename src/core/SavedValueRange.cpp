@@ -54,3 +54,8 @@ int SavedValueRange::clamp(std::string_view key, int64_t value) {
     const Range range = of(key);
     return static_cast<int>(std::clamp(value, range.low, range.high));
 }
+
+int SavedValueRange::clamp(const SavedInt& entry, int64_t value) {
+    const Range range = of(entry);
+    return static_cast<int>(std::clamp(value, range.low, range.high));
+}

@@ -22,4 +22,5 @@ public:
     static Range of(const SavedInt& entry);
     // `value` clamped into the range of `key`.
     static int clamp(std::string_view key, int64_t value);
+    static int clamp(const SavedInt& entry, int64_t value);
 };
