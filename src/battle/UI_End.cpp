@@ -24,7 +24,7 @@ constexpr int kItemColumn = 5;
 constexpr int kEquipTile = 0;
 constexpr int kSkillTile = 1;
 constexpr int kVideoMultiplier = 5;
-constexpr int kLastStageWithNext = 2;
+constexpr int kLastStageWithNext = StageTable::kStages - 2;
 constexpr int kSecondEndless = 2;  // big stage index
 
 bool isWin() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/StageTable.h"
 #include "engine/Behaviour.h"
 
 namespace engine {
@@ -38,7 +39,7 @@ private:
         int index = 0;
         int level = 0;
     };
-    static constexpr int kLastStarredStars = 2;  // a stage gives stars and items until it has 3
+    static constexpr int kLastStarredStars = StageTable::kMaxStars - 1;  // stars and items until the last
 
     static int rewardRow(int stars);
     static std::optional<StageReward> readReward(int row);

@@ -7,6 +7,7 @@
 
 #include "core/App.h"
 #include "core/SavedInt.h"
+#include "core/StageTable.h"
 
 // The keys of the saved progress: every int with its default and range (read through App's accessors,
 // checked by SavedValueRange), then the texts.
@@ -17,7 +18,6 @@ using Bound = SavedInt::TableBound;
 inline constexpr int kDaysPerStampMonth = 30;  // App::resetDay's day stamp: month * 30 + day
 inline constexpr int kLastDayStamp = 12 * kDaysPerStampMonth + 31;
 inline constexpr int kLastChouCount = 10;  // the draw after the tenth is the guaranteed one
-inline constexpr int kMaxStars = 3;
 inline constexpr int kSmallStageOpen = 2;  // open and played through
 // Elixir bonuses, which may be negative, stay within ±2^24: with the level table's value and four
 // equipment cells an attribute sum stays far inside int, and exact in the float battle factors.
@@ -41,7 +41,7 @@ inline constexpr SavedInt skill_atk9_level{"skill_atk9_level", false, 0, 0, INT_
 inline constexpr SavedInt value_game{"value_game", true, 0, -kBonusLimit, kBonusLimit};
 inline constexpr SavedInt big_gk_open{"big_gk_open", true, 0, 0, 1};
 inline constexpr SavedInt small_gk_open{"small_gk_open", true, 0, 0, kSmallStageOpen};
-inline constexpr SavedInt small_gk_star{"small_gk_star", true, 0, 0, kMaxStars};
+inline constexpr SavedInt small_gk_star{"small_gk_star", true, 0, 0, StageTable::kMaxStars};
 inline constexpr SavedInt getVideoCount{"getVideoCount", true, 0, 0, INT_MAX};
 
 inline constexpr std::array<const SavedInt*, 19> kInts = {

@@ -9,6 +9,7 @@ class StageTable {
 public:
     static constexpr int kStages = 4;
     static constexpr int kDifficulties = 3;
+    static constexpr int kMaxStars = 3;
     static constexpr int kHardest = kDifficulties - 1;
     static constexpr int kTables = kStages * kDifficulties;
     static constexpr int kEndlessEnemyTable = kTables;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/FlagReader.h"
-#include "core/SavedKey.h"
+#include "core/StageTable.h"
 #include "sim/Bot.h"
 #include "sim/ChoicePolicy.h"
 
@@ -48,8 +48,8 @@ bool SimOptions::parse(int argc, const char* const* argv, std::string& error) {
     FlagReader flags(FlagReader::EmptyValue::IsAValue);
     flags.toggle("--debug", debug).toggle("--god", god).toggle("--help", help).toggle("-h", help);
     flags.value("--fight", numberIn("--fight", fight, "0, 1, 2, 3, 100 or 101", isFight));
-    flags.value("--stars",
-                numberIn("--stars", stars, "0..3", [](int s) { return s >= 0 && s <= SavedKey::kMaxStars; }));
+    flags.value("--stars", numberIn("--stars", stars, "0..3",
+                                    [](int s) { return s >= 0 && s <= StageTable::kMaxStars; }));
     flags.value("--level",
                 numberIn("--level", level, "1..9", [](int l) { return l >= 1 && l <= kMaxLevel; }));
     flags.value("--seed", numberIn("--seed", seed, "a non-negative number", [](uint32_t) { return true; }));
