@@ -15,7 +15,7 @@ bool number(std::string_view s, T& out) {
 
 const char* AppOptions::usage() {
     return "usage: wuxia [--save-dir DIR] [--seed N] [--headless] [--frames N] [--screenshot FILE] "
-           "[--script FILE] [--video-host] [--debug]";
+           "[--script FILE] [--real-time] [--video-host] [--debug]";
 }
 
 bool AppOptions::parse(int argc, const char* const* argv, std::string& error) {
@@ -31,6 +31,10 @@ bool AppOptions::parse(int argc, const char* const* argv, std::string& error) {
         }
         if (flag == "--video-host") {
             videoHost = true;
+            continue;
+        }
+        if (flag == "--real-time") {
+            realTime = true;
             continue;
         }
         if (flag == "--help" || flag == "-h") {
