@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the game and the tests need; quiet when all are there.
 set -euo pipefail
 packages=(cmake g++ make pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libpng-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libgtest-dev
   fonts-wqy-microhei xvfb xauth
   clang-14 libclang-rt-14-dev llvm-14)

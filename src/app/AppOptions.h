@@ -16,6 +16,7 @@ struct AppOptions {
     std::string script;            // --script FILE
     bool debug = false;            // --debug: the development switch: the boss comes at once, no waves
     bool videoHost = false;        // --video-host: ads play as a short overlay; reward videos succeed
+    bool realTime = false;         // --real-time: a script's frames keep the wall clock and the frame cap
     bool help = false;
 
     // False with `error` set on an unknown flag or a missing or bad value (a value left out before the

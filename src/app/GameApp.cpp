@@ -26,10 +26,17 @@ namespace {
 const std::string kSaveFolder = "wuxia";  // the platform's per-user folder of the game
 const std::string kWindowTitle = "武侠";
 
-std::unique_ptr<platform::Platform> makePlatform(const AppOptions& options, const ScriptRunner& script,
-                                                 const std::string& saveDir) {
+// A script plays the same on any machine, and as fast as it goes: its frames are fixed steps unless it
+// is asked to be watched in real time.
+platform::FramePacing pacingOf(const AppOptions& options) {
+    return options.script.empty() || options.realTime ? platform::FramePacing::Real
+                                                      : platform::FramePacing::Fixed;
+}
+
+std::unique_ptr<platform::Platform> makePlatform(const AppOptions& options, platform::FramePacing pacing,
+                                                 const ScriptRunner& script, const std::string& saveDir) {
     if (!options.headless) {
-        if (auto desktop = platform::DesktopPlatform::create(kWindowTitle, saveDir)) return desktop;
+        if (auto desktop = platform::DesktopPlatform::create(kWindowTitle, saveDir, pacing)) return desktop;
         std::fprintf(stderr, "wuxia: no window could be opened; running headless\n");
     }
     const bool offscreen = !options.screenshot.empty() || script.takesShots();
@@ -76,7 +83,10 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         return 2;
     }
 
-    std::unique_ptr<platform::Platform> platform = makePlatform(options, script, saveDir);
+    // Under fixed pacing nobody watches the frames go by: only those a screenshot keeps are drawn, which
+    // spares the rasterizer nearly all its work. The draw list is built every frame all the same.
+    const platform::FramePacing pacing = pacingOf(options);
+    std::unique_ptr<platform::Platform> platform = makePlatform(options, pacing, script, saveDir);
     engine::Services services = platform->services();
     std::unique_ptr<platform::VideoHostBridge> videoHost;
     if (options.videoHost) {
@@ -104,15 +114,17 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         scene->beginFrame(seconds);
         renderer.render(*scene, drawList, services.fonts);
         if (videoHost) videoHost->drawOverlay(drawList, services.fonts);
-        device.render(drawList, clearColorOf(*scene));
-        script.afterRender([&device](const std::string& file) { return device.saveScreenshot(file); });
         ++frames;
-        bool lastFrame = options.frames && frames >= *options.frames;
-        if (lastFrame && !options.screenshot.empty() && !device.saveScreenshot(options.screenshot)) {
+        const bool lastFrame = options.frames && frames >= *options.frames;
+        const bool shotAtEnd = lastFrame && !options.screenshot.empty();
+        const bool drawn = pacing == platform::FramePacing::Real || script.shotPending() || shotAtEnd;
+        if (drawn) device.render(drawList, clearColorOf(*scene));
+        script.afterRender([&device](const std::string& file) { return device.saveScreenshot(file); });
+        if (shotAtEnd && !device.saveScreenshot(options.screenshot)) {
             std::fprintf(stderr, "wuxia: could not write %s\n", options.screenshot.c_str());
             return 1;
         }
-        device.present();
+        if (drawn) device.present();
         scene->endFrame();
         if (lastFrame || services.app->isQuitRequested() || script.wantsQuit()) break;
         platform->waitForNextFrame(services.app->targetFrameRate());

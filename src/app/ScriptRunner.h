@@ -50,6 +50,8 @@ public:
 
     // Called once a frame before the scene's frame: feeds input and checks expectations.
     void beforeFrame(engine::Scene& scene);
+    // Whether this frame asked for a screenshot (so it must be drawn).
+    bool shotPending() const { return !shots_.empty(); }
     // Called once a frame after rendering: takes the screenshots the frame asked for.
     void afterRender(const std::function<bool(const std::string&)>& screenshot);
 

@@ -55,19 +55,20 @@ float stickValue(int16_t raw) {
 
 }  // namespace
 
-std::unique_ptr<DesktopPlatform> DesktopPlatform::create(const std::string& title,
-                                                         const std::string& saveDir) {
+std::unique_ptr<DesktopPlatform> DesktopPlatform::create(const std::string& title, const std::string& saveDir,
+                                                         FramePacing pacing) {
     auto window = SdlWindow::create(title);
     if (!window) return nullptr;
-    auto device = SdlGraphicsDevice::forWindow(window->sdl(), true);
+    auto device = SdlGraphicsDevice::forWindow(window->sdl(), pacing == FramePacing::Real);
     if (!device) return nullptr;
     return std::unique_ptr<DesktopPlatform>(
-        new DesktopPlatform(saveDir, std::move(window), std::move(device)));
+        new DesktopPlatform(saveDir, pacing, std::move(window), std::move(device)));
 }
 
-DesktopPlatform::DesktopPlatform(const std::string& saveDir, std::unique_ptr<SdlWindow> window,
-                                 std::unique_ptr<SdlGraphicsDevice> device)
+DesktopPlatform::DesktopPlatform(const std::string& saveDir, FramePacing pacing,
+                                 std::unique_ptr<SdlWindow> window, std::unique_ptr<SdlGraphicsDevice> device)
     : services_(saveDir, std::make_unique<SdlAudioBackend>(), std::make_unique<TtfFontRasterizer>()),
+      pacing_(pacing),
       window_(std::move(window)),
       device_(std::move(device)) {
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -157,6 +158,7 @@ bool DesktopPlatform::pumpEvents(engine::Input& input) {
 }
 
 float DesktopPlatform::frameSeconds() {
+    if (pacing_ == FramePacing::Fixed) return kFixedFrameSeconds;
     uint64_t now = SDL_GetPerformanceCounter();
     double seconds =
         static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -165,6 +167,7 @@ float DesktopPlatform::frameSeconds() {
 }
 
 void DesktopPlatform::waitForNextFrame(int targetFrameRate) {
+    if (pacing_ == FramePacing::Fixed) return;
     if (targetFrameRate > 0) {
         double freq = static_cast<double>(SDL_GetPerformanceFrequency());
         double budget = 1.0 / targetFrameRate;

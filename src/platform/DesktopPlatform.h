@@ -17,8 +17,10 @@ class SdlWindow;
 // The game in a resizable window: SDL2 video, audio, mouse, touch (as mouse), keys and gamepads.
 class DesktopPlatform final : public Platform {
 public:
-    // None when no window can be opened (no display).
-    static std::unique_ptr<DesktopPlatform> create(const std::string& title, const std::string& saveDir);
+    // None when no window can be opened (no display). Under fixed pacing the window does not wait for
+    // the display's refresh either.
+    static std::unique_ptr<DesktopPlatform> create(const std::string& title, const std::string& saveDir,
+                                                   FramePacing pacing);
     ~DesktopPlatform() override;
 
     engine::Services services() override { return services_.services(); }
@@ -28,12 +30,13 @@ public:
     void waitForNextFrame(int targetFrameRate) override;
 
 private:
-    DesktopPlatform(const std::string& saveDir, std::unique_ptr<SdlWindow> window,
+    DesktopPlatform(const std::string& saveDir, FramePacing pacing, std::unique_ptr<SdlWindow> window,
                     std::unique_ptr<SdlGraphicsDevice> device);
     void openGamepads();
     void handleGamepadAxis(int axis, int16_t value, engine::Input& input);
 
     PlatformServices services_;
+    FramePacing pacing_;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlGraphicsDevice> device_;
     SDL_GameController* gamepad_ = nullptr;

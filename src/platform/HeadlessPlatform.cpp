@@ -33,7 +33,7 @@ bool HeadlessPlatform::pumpEvents(engine::Input& input) {
 
 void HeadlessPlatform::waitForNextFrame(int targetFrameRate) {
     (void)targetFrameRate;
-    audio_->advance(kFrameSeconds);  // one-shot sounds end on the game's own clock
+    audio_->advance(kFixedFrameSeconds);  // one-shot sounds end on the game's own clock
 }
 
 }  // namespace platform

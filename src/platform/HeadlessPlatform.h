@@ -16,15 +16,13 @@ namespace platform {
 // With `offscreen`, frames are painted by the software renderer so that screenshots work.
 class HeadlessPlatform final : public Platform {
 public:
-    static constexpr float kFrameSeconds = 1.0f / 60.0f;
-
     HeadlessPlatform(const std::string& saveDir, bool offscreen);
     ~HeadlessPlatform() override;
 
     engine::Services services() override { return services_.services(); }
     engine::GraphicsDevice& graphics() override { return *device_; }
     bool pumpEvents(engine::Input& input) override;
-    float frameSeconds() override { return kFrameSeconds; }
+    float frameSeconds() override { return kFixedFrameSeconds; }
     void waitForNextFrame(int targetFrameRate) override;
 
 private:

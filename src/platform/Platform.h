@@ -11,19 +11,28 @@ class Input;
 
 namespace platform {
 
+// How frames follow the wall clock.
+enum class FramePacing {
+    Real,   // each frame as long as it really took, the rate capped at the target
+    Fixed,  // each frame one 60th of a second of game time, run as fast as the machine goes
+};
+
 // One backend under the game: the desktop window, or the headless one. It owns every service it
 // lends to the scene and outlives it.
 class Platform {
 public:
+    static constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
+
     virtual ~Platform() = default;
 
     virtual engine::Services services() = 0;
     virtual engine::GraphicsDevice& graphics() = 0;
     // Turns pending window events into input state; false once the player closed the window.
     virtual bool pumpEvents(engine::Input& input) = 0;
-    // Real seconds since the previous call (the headless backend answers one 60th, always).
+    // Real seconds since the previous call; kFixedFrameSeconds under fixed pacing (the headless
+    // backend's, always).
     virtual float frameSeconds() = 0;
-    // Sleeps what is left of a frame at the target rate (the headless backend never sleeps).
+    // Sleeps what is left of a frame at the target rate; never under fixed pacing.
     virtual void waitForNextFrame(int targetFrameRate) = 0;
 };
 

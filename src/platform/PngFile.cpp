@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <memory>
@@ -34,11 +35,17 @@ engine::TexturePtr loadPng(const std::string& path) {
 
 bool savePng(const engine::Texture& texture, const std::string& path) {
     if (texture.width() <= 0 || texture.height() <= 0 || !texture.hasPixels()) return false;
-    // The surface only borrows the pixels for the write.
-    auto* pixels = const_cast<uint8_t*>(texture.pixels().data());
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, texture.width(), texture.height(), 32,
-                                                          texture.width() * 4, SDL_PIXELFORMAT_RGBA32));
-    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+    // Screenshots are written many a run: light compression writes them several times faster.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(texture.width());
+    image.height = static_cast<png_uint_32>(texture.height());
+    image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    const bool written = png_image_write_to_file(&image, path.c_str(), 0, texture.pixels().data(),
+                                                 texture.width() * 4, nullptr) != 0;
+    png_image_free(&image);
+    return written;
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 //          and the two other fresh holders of a first launch
 // Usage: wuxia-kill-check WUXIA SCRIPTS_WORK_DIR [--seed N] [--kills N]. Exits 0 when every kill left a
 // whole store, 1 otherwise.
+#include <fcntl.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -173,8 +174,10 @@ bool launch(const std::string& exe, const Event& event, const fs::path& save, co
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-        std::freopen("/dev/null", "w", stdout);
-        std::freopen("/dev/null", "w", stderr);
+        // Only calls safe between a fork and an exec: the other events' threads may hold stdio's locks.
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
         execv(exe.c_str(), argv.data());
         _exit(127);
     }
@@ -230,6 +233,67 @@ Outcome check(const Event& event, const fs::path& save, bool& allWritten) {
     return {true, ""};
 }
 
+// Kills one event's launches `count` times; adds what went wrong to `failures` and returns the line that
+// sums it up, or an empty line when even a whole run failed (then `broken` tells why).
+std::string killEvent(const std::string& exe, const fs::path& work, const Event& event, unsigned seed,
+                      int count, int& failures, std::string& broken) {
+    std::mt19937 random(seed);
+    const fs::path save = work / ("save_" + event.name);
+    const fs::path script = work / (event.name + ".txt");
+    std::ofstream(script) << event.script;
+
+    // A whole run first: it must write every key, and it tells how long the event takes.
+    if (!prepare(save, event.prepared)) {
+        broken = "kill-check: " + event.name + ": cannot prepare the store\n";
+        return "";
+    }
+    const Clock::time_point start = Clock::now();
+    int status = 0;
+    std::chrono::microseconds commit{0};
+    launch(exe, event, save, script, std::chrono::seconds(60), status, &commit);
+    const auto length = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+    bool allWritten = false;
+    const Outcome whole = check(event, save, allWritten);
+    if (status != 0 || !whole.whole || !allWritten) {
+        broken = "kill-check: " + event.name + ": a whole run (exit " + std::to_string(status) +
+                 ") did not write the event: " + whole.said + "\n";
+        return "";
+    }
+
+    int none = 0;
+    int complete = 0;
+    int finished = 0;
+    std::string said;
+    for (int k = 0; k < count; ++k) {
+        if (!prepare(save, event.prepared)) {
+            broken = "kill-check: " + event.name + ": cannot prepare the store\n";
+            return "";
+        }
+        // Every other kill comes a moment after the store's log is first written: inside the event's
+        // commit, or between its writes were they split.
+        const bool atCommit = k % 2 == 1;
+        std::uniform_int_distribution<long> moment(0, atCommit ? kNearCommit : length.count());
+        const auto when = std::chrono::microseconds(moment(random));
+        const bool killed =
+            atCommit ? launch(exe, event, save, script, std::chrono::seconds(60), status, nullptr, when)
+                     : launch(exe, event, save, script, when, status);
+        finished += killed ? 0 : 1;
+        const Outcome outcome = check(event, save, allWritten);
+        if (!outcome.whole) {
+            ++failures;
+            said += "kill-check: " + event.name + " killed " + std::to_string(when.count()) + " us after " +
+                    (atCommit ? "its first commit began" : "its launch") + ": " + outcome.said + "\n";
+            continue;
+        }
+        (allWritten ? complete : none) += 1;
+    }
+    return said + "kill-check: " + event.name + " (" + std::to_string(length.count()) +
+           " us a run, its commit at " + std::to_string(commit.count()) +
+           " us): " + std::to_string(count - finished) + " kills, " + std::to_string(none) +
+           " with none of its keys, " + std::to_string(complete) + " with all, " + std::to_string(finished) +
+           " ended before the kill\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -247,60 +311,29 @@ int main(int argc, char** argv) {
         if (flag == "--kills") kills = std::stoi(argv[i + 1]);
     }
     fs::create_directories(work);
-    std::mt19937 random(seed);
     const std::vector<Event> all = events();
-    int failures = 0;
-    for (const Event& event : all) {
-        const fs::path save = work / ("save_" + event.name);
-        const fs::path script = work / (event.name + ".txt");
-        std::ofstream(script) << event.script;
-
-        // A whole run first: it must write every key, and it tells how long the event takes.
-        if (!prepare(save, event.prepared)) return 2;
-        const Clock::time_point start = Clock::now();
-        int status = 0;
-        std::chrono::microseconds commit{0};
-        launch(exe, event, save, script, std::chrono::seconds(60), status, &commit);
-        const auto length = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
-        bool allWritten = false;
-        const Outcome whole = check(event, save, allWritten);
-        if (status != 0 || !whole.whole || !allWritten) {
-            std::fprintf(stderr, "kill-check: %s: a whole run (exit %d) did not write the event: %s\n",
-                         event.name.c_str(), status, whole.said.c_str());
-            return 1;
+    const int count = (kills + static_cast<int>(all.size()) - 1) / static_cast<int>(all.size());
+    // The events touch separate stores, so they are killed side by side; each its own seeded generator.
+    std::vector<int> failures(all.size(), 0);
+    std::vector<std::string> lines(all.size());
+    std::vector<std::string> broken(all.size());
+    std::vector<std::thread> threads;
+    for (size_t e = 0; e < all.size(); ++e)
+        threads.emplace_back([&, e] {
+            lines[e] =
+                killEvent(exe, work, all[e], seed + static_cast<unsigned>(e), count, failures[e], broken[e]);
+        });
+    for (std::thread& t : threads)
+        t.join();
+    int failed = 0;
+    for (size_t e = 0; e < all.size(); ++e) {
+        if (!broken[e].empty()) {
+            std::fprintf(stderr, "%s", broken[e].c_str());
+            return broken[e].find("cannot prepare") != std::string::npos ? 2 : 1;
         }
-
-        int none = 0;
-        int complete = 0;
-        int finished = 0;
-        const int count = (kills + static_cast<int>(all.size()) - 1) / static_cast<int>(all.size());
-        for (int k = 0; k < count; ++k) {
-            if (!prepare(save, event.prepared)) return 2;
-            // Every other kill comes a moment after the store's log is first written: inside the event's
-            // commit, or between its writes were they split.
-            const bool atCommit = k % 2 == 1;
-            std::uniform_int_distribution<long> moment(0, atCommit ? kNearCommit : length.count());
-            const auto when = std::chrono::microseconds(moment(random));
-            const bool killed =
-                atCommit ? launch(exe, event, save, script, std::chrono::seconds(60), status, nullptr, when)
-                         : launch(exe, event, save, script, when, status);
-            finished += killed ? 0 : 1;
-            const Outcome outcome = check(event, save, allWritten);
-            if (!outcome.whole) {
-                ++failures;
-                std::fprintf(stderr, "kill-check: %s killed %ld us after %s: %s\n", event.name.c_str(),
-                             static_cast<long>(when.count()),
-                             atCommit ? "its first commit began" : "its launch", outcome.said.c_str());
-                continue;
-            }
-            (allWritten ? complete : none) += 1;
-        }
-        std::printf(
-            "kill-check: %s (%ld us a run, its commit at %ld us): %d kills, %d with none of its keys, "
-            "%d with all, %d ended before the kill\n",
-            event.name.c_str(), static_cast<long>(length.count()), static_cast<long>(commit.count()),
-            count - finished, none, complete, finished);
+        std::printf("%s", lines[e].c_str());
+        failed += failures[e];
     }
-    std::printf("kill-check: seed %u: %s\n", seed, failures == 0 ? "every store whole" : "FAILED");
-    return failures == 0 ? 0 : 1;
+    std::printf("kill-check: seed %u: %s\n", seed, failed == 0 ? "every store whole" : "FAILED");
+    return failed == 0 ? 0 : 1;
 }

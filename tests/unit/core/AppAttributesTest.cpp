@@ -3,23 +3,20 @@
 #include <memory>
 #include <vector>
 
-#include "CoreBoot.h"
+#include "unit/core/CoreTables.h"
 
 namespace {
 
 class AppAttributes : public ::testing::Test {
 protected:
-    void SetUp() override {
-        App::resetStatics();
-        boot.boot();
-    }
+    void SetUp() override { boot.boot(); }
 
     void ownItem(int kind, int level) {
-        boot.game->equipManager->equip_list.push_back(std::make_shared<EquipData>(EquipData{kind, level, 1}));
+        boot.app().equipManager->equip_list.push_back(std::make_shared<EquipData>(EquipData{kind, level, 1}));
     }
-    void place(int slot, int position) { boot.game->wuXueManager->wuxue_list[slot]->wx_index = position; }
+    void place(int slot, int position) { boot.app().wuXueManager->wuxue_list[slot]->wx_index = position; }
 
-    CoreBoot boot;
+    GameHarness boot{CoreTables::options()};
 };
 
 TEST_F(AppAttributes, FreshSaveGivesLevelRowZero) {
@@ -68,7 +65,7 @@ TEST_F(AppAttributes, AwakeningsAccumulateRowByRowUpToTheLevel) {
     }
     EXPECT_EQ(App::getNextJueXing(1), (std::vector<int>{3, 7}));
     EXPECT_EQ(App::getNextJueXing(2), std::vector<int>{});
-    EXPECT_FALSE(boot.app.isQuitRequested());
+    EXPECT_FALSE(boot.application.isQuitRequested());
 }
 
 }  // namespace

@@ -17,25 +17,18 @@
 #include "engine/Services.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "platform/SystemClock.h"
+#include "unit/support/GameHarness.h"
 
 namespace {
 
 class AppProgress : public ::testing::Test {
 protected:
-    void SetUp() override {
-        App::resetStatics();
-        services.app = &app;
-        services.prefs = &prefs;
-        services.clock = &clock;
-        App::bindServices(services);
-        app.addLogSink([this](std::string_view line) { log.emplace_back(line); });
-    }
-
-    engine::Application app;
-    engine::MemoryPreferenceStore prefs;
-    engine::FixedClock clock{2024, 5, 20, 12, 0, 0};
-    engine::Services services;
-    std::vector<std::string> log;
+    GameHarness game;
+    engine::Application& app = game.application;
+    engine::MemoryPreferenceStore& prefs = game.prefs;
+    engine::FixedClock& clock = game.clock;
+    engine::Services& services = game.bindApp();
+    std::vector<std::string>& log = game.log;
 };
 
 TEST_F(AppProgress, FreshStoreReadsTheDefaults) {

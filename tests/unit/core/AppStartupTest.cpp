@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "CoreBoot.h"
+#include "core/CsvManager.h"
+#include "unit/core/CoreTables.h"
 
 namespace {
 
@@ -16,40 +17,43 @@ const std::string kFreshWuXue = R"({"wuxue_list":[{"wx_index":-1,"wx_lock":0},{"
 
 class AppStartup : public ::testing::Test {
 protected:
-    void SetUp() override { App::resetStatics(); }
-    CoreBoot boot;
+    GameHarness boot{CoreTables::options()};
 };
+
+std::string stored(const GameHarness& game, const char* key) {
+    return game.prefs.getString(key, "<none>");
+}
 
 TEST_F(AppStartup, FirstLaunchShowsCoverAndConsentAndStoresFreshHolders) {
     boot.boot();
 
-    EXPECT_EQ(boot.app.targetFrameRate(), 60);
-    EXPECT_EQ(boot.app.sleepTimeout(), engine::Application::kNeverSleep);
+    EXPECT_EQ(boot.application.targetFrameRate(), 60);
+    EXPECT_EQ(boot.application.sleepTimeout(), engine::Application::kNeverSleep);
     EXPECT_EQ(boot.openScreens(), (std::vector<std::string>{"ui_cover", "ui_logo"}));
     EXPECT_TRUE(boot.host.calls().empty());
-    EXPECT_EQ(boot.stored("DanyaoManager"), kFreshDanyao);
-    EXPECT_EQ(boot.stored("EquipManager"), kFreshEquip);
-    EXPECT_EQ(boot.stored("WuXueManager"), kFreshWuXue);
+    EXPECT_EQ(stored(boot, "DanyaoManager"), kFreshDanyao);
+    EXPECT_EQ(stored(boot, "EquipManager"), kFreshEquip);
+    EXPECT_EQ(stored(boot, "WuXueManager"), kFreshWuXue);
     EXPECT_EQ(boot.log,
               (std::vector<std::string>{"DanyaoManager 1 = ", "EquipManager 1 = ", "WuXueManager 1 = "}));
     EXPECT_FALSE(boot.prefs.hasUnsavedChanges());
-    EXPECT_FALSE(boot.app.isQuitRequested());
+    EXPECT_FALSE(boot.application.isQuitRequested());
 }
 
 TEST_F(AppStartup, LaterLaunchLoadsWhatWasSavedAndStartsTheAdSdk) {
     boot.boot();
-    boot.game->addDanyao(4);
-    boot.game->addDanyao(1);
-    boot.game->equipManager->equip_list.push_back(std::make_shared<EquipData>(EquipData{3, 1, 1}));
-    boot.game->saveEquipData();
-    boot.game->wuXueManager->wuxue_list[2]->wx_index = 0;
-    boot.game->wuXueManager->wuxue_list[2]->wx_lock = 0;
-    boot.game->saveWuXueData();
+    boot.app().addDanyao(4);
+    boot.app().addDanyao(1);
+    boot.app().equipManager->equip_list.push_back(std::make_shared<EquipData>(EquipData{3, 1, 1}));
+    boot.app().saveEquipData();
+    boot.app().wuXueManager->wuxue_list[2]->wx_index = 0;
+    boot.app().wuXueManager->wuxue_list[2]->wx_lock = 0;
+    boot.app().saveWuXueData();
     App::set_has_agree(1);
-    const std::string danyao = boot.stored("DanyaoManager");
-    const std::string wuxue = boot.stored("WuXueManager");
+    const std::string danyao = stored(boot, "DanyaoManager");
+    const std::string wuxue = stored(boot, "WuXueManager");
     EXPECT_EQ(danyao, R"({"danyao_list":[{"danyao_index":4},{"danyao_index":1}]})");
-    EXPECT_EQ(boot.stored("EquipManager"),
+    EXPECT_EQ(stored(boot, "EquipManager"),
               R"({"equip_list":[{"equip_index":3,"equip_level":1,"in_equip_state":1}]})");
 
     boot.log.clear();
@@ -59,11 +63,11 @@ TEST_F(AppStartup, LaterLaunchLoadsWhatWasSavedAndStartsTheAdSdk) {
     EXPECT_EQ(boot.host.calls(), (std::vector<std::string>{"initGameSDK()"}));
     EXPECT_EQ(boot.log[0], "DanyaoManager 2 = " + danyao);
     EXPECT_EQ(boot.log[2], "WuXueManager 2 = " + wuxue);
-    ASSERT_EQ(boot.game->danyaoManager->danyao_list.size(), 2u);
-    EXPECT_EQ(boot.game->danyaoManager->danyao_list[1]->danyao_index, 1);
-    EXPECT_EQ(boot.game->equipManager->equip_list.at(0)->equip_index, 3);
-    EXPECT_EQ(boot.game->wuXueManager->wuxue_list[2]->wx_index, 0);
-    EXPECT_EQ(boot.game->wuXueManager->toJson(), wuxue);
+    ASSERT_EQ(boot.app().danyaoManager->danyao_list.size(), 2u);
+    EXPECT_EQ(boot.app().danyaoManager->danyao_list[1]->danyao_index, 1);
+    EXPECT_EQ(boot.app().equipManager->equip_list.at(0)->equip_index, 3);
+    EXPECT_EQ(boot.app().wuXueManager->wuxue_list[2]->wx_index, 0);
+    EXPECT_EQ(boot.app().wuXueManager->toJson(), wuxue);
 }
 
 TEST_F(AppStartup, FailingAdSdkCallIsDropped) {
@@ -72,7 +76,7 @@ TEST_F(AppStartup, FailingAdSdkCallIsDropped) {
     boot.boot();
     EXPECT_EQ(boot.host.calls(), (std::vector<std::string>{"initGameSDK()"}));
     EXPECT_EQ(boot.openScreens(), (std::vector<std::string>{"ui_cover"}));
-    EXPECT_FALSE(boot.app.isQuitRequested());
+    EXPECT_FALSE(boot.application.isQuitRequested());
 }
 
 TEST_F(AppStartup, UnreadableHolderIsKeptAsideAndReplacedByAFreshOne) {
@@ -89,12 +93,12 @@ TEST_F(AppStartup, UnreadableHolderIsKeptAsideAndReplacedByAFreshOne) {
         {"WuXueManager", R"({"wuxue_list":[{"wx_index":-1},{"wx_index":-1,"wx_lock":0}]})", kFreshWuXue},
     };
     for (const auto& c : cases) {
-        CoreBoot local;
+        GameHarness local(CoreTables::options());
         local.prefs.setString(c.key, c.text);
         local.boot();
         const std::string kept = std::string(c.key) + "_unreadable";
-        EXPECT_EQ(local.stored(kept.c_str()), c.text) << c.text;
-        EXPECT_EQ(local.stored(c.key), c.fresh) << c.text;
+        EXPECT_EQ(stored(local, kept.c_str()), c.text) << c.text;
+        EXPECT_EQ(stored(local, c.key), c.fresh) << c.text;
         EXPECT_EQ(std::count(local.log.begin(), local.log.end(),
                              std::string(c.key) + " unreadable, kept as " + kept),
                   1)
@@ -106,19 +110,19 @@ TEST_F(AppStartup, UnreadableHolderIsKeptAsideAndReplacedByAFreshOne) {
 }
 
 TEST_F(AppStartup, MalformedTableStopsStartUpWithOneErrorAndExitCode1) {
-    boot.levelText = "a,b,c\r\nh\r\n1,2,3\r\n1,2";
+    boot.options().tables["level.csv"] = "a,b,c\r\nh\r\n1,2,3\r\n1,2";
     boot.boot();
     EXPECT_EQ(boot.log,
               (std::vector<std::string>{"data error: level.csv line 4: 2 cells, the header has 3"}));
-    EXPECT_TRUE(boot.app.isQuitRequested());
-    EXPECT_EQ(boot.app.exitCode(), 1);
+    EXPECT_TRUE(boot.application.isQuitRequested());
+    EXPECT_EQ(boot.application.exitCode(), 1);
     EXPECT_TRUE(boot.openScreens().empty());
     EXPECT_FALSE(boot.prefs.hasKey("DanyaoManager"));  // start-up went no further
 }
 
 TEST_F(AppStartup, TableErrorNamesTheTableInLoadOrder) {
-    boot.gkText = "a,b\r\nh\r\n1,2\r\n";
-    boot.levelText = "a,b\r\nh\r\n1";
+    boot.options().tables["gk.csv"] = "a,b\r\nh\r\n1,2\r\n";
+    boot.options().tables["level.csv"] = "a,b\r\nh\r\n1";
     boot.boot();
     ASSERT_EQ(boot.log.size(), 1u);
     EXPECT_EQ(boot.log[0],
@@ -127,23 +131,23 @@ TEST_F(AppStartup, TableErrorNamesTheTableInLoadOrder) {
 
 TEST_F(AppStartup, CellThatItsReaderCannotTrustStopsStartUpWithOneErrorAndExitCode1) {
     const struct {
-        std::string CoreBoot::*text;
+        const char* table;
         std::string from, to;
         std::string error;
     } cases[] = {
-        {&CoreBoot::levelText, "L1,11,", "L1,abc,",
+        {"level.csv", "L1,11,", "L1,abc,",
          "data error: level.csv line 4 column 1 (attributes): \"abc\" is not an integer from 0 to 1000000"},
-        {&CoreBoot::gkText, "stage2,1,4,10,100,x", "stage2,1,4,10,100,eq|999|2",
+        {"gk.csv", "stage2,1,4,10,100,x", "stage2,1,4,10,100,eq|999|2",
          "data error: gk.csv line 5 column 5 (reward): \"eq|999|2\": item 999 is not in equip.csv, which has "
          "items 0 to 1"},
     };
     for (const auto& c : cases) {
-        CoreBoot local;
-        std::string& text = local.*c.text;
+        GameHarness local(CoreTables::options());
+        std::string& text = local.options().tables[c.table];
         text.replace(text.find(c.from), c.from.size(), c.to);
         local.boot();
         EXPECT_EQ(local.log, std::vector<std::string>{c.error});
-        EXPECT_EQ(local.app.exitCode(), 1);
+        EXPECT_EQ(local.application.exitCode(), 1);
         EXPECT_TRUE(local.openScreens().empty());
         EXPECT_FALSE(local.prefs.hasKey("DanyaoManager"));
     }
@@ -151,15 +155,16 @@ TEST_F(AppStartup, CellThatItsReaderCannotTrustStopsStartUpWithOneErrorAndExitCo
 
 TEST_F(AppStartup, CellReadOutsideTheCheckedFormsIsReportedOnceAndReadsAsZero) {
     boot.boot();
-    ASSERT_FALSE(boot.app.isQuitRequested());
+    ASSERT_FALSE(boot.application.isQuitRequested());
     boot.log.clear();
 
-    EXPECT_EQ(boot.csv->cellInt(boot.csv->level_data, 0, 1), 0);  // "L1", the level's name
-    EXPECT_EQ(boot.csv->cellInt(boot.csv->level_data, 0, 2), 0);
+    EXPECT_EQ(CsvManager::Instance()->cellInt(CsvManager::Instance()->level_data, 0, 1),
+              0);  // "L1", the level's name
+    EXPECT_EQ(CsvManager::Instance()->cellInt(CsvManager::Instance()->level_data, 0, 2), 0);
     EXPECT_EQ(App::getRoleValue_level(1, 1), 12);
     EXPECT_EQ(boot.log, (std::vector<std::string>{
                             "data error: level.csv column 0 row 1 (line 4): \"L1\" is not an integer"}));
-    EXPECT_EQ(boot.app.exitCode(), 1);
+    EXPECT_EQ(boot.application.exitCode(), 1);
 }
 
 TEST_F(AppStartup, MissingCellsAndColumnsAreDataErrors) {
@@ -179,12 +184,12 @@ TEST_F(AppStartup, MissingCellsAndColumnsAreDataErrors) {
          "data error: danyao.csv column 0 row 1 (line 4): \"碎骨丹\" is not a number"},
     };
     for (const auto& c : cases) {
-        CoreBoot local;
+        GameHarness local(CoreTables::options());
         local.boot();
         local.log.clear();
         c.read();
         EXPECT_EQ(local.log, std::vector<std::string>{c.error});
-        EXPECT_EQ(local.app.exitCode(), 1);
+        EXPECT_EQ(local.application.exitCode(), 1);
     }
 }
 

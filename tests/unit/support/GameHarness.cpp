@@ -24,6 +24,11 @@ std::shared_ptr<const scene::BattleArt> sharedBattleArt() {
     return art;
 }
 
+template <class T>
+const engine::GameObject* objectOf(const engine::Ref<T>& ref) {
+    return ref ? &ref->gameObject() : nullptr;
+}
+
 }  // namespace
 
 GameHarness::GameHarness(Options options) : options_(std::move(options)) {
@@ -59,9 +64,18 @@ void GameHarness::boot() {
 }
 
 void GameHarness::shutdown() {
-    if (!scene_) return;
+    if (!scene_ && !bound_) return;
     scene_.reset();
     App::resetStatics();
+    bound_.reset();
+}
+
+engine::Services& GameHarness::bindApp() {
+    shutdown();
+    App::resetStatics();
+    bound_ = std::make_unique<engine::Services>(services());
+    App::bindServices(*bound_);
+    return *bound_;
 }
 
 App& GameHarness::app() {
@@ -107,4 +121,18 @@ engine::GameObject* GameHarness::find(std::string_view path) const {
 bool GameHarness::isActive(std::string_view path) const {
     const engine::GameObject* o = find(path);
     return o && o->activeInHierarchy();
+}
+
+std::vector<std::string> GameHarness::openScreens() const {
+    const App* app = App::Instance();
+    if (!app) return {};
+    const engine::GameObject* screens[] = {
+        objectOf(app->ui_main),  objectOf(app->ui_cover),  objectOf(app->ui_game),  objectOf(app->ui_change),
+        objectOf(app->ui_end),   objectOf(app->ui_relive), objectOf(app->ui_ts),    objectOf(app->ui_pause),
+        objectOf(app->ui_teach), objectOf(app->ui_equip),  objectOf(app->ui_video), objectOf(app->ui_get),
+        objectOf(app->ui_logo)};
+    std::vector<std::string> open;
+    for (const engine::GameObject* screen : screens)
+        if (screen && screen->activeInHierarchy()) open.push_back(screen->name());
+    return open;
 }

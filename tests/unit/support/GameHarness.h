@@ -33,11 +33,11 @@
 #include "screens/UI_TS.h"
 #include "screens/UI_Teach.h"
 
-// The whole game, headless: the real scene on a memory store, a fixed clock, a recording host bridge
-// and a recording audio backend, with the generator seeded. The services outlive the scene, so a test
-// can boot, look at the store and boot again (a later launch on the same save); many harnesses may
-// run one after another in a process. The menu art is painted once per process and shared. Including
-// it brings in App and every screen class that App's fields name.
+// The whole game, headless, for every test that boots it: the real scene on a memory store, a fixed
+// clock, a recording host bridge and a recording audio backend, with the generator seeded. The services
+// outlive the scene, so a test can boot, look at the store and boot again (a later launch on the same save);
+// many harnesses may run one after another in a process. The menu art is painted once per process and shared.
+// Including it brings in App and every screen class that App's fields name.
 class GameHarness {
 public:
     struct Options {
@@ -58,7 +58,13 @@ public:
     void boot();
     // Destroys the scene and puts the game's process-wide values back.
     void shutdown();
+    // App's static accessors on this harness's store and clock with no scene at all, for the tests of
+    // the saved values alone; shutdown() unbinds them. The record bound, which a test may point at
+    // another clock.
+    engine::Services& bindApp();
 
+    // The options the next boot() takes: a test may change a table first.
+    Options& options() { return options_; }
     engine::Scene& scene() { return *scene_; }
     // The registered App; throws when there is none, which fails the test.
     App& app();
@@ -77,6 +83,8 @@ public:
     }
     // Active in the tree: for a screen, open.
     bool isActive(std::string_view path) const;
+    // The names of App's screens that are open, in the order of App's fields; none without an App.
+    std::vector<std::string> openScreens() const;
 
     engine::Application application;
     engine::MemoryPreferenceStore prefs;
@@ -92,4 +100,5 @@ private:
 
     Options options_;
     std::unique_ptr<engine::Scene> scene_;
+    std::unique_ptr<engine::Services> bound_;  // what bindApp() lent App
 };

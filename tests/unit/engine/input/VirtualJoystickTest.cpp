@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "UiTestScene.h"
+#include "unit/engine/ui/UiTestScene.h"
 #include "engine/input/VirtualJoystick.h"
 
 using engine::Key;
