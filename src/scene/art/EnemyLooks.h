@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/UI_Game.h"
+#include "core/StageTable.h"
 #include "scene/art/FigureLook.h"
 
 namespace scene {
@@ -9,8 +11,8 @@ namespace scene {
 // crimson, the poison cult in violet and green.
 class EnemyLooks {
 public:
-    static constexpr int kStages = 4;
-    static constexpr int kKindsPerStage = 3;
+    static constexpr int kStages = StageTable::kStages;
+    static constexpr int kKindsPerStage = UI_Game::kKindsPerStage;
 
     // `index` = kind + 3 x stage, as the battle's enemy templates are numbered.
     static FigureLook enemy(int index);
