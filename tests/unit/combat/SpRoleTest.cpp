@@ -35,10 +35,7 @@ protected:
     UI_Game& game() { return battle.game(); }
 
     void learn(int index, std::array<float, 4> values) {
-        auto skill = std::make_shared<SkillAll>();
-        skill->sk_index = index;
-        skill->skill_value = values;
-        SkillManager::Instance()->addGameSkillList(skill);
+        teachSkill(index, values);
         hero().initGameSkill();
     }
     void setAttribute(int index, int total) {

@@ -36,10 +36,7 @@ protected:
     // The hero learns the skill as a level-up choice teaches it; the factors are then set afresh, so
     // the test's own attack value and life come after.
     void learn(int index, std::array<float, 4> values) {
-        auto skill = std::make_shared<SkillAll>();
-        skill->sk_index = index;
-        skill->skill_value = values;
-        SkillManager::Instance()->addGameSkillList(skill);
+        teachSkill(index, values);
         hero().initGameSkill();
         App::base_atk_add = kAtk;
         App::base_hp_add = 1000000;

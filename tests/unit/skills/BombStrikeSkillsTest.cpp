@@ -25,13 +25,8 @@ constexpr int kAtk = 7;
 class BombStrikeSkillsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        openQuietBattle(battle);
-        SkillManager::Instance()->game_skill_list.clear();  // the hero fires nothing of his own
-        battle.hero().initGameSkill();
-        App::base_hp_add = 1000000;
-        App::game_del_hp = 0;
+        openSkillTestBattle(battle);
         App::base_atk_add = kAtk;
-        battle.placeHero({0.0f, 0.0f, 0.0f});
     }
     void TearDown() override { App::base_atk_speed = 1.0f; }
 

@@ -32,26 +32,15 @@ constexpr float kNever = 1000.0f;  // an interval no test waits out
 class RoamingOrbsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        openQuietBattle(battle);
-        SkillManager::Instance()->game_skill_list.clear();
-        battle.hero().initGameSkill();
+        openSkillTestBattle(battle);
         App::base_atk_add = kAtk;
-        App::base_hp_add = 1000000;
-        App::game_del_hp = 0;
-        battle.placeHero({0.0f, 0.0f, 0.0f});
         battle.steps(1);  // the camera, and the walls with it, settle on the hero
     }
 
     UI_Game& game() { return battle.game(); }
 
     // An owned record of attack skill `index`, as a level-up choice leaves it.
-    static SkillAll& learn(int index, std::array<float, 4> values) {
-        auto skill = std::make_shared<SkillAll>();
-        skill->sk_index = index;
-        skill->skill_value = values;
-        SkillManager::Instance()->addGameSkillList(skill);
-        return *skill;
-    }
+    static SkillAll& learn(int index, std::array<float, 4> values) { return teachSkill(index, values); }
     template <class Orb>
     std::vector<Orb*> orbs() {
         std::vector<Orb*> out;

@@ -39,14 +39,7 @@ float gap(float a, float b) {
 
 class SwordSkillsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        openQuietBattle(battle);
-        SkillManager::Instance()->game_skill_list.clear();  // the hero fires nothing of his own
-        battle.hero().initGameSkill();
-        App::base_hp_add = 1000000;
-        App::game_del_hp = 0;
-        battle.placeHero({0.0f, 0.0f, 0.0f});
-    }
+    void SetUp() override { openSkillTestBattle(battle); }
 
     UI_Game& game() { return battle.game(); }
 
