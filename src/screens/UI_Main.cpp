@@ -7,17 +7,64 @@
 #include "engine/audio/AudioSource.h"
 #include "screens/UI_Equip.h"
 
+namespace {
+
+template <class Screen>
+void hide(const engine::Ref<Screen>& screen) {
+    if (screen) screen->gameObject().setActive(false);
+}
+
+void hide(const engine::Ref<engine::GameObject>& object) {
+    if (object) object->setActive(false);
+}
+
+}  // namespace
+
 void UI_Main::show(bool is_sound) {
+    App::Instance()->resetDay();
     scene().time().setTimeScale(1.0f);  // the end screen and the pause screen leave it at 0
     gameObject().setActive(true);
+    hide(ui_gk);
+    hide(ui_warn);
+    hide(ui_chou);
+    hide(ui_sign);
+    hide(ui_bi_guan);
+    hide(ui_danyao);
+    dealMain();
+    dealSet();
+    if (is_sound) {
+        App::Instance()->as_battle->stop();
+        if (App::is_sound() == 1) App::Instance()->as_main->play();
+    }
+    dealNewPoint();
+    if (App::is_no_ads) return;
+    if (signWaiting(App::has_sign_normal(), App::sign_normal_count())) ui_sign->show();
+}
+
+void UI_Main::dealMain() {
     dealMoney();
-    if (!is_sound) return;
-    App::Instance()->as_battle->stop();
-    if (App::is_sound() == 1) App::Instance()->as_main->play();
+    // The gacha's counter texts join here once the gacha screen lands.
 }
 
 void UI_Main::dealMoney() {
     if (txt_money) txt_money->text = std::to_string(App::total_money());
+}
+
+void UI_Main::dealSet() {
+    const bool on = App::is_sound() == 1;
+    if (btn_set_on) btn_set_on->setActive(on);
+    if (btn_set_off) btn_set_off->setActive(!on);
+}
+
+void UI_Main::btnSet(int index) {
+    if (index == 1) {
+        App::set_is_sound(1);
+        App::Instance()->as_main->play();
+    } else if (index == 0) {
+        App::set_is_sound(0);
+        App::Instance()->as_main->stop();
+    }
+    dealSet();
 }
 
 void UI_Main::btnStartGame() {
@@ -30,12 +77,37 @@ void UI_Main::btnMain(int index) {
         case Screen::kLoadout:
             App::Instance()->ui_equip->show();
             return;
-        case Screen::kCultivation:  // ui_bi_guan->show() once that screen exists
-        case Screen::kGacha:        // ui_chou->show() once that screen exists
-        case Screen::kElixirs:      // ui_danyao->show() once that screen exists
-        case Screen::kStageSelect:  // ui_gk->show() once that screen exists
-        case Screen::kSignIn:       // ui_sign->show() once that screen exists
+        case Screen::kCultivation:
+            ui_bi_guan->show();
+            return;
+        case Screen::kGacha:
+            ui_chou->show();
+            return;
+        case Screen::kElixirs:
+            ui_danyao->show();
+            return;
+        case Screen::kStageSelect:
+            ui_gk->show();
+            return;
+        case Screen::kSignIn:
+            ui_sign->show();
+            return;
         default:
             return;
     }
+}
+
+void UI_Main::dealNewPoint() {
+    img_sign_new->setActive(false);
+    if (App::is_no_ads) return;
+    if (signWaiting(App::has_sign_normal(), App::sign_normal_count())) img_sign_new->setActive(true);
+    if (signWaiting(App::has_sign_video(), App::sign_video_count())) img_sign_new->setActive(true);
+}
+
+void UI_Main::btnWarn() {
+    ui_warn->setActive(false);
+}
+
+bool UI_Main::signWaiting(int taken_today, int taken_count) {
+    return taken_today == 0 && taken_count < App::SIGN_MAX;
 }

@@ -1,19 +1,35 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/GameObject.h"
 #include "engine/Tracked.h"
 #include "engine/ui/Text.h"
+#include "screens/StandInScreen.h"
 
-// The main menu, for now only its heart: the coin balance and the way into a battle. The progression
-// screens join it later.
+// The hub between battles: the coin balance, the sound button, the ways into the progression screens,
+// the daily reset and the sign-in that opens by itself once a day.
 class UI_Main final : public engine::BehaviourOf<UI_Main> {
 public:
+    // Stand-ins until the stage select, sign-in, gacha, cultivation and elixir screens land.
+    engine::Ref<StandInScreen> ui_gk;
+    engine::Ref<StandInScreen> ui_sign;
+    engine::Ref<StandInScreen> ui_chou;
+    engine::Ref<StandInScreen> ui_bi_guan;
+    engine::Ref<StandInScreen> ui_danyao;
     engine::Ref<engine::Text> txt_money;
+    engine::Ref<engine::GameObject> btn_set_on;
+    engine::Ref<engine::GameObject> btn_set_off;
+    engine::Ref<engine::GameObject> ui_warn;
+    engine::Ref<engine::GameObject> img_sign_new;
 
     // Opens the menu; `is_sound` true means it is reached from a battle and switches the music back.
     void show(bool is_sound);
+    void dealMain();
     void dealMoney();
-    // Starts the first stage.
+    void dealSet();
+    // 1 turns the sound on, 0 off; any other index changes nothing.
+    void btnSet(int index);
+    // Starts the first stage; the stage select's stand-in offers it until the stage select lands.
     void btnStartGame();
     // The indices of `btnMain`, the screens of the menu; any other index opens nothing.
     struct Screen {
@@ -26,4 +42,11 @@ public:
     };
 
     void btnMain(int index);
+    // Shows the sign-in marker while a reward of either kind can still be taken today.
+    void dealNewPoint();
+    void btnWarn();
+
+private:
+    // A reward of this kind is waiting: not taken today, and fewer than SIGN_MAX taken in all.
+    static bool signWaiting(int taken_today, int taken_count);
 };

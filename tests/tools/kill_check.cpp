@@ -62,23 +62,24 @@ std::string get(const Values& v, const std::string& key) {
 std::vector<Event> events() {
     const std::string today = std::to_string(todayStamp());
     const std::string noEquipment = R"({"equip_list":[]})";
-    Event win{
-        "win",
-        {"--debug"},
-        "wait 2\nclick btnStart\nwait 80\nclick btnStartGame\nwait 5\nwait-active ui_end 2700\nwait 10\n"
-        "click btnOK\nwait 120\nquit\n",
-        {{"has_agree", "1"},
-         {"first_game", "1"},
-         {"role_level", "8"},
-         {"day_time", today},
-         {"total_money", "200"},
-         {"EquipManager", noEquipment},
-         {"DanyaoManager", R"({"danyao_list":[]})"},
-         {"WuXueManager", kFreshSlots}},
-        [noEquipment](const Values& v) {
-            return std::vector<bool>{get(v, "total_money") != "200", get(v, "small_gk_star0") == "1",
-                                     get(v, "small_gk_open1") == "1", get(v, "EquipManager") != noEquipment};
-        }};
+    Event win{"win",
+              {"--debug"},
+              "wait 2\nclick btnStart\nwait 80\nclick btnBack\nwait 2\nclick btnMain(10)\nwait 2\nclick "
+              "btnStartGame\nwait 5\nwait-active ui_end 2700\nwait 10\n"
+              "click btnOK\nwait 120\nquit\n",
+              {{"has_agree", "1"},
+               {"first_game", "1"},
+               {"role_level", "8"},
+               {"day_time", today},
+               {"total_money", "200"},
+               {"EquipManager", noEquipment},
+               {"DanyaoManager", R"({"danyao_list":[]})"},
+               {"WuXueManager", kFreshSlots}},
+              [noEquipment](const Values& v) {
+                  return std::vector<bool>{get(v, "total_money") != "200", get(v, "small_gk_star0") == "1",
+                                           get(v, "small_gk_open1") == "1",
+                                           get(v, "EquipManager") != noEquipment};
+              }};
     Event kind{
         "kind", {}, "wait 1\nquit\n", {{"has_agree", "yes"}, {"day_time", today}}, [](const Values& v) {
             return std::vector<bool>{get(v, "has_agree_unreadable") == "yes",

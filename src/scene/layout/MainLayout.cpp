@@ -1,28 +1,142 @@
 #include "scene/layout/MainLayout.h"
 
+#include <array>
+#include <string>
+
 #include "scene/ArtLibrary.h"
 #include "scene/art/Palette.h"
 #include "scene/layout/ScreenSize.h"
+#include "scene/layout/StandInLayout.h"
 #include "scene/layout/UiKit.h"
+#include "screens/StandInScreen.h"
 #include "screens/UI_Main.h"
 
 namespace scene {
 
 namespace {
 
-constexpr float kBarHeight = 112.0f;
-constexpr engine::Vec2 kStartSize{480.0f, 144.0f};
+constexpr float kBarHeight = 120.0f;
+constexpr engine::Vec2 kSoundSize{104.0f, 104.0f};
+constexpr engine::Vec2 kFightAt{0.0f, -40.0f};
+constexpr engine::Vec2 kFightSize{560.0f, 160.0f};
+constexpr float kRowY = -330.0f;
+constexpr engine::Vec2 kTileSize{300.0f, 250.0f};
+constexpr engine::Vec2 kSignAt{-790.0f, 300.0f};
+constexpr engine::Vec2 kStandInButton{280.0f, 100.0f};
 
-void addMoneyBar(UiKit& kit, engine::GameObject* menu, UI_Main& screen) {
+struct Entry {
+    int index;
+    const char* caption;
+};
+
+// Loadout, cultivation, draws, elixirs, left to right.
+constexpr std::array<Entry, 4> kRow = {{{UI_Main::Screen::kLoadout, "武学"},
+                                        {UI_Main::Screen::kCultivation, "闭关"},
+                                        {UI_Main::Screen::kGacha, "藏经阁"},
+                                        {UI_Main::Screen::kElixirs, "丹药"}}};
+
+std::string buttonName(int index) {
+    return "btnMain(" + std::to_string(index) + ")";
+}
+
+engine::SpritePtr iconOf(const ArtLibrary& art, int index) {
+    auto first = [](const std::vector<engine::SpritePtr>& list) {
+        return list.empty() ? nullptr : list.front();
+    };
+    switch (index) {
+        case UI_Main::Screen::kLoadout:
+            return first(art.equipLarge);
+        case UI_Main::Screen::kCultivation:
+            return first(art.skillBase);
+        case UI_Main::Screen::kGacha:
+            return art.skillAtk.size() > 3 ? art.skillAtk[3] : first(art.skillAtk);
+        default:
+            return first(art.danyao);
+    }
+}
+
+void addTopBar(UiKit& kit, engine::GameObject* menu, UI_Main& screen) {
     const float y = ScreenSize::kCanvas.y * 0.5f - kBarHeight * 0.5f;
-    engine::Image* bar = kit.fill("top_bar", menu, Palette::night.withAlpha(0.55f), {0, y},
+    engine::Image* bar = kit.fill("top_bar", menu, Palette::inkDeep.withAlpha(0.6f), {0, y},
                                   {ScreenSize::kCanvas.x, kBarHeight});
     engine::GameObject* row = &bar->gameObject();
-    kit.image("coin", row, kit.art().coin, {-860, 0}, {76, 76});
-    engine::Text* money = kit.label("txt_money", row, "0", 48, {-660, 0}, {300, 80}, Palette::gold);
+    kit.image("coin", row, kit.art().coin, {-860, 0}, {84, 84});
+    engine::Text* money = kit.label("txt_money", row, "0", 56, {-640, 0}, {340, 90}, Palette::gold);
     money->alignment = engine::Text::Alignment::Left;
     money->outline = Palette::ink;
     screen.txt_money = money;
+
+    engine::Button* on = kit.iconButton("btnSet(0)", row, kit.art().soundOn, {860, 0}, kSoundSize);
+    UiKit::bind(*on, screen, &UI_Main::btnSet, 0);
+    engine::Button* off = kit.iconButton("btnSet(1)", row, kit.art().soundOff, {860, 0}, kSoundSize);
+    UiKit::bind(*off, screen, &UI_Main::btnSet, 1);
+    screen.btn_set_on = &on->gameObject();
+    screen.btn_set_off = &off->gameObject();
+}
+
+void addTitle(UiKit& kit, engine::GameObject* menu) {
+    const ArtLibrary& art = kit.art();
+    engine::Image* swash =
+        kit.image("title", menu, art.coverTitle, {0, 250}, ScreenSize::natural(*art.coverTitle, 0.72f));
+    engine::Text* name =
+        kit.label("title_text", &swash->gameObject(), "江湖", 150, {-14, 8}, swash->size, Palette::paper);
+    name->outline = Palette::ink;
+    name->outlineWidth = 4.0f;
+    name->shadow = Palette::ink.withAlpha(0.6f);
+    name->shadowOffset = {5, -5};
+}
+
+// A paper tile with the screen's picture over a jade button: big enough to hit with a thumb.
+void addTile(UiKit& kit, engine::GameObject* menu, UI_Main& screen, const Entry& entry, float x) {
+    engine::Image* tile = kit.panel("tile" + std::to_string(entry.index), menu, {x, kRowY}, kTileSize);
+    tile->raycastTarget = false;
+    engine::GameObject* paper = &tile->gameObject();
+    if (engine::SpritePtr icon = iconOf(kit.art(), entry.index))
+        kit.image("icon", paper, icon, {0, 40}, {130, 130});
+    engine::Button* button = kit.button(buttonName(entry.index), paper, UiKit::ButtonFace::Jade,
+                                        entry.caption, {0, -80}, {250, 96});
+    UiKit::bind(*button, screen, &UI_Main::btnMain, entry.index);
+}
+
+void addSignIn(UiKit& kit, engine::GameObject* menu, UI_Main& screen) {
+    engine::Button* sign = kit.button(buttonName(UI_Main::Screen::kSignIn), menu, UiKit::ButtonFace::Red,
+                                      "签到", kSignAt, {240, 110});
+    UiKit::bind(*sign, screen, &UI_Main::btnMain, UI_Main::Screen::kSignIn);
+    engine::Image* marker =
+        kit.image("img_sign_new", &sign->gameObject(), kit.art().seal, {112, 46}, {72, 72});
+    screen.img_sign_new = &marker->gameObject();
+}
+
+void addWarn(UiKit& kit, engine::GameObject* menu, UI_Main& screen) {
+    engine::GameObject* root = kit.node("ui_warn", menu);
+    engine::GameObject* paper = kit.dialog(root, {1120, 600}, "公告", 66, Palette::ink);
+    kit.label("txt_warn", paper, "少侠初入江湖，每日签到可得铜钱与秘籍。\n闭关修炼九阳神功，可提升各项属性。",
+              38, {0, 20}, {940, 240}, Palette::inkSoft);
+    engine::Button* ok =
+        kit.button("btnWarn", paper, UiKit::ButtonFace::Red, "知道了", {0, -200}, {320, 108});
+    UiKit::bind(*ok, screen, &UI_Main::btnWarn);
+    screen.ui_warn = root;
+}
+
+// Under the menu, so that starting a battle, which hides the menu, hides them too.
+StandInScreen* addStandIn(UiKit& kit, engine::GameObject* menu, std::string name, std::string title,
+                          float closeX = 0.0f) {
+    auto* stand_in = StandInLayout::build<StandInScreen>(kit, menu, std::move(name), std::move(title));
+    engine::Button* close = kit.button("btnBack", &stand_in->gameObject(), UiKit::ButtonFace::Jade, "返回",
+                                       {closeX, -205}, kStandInButton);
+    UiKit::bind(*close, *stand_in, &StandInScreen::btnClose);
+    return stand_in;
+}
+
+void addStandIns(UiKit& kit, engine::GameObject* menu, UI_Main& screen) {
+    screen.ui_gk = addStandIn(kit, menu, "ui_gk", "关卡", 170.0f);
+    engine::Button* fight = kit.button("btnStartGame", &screen.ui_gk->gameObject(), UiKit::ButtonFace::Gold,
+                                       "出战", {-170, -205}, kStandInButton);
+    UiKit::bind(*fight, screen, &UI_Main::btnStartGame);
+    screen.ui_bi_guan = addStandIn(kit, menu, "ui_bi_guan", "闭关");
+    screen.ui_chou = addStandIn(kit, menu, "ui_chou", "藏经阁");
+    screen.ui_danyao = addStandIn(kit, menu, "ui_danyao", "丹药");
+    screen.ui_sign = addStandIn(kit, menu, "ui_sign", "签到");
 }
 
 }  // namespace
@@ -31,17 +145,19 @@ UI_Main* MainLayout::build(UiKit& kit, engine::GameObject* canvas) {
     engine::GameObject* menu = kit.node("ui_main", canvas);
     auto* screen = menu->addComponent<UI_Main>();
     kit.image("background", menu, kit.art().coverBackground, {}, ScreenSize::kCanvas);
-    kit.fill("veil", menu, Palette::night.withAlpha(0.35f), {}, ScreenSize::kCanvas);
-    addMoneyBar(kit, menu, *screen);
+    kit.fill("veil", menu, Palette::night.withAlpha(0.25f), {}, ScreenSize::kCanvas);
+    addTopBar(kit, menu, *screen);
+    addTitle(kit, menu);
 
-    engine::Text* title = kit.label("title", menu, "江湖", 150, {0, 250}, {800, 200}, Palette::paper);
-    title->outline = Palette::ink;
-    title->outlineWidth = 4.0f;
-    kit.label("subtitle", menu, "第一关 · 风起青萍", 46, {0, 110}, {800, 70}, Palette::ink);
-
-    engine::Button* start =
-        kit.button("btnStartGame", menu, UiKit::ButtonFace::Gold, "闯荡江湖", {0, -150}, kStartSize);
-    UiKit::bind(*start, *screen, &UI_Main::btnStartGame);
+    engine::Button* fight = kit.button(buttonName(UI_Main::Screen::kStageSelect), menu,
+                                       UiKit::ButtonFace::Gold, "闯荡江湖", kFightAt, kFightSize);
+    UiKit::bind(*fight, *screen, &UI_Main::btnMain, UI_Main::Screen::kStageSelect);
+    for (size_t i = 0; i < kRow.size(); ++i) {
+        addTile(kit, menu, *screen, kRow[i], -600.0f + 400.0f * static_cast<float>(i));
+    }
+    addSignIn(kit, menu, *screen);
+    addWarn(kit, menu, *screen);
+    addStandIns(kit, menu, *screen);
     return screen;
 }
 

@@ -10,7 +10,9 @@ namespace scene {
 
 class UiKit;
 
-// The main menu: the coin balance on a bar along the top and the way into the first battle.
+// The main menu over the ink landscape: the balance and the sound button along the top, the way into
+// the stage select, the four progression tiles, the sign-in with its marker, the notice panel, and the
+// stand-ins of the screens still to come.
 class MainLayout {
 public:
     static UI_Main* build(UiKit& kit, engine::GameObject* canvas);

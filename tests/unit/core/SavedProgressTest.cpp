@@ -153,6 +153,7 @@ TEST(SaveBatch, AWinIsPaidOutInOneCommit) {
     battle.seconds(1.1f);
     ASSERT_TRUE(battle.isActive("ui_end"));
     const size_t owned = battle.app().equipManager->equip_list.size();
+    battle.app().resetDay();  // a played launch ran the menu's daily reset before the battle
     const int saves = battle.prefs.saveCount();
 
     battle.click("btnOK");

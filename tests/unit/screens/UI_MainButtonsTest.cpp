@@ -1,25 +1,61 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/App.h"
+#include "core/UI_Cover.h"
 #include "screens/UI_Equip.h"
 #include "screens/UI_Main.h"
 #include "unit/support/GameHarness.h"
 
 namespace {
 
-TEST(MainMenuButtons, OnlyTheLoadoutOpensUntilTheOtherScreensExist) {
+const std::vector<std::string> kMenuScreens = {"ui_equip",  "ui_bi_guan", "ui_chou",
+                                               "ui_danyao", "ui_gk",      "ui_sign"};
+
+TEST(MainMenuButtons, EachIndexOpensItsOwnScreenAndNoOther) {
+    struct Case {
+        int index;
+        const char* opens;  // empty: nothing
+    };
+    const Case cases[] = {{0, "ui_equip"}, {1, "ui_bi_guan"}, {2, "ui_chou"}, {3, "ui_danyao"},
+                          {10, "ui_gk"},   {11, "ui_sign"},   {4, ""},        {-1, ""}};
     GameHarness game;
     game.prefs.setInt("has_agree", 1);
     game.boot();
     UI_Main& menu = *game.app().ui_main;
-    menu.show(false);
-    for (int index : {1, 2, 3, 10, 11, 4, -1}) {
-        menu.btnMain(index);
-        EXPECT_FALSE(game.app().ui_equip->gameObject().activeSelf()) << "index " << index;
-        EXPECT_TRUE(game.isActive("ui_main")) << "index " << index;
+    for (const Case& c : cases) {
+        menu.show(false);
+        menu.ui_sign->btnClose();  // the day's sign-in opens by itself
+        game.app().ui_equip->gameObject().setActive(false);
+        menu.btnMain(c.index);
+        for (const std::string& name : kMenuScreens) {
+            EXPECT_EQ(game.isActive(name), name == c.opens) << "index " << c.index << ", " << name;
+        }
+        EXPECT_TRUE(game.isActive("ui_main")) << "index " << c.index;
     }
-    menu.btnMain(0);
-    EXPECT_TRUE(game.app().ui_equip->gameObject().activeSelf());
+}
+
+TEST(MainMenuButtons, TheMenusButtonsAndTheStandInsCloseButtonsWorkByPress) {
+    GameHarness game;
+    game.prefs.setInt("has_agree", 1);
+    game.boot();
+    game.app().ui_cover->gameObject().setActive(false);
+    game.app().ui_main->show(false);
+    game.frame();
+    game.click("Canvas/ui_main/ui_sign/btnBack");
+    EXPECT_FALSE(game.isActive("ui_sign"));
+    const std::pair<int, const char*> buttons[] = {
+        {1, "ui_bi_guan"}, {2, "ui_chou"}, {3, "ui_danyao"}, {10, "ui_gk"}, {11, "ui_sign"}};
+    for (const auto& [index, screen] : buttons) {
+        game.click("btnMain(" + std::to_string(index) + ")");
+        EXPECT_TRUE(game.isActive(screen)) << screen;
+        game.click("Canvas/ui_main/" + std::string(screen) + "/btnBack");
+        EXPECT_FALSE(game.isActive(screen)) << screen;
+        EXPECT_TRUE(game.isActive("ui_main"));
+    }
 }
 
 }  // namespace
