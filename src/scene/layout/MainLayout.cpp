@@ -39,19 +39,23 @@ std::string buttonName(int index) {
     return "btnMain(" + std::to_string(index) + ")";
 }
 
+// A picture from the given list, or none when the art has fewer.
+engine::SpritePtr pick(const std::vector<engine::SpritePtr>& list, size_t at) {
+    return at < list.size() ? list[at] : nullptr;
+}
+
+// The loadout a weapon, cultivation the flame of inner force, the draws a scroll of the library, the
+// elixirs a pill.
 engine::SpritePtr iconOf(const ArtLibrary& art, int index) {
-    auto first = [](const std::vector<engine::SpritePtr>& list) {
-        return list.empty() ? nullptr : list.front();
-    };
     switch (index) {
         case UI_Main::Screen::kLoadout:
-            return first(art.equipLarge);
+            return pick(art.equipLarge, 0);
         case UI_Main::Screen::kCultivation:
-            return first(art.skillBase);
+            return pick(art.skillAtk, 3);
         case UI_Main::Screen::kGacha:
-            return art.skillAtk.size() > 3 ? art.skillAtk[3] : first(art.skillAtk);
+            return pick(art.skillBase, 4);
         default:
-            return first(art.danyao);
+            return pick(art.danyao, 0);
     }
 }
 
