@@ -118,6 +118,7 @@ TEST_F(BattleEnd, FirstWinPaysTheStageRewardFiveTimesAfterTheVideoAndAdvancesThe
     EXPECT_FALSE(battle.isActive("ui_end"));
     EXPECT_FALSE(battle.isActive("ui_game"));
     EXPECT_TRUE(battle.isActive("ui_main"));
+    EXPECT_TRUE(battle.isActive("ui_gk")) << "the stage select opened again";
     EXPECT_FALSE(battle.isActive("ui_change"));
     EXPECT_EQ(timeScale(), 1.0f);
 }
@@ -242,6 +243,7 @@ TEST_F(BattleEnd, PauseStopsTheBattleAndItsExitLeavesWithNothingPaid) {
     EXPECT_FALSE(battle.isActive("ui_pause"));
     EXPECT_FALSE(battle.isActive("ui_game"));
     EXPECT_TRUE(battle.isActive("ui_main"));
+    EXPECT_TRUE(battle.isActive("ui_gk")) << "the stage select opened again";
     EXPECT_FALSE(battle.isActive("ui_change")) << "no fade";
     EXPECT_EQ(timeScale(), 1.0f);
     EXPECT_EQ(App::total_money(), money);
