@@ -98,7 +98,7 @@ void addScreens(engine::Scene& scene, const ArtLibrary& art, const BattleArt& ba
     engine::GameObject* canvas = scene.createObject("Canvas");
     canvas->addComponent<engine::Canvas>();
     app.ui_main = MainLayout::build(kit, canvas);
-    app.ui_equip = StandInLayout::build<UI_Equip>(kit, canvas, "ui_equip", "武学");
+    app.ui_equip = StandInLayout::buildClosable<UI_Equip>(kit, canvas, "ui_equip", "武学");
     app.ui_cover = CoverLayout::build(kit, canvas);
     app.ui_end = EndLayout::build(kit, canvas);
     app.ui_relive = ReliveLayout::build(kit, canvas);

@@ -22,7 +22,6 @@ constexpr engine::Vec2 kFightSize{560.0f, 160.0f};
 constexpr float kRowY = -330.0f;
 constexpr engine::Vec2 kTileSize{300.0f, 250.0f};
 constexpr engine::Vec2 kSignAt{-790.0f, 300.0f};
-constexpr engine::Vec2 kStandInButton{280.0f, 100.0f};
 
 struct Entry {
     int index;
@@ -123,24 +122,15 @@ void addWarn(UiKit& kit, engine::GameObject* menu, UI_Main& screen) {
 }
 
 // Under the menu, so that starting a battle, which hides the menu, hides them too.
-StandInScreen* addStandIn(UiKit& kit, engine::GameObject* menu, std::string name, std::string title,
-                          float closeX = 0.0f) {
-    auto* stand_in = StandInLayout::build<StandInScreen>(kit, menu, std::move(name), std::move(title));
-    engine::Button* close = kit.button("btnBack", &stand_in->gameObject(), UiKit::ButtonFace::Jade, "返回",
-                                       {closeX, -205}, kStandInButton);
-    UiKit::bind(*close, *stand_in, &StandInScreen::btnClose);
-    return stand_in;
-}
-
 void addStandIns(UiKit& kit, engine::GameObject* menu, UI_Main& screen) {
-    screen.ui_gk = addStandIn(kit, menu, "ui_gk", "关卡", 170.0f);
-    engine::Button* fight = kit.button("btnStartGame", &screen.ui_gk->gameObject(), UiKit::ButtonFace::Gold,
-                                       "出战", {-170, -205}, kStandInButton);
+    screen.ui_gk = StandInLayout::buildClosable<StandInScreen>(kit, menu, "ui_gk", "关卡", 170.0f);
+    engine::Button* fight = StandInLayout::addButton(kit, screen.ui_gk->gameObject(), "btnStartGame",
+                                                     UiKit::ButtonFace::Gold, "出战", -170.0f);
     UiKit::bind(*fight, screen, &UI_Main::btnStartGame);
-    screen.ui_bi_guan = addStandIn(kit, menu, "ui_bi_guan", "闭关");
-    screen.ui_chou = addStandIn(kit, menu, "ui_chou", "藏经阁");
-    screen.ui_danyao = addStandIn(kit, menu, "ui_danyao", "丹药");
-    screen.ui_sign = addStandIn(kit, menu, "ui_sign", "签到");
+    screen.ui_bi_guan = StandInLayout::buildClosable<StandInScreen>(kit, menu, "ui_bi_guan", "闭关");
+    screen.ui_chou = StandInLayout::buildClosable<StandInScreen>(kit, menu, "ui_chou", "藏经阁");
+    screen.ui_danyao = StandInLayout::buildClosable<StandInScreen>(kit, menu, "ui_danyao", "丹药");
+    screen.ui_sign = StandInLayout::buildClosable<StandInScreen>(kit, menu, "ui_sign", "签到");
 }
 
 }  // namespace

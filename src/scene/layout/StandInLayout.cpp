@@ -12,4 +12,10 @@ void StandInLayout::addCard(UiKit& kit, engine::GameObject* root, std::string ti
     kit.label("title", &card->gameObject(), std::move(title), 64, {0, 0}, {560, 120}, Palette::ink);
 }
 
+engine::Button* StandInLayout::addButton(UiKit& kit, engine::GameObject& root, std::string name,
+                                         UiKit::ButtonFace face, std::string caption, float x) {
+    constexpr engine::Vec2 kSize{280.0f, 100.0f};
+    return kit.button(std::move(name), &root, face, std::move(caption), {x, -205.0f}, kSize);
+}
+
 }  // namespace scene

@@ -19,6 +19,19 @@ public:
         return screen;
     }
 
+    // The same with a way back: "btnBack" under the card, bound to the screen's btnClose.
+    template <class Screen>
+    static Screen* buildClosable(UiKit& kit, engine::GameObject* parent, std::string name, std::string title,
+                                 float backX = 0.0f) {
+        Screen* screen = build<Screen>(kit, parent, std::move(name), std::move(title));
+        UiKit::bind(*addButton(kit, screen->gameObject(), "btnBack", UiKit::ButtonFace::Jade, "返回", backX),
+                    *screen, &Screen::btnClose);
+        return screen;
+    }
+    // A button in the row under the card, `x` from the centre.
+    static engine::Button* addButton(UiKit& kit, engine::GameObject& root, std::string name,
+                                     UiKit::ButtonFace face, std::string caption, float x);
+
 private:
     static void addCard(UiKit& kit, engine::GameObject* root, std::string title);
 };

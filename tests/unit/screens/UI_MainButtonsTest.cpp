@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/App.h"
@@ -47,13 +46,20 @@ TEST(MainMenuButtons, TheMenusButtonsAndTheStandInsCloseButtonsWorkByPress) {
     game.frame();
     game.click("Canvas/ui_main/ui_sign/btnBack");
     EXPECT_FALSE(game.isActive("ui_sign"));
-    const std::pair<int, const char*> buttons[] = {
-        {1, "ui_bi_guan"}, {2, "ui_chou"}, {3, "ui_danyao"}, {10, "ui_gk"}, {11, "ui_sign"}};
-    for (const auto& [index, screen] : buttons) {
-        game.click("btnMain(" + std::to_string(index) + ")");
-        EXPECT_TRUE(game.isActive(screen)) << screen;
-        game.click("Canvas/ui_main/" + std::string(screen) + "/btnBack");
-        EXPECT_FALSE(game.isActive(screen)) << screen;
+    struct Button {
+        int index;
+        const char* screen;
+        const char* path;  // where the screen hangs
+    };
+    const Button buttons[] = {
+        {0, "ui_equip", "Canvas/ui_equip"},       {1, "ui_bi_guan", "Canvas/ui_main/ui_bi_guan"},
+        {2, "ui_chou", "Canvas/ui_main/ui_chou"}, {3, "ui_danyao", "Canvas/ui_main/ui_danyao"},
+        {10, "ui_gk", "Canvas/ui_main/ui_gk"},    {11, "ui_sign", "Canvas/ui_main/ui_sign"}};
+    for (const Button& b : buttons) {
+        game.click("btnMain(" + std::to_string(b.index) + ")");
+        EXPECT_TRUE(game.isActive(b.screen)) << b.screen;
+        game.click(std::string(b.path) + "/btnBack");
+        EXPECT_FALSE(game.isActive(b.screen)) << b.screen;
         EXPECT_TRUE(game.isActive("ui_main"));
     }
 }
