@@ -12,12 +12,12 @@ constexpr std::string_view kCount = "a non-negative number";
 
 const char* AppOptions::usage() {
     return "usage: wuxia [--save-dir DIR] [--seed N] [--headless] [--frames N] [--screenshot FILE] "
-           "[--script FILE] [--real-time] [--video-host] [--debug]";
+           "[--script FILE] [--real-time] [--no-videos] [--debug]";
 }
 
 bool AppOptions::parse(int argc, const char* const* argv, std::string& error) {
     FlagReader flags(FlagReader::EmptyValue::IsMissing);
-    flags.toggle("--headless", headless).toggle("--debug", debug).toggle("--video-host", videoHost);
+    flags.toggle("--headless", headless).toggle("--debug", debug).toggle("--no-videos", noVideos);
     flags.toggle("--real-time", realTime);
     flags.toggle("--help", help).toggle("-h", help);
     flags.text("--save-dir", saveDir).text("--script", script).text("--screenshot", screenshot);

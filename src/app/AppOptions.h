@@ -15,7 +15,7 @@ struct AppOptions {
     std::string screenshot;        // --screenshot FILE: PNG of the last frame
     std::string script;            // --script FILE
     bool debug = false;            // --debug: the development switch: the boss comes at once, no waves
-    bool videoHost = false;        // --video-host: ads play as a short overlay; reward videos succeed
+    bool noVideos = false;         // --no-videos: a host whose reward videos never succeed
     bool realTime = false;         // --real-time: a script's frames keep the wall clock and the frame cap
     bool help = false;
 

@@ -43,7 +43,7 @@ std::unique_ptr<platform::Platform> makePlatform(const AppOptions& options, plat
     return std::make_unique<platform::HeadlessPlatform>(saveDir, offscreen);
 }
 
-// While an ad plays the player's presses are the ad's: the game gets none, and nothing stays held.
+// While a video plays the player's presses are the video's: the game gets none, and nothing stays held.
 void holdBackWhilePlaying(const platform::VideoHostBridge* videoHost, engine::Input& input) {
     if (videoHost && videoHost->isPlaying()) input = engine::Input{};
 }
@@ -88,8 +88,9 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
     const platform::FramePacing pacing = pacingOf(options);
     std::unique_ptr<platform::Platform> platform = makePlatform(options, pacing, script, saveDir);
     engine::Services services = platform->services();
+    // A desktop has no ad SDK, so its host grants the videos; without it every call fails.
     std::unique_ptr<platform::VideoHostBridge> videoHost;
-    if (options.videoHost) {
+    if (!options.noVideos) {
         videoHost = std::make_unique<platform::VideoHostBridge>(videoHostNames());
         services.host = videoHost.get();
     }

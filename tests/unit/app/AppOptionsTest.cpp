@@ -16,7 +16,7 @@ TEST(AppOptions, ParsesEveryFlag) {
     app::AppOptions o;
     std::string error;
     ASSERT_TRUE(parse({"--save-dir", "/tmp/s", "--seed", "7", "--headless", "--frames", "0", "--screenshot",
-                       "a.png", "--script", "s.txt", "--video-host", "--debug", "--real-time", "-h"},
+                       "a.png", "--script", "s.txt", "--no-videos", "--debug", "--real-time", "-h"},
                       o, error))
         << error;
     EXPECT_EQ(o.saveDir, "/tmp/s");
@@ -25,7 +25,7 @@ TEST(AppOptions, ParsesEveryFlag) {
     EXPECT_EQ(o.frames, 0);
     EXPECT_EQ(o.screenshot, "a.png");
     EXPECT_EQ(o.script, "s.txt");
-    EXPECT_TRUE(o.videoHost);
+    EXPECT_TRUE(o.noVideos);
     EXPECT_TRUE(o.debug);
     EXPECT_TRUE(o.realTime);
     EXPECT_TRUE(o.help);
