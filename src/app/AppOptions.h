@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/Clock.h"
+
 namespace app {
 
 // The desktop executable's flags.
@@ -16,7 +18,10 @@ struct AppOptions {
     std::string script;            // --script FILE
     bool debug = false;            // --debug: the development switch: the boss comes at once, no waves
     bool noVideos = false;         // --no-videos: a host whose reward videos never succeed
-    bool realTime = false;         // --real-time: a script's frames keep the wall clock and the frame cap
+    // --clock "YYYY-MM-DD HH:MM": the local date and time the game starts from, then running with the
+    // frames; a script may move it on. None: the device's clock.
+    std::optional<engine::LocalDateTime> clock;
+    bool realTime = false;  // --real-time: a script's frames keep the wall clock and the frame cap
     bool help = false;
 
     // False with `error` set on an unknown flag or a missing or bad value (a value left out before the

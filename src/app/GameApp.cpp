@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/ScriptRunner.h"
 #include "core/AdsManager.h"
@@ -15,6 +16,7 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/SceneRenderer.h"
 #include "platform/DesktopPlatform.h"
+#include "platform/FrameClock.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/SavePaths.h"
 #include "platform/VideoHostBridge.h"
@@ -82,6 +84,10 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         std::fprintf(stderr, "%s\n", script.error().c_str());
         return 2;
     }
+    if (script.movesClock() && !options.clock) {
+        std::fprintf(stderr, "wuxia: the script moves the clock; give the time it starts at with --clock\n");
+        return 2;
+    }
 
     // Under fixed pacing nobody watches the frames go by: only those a screenshot keeps are drawn, which
     // spares the rasterizer nearly all its work. The draw list is built every frame all the same.
@@ -93,6 +99,12 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
     if (!options.noVideos) {
         videoHost = std::make_unique<platform::VideoHostBridge>(videoHostNames());
         services.host = videoHost.get();
+    }
+    std::optional<platform::FrameClock> clock;
+    if (options.clock) {
+        clock.emplace(*options.clock);
+        services.clock = &*clock;
+        script.setClock(&*clock);
     }
     auto scene = std::make_unique<engine::Scene>(services);
     build(*scene);
@@ -112,6 +124,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
 
         const float seconds = platform->frameSeconds();
         if (videoHost) videoHost->advance(seconds, scene->hostMessages());
+        if (clock) clock->advance(seconds);
         scene->beginFrame(seconds);
         renderer.render(*scene, drawList, services.fonts);
         if (videoHost) videoHost->drawOverlay(drawList, services.fonts);
