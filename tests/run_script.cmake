@@ -5,7 +5,7 @@
 #   # png: FILE           FILE (written by a shot) must exist and not be blank
 #   # pref: KEY VALUE     the save's prefs.sqlite3 holds VALUE (the rest of the line) under KEY
 #   # log: TEXT           what this launch added to the save's log.txt contains TEXT
-#   # args: FLAGS         more flags for the game (e.g. --debug --video-host; --real-time keeps the wall
+#   # args: FLAGS         more flags for the game (e.g. --debug --no-videos; --real-time keeps the wall
 #                         clock and the frame cap, where a script otherwise runs in fixed 1/60 s steps
 #                         as fast as the machine goes)
 #   # then: FILE          afterwards, launch again on the same save directory with FILE (a script in

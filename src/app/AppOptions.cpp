@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include <array>
+
 #include "app/FlagReader.h"
 
 namespace app {
@@ -7,17 +9,42 @@ namespace app {
 namespace {
 
 constexpr std::string_view kCount = "a non-negative number";
+constexpr std::string_view kDateTime = "a date and time from 1970 on as YYYY-MM-DD HH:MM";
+constexpr int kFirstYear = 1970;  // the game's clock counts seconds from its start
+
+bool digits(std::string_view text, size_t at, size_t count, int& out) {
+    const std::string_view part = text.substr(at, count);
+    if (part.size() != count || part.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    return FlagReader::number(part, out);
+}
+
+// "YYYY-MM-DD HH:MM" of a moment that exists: a date past its month's end or an hour past 23 would
+// carry over, so it does not read back the same.
+std::optional<engine::LocalDateTime> localDateTime(std::string_view text) {
+    if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':')
+        return std::nullopt;
+    engine::LocalDateTime t;
+    const bool read = digits(text, 0, 4, t.year) && digits(text, 5, 2, t.month) &&
+                      digits(text, 8, 2, t.day) && digits(text, 11, 2, t.hour) &&
+                      digits(text, 14, 2, t.minute);
+    if (!read || t.year < kFirstYear || t.month < 1 || t.day < 1) return std::nullopt;
+    const engine::LocalDateTime back = engine::LocalDateTime::fromUtcSeconds(t.secondsAsUtc());
+    const std::array<int, 5> given{t.year, t.month, t.day, t.hour, t.minute};
+    if (given != std::array<int, 5>{back.year, back.month, back.day, back.hour, back.minute})
+        return std::nullopt;
+    return back;
+}
 
 }  // namespace
 
 const char* AppOptions::usage() {
     return "usage: wuxia [--save-dir DIR] [--seed N] [--headless] [--frames N] [--screenshot FILE] "
-           "[--script FILE] [--real-time] [--video-host] [--debug]";
+           "[--script FILE] [--real-time] [--clock \"YYYY-MM-DD HH:MM\"] [--no-videos] [--debug]";
 }
 
 bool AppOptions::parse(int argc, const char* const* argv, std::string& error) {
     FlagReader flags(FlagReader::EmptyValue::IsMissing);
-    flags.toggle("--headless", headless).toggle("--debug", debug).toggle("--video-host", videoHost);
+    flags.toggle("--headless", headless).toggle("--debug", debug).toggle("--no-videos", noVideos);
     flags.toggle("--real-time", realTime);
     flags.toggle("--help", help).toggle("-h", help);
     flags.text("--save-dir", saveDir).text("--script", script).text("--screenshot", screenshot);
@@ -32,6 +59,10 @@ bool AppOptions::parse(int argc, const char* const* argv, std::string& error) {
         if (!FlagReader::number(value, v) || v < 0) return FlagReader::bad(e, "--frames", kCount, value);
         frames = v;
         return true;
+    });
+    flags.value("--clock", [this](std::string_view value, std::string& e) {
+        clock = localDateTime(value);
+        return clock ? true : FlagReader::bad(e, "--clock", kDateTime, value);
     });
     return flags.read(argc, argv, error);
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/Clock.h"
+
 namespace app {
 
 // The desktop executable's flags.
@@ -15,8 +17,11 @@ struct AppOptions {
     std::string screenshot;        // --screenshot FILE: PNG of the last frame
     std::string script;            // --script FILE
     bool debug = false;            // --debug: the development switch: the boss comes at once, no waves
-    bool videoHost = false;        // --video-host: ads play as a short overlay; reward videos succeed
-    bool realTime = false;         // --real-time: a script's frames keep the wall clock and the frame cap
+    bool noVideos = false;         // --no-videos: a host whose reward videos never succeed
+    // --clock "YYYY-MM-DD HH:MM": the local date and time the game starts from, then running with the
+    // frames; a script may move it on. None: the device's clock.
+    std::optional<engine::LocalDateTime> clock;
+    bool realTime = false;  // --real-time: a script's frames keep the wall clock and the frame cap
     bool help = false;
 
     // False with `error` set on an unknown flag or a missing or bad value (a value left out before the

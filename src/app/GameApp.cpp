@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/ScriptRunner.h"
 #include "core/AdsManager.h"
@@ -15,6 +16,7 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/SceneRenderer.h"
 #include "platform/DesktopPlatform.h"
+#include "platform/FrameClock.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/SavePaths.h"
 #include "platform/VideoHostBridge.h"
@@ -43,7 +45,7 @@ std::unique_ptr<platform::Platform> makePlatform(const AppOptions& options, plat
     return std::make_unique<platform::HeadlessPlatform>(saveDir, offscreen);
 }
 
-// While an ad plays the player's presses are the ad's: the game gets none, and nothing stays held.
+// While a video plays the player's presses are the video's: the game gets none, and nothing stays held.
 void holdBackWhilePlaying(const platform::VideoHostBridge* videoHost, engine::Input& input) {
     if (videoHost && videoHost->isPlaying()) input = engine::Input{};
 }
@@ -82,16 +84,27 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         std::fprintf(stderr, "%s\n", script.error().c_str());
         return 2;
     }
+    if (script.movesClock() && !options.clock) {
+        std::fprintf(stderr, "wuxia: the script moves the clock; give the time it starts at with --clock\n");
+        return 2;
+    }
 
     // Under fixed pacing nobody watches the frames go by: only those a screenshot keeps are drawn, which
     // spares the rasterizer nearly all its work. The draw list is built every frame all the same.
     const platform::FramePacing pacing = pacingOf(options);
     std::unique_ptr<platform::Platform> platform = makePlatform(options, pacing, script, saveDir);
     engine::Services services = platform->services();
+    // A desktop has no ad SDK, so its host grants the videos; without it every call fails.
     std::unique_ptr<platform::VideoHostBridge> videoHost;
-    if (options.videoHost) {
+    if (!options.noVideos) {
         videoHost = std::make_unique<platform::VideoHostBridge>(videoHostNames());
         services.host = videoHost.get();
+    }
+    std::optional<platform::FrameClock> clock;
+    if (options.clock) {
+        clock.emplace(*options.clock);
+        services.clock = &*clock;
+        script.setClock(&*clock);
     }
     auto scene = std::make_unique<engine::Scene>(services);
     build(*scene);
@@ -111,6 +124,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
 
         const float seconds = platform->frameSeconds();
         if (videoHost) videoHost->advance(seconds, scene->hostMessages());
+        if (clock) clock->advance(seconds);
         scene->beginFrame(seconds);
         renderer.render(*scene, drawList, services.fonts);
         if (videoHost) videoHost->drawOverlay(drawList, services.fonts);

@@ -22,7 +22,7 @@ using FrameHook = std::function<bool(engine::Scene&)>;
 // the hook ends it; returns the process exit code (non-zero on a failed script or a bad start).
 int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHook& eachFrame = {});
 
-// The game's names for the desktop's ad stand-in (--video-host): the host methods it calls and the
+// The game's names for the desktop's host (unless --no-videos): the host methods it calls and the
 // receiver of a watched reward video.
 platform::VideoHostBridge::Names videoHostNames();
 

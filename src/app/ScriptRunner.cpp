@@ -10,10 +10,12 @@
 #include "battle/UI_Game.h"
 #include "combat/SpRole.h"
 #include "core/AttackTable.h"
+#include "engine/Clock.h"
 #include "engine/Scene.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
+#include "platform/FrameClock.h"
 #include "skills/SkillAll.h"
 #include "skills/SkillManager.h"
 
@@ -58,6 +60,23 @@ std::string quotedArgs(const ScriptRunner::Command& c, size_t first, size_t coun
     return "'" + text + "'";
 }
 
+// "+N" and a unit: d, h or m.
+bool parseClockMove(ScriptRunner::Command& c) {
+    const std::string& move = c.args[0];
+    if (move.size() < 3 || move.front() != '+') return false;
+    int units = 0;
+    if (!parseInt(move.substr(1, move.size() - 2), units) || units < 1 ||
+        units > ScriptRunner::kMostClockUnits)
+        return false;
+    const char unit = move.back();
+    const int64_t unitSeconds = unit == 'd'   ? engine::kSecondsPerDay
+                                : unit == 'h' ? 3600
+                                : unit == 'm' ? 60
+                                              : 0;
+    c.seconds = units * unitSeconds;
+    return unitSeconds > 0;
+}
+
 // The values of `c` parsed into its fields, or what is wrong with them.
 std::optional<std::string> parseValues(ScriptRunner::Command& c) {
     const std::string& verb = c.verb;
@@ -76,6 +95,8 @@ std::optional<std::string> parseValues(ScriptRunner::Command& c) {
                            c.level < AttackTable::kRowsPerSkill;
         if (!known) return "no such attack skill and level " + quotedArgs(c, 0, 2);
     }
+    if (verb == "clock" && !parseClockMove(c))
+        return "bad move " + quotedArgs(c, 0, 1) + ", wants +N and d, h or m";
     if (verb == "key") {
         c.key = engine::keyFromName(c.args[0]);
         if (c.key == engine::Key::Unknown) return "unknown key " + quotedArgs(c, 0, 1);
@@ -90,7 +111,8 @@ struct Shape {
 constexpr Shape kShapes[] = {
     {"wait", 1},        {"click", 1}, {"tap", 2},         {"drag", 5},          {"joystick", 2},
     {"release", 0},     {"key", 1},   {"shot", 1},        {"expect-active", 1}, {"expect-inactive", 1},
-    {"expect-text", 2}, {"quit", 0},  {"wait-active", 2}, {"pref", 2},          {"learn", 2}};
+    {"expect-text", 2}, {"quit", 0},  {"wait-active", 2}, {"pref", 2},          {"learn", 2},
+    {"clock", 1}};
 
 bool isActive(const engine::Scene& scene, const std::string& path) {
     const engine::GameObject* o = scene.find(path);
@@ -164,8 +186,16 @@ bool ScriptRunner::loadFile(const std::string& path) {
 }
 
 bool ScriptRunner::takesShots() const {
+    return has("shot");
+}
+
+bool ScriptRunner::movesClock() const {
+    return has("clock");
+}
+
+bool ScriptRunner::has(const std::string& verb) const {
     for (const Command& c : commands_)
-        if (c.verb == "shot") return true;
+        if (c.verb == verb) return true;
     return false;
 }
 
@@ -306,6 +336,7 @@ bool ScriptRunner::run(const Command& c, engine::Scene& scene) {
         return false;
     }
     if (verb == "learn") return learn(c);
+    if (verb == "clock") return moveClock(c);
     if (verb == "quit") quit_ = true;
     return false;
 }
@@ -318,6 +349,12 @@ bool ScriptRunner::learn(const Command& c) {
     skills->addGameSkillList(skills->getSkillAtkData(c.number, c.level));
     if (game->sp_role) game->sp_role->initGameSkill();
     game->dealGameSkUI();
+    return false;
+}
+
+bool ScriptRunner::moveClock(const Command& c) {
+    if (!clock_) return fail(c, "clock: the game's clock is the device's; set one with --clock");
+    clock_->moveOn(c.seconds);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,10 @@ class GameObject;
 class Scene;
 }  // namespace engine
 
+namespace platform {
+class FrameClock;
+}
+
 namespace app {
 
 // Drives the running game from a text script, one command a line, the way a player would:
@@ -20,33 +25,42 @@ namespace app {
 //   expect-inactive PATH | expect-text PATH TEXT | wait-active PATH N (at most N frames) |
 //   pref KEY N (an int saved in the preference store, as a prepared save would hold it) |
 //   learn INDEX LEVEL (the running battle's hero takes that skill at that level, as a level-up
-//   choice would give it) | quit
+//   choice would give it) | clock +N{d,h,m} (the game's clock, set by --clock, moves on N days, hours
+//   or minutes) | quit
 // Blank lines and lines starting with '#' are skipped. PATH is names from the scene root joined by "/",
 // or a bare name that matches exactly one active object. X and Y are canvas units (the 1920x1080
 // reference canvas, origin at its centre, y up); a drag holds the pointer down at X0 Y0, moves it to
 // X1 Y1 over N frames and lets go the frame after.
 class ScriptRunner {
 public:
+    static constexpr int kMostClockUnits = 9999;
+
     // One line of the script with its values parsed at load.
     struct Command {
         int line = 0;
         std::string verb;
         std::vector<std::string> args;  // as written; for expect-text, args[1] is the rest of the line
         std::array<float, 4> point{};   // tap X Y, drag X0 Y0 X1 Y1 (canvas units); joystick X Y (axes)
-        int number = 0;  // the frames of wait, drag and wait-active; the value of pref; learn's skill
-        int level = 0;   // learn's level
+        int number = 0;       // the frames of wait, drag and wait-active; the value of pref; learn's skill
+        int level = 0;        // learn's level
+        int64_t seconds = 0;  // clock's move
         engine::Key key = engine::Key::Unknown;
     };
 
     // Parses the whole script, a UTF-8 byte-order mark at its start skipped; false with error() set,
     // naming the line, on an unknown command, a wrong argument count or a value that does not parse:
     // a frame count below 0 (wait) or below 1 (drag, wait-active), a point or axis that is not a finite
-    // number, an unknown key, a pref value that is not an integer.
+    // number, an unknown key, a pref value that is not an integer, a clock move that is not +N
+    // (1..kMostClockUnits) and d, h or m.
     bool load(const std::string& text);
     // load() of a file's text; false for a file that cannot be read or a folder.
     bool loadFile(const std::string& path);
     // Whether the script takes any screenshot (so the game must render even when headless).
     bool takesShots() const;
+    // Whether the script moves the clock (so the game must run on a clock it may move).
+    bool movesClock() const;
+    // The clock that `clock` moves; none: a script that moves it fails there.
+    void setClock(platform::FrameClock* clock) { clock_ = clock; }
 
     // Called once a frame before the scene's frame: feeds input and checks expectations.
     void beforeFrame(engine::Scene& scene);
@@ -68,6 +82,8 @@ private:
     bool fail(const Command& c, const std::string& what);
     bool press(engine::Input& input, engine::Vec2 at);
     bool learn(const Command& c);
+    bool moveClock(const Command& c);
+    bool has(const std::string& verb) const;
     // True while a drag still moves the pointer this frame.
     bool continueDrag(engine::Input& input);
     engine::GameObject* resolve(const Command& c, engine::Scene& scene, const std::string& path);
@@ -85,6 +101,7 @@ private:
     std::string untilPath_;  // wait-active: the object waited for, and the frames left
     int untilFrames_ = 0;
     const Command* untilCommand_ = nullptr;
+    platform::FrameClock* clock_ = nullptr;
     bool quit_ = false;
     bool failed_ = false;
     std::string error_;

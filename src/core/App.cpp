@@ -373,7 +373,7 @@ void App::setVideoCount(int index, int ccount) {
 
 void App::resetDay() {
     const engine::LocalDateTime now = services().clock->now();
-    const int stamp = now.month * SavedKey::kDaysPerStampMonth + now.day;
+    const int stamp = SavedKey::dayStamp(now.year, now.month, now.day);
     if (stamp == day_time()) return;
     SaveBatch batch;  // the new stamp and the cleared flags go out together
     set_day_time(stamp);

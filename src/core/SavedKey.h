@@ -15,8 +15,12 @@ namespace SavedKey {
 
 using Bound = SavedInt::TableBound;
 
-inline constexpr int kDaysPerStampMonth = 30;  // App::resetDay's day stamp: month * 30 + day
-inline constexpr int kLastDayStamp = 12 * kDaysPerStampMonth + 31;
+// App::resetDay's day stamp of a local calendar date. Every date gives its own stamp, above any
+// stamp of the older form month * 30 + day (at most 391), which then reads as another day.
+constexpr int dayStamp(int year, int month, int day) {
+    return year * 10000 + month * 100 + day;
+}
+inline constexpr int kLastDayStamp = dayStamp(9999, 12, 31);
 inline constexpr int kLastChouCount = 10;  // the draw after the tenth is the guaranteed one
 inline constexpr int kSmallStageOpen = 2;  // open and played through
 // Elixir bonuses, which may be negative, stay within ±2^24: with the level table's value and four

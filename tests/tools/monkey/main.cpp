@@ -81,7 +81,6 @@ public:
             options.saveDir = saveDir_;
             options.seed = flags_.seed + static_cast<uint32_t>(launch);
             options.headless = true;
-            options.videoHost = true;
             options.debug = flags_.debug;
             scene::GameScene::Content content;
             content.debug = flags_.debug;

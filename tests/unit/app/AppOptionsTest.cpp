@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,10 @@ bool parse(std::vector<const char*> args, app::AppOptions& options, std::string&
 TEST(AppOptions, ParsesEveryFlag) {
     app::AppOptions o;
     std::string error;
-    ASSERT_TRUE(parse({"--save-dir", "/tmp/s", "--seed", "7", "--headless", "--frames", "0", "--screenshot",
-                       "a.png", "--script", "s.txt", "--video-host", "--debug", "--real-time", "-h"},
-                      o, error))
+    ASSERT_TRUE(parse(
+        {"--save-dir", "/tmp/s", "--seed", "7", "--headless", "--frames", "0", "--screenshot", "a.png",
+         "--script", "s.txt", "--clock", "2024-02-29 23:59", "--no-videos", "--debug", "--real-time", "-h"},
+        o, error))
         << error;
     EXPECT_EQ(o.saveDir, "/tmp/s");
     EXPECT_EQ(o.seed, 7u);
@@ -25,7 +27,11 @@ TEST(AppOptions, ParsesEveryFlag) {
     EXPECT_EQ(o.frames, 0);
     EXPECT_EQ(o.screenshot, "a.png");
     EXPECT_EQ(o.script, "s.txt");
-    EXPECT_TRUE(o.videoHost);
+    ASSERT_TRUE(o.clock);
+    EXPECT_EQ((std::array<int, 6>{o.clock->year, o.clock->month, o.clock->day, o.clock->hour, o.clock->minute,
+                                  o.clock->second}),
+              (std::array<int, 6>{2024, 2, 29, 23, 59, 0}));
+    EXPECT_TRUE(o.noVideos);
     EXPECT_TRUE(o.debug);
     EXPECT_TRUE(o.realTime);
     EXPECT_TRUE(o.help);
@@ -46,6 +52,7 @@ TEST(AppOptions, RefusesWhatItCannotTakeWithTheReason) {
         {{"--seed", "4294967296"}, "--seed wants a non-negative number, not '4294967296'"},
         {{"--frames", "1e3"}, "--frames wants a non-negative number, not '1e3'"},
         {{"--frames", "-5"}, "--frames wants a non-negative number, not '-5'"},
+        {{"--clock"}, "--clock needs a value"},
     };
     for (const auto& c : cases) {
         app::AppOptions options;
@@ -53,6 +60,27 @@ TEST(AppOptions, RefusesWhatItCannotTakeWithTheReason) {
         EXPECT_FALSE(parse(c.args, options, error)) << c.error;
         EXPECT_EQ(error, c.error);
     }
+}
+
+TEST(AppOptions, RefusesAClockThatIsNoMomentOfTheCalendar) {
+    const char* bad[] = {
+        "2023-02-29 12:00",  // no leap day that year
+        "2024-04-31 12:00",    "2024-13-01 12:00", "2024-00-10 12:00", "2024-05-00 12:00", "2024-05-20 24:00",
+        "2024-05-20 12:60",    "1969-12-31 23:59", "2024-05-20",       "2024-5-20 12:00",  "2024-05-20T12:00",
+        "2024-05-20 12:00:00", "+024-05-20 12:00", "yesterday",
+    };
+    for (const char* value : bad) {
+        app::AppOptions options;
+        std::string error;
+        EXPECT_FALSE(parse({"--clock", value}, options, error)) << value;
+        EXPECT_EQ(error,
+                  std::string("--clock wants a date and time from 1970 on as YYYY-MM-DD HH:MM, not '") +
+                      value + "'");
+    }
+    app::AppOptions options;
+    std::string error;
+    EXPECT_TRUE(parse({"--clock", "1970-01-01 00:00"}, options, error)) << error;
+    EXPECT_TRUE(parse({"--clock", "9999-12-31 23:59"}, options, error)) << error;
 }
 
 }  // namespace

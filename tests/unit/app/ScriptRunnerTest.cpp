@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
 #include "app/ScriptRunner.h"
+#include "engine/FixedClock.h"
 #include "engine/ui/Button.h"
+#include "platform/FrameClock.h"
 #include "unit/engine/ui/UiTestScene.h"
 
 namespace {
@@ -52,6 +55,23 @@ TEST_F(ScriptRunnerTest, ByteOrderMarkAtTheStartIsSkipped) {
     EXPECT_EQ(clicks, std::vector<int>{2});
 }
 
+TEST_F(ScriptRunnerTest, ClockMovesTheGamesClockOnByDaysHoursAndMinutes) {
+    platform::FrameClock clock(engine::FixedClock(2024, 1, 31, 22, 15).now());
+    runner.setClock(&clock);
+    play("clock +1d\nclock +2h\nclock +30m\n");
+    const engine::LocalDateTime t = clock.now();
+    EXPECT_EQ((std::array<int, 5>{t.year, t.month, t.day, t.hour, t.minute}),
+              (std::array<int, 5>{2024, 2, 2, 0, 45}));
+}
+
+TEST_F(ScriptRunnerTest, AClockMoveWithoutASetClockFailsWithTheReason) {
+    ASSERT_TRUE(runner.load("wait 1\nclock +1d\n"));
+    for (int i = 0; i < 5 && !runner.hasFailed(); ++i)
+        runner.beforeFrame(scene);
+    EXPECT_TRUE(runner.hasFailed());
+    EXPECT_EQ(runner.error(), "script line 2: clock: the game's clock is the device's; set one with --clock");
+}
+
 TEST(ScriptRunnerLoad, EveryValueIsCheckedAtLoadAndTheErrorNamesItsLine) {
     const struct {
         std::string script;
@@ -78,6 +98,14 @@ TEST(ScriptRunnerLoad, EveryValueIsCheckedAtLoadAndTheErrorNamesItsLine) {
         {"wait 1\nbogus", "script line 2: unknown command 'bogus'"},
         {"learn 10 0", "script line 1: learn: no such attack skill and level '10 0'"},
         {"learn 2 6", "script line 1: learn: no such attack skill and level '2 6'"},
+        {"clock 1d", "script line 1: clock: bad move '1d', wants +N and d, h or m"},
+        {"clock +1w", "script line 1: clock: bad move '+1w', wants +N and d, h or m"},
+        {"clock +d", "script line 1: clock: bad move '+d', wants +N and d, h or m"},
+        {"clock +0h", "script line 1: clock: bad move '+0h', wants +N and d, h or m"},
+        {"clock +-2m", "script line 1: clock: bad move '+-2m', wants +N and d, h or m"},
+        {"clock +1.5h", "script line 1: clock: bad move '+1.5h', wants +N and d, h or m"},
+        {"clock +10000d", "script line 1: clock: bad move '+10000d', wants +N and d, h or m"},
+        {"clock +1d 2", "script line 1: 'clock' takes 1 argument(s)"},
     };
     for (const auto& c : cases) {
         app::ScriptRunner runner;
@@ -87,9 +115,10 @@ TEST(ScriptRunnerLoad, EveryValueIsCheckedAtLoadAndTheErrorNamesItsLine) {
     app::ScriptRunner good;
     EXPECT_TRUE(
         good.load("wait 0\njoystick -1 0.5\ntap -960 540\ndrag 0 0 1 1 1\nwait-active a/b 1\n"
-                  "pref k -3\nkey Escape\nlearn 9 5\nshot out.png"))
+                  "pref k -3\nkey Escape\nlearn 9 5\nclock +9999d\nshot out.png"))
         << good.error();
     EXPECT_TRUE(good.takesShots());
+    EXPECT_TRUE(good.movesClock());
 }
 
 TEST(ScriptRunnerLoad, FolderOrMissingFileIsRefused) {
@@ -105,6 +134,7 @@ TEST(ScriptRunnerLoad, FolderOrMissingFileIsRefused) {
     std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF# a script saved with a BOM\r\nwait 1\r\n";
     EXPECT_TRUE(runner.loadFile(file)) << runner.error();
     EXPECT_FALSE(runner.takesShots());
+    EXPECT_FALSE(runner.movesClock());
 }
 
 }  // namespace

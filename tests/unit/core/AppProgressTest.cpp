@@ -141,24 +141,34 @@ TEST_F(AppProgress, FirstStagesStayOpenWhateverIsWritten) {
     EXPECT_EQ(App::getSmallGkOpen(0), 2);
 }
 
-TEST_F(AppProgress, DailyResetClearsSignInFlagsOncePerDayStamp) {
+TEST_F(AppProgress, DailyResetClearsSignInFlagsOnceEachCalendarDate) {
+    // In order, each menu opening after the one above it; a stored stamp, when given, is put there
+    // first, as an older save holds it.
     const struct {
-        int month, day;
+        int year, month, day, hour;
+        int stored;  // -1: what the row above left
         bool resets;
         int stamp;
     } days[] = {
-        {5, 20, true, 170}, {5, 20, false, 170}, {5, 21, true, 171},  {1, 31, true, 61},
-        {2, 1, false, 61},  {2, 2, true, 62},    {12, 31, true, 391}, {1, 1, true, 31},
+        {2024, 5, 20, 8, -1, true, 20240520},   {2024, 5, 20, 23, -1, false, 20240520},
+        {2024, 5, 21, 0, -1, true, 20240521},   {2024, 1, 31, 12, -1, true, 20240131},
+        {2024, 2, 1, 12, -1, true, 20240201},   {2025, 2, 1, 12, -1, true, 20250201},
+        {2024, 12, 31, 23, -1, true, 20241231}, {2025, 1, 1, 0, -1, true, 20250101},
+        {2024, 5, 20, 9, 170, true, 20240520},  {2024, 5, 20, 10, -1, false, 20240520},
+        {2024, 2, 1, 9, 61, true, 20240201},    {2024, 2, 1, 10, -1, false, 20240201},
+        {2024, 12, 31, 9, 391, true, 20241231}, {2024, 12, 31, 10, -1, false, 20241231},
     };
     App app_object;
     for (const auto& d : days) {
+        if (d.stored >= 0) prefs.setInt("day_time", d.stored);
         App::set_has_sign_normal(1);
         App::set_has_sign_video(1);
         log.clear();
-        clock.set(2024, d.month, d.day, 23, 59, 0);
+        clock.set(d.year, d.month, d.day, d.hour, 0, 0);
         const int saves = prefs.saveCount();
         app_object.resetDay();
-        const std::string when = std::to_string(d.month) + "/" + std::to_string(d.day);
+        const std::string when = std::to_string(d.year) + "-" + std::to_string(d.month) + "-" +
+                                 std::to_string(d.day) + " " + std::to_string(d.hour) + "h";
         EXPECT_EQ(App::day_time(), d.stamp) << when;
         EXPECT_EQ(App::has_sign_normal(), d.resets ? 0 : 1) << when;
         EXPECT_EQ(App::has_sign_video(), d.resets ? 0 : 1) << when;

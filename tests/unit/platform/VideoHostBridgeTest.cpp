@@ -57,16 +57,16 @@ TEST(VideoHostBridge, ARewardVideoReportsOneSuccessToTheReceiverWhenItRunsOut) {
     EXPECT_EQ(listener->heard, std::vector<std::string>{"watched"});
 }
 
-TEST(VideoHostBridge, AnInterstitialPlaysShorterAndReportsNothing) {
+TEST(VideoHostBridge, ShowsNoInterstitialAndReportsNothingForOne) {
     VideoHostBridge bridge(names());
     engine::HostMessageQueue messages;
-    bridge.call("interAd", {});
-    play(bridge, messages, VideoHostBridge::kInterstitialSeconds - 0.1f);
-    EXPECT_TRUE(bridge.isPlaying());
-    play(bridge, messages, 0.2f);
+    engine::DrawList list;
+    EXPECT_NO_THROW(bridge.call("interAd", {}));
     EXPECT_FALSE(bridge.isPlaying());
+    bridge.drawOverlay(list, nullptr);
+    EXPECT_EQ(list.size(), 0u);
+    play(bridge, messages, 5.0f);
     EXPECT_EQ(messages.pendingCount(), 0u);
-    EXPECT_LT(VideoHostBridge::kInterstitialSeconds, VideoHostBridge::kRewardVideoSeconds);
 }
 
 TEST(VideoHostBridge, StartsTheSdkSilentlyAndRefusesWhatTheHostDoesNotHave) {
