@@ -20,6 +20,7 @@
 #include "engine/Application.h"
 #include "engine/HostBridge.h"
 #include "engine/Scene.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "screens/UI_Equip.h"
 #include "screens/UI_Get.h"
@@ -135,6 +136,14 @@ void App::initGameSDK() {
     } catch (const std::exception&) {
         // The game goes on without ads.
     }
+}
+
+void App::setSoundOn(bool on) {
+    set_is_sound(on ? 1 : 0);
+    if (on)
+        as_main->play();
+    else
+        as_main->stop();
 }
 
 void App::startGame() {

@@ -131,6 +131,8 @@ public:
     void init();
     // Calls the host activity's "initGameSDK"; a failing call is dropped (the game goes on without ads).
     void initGameSDK();
+    // The sound setting of the cover's and the menu's buttons: saved, and the menu music follows it.
+    void setSoundOn(bool on);
     void startGame();
     void resultGame(Result_type index);
     // The way out of a battle (the end screen's and the pause screen's): the battle cleaned and hidden,

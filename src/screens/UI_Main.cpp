@@ -57,13 +57,7 @@ void UI_Main::dealSet() {
 }
 
 void UI_Main::btnSet(int index) {
-    if (index == 1) {
-        App::set_is_sound(1);
-        App::Instance()->as_main->play();
-    } else if (index == 0) {
-        App::set_is_sound(0);
-        App::Instance()->as_main->stop();
-    }
+    if (index == 0 || index == 1) App::Instance()->setSoundOn(index == 1);
     dealSet();
 }
 
