@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "core/AttackTable.h"
+#include "core/CsvCheck.h"
 #include "core/CsvManager.h"
 #include "core/SavedKey.h"
 #include "core/SkillIndex.h"
@@ -25,15 +26,11 @@ const SavedInt* find(std::string_view key) {
     return nullptr;
 }
 
-int64_t rowsOf(const CsvTable::Columns& table) {
-    return table.empty() ? 0 : static_cast<int64_t>(table.front().size());
-}
-
 // The highest value the tables allow; INT64_MAX without tables.
 int64_t tableHigh(SavedInt::TableBound bound) {
     const CsvManager* csv = CsvManager::Instance();
     if (bound == SavedInt::TableBound::None || !csv) return INT64_MAX;
-    if (bound == SavedInt::TableBound::LevelRows) return rowsOf(csv->level_data) - 1;
+    if (bound == SavedInt::TableBound::LevelRows) return CsvCheck::rowCount(csv->level_data) - 1;
     // The saved value is 1 + the level the skill joins battles with.
     return 1 + AttackTable::highestLevel(csv->skill_atk_data, SkillIndex::kTouchingOrb);
 }
