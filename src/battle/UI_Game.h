@@ -45,7 +45,6 @@ public:
     static constexpr int kEndlessFight = 100;  // game_fight_index from here on is an endless battle
     static constexpr int kBossBase = 50;       // addEnemyBorn index of boss 0
     static constexpr int kEndlessSteps = 9999999;
-    static constexpr int kKindsPerStage = 3;  // the ordinary kinds a stage's waves bring, each its own look
 
     // Scene.
     engine::Ref<engine::Camera> main_camera;
@@ -97,7 +96,7 @@ public:
     // Templates.
     engine::Ref<engine::GameObject> sp_item;
     engine::Ref<engine::GameObject> efx_born;
-    std::array<engine::Ref<engine::GameObject>, StageTable::kStages * kKindsPerStage>
+    std::array<engine::Ref<engine::GameObject>, StageTable::kStages * StageTable::kKindsPerStage>
         sp_enemy;  // by addGameEnemy's slot
     std::array<engine::Ref<engine::GameObject>, StageTable::kStages> sp_boss;
     engine::Ref<engine::GameObject> role_hit;

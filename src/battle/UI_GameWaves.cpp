@@ -172,7 +172,7 @@ void UI_Game::addGameEnemy(int index, engine::Vec3 pos) {
     if (!boss) {
         const int stage =
             isEndless() ? engine::Random::range(0, kStagesPerEndlessKind) : App::game_fight_index;
-        slot = index + kKindsPerStage * stage;
+        slot = index + StageTable::kKindsPerStage * stage;
     }
     const engine::GameObject& tmpl = boss ? *sp_boss[slot] : *sp_enemy[slot];
     EnemyGame* enemy = spawn(tmpl, *sp_layer, pos)->getComponent<EnemyGame>();

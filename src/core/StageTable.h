@@ -9,6 +9,7 @@ class StageTable {
 public:
     static constexpr int kStages = 4;
     static constexpr int kDifficulties = 3;
+    static constexpr int kKindsPerStage = 3;  // the ordinary enemy kinds of a stage, each its own look
     static constexpr int kMaxStars = 3;
     static constexpr int kHardest = kDifficulties - 1;
     static constexpr int kTables = kStages * kDifficulties;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "battle/UI_Game.h"
 #include "core/StageTable.h"
 #include "scene/art/FigureLook.h"
 
@@ -12,7 +11,7 @@ namespace scene {
 class EnemyLooks {
 public:
     static constexpr int kStages = StageTable::kStages;
-    static constexpr int kKindsPerStage = UI_Game::kKindsPerStage;
+    static constexpr int kKindsPerStage = StageTable::kKindsPerStage;
 
     // `index` = kind + 3 x stage, as the battle's enemy templates are numbered.
     static FigureLook enemy(int index);
