@@ -272,14 +272,12 @@ def write_skills():
 
 # ---------------------------------------------------------------- sign-in
 
-SIGN = [  # (free kind, free value, video kind, video value) per day
+SIGN = [  # (free kind, free value, video kind, video value) per day; one day per tile (App::SIGN_MAX)
     ("money", "200", "danyao", "2"),
     ("danyao", "0", "money", "300"),
     ("money", "300", "equip", "5|2"),
     ("equip", "1|2", "danyao", "1"),
-    ("danyao", "4", "money", "500"),
-    ("money", "500", "danyao", "3"),
-    ("equip", "3|3", "equip", "7|3"),
+    ("equip", "3|3", "danyao", "4"),
 ]
 
 

@@ -55,15 +55,24 @@ CsvCellForm CsvCellForm::reference(Reference check) {
     return form;
 }
 
+CsvCellForm CsvCellForm::referenceUnderKind(KindReference check) {
+    CsvCellForm form;
+    form.kind_ = Kind::KindReference;
+    form.kindReference_ = check;
+    return form;
+}
+
 CsvCellForm CsvCellForm::orNone() const {
     CsvCellForm form = *this;
     form.noneAllowed_ = true;
     return form;
 }
 
-std::optional<std::string> CsvCellForm::fault(std::string_view cell, const CsvTable::Set& tables) const {
+std::optional<std::string> CsvCellForm::fault(std::string_view cell, const CsvTable::Set& tables,
+                                              std::string_view above) const {
     if (noneAllowed_ && cell == CsvCell::kNoValue) return std::nullopt;
     if (kind_ == Kind::Reference) return reference_(cell, tables);
+    if (kind_ == Kind::KindReference) return kindReference_(above, cell, tables);
     if (fits(cell)) return std::nullopt;
     return CsvCell::quoted(cell) + " is not " +
            (noneAllowed_ ? CsvCell::quoted(CsvCell::kNoValue) + " or " : "") + describe();

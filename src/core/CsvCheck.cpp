@@ -54,7 +54,8 @@ std::optional<std::string> ruleFault(const CsvTable::Named& named, const CsvRule
                inField(rule.field) + ", the table has " + std::to_string(rows);
     for (int c = rule.columns.first; c <= lastColumn; ++c)
         for (int r = rule.rows.first; r <= lastRow; ++r)
-            if (auto fault = rule.form.fault(table[c][r], tables))
+            if (auto fault =
+                    rule.form.fault(table[c][r], tables, r > 0 ? table[c][r - 1] : std::string_view{}))
                 return at(named.name, lineOfRow(r)) + " column " + std::to_string(c) + inField(rule.field) +
                        ": " + *fault;
     return std::nullopt;

@@ -1,4 +1,5 @@
 #include "core/CsvSchema.h"
+#include "core/SignTable.h"
 #include "core/SkillIndex.h"
 #include "core/StageTable.h"
 
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/App.h"
 #include "core/AttackTable.h"
 #include "core/CsvCell.h"
 #include "core/CsvCheck.h"
@@ -81,6 +83,39 @@ std::optional<std::string> stageReward(std::string_view cell, const CsvTable::Se
            ", the kinds are \"eq\" and \"sk\"";
 }
 
+// Sign-in rewards: a kind, and under it a value of that kind.
+constexpr CsvRule::Span kSignDays{1, CsvRule::kToLast};
+constexpr int kSignColumns = App::SIGN_MAX + 1;  // the labels, then a day for each tile of a kind
+
+std::optional<std::string> signKind(std::string_view cell, const CsvTable::Set&) {
+    if (cell == SignTable::kMoney || cell == SignTable::kEquip || cell == SignTable::kDanyao)
+        return std::nullopt;
+    return CsvCell::quoted(cell) + " is not a reward kind, the kinds are " +
+           CsvCell::quoted(SignTable::kMoney) + ", " + CsvCell::quoted(SignTable::kEquip) + " and " +
+           CsvCell::quoted(SignTable::kDanyao);
+}
+
+std::optional<std::string> elixirReward(std::string_view cell, const CsvTable::Set& tables) {
+    const std::optional<int> index = CsvCell::toInt(cell);
+    if (!index) return CsvCell::quoted(cell) + " is not an elixir of danyao.csv (its row)";
+    if (!CsvCheck::find(tables, "danyao.csv")) return CsvCell::quoted(cell) + ": danyao.csv is not loaded";
+    const int elixirs = rowsOf(tables, "danyao.csv");
+    if (*index < 0 || *index >= elixirs)
+        return CsvCell::quoted(cell) + ": elixir " + std::to_string(*index) +
+               " is not in danyao.csv, which has elixirs 0 to " + std::to_string(elixirs - 1);
+    return std::nullopt;
+}
+
+std::optional<std::string> signValue(std::string_view kind, std::string_view cell,
+                                     const CsvTable::Set& tables) {
+    if (kind == SignTable::kMoney) return CsvCellForm::integer(1, kMaxValue).fault(cell, tables);
+    if (kind == SignTable::kDanyao) return elixirReward(cell, tables);
+    if (kind != SignTable::kEquip) return CsvCell::quoted(cell) + ": the kind above is not a reward kind";
+    const std::optional<SignTable::Equip> equip = SignTable::equip(cell);
+    if (!equip) return CsvCell::quoted(cell) + " is not \"item|stars\" of equip.csv";
+    return equipReward(cell, equip->index, equip->stars, tables);
+}
+
 using Form = CsvCellForm;
 
 }  // namespace
@@ -96,6 +131,8 @@ std::span<const CsvShape> CsvSchema::shapes() {
         {"battle*.csv", 7, 1, 2, "rows add_num0 to big_bo_num, a column for each minute after the labels"},
         {"enemy*.csv", 4, 1, 5, "rows 0 to 2 the stage's enemy kinds, row 3 its boss"},
         {"equip.csv", kEquipStars, kEquipStars, 7, "4 rows for each item, one for each star"},
+        {"sign.csv", SignTable::kRows, 1, kSignColumns,
+         "rows free kind, free value, video kind, video value; after the labels a column for each day"},
     };
     return kShapes;
 }
@@ -124,6 +161,10 @@ std::span<const CsvRule> CsvSchema::rules() {
         {"enemy*.csv", "speed_min", {3, 3}, kEvery, Form::number(0.0, kMaxSpeed)},
         {"enemy*.csv", "speed_max", {4, 4}, kEvery, Form::number(0.0, kMaxSpeed)},
         {"equip.csv", "attributes", {2, 6}, kEvery, Form::integer(0, kMaxValue)},
+        {"sign.csv", "normal_type", kSignDays, {0, 0}, Form::reference(signKind)},
+        {"sign.csv", "normal_value", kSignDays, {1, 1}, Form::referenceUnderKind(signValue)},
+        {"sign.csv", "video_type", kSignDays, {2, 2}, Form::reference(signKind)},
+        {"sign.csv", "video_value", kSignDays, {3, 3}, Form::referenceUnderKind(signValue)},
     };
     return kRules;
 }

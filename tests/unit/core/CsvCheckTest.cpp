@@ -39,8 +39,9 @@ Texts smallTables() {
         {"skill_atk.csv", table("name,info,v0,v1,v2,v3", repeated(60, "剑,每1秒,1,0,1,0.5"))},
         {"skill_base.csv", table("name,type,info,step,factor,ad", repeated(10, "诀,t,提升{0}%,10,f,0"))},
         {"equip.csv", table("name,info,hp,def,atk,speed,talent", repeated(4, "剑,-,0,0,8,2,0"))},
-        {"sign.csv", table("field,day1",
-                           {"normal_type,money", "normal_value,200", "video_type,money", "video_value,300"})},
+        {"sign.csv", table("field,day1,day2,day3,day4,day5",
+                           {"normal_type,money,equip,danyao,money,money", "normal_value,200,0|4,0,100,100",
+                            "video_type,money,money,money,money,money", "video_value,300,300,300,300,300"})},
     };
     const std::string battle = table("field,m1", {"add_num0,5|1", "add_num1,2", "hp_bs,1", "atk_bs,1.5",
                                                   "add_time0,3|2", "add_time1,15|1", "big_bo_num,x"});
@@ -129,6 +130,18 @@ TEST(CsvCheck, BadCellNamesFileLineAndColumn) {
         {"skill_atk.csv", 3, 2, "1e9", R"((values): "1e9" is not a number from 0 to 10000)"},
         {"skill_base.csv", 12, 2, "提升%", R"((info): "提升%" is not a text holding "{0}")"},
         {"skill_base.csv", 3, 3, "1.5", R"((step): "1.5" is not an integer from 0 to 1000000)"},
+        {"sign.csv", 3, 1, "gold",
+         R"((normal_type): "gold" is not a reward kind, the kinds are "money", "equip" and "danyao")"},
+        {"sign.csv", 5, 5, "", R"((video_type): "" is not a reward kind)"},
+        {"sign.csv", 4, 2, "0|5", R"((normal_value): "0|5": 5 stars, an item has 1 to 4)"},
+        {"sign.csv", 4, 2, "1|2",
+         R"((normal_value): "1|2": item 1 is not in equip.csv, which has items 0 to 0)"},
+        {"sign.csv", 4, 2, "0", R"((normal_value): "0" is not "item|stars" of equip.csv)"},
+        {"sign.csv", 4, 3, "1",
+         R"((normal_value): "1": elixir 1 is not in danyao.csv, which has elixirs 0 to 0)"},
+        {"sign.csv", 4, 3, "0|4", R"((normal_value): "0|4" is not an elixir of danyao.csv)"},
+        {"sign.csv", 6, 4, "0", R"((video_value): "0" is not an integer from 1 to 1000000)"},
+        {"sign.csv", 6, 4, "1|2", R"((video_value): "1|2" is not an integer from 1 to 1000000)"},
     };
     for (const auto& c : cases) {
         Texts texts = smallTables();
@@ -140,6 +153,17 @@ TEST(CsvCheck, BadCellNamesFileLineAndColumn) {
         EXPECT_EQ(error->substr(0, where.size()), where) << *error;
         EXPECT_NE(error->find(c.error), std::string::npos) << *error;
     }
+}
+
+// A sign-in value is read by the kind above it: the same cell is right under one kind, wrong under another.
+TEST(CsvCheck, ASignInValueIsCheckedAgainstTheKindAboveIt) {
+    Texts texts = smallTables();
+    texts["sign.csv"] = withCell(texts["sign.csv"], 5, 1, "equip");
+    EXPECT_EQ(load(texts),
+              R"(data error: sign.csv line 6 column 1 (video_value): "300" is not "item|stars" of )"
+              R"(equip.csv)");
+    texts["sign.csv"] = withCell(texts["sign.csv"], 6, 1, "0|1");
+    EXPECT_EQ(load(texts), std::nullopt);
 }
 
 TEST(CsvCheck, TableTooSmallForItsReadersNamesTheMissingLine) {
@@ -183,6 +207,15 @@ TEST(CsvCheck, TableTooSmallForItsReadersNamesTheMissingLine) {
         {"danyao.csv", table("name,hp,def,atk,speed,talent", {}),
          "data error: danyao.csv line 3: missing: 0 data rows, the table needs at least 1 (one row per "
          "elixir, its name and 5 attributes)"},
+        {"sign.csv",
+         table("field,day1", {"normal_type,money", "normal_value,1", "video_type,money", "video_value,1"}),
+         "data error: sign.csv line 1: 2 columns, the table needs at least 6 (rows free kind, free value, "
+         "video "
+         "kind, video value; after the labels a column for each day)"},
+        {"sign.csv", withoutRows(small.at("sign.csv"), 1),
+         "data error: sign.csv line 6: missing: 3 data rows, the table needs at least 4 (rows free kind, "
+         "free "
+         "value, video kind, video value; after the labels a column for each day)"},
         {"enemy7.csv", "name,hp\nh\ne,1\ne,1\ne,1\ne,1",
          "data error: enemy7.csv line 1 cell 1: a line break other than CR LF"},
         {"skill_base.csv", small.at("skill_base.csv") + ",",

@@ -156,12 +156,14 @@ TEST(GameScene, ATableItsReadersCannotTrustStopsStartUpWithOneError) {
 
 TEST(GameScene, GivenTableTextsWinOverTheFiles) {
     GameHarness::Options options;
-    options.tables["sign.csv"] = "a,b\r\nx,y\r\n1,2\r\n3,4";
+    options.tables["sign.csv"] =
+        "a,b,c,d,e,f\r\nx,y,y,y,y,y\r\nk,money,money,money,money,money\r\nv,2,1,1,1,1\r\n"
+        "k,money,money,money,money,money\r\nv,4,1,1,1,1";
     GameHarness game(options);
     game.boot();
     const auto& sign = CsvManager::Instance()->sign_data;
-    ASSERT_EQ(sign.size(), 2u);
-    EXPECT_EQ(sign[1], (std::vector<std::string>{"2", "4"}));
+    ASSERT_EQ(sign.size(), 6u);
+    EXPECT_EQ(sign[1], (std::vector<std::string>{"money", "2", "money", "4"}));
     EXPECT_FALSE(game.application.isQuitRequested());
 }
 
