@@ -6,6 +6,7 @@
 #include "scene/ArtLibrary.h"
 #include "scene/art/Palette.h"
 #include "scene/layout/ScreenSize.h"
+#include "scene/layout/SignLayout.h"
 #include "scene/layout/StandInLayout.h"
 #include "scene/layout/UiKit.h"
 #include "screens/StandInScreen.h"
@@ -130,7 +131,7 @@ void addStandIns(UiKit& kit, engine::GameObject* menu, UI_Main& screen) {
     screen.ui_bi_guan = StandInLayout::buildClosable<StandInScreen>(kit, menu, "ui_bi_guan", "闭关");
     screen.ui_chou = StandInLayout::buildClosable<StandInScreen>(kit, menu, "ui_chou", "藏经阁");
     screen.ui_danyao = StandInLayout::buildClosable<StandInScreen>(kit, menu, "ui_danyao", "丹药");
-    screen.ui_sign = StandInLayout::buildClosable<StandInScreen>(kit, menu, "ui_sign", "签到");
+    screen.ui_sign = SignLayout::build(kit, menu);
 }
 
 }  // namespace

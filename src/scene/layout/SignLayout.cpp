@@ -1,0 +1,114 @@
+#include "scene/layout/SignLayout.h"
+
+#include <string>
+
+#include "battle/ImgReward.h"
+#include "core/App.h"
+#include "core/SignTable.h"
+#include "scene/ArtLibrary.h"
+#include "scene/art/Palette.h"
+#include "scene/layout/RewardTileLayout.h"
+#include "scene/layout/UiKit.h"
+#include "screens/ImgDaySign.h"
+#include "screens/UI_Sign.h"
+
+namespace scene {
+
+namespace {
+
+constexpr engine::Vec2 kPanelSize{1860.0f, 1060.0f};
+constexpr engine::Vec2 kBackAt{-740.0f, 415.0f};  // on the title's line, left of it; from the centre
+constexpr engine::Vec2 kBackSize{240.0f, 96.0f};
+constexpr float kDayStep = 300.0f;
+constexpr float kDayY = 335.0f;
+constexpr float kFreeY = 165.0f;
+constexpr float kVideoY = -250.0f;
+constexpr float kClaimDrop = 195.0f;  // from the tile's centre down to its claim button
+constexpr engine::Vec2 kClaimSize{230.0f, 78.0f};
+constexpr float kRibbonX = -820.0f;
+constexpr engine::Vec2 kRibbonSize{86.0f, 300.0f};
+
+float dayX(int day) {
+    return kDayStep * (static_cast<float>(day) - static_cast<float>(App::SIGN_MAX - 1) * 0.5f);
+}
+
+// A cinnabar ribbon with the row's name written top to bottom.
+void addRibbon(UiKit& kit, engine::GameObject* paper, std::string name, const char* text, float y) {
+    engine::Image* ribbon = kit.fill(std::move(name), paper, Palette::cinnabar, {kRibbonX, y}, kRibbonSize);
+    kit.fill("edge", &ribbon->gameObject(), Palette::goldDark.withAlpha(0.8f), {},
+             {kRibbonSize.x - 14, kRibbonSize.y - 14});
+    kit.fill("inner", &ribbon->gameObject(), Palette::cinnabarDark, {},
+             {kRibbonSize.x - 22, kRibbonSize.y - 22});
+    engine::Text* label =
+        kit.label("text", &ribbon->gameObject(), text, 44, {0, 0}, {60, kRibbonSize.y}, Palette::goldLight);
+    label->lineSpacing = 1.05f;
+}
+
+// The video mark: a small cinnabar plaque with a play sign in the tile's top corner.
+engine::GameObject* addVideoMark(UiKit& kit, engine::GameObject* tile) {
+    const engine::Vec2 at{-RewardTileLayout::kSize.x * 0.5f + 58.0f, RewardTileLayout::kSize.y * 0.5f - 4.0f};
+    engine::Image* mark = kit.fill("img_video", tile, Palette::cinnabar, at, {112, 46});
+    engine::Text* text =
+        kit.label("text", &mark->gameObject(), "▶ 视频", 28, {0, 1}, {112, 46}, Palette::paper);
+    text->outline = Palette::cinnabarDark;
+    text->outlineWidth = 2.0f;
+    return &mark->gameObject();
+}
+
+// The mark of a reward taken: the tile washed pale under a slanted seal.
+engine::GameObject* addCompleteMark(UiKit& kit, engine::GameObject* tile) {
+    engine::Image* wash =
+        kit.fill("img_complete", tile, Palette::paper.withAlpha(0.55f), {}, RewardTileLayout::kSize);
+    engine::Image* seal = kit.image("seal", &wash->gameObject(), kit.art().seal, {0, 30}, {150, 150});
+    seal->gameObject().setLocalRotation(-12.0f);
+    engine::Text* text =
+        kit.label("text", &seal->gameObject(), "已领取", 40, {0, 0}, {150, 60}, Palette::paper);
+    text->outline = Palette::cinnabarDark;
+    text->outlineWidth = 3.0f;
+    return &wash->gameObject();
+}
+
+ImgDaySign* addTile(UiKit& kit, engine::GameObject* paper, int place, engine::Vec2 at) {
+    engine::GameObject* tile = kit.node("day" + std::to_string(place), paper, at);
+    auto* day = tile->addComponent<ImgDaySign>();
+    day->sign_index = place;
+    day->img_reward = RewardTileLayout::build(kit, tile, "img_reward", {});
+    day->img_video = addVideoMark(kit, tile);
+    day->img_complete = addCompleteMark(kit, tile);
+    const bool video = SignTable::isVideo(place);
+    engine::Button* claim =
+        kit.button("btnSign", tile, video ? UiKit::ButtonFace::Gold : UiKit::ButtonFace::Red, "领取",
+                   {0, -kClaimDrop}, kClaimSize);
+    UiKit::bind(*claim, *day, &ImgDaySign::btnSign);
+    day->btn_sign = &claim->gameObject();
+    return day;
+}
+
+void addDays(UiKit& kit, engine::GameObject* paper, UI_Sign& sign) {
+    for (int day = 0; day < App::SIGN_MAX; ++day) {
+        const float x = dayX(day);
+        engine::Text* name =
+            kit.label("title_day" + std::to_string(day), paper, "第" + std::to_string(day + 1) + "天", 40,
+                      {x, kDayY}, {260, 56}, Palette::inkSoft);
+        name->outline = Palette::paper;
+        sign.img_day_sign.push_back(addTile(kit, paper, day, {x, kFreeY}));
+    }
+    for (int day = 0; day < App::SIGN_MAX; ++day)
+        sign.img_day_sign.push_back(addTile(kit, paper, SignTable::kFirstVideo + day, {dayX(day), kVideoY}));
+}
+
+}  // namespace
+
+UI_Sign* SignLayout::build(UiKit& kit, engine::GameObject* parent) {
+    engine::GameObject* root = kit.node("ui_sign", parent);
+    auto* sign = root->addComponent<UI_Sign>();
+    engine::GameObject* paper = kit.dialog(root, kPanelSize, "每日签到", 66, Palette::ink);
+    addRibbon(kit, paper, "row_free", "每\n日\n签\n到", kFreeY);
+    addRibbon(kit, paper, "row_video", "视\n频\n签\n到", kVideoY);
+    addDays(kit, paper, *sign);
+    engine::Button* back = kit.button("btnBack", root, UiKit::ButtonFace::Jade, "返回", kBackAt, kBackSize);
+    UiKit::bind(*back, *sign, &UI_Sign::btnClose);
+    return sign;
+}
+
+}  // namespace scene
