@@ -22,14 +22,17 @@ constexpr engine::Vec2 kBackSize{240.0f, 96.0f};
 constexpr float kDayStep = 300.0f;
 constexpr float kDayY = 335.0f;
 constexpr float kFreeY = 165.0f;
-constexpr float kVideoY = -250.0f;
-constexpr float kClaimDrop = 195.0f;  // from the tile's centre down to its claim button
+constexpr float kVideoY = -240.0f;
+constexpr float kClaimDrop = 190.0f;  // from the tile's centre down to its claim button
 constexpr engine::Vec2 kClaimSize{230.0f, 78.0f};
-constexpr float kRibbonX = -820.0f;
+constexpr float kRibbonX = -760.0f;
 constexpr engine::Vec2 kRibbonSize{86.0f, 300.0f};
+constexpr float kShiftX = 60.0f;  // the days and their ribbons together sit in the middle of the scroll
+constexpr engine::Vec2 kStampSize{176.0f, 84.0f};
+constexpr float kStampRim = 7.0f;
 
 float dayX(int day) {
-    return kDayStep * (static_cast<float>(day) - static_cast<float>(App::SIGN_MAX - 1) * 0.5f);
+    return kShiftX + kDayStep * (static_cast<float>(day) - static_cast<float>(App::SIGN_MAX - 1) * 0.5f);
 }
 
 // A cinnabar ribbon with the row's name written top to bottom.
@@ -55,16 +58,16 @@ engine::GameObject* addVideoMark(UiKit& kit, engine::GameObject* tile) {
     return &mark->gameObject();
 }
 
-// The mark of a reward taken: the tile washed pale under a slanted seal.
+// The mark of a reward taken: the tile washed pale under a slanted cinnabar stamp.
 engine::GameObject* addCompleteMark(UiKit& kit, engine::GameObject* tile) {
     engine::Image* wash =
-        kit.fill("img_complete", tile, Palette::paper.withAlpha(0.55f), {}, RewardTileLayout::kSize);
-    engine::Image* seal = kit.image("seal", &wash->gameObject(), kit.art().seal, {0, 30}, {150, 150});
-    seal->gameObject().setLocalRotation(-12.0f);
-    engine::Text* text =
-        kit.label("text", &seal->gameObject(), "已领取", 40, {0, 0}, {150, 60}, Palette::paper);
-    text->outline = Palette::cinnabarDark;
-    text->outlineWidth = 3.0f;
+        kit.fill("img_complete", tile, Palette::paper.withAlpha(0.6f), {}, RewardTileLayout::kSize);
+    engine::Image* stamp =
+        kit.fill("stamp", &wash->gameObject(), Palette::cinnabar.withAlpha(0.9f), {0, 30}, kStampSize);
+    stamp->gameObject().setLocalRotation(-14.0f);
+    kit.fill("inside", &stamp->gameObject(), Palette::paper.withAlpha(0.85f), {},
+             {kStampSize.x - 2 * kStampRim, kStampSize.y - 2 * kStampRim});
+    kit.label("text", &stamp->gameObject(), "已领取", 44, {0, 2}, kStampSize, Palette::cinnabar);
     return &wash->gameObject();
 }
 

@@ -5,7 +5,7 @@
 #include "unit/support/GameHarness.h"
 
 // Small tables for the core's tests, given to the real game in place of the shipped files: the level,
-// equipment, elixir and stage tables, whose values the tests can reckon by hand.
+// equipment, elixir, stage and sign-in tables, whose values the tests can reckon by hand.
 struct CoreTables {
     // Level table: rows 0..8 with attributes 10*r + i + 1 (attribute i at level r) and awakenings.
     static std::string level() {
@@ -37,9 +37,16 @@ struct CoreTables {
         return text;
     }
 
-    // The harness's options with the four tables above; a test changes one before it boots.
+    // Five days of coins: the sign-in's items and elixirs must lie in the fixture tables too.
+    static std::string sign() {
+        return "field,d1,d2,d3,d4,d5\r\nn,n,n,n,n,n\r\nnormal_type,money,money,money,money,money\r\n"
+               "normal_value,1,2,3,4,5\r\nvideo_type,money,money,money,money,money\r\nvideo_value,1,2,3,4,5";
+    }
+
+    // The harness's options with the tables above; a test changes one before it boots.
     static GameHarness::Options options() {
         GameHarness::Options o;
+        o.tables["sign.csv"] = sign();
         o.tables["level.csv"] = level();
         o.tables["equip.csv"] = equip();
         o.tables["danyao.csv"] = danyao();
