@@ -5,6 +5,7 @@
 #include "engine/Tracked.h"
 #include "engine/ui/Text.h"
 #include "screens/StandInScreen.h"
+#include "screens/UI_BiGuan.h"
 
 // The hub between battles: the coin balance, the sound button, the ways into the progression screens,
 // the daily reset and the sign-in that opens by itself once a day.
@@ -14,7 +15,7 @@ public:
     engine::Ref<StandInScreen> ui_gk;
     engine::Ref<StandInScreen> ui_sign;
     engine::Ref<StandInScreen> ui_chou;
-    engine::Ref<StandInScreen> ui_bi_guan;
+    engine::Ref<UI_BiGuan> ui_bi_guan;
     engine::Ref<StandInScreen> ui_danyao;
     engine::Ref<engine::Text> txt_money;
     engine::Ref<engine::GameObject> btn_set_on;
