@@ -150,6 +150,7 @@ void UI_BiGuan::makePress() {
         copy->setLocalRotation(0.0f);
         if (auto* number = copy->getComponent<ImgPressNum>()) number->init(gain);
     }
+    App::SaveBatch batch;  // the experience and the level-up it may bring, saved as one
     // A negative aptitude (elixirs may lower it) takes experience away, never below none.
     const int64_t exp = std::clamp<int64_t>(int64_t{App::role_exp()} + gain, 0, INT_MAX);
     App::set_role_exp(static_cast<int>(exp));

@@ -109,23 +109,22 @@ void addValues(UiKit& kit, engine::GameObject* paper, UI_BiGuan& screen) {
     }
 }
 
+// The awakened skills may fill two lines at the last level.
 void addAwakening(UiKit& kit, engine::GameObject* paper, UI_BiGuan& screen) {
-    leftLabel(kit, paper, "jue_xing", "已觉醒武魂:", 36, {-215, -140}, {230, 50}, Palette::inkSoft);
-    screen.txt_jue_xing =
-        leftLabel(kit, paper, "txt_jue_xing", "无", 36, {125, -140}, {450, 50}, Palette::ink);
+    leftLabel(kit, paper, "jue_xing", "已觉醒武魂:", 34, {0, -115}, {660, 50}, Palette::inkSoft);
+    screen.txt_jue_xing = leftLabel(kit, paper, "txt_jue_xing", "无", 32, {0, -172}, {660, 84}, Palette::ink);
     screen.txt_can_jue =
-        kit.label("txt_can_jue", paper, "可觉醒武魂:", 36, {0, -200}, {680, 50}, Palette::jadeDark);
+        leftLabel(kit, paper, "txt_can_jue", "可觉醒武魂:", 34, {0, -240}, {660, 50}, Palette::jadeDark);
 }
 
 void addNextLevel(UiKit& kit, engine::GameObject* paper, UI_BiGuan& screen) {
-    kit.fill("rule", paper, Palette::cinnabar.withAlpha(0.45f), {0, -245}, {660, 3});
+    kit.fill("rule", paper, Palette::cinnabar.withAlpha(0.45f), {0, -277}, {660, 3});
     engine::GameObject* bg =
-        &kit.fill("img_exp_bg", paper, Palette::inkDeep.withAlpha(0.85f), {0, -355}, kBarSize)->gameObject();
-    leftLabel(kit, bg, "next_caption", "下一重", 34, {-230, 50}, {180, 50}, Palette::inkSoft);
+        &kit.fill("img_exp_bg", paper, Palette::inkDeep.withAlpha(0.85f), {0, -372}, kBarSize)->gameObject();
+    leftLabel(kit, bg, "next_caption", "下一重", 34, {-230, 52}, {180, 50}, Palette::inkSoft);
     screen.txt_next_level =
-        kit.label("txt_next_level", bg, "", 40, {60, 50}, {420, 56}, Palette::cinnabarDark);
+        kit.label("txt_next_level", bg, "", 40, {60, 52}, {420, 56}, Palette::cinnabarDark);
     engine::Image* fill = kit.fill("img_exp", bg, Palette::gold, {}, {kBarSize.x - 8.0f, kBarSize.y - 8.0f});
-    fill->sprite = nullptr;
     screen.img_exp = fill;
     screen.img_exp_bg = bg;
 }
