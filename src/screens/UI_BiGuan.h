@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
