@@ -10,6 +10,7 @@
 #include "battle/UI_Relive.h"
 #include "core/AdsManager.h"
 #include "core/CsvManager.h"
+#include "core/LevelTable.h"
 #include "core/Logo.h"
 #include "core/SaveNotice.h"
 #include "core/SavedKey.h"
@@ -31,9 +32,7 @@
 namespace {
 
 constexpr int kTargetFrameRate = 60;
-constexpr int kLevelFirstAttributeColumn = 1;
 constexpr int kEquipFirstAttributeColumn = 2;
-constexpr int kJueXingColumn = 7;
 constexpr int kCampaignOpen = 1;                            // big stage 0, whatever is stored
 constexpr int kFirstStageOpen = SavedKey::kSmallStageOpen;  // stage 0, whatever is stored
 
@@ -414,7 +413,7 @@ std::string App::TimeToMS(float time) {
 
 int App::getRoleValue_level(int index, int t_level) {
     CsvManager* csv = CsvManager::Instance();
-    return csv->cellInt(csv->level_data, index + kLevelFirstAttributeColumn, t_level);
+    return csv->cellInt(csv->level_data, index + LevelTable::kFirstAttributeColumn, t_level);
 }
 
 int App::getRoleValue(int index) {
@@ -451,7 +450,7 @@ int App::getTotalValue(int index) {
 
 std::vector<int> App::getJueXingList() {
     CsvManager* csv = CsvManager::Instance();
-    const int rows = static_cast<int>(csv->column(csv->level_data, kJueXingColumn).size());
+    const int rows = static_cast<int>(csv->column(csv->level_data, LevelTable::kJueXingColumn).size());
     const int level = role_level();
     std::vector<int> list;
     for (int r = 0; r < rows && r <= level; ++r) {
@@ -463,7 +462,7 @@ std::vector<int> App::getJueXingList() {
 
 std::vector<int> App::getNextJueXing(int index) {
     CsvManager* csv = CsvManager::Instance();
-    return csv->cellInts(csv->level_data, kJueXingColumn, index);
+    return csv->cellInts(csv->level_data, LevelTable::kJueXingColumn, index);
 }
 
 // Inventory holders.

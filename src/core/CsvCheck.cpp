@@ -36,7 +36,9 @@ std::optional<std::string> shapeFault(const CsvTable::Named& named, const CsvSha
 }
 
 int lastOf(CsvRule::Span span, int count) {
-    return span.last == CsvRule::kToLast ? count - 1 : span.last;
+    if (span.last == CsvRule::kToLast) return count - 1;
+    if (span.last == CsvRule::kToBeforeLast) return count - 2;
+    return span.last;
 }
 
 std::optional<std::string> ruleFault(const CsvTable::Named& named, const CsvRule& rule,

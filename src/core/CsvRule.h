@@ -8,8 +8,10 @@
 // of numbered tables) must hold for the reader that parses it.
 struct CsvRule {
     static constexpr int kToLast = -1;
+    static constexpr int kToBeforeLast = -2;
 
-    // An inclusive range of columns or rows; `last` kToLast: to the table's last.
+    // An inclusive range of columns or rows; `last` kToLast: to the table's last, kToBeforeLast: to the
+    // one before it.
     struct Span {
         int first = 0;
         int last = kToLast;

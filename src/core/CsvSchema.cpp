@@ -13,6 +13,7 @@
 #include "core/CsvCell.h"
 #include "core/CsvCheck.h"
 #include "core/EquipData.h"
+#include "core/LevelTable.h"
 
 namespace {
 
@@ -116,6 +117,15 @@ std::optional<std::string> signValue(std::string_view kind, std::string_view cel
     return equipReward(cell, equip->index, equip->stars, tables);
 }
 
+// A level's requirement: one of the texts the cultivation screen knows ("x" is allowed by orNone).
+std::optional<std::string> levelNeed(std::string_view cell, const CsvTable::Set&) {
+    if (LevelTable::requiredStage(cell)) return std::nullopt;
+    std::string known;
+    for (const LevelTable::Need& need : LevelTable::kNeeds)
+        known += (known.empty() ? "" : ", ") + CsvCell::quoted(need.text);
+    return CsvCell::quoted(cell) + " is not \"x\" or one of " + known;
+}
+
 using Form = CsvCellForm;
 
 }  // namespace
@@ -144,7 +154,14 @@ std::span<const CsvRule> CsvSchema::rules() {
         {"gk.csv", "reward", {5, 5}, kEvery, Form::reference(stageReward).orNone()},
         {"danyao.csv", "attributes", {1, 5}, kEvery, Form::integer(-kMaxValue, kMaxValue)},
         {"level.csv", "attributes", {1, 5}, kEvery, Form::integer(0, kMaxValue)},
+        {"level.csv", "exp", {6, 6}, kEvery, Form::integer(0, kMaxValue)},
+        {"level.csv",
+         "exp, to the next level",
+         {6, 6},
+         {0, CsvRule::kToBeforeLast},
+         Form::integer(1, kMaxValue)},
         {"level.csv", "jue_xing", {7, 7}, kEvery, Form::integers(0, 0, kAttackSkills - 1).orNone()},
+        {"level.csv", "need", {8, 8}, kEvery, Form::reference(levelNeed).orNone()},
         {"skill_atk.csv", "values", {2, 5}, kEvery, Form::number(0.0, kMaxSkill)},
         {"skill_base.csv", "info", {2, 2}, kEvery, Form::textWith("{0}")},
         {"skill_base.csv", "step", {3, 3}, kEvery, Form::integer(0, kMaxValue)},

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "scene/art/AtlasPacker.h"
+#include "scene/art/CultivationPainter.h"
 #include "scene/art/ElixirPainter.h"
 #include "scene/art/EquipPainter.h"
 #include "scene/art/LandscapePainter.h"
@@ -51,6 +52,11 @@ ArtLibrary::ArtLibrary() : panelBorder(UiPainter::kPanelBorder), buttonBorder(Ui
     for (int i = 0; i < kEquipCount; ++i)
         equipSmall.push_back(
             packer.add(small[static_cast<size_t>(i)], "equip" + std::to_string(i) + "_small"));
+    biGuanHalo = packer.add(CultivationPainter::halo(), "bi_guan_halo");
+    biGuanHero = packer.add(CultivationPainter::seatedHero(), "bi_guan_hero");
+    biGuanPress = packer.add(CultivationPainter::pressControl(), "bi_guan_press");
+    for (int i = 0; i < 10; ++i)
+        biGuanDigits.push_back(packer.add(CultivationPainter::digit(i), "bi_guan_digit" + std::to_string(i)));
     white = packer.add(UiPainter::white(), "white", true);
     atlases_ = packer.atlases();
     for (const auto& atlas : atlases_)

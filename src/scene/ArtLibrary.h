@@ -39,6 +39,10 @@ public:
     engine::SpritePtr coin;   // 128x128
     engine::SpritePtr white;  // opaque white for flat fills; its edges never sample the padding
     engine::SpritePtr seal;   // 128x128
+    // Cultivation: the seated hero (560 square, the cushion's foot at the bottom), the halo behind him
+    // (640 square), the round press control (320 square) and gold digits 0..9 (96x116).
+    engine::SpritePtr biGuanHero, biGuanHalo, biGuanPress;
+    std::vector<engine::SpritePtr> biGuanDigits;
 
     const std::vector<std::shared_ptr<engine::TextureAtlas>>& atlases() const { return atlases_; }
 

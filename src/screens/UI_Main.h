@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "screens/StandInScreen.h"
 #include "screens/UI_Sign.h"
+#include "screens/UI_BiGuan.h"
 
 // The hub between battles: the coin balance, the sound button, the ways into the progression screens,
 // the daily reset and the sign-in that opens by itself once a day.
@@ -15,7 +16,7 @@ public:
     engine::Ref<StandInScreen> ui_gk;
     engine::Ref<UI_Sign> ui_sign;
     engine::Ref<StandInScreen> ui_chou;
-    engine::Ref<StandInScreen> ui_bi_guan;
+    engine::Ref<UI_BiGuan> ui_bi_guan;
     engine::Ref<StandInScreen> ui_danyao;
     engine::Ref<engine::Text> txt_money;
     engine::Ref<engine::GameObject> btn_set_on;

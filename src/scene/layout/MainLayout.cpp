@@ -5,11 +5,13 @@
 
 #include "scene/ArtLibrary.h"
 #include "scene/art/Palette.h"
+#include "scene/layout/BiGuanLayout.h"
 #include "scene/layout/ScreenSize.h"
 #include "scene/layout/SignLayout.h"
 #include "scene/layout/StandInLayout.h"
 #include "scene/layout/UiKit.h"
 #include "screens/StandInScreen.h"
+#include "screens/UI_BiGuan.h"
 #include "screens/UI_Main.h"
 
 namespace scene {
@@ -128,7 +130,7 @@ void addStandIns(UiKit& kit, engine::GameObject* menu, UI_Main& screen) {
     engine::Button* fight = StandInLayout::addButton(kit, screen.ui_gk->gameObject(), "btnStartGame",
                                                      UiKit::ButtonFace::Gold, "出战", -170.0f);
     UiKit::bind(*fight, screen, &UI_Main::btnStartGame);
-    screen.ui_bi_guan = StandInLayout::buildClosable<StandInScreen>(kit, menu, "ui_bi_guan", "闭关");
+    screen.ui_bi_guan = BiGuanLayout::build(kit, menu);
     screen.ui_chou = StandInLayout::buildClosable<StandInScreen>(kit, menu, "ui_chou", "藏经阁");
     screen.ui_danyao = StandInLayout::buildClosable<StandInScreen>(kit, menu, "ui_danyao", "丹药");
     screen.ui_sign = SignLayout::build(kit, menu);

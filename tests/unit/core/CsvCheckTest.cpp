@@ -27,7 +27,8 @@ std::vector<std::string> repeated(int count, const std::string& row) {
     return std::vector<std::string>(static_cast<size_t>(count), row);
 }
 
-// The least the readers accept: one item, one level, one elixir, one-minute battles.
+// The least the readers accept: one item, two levels (the last one rises no further), one elixir,
+// one-minute battles.
 Texts smallTables() {
     std::vector<std::string> gk = repeated(12, "s,1,1,3,100,x");
     gk[0] = "s,1,1,3,100,eq|0|4";
@@ -35,7 +36,8 @@ Texts smallTables() {
     Texts texts = {
         {"gk.csv", table("name,level,minutes,enemies,money,reward", gk)},
         {"danyao.csv", table("name,hp,def,atk,speed,talent", {"丹,1,0,0,-1,0"})},
-        {"level.csv", table("name,hp,def,atk,speed,talent,exp,jue_xing", {"L0,200,5,20,30,5,100,0|9"})},
+        {"level.csv", table("name,hp,def,atk,speed,talent,exp,jue_xing,need",
+                            {"L0,200,5,20,30,5,100,0|9,x", "L1,240,7,26,32,6,0,x,需通关华山派"})},
         {"skill_atk.csv", table("name,info,v0,v1,v2,v3", repeated(60, "剑,每1秒,1,0,1,0.5"))},
         {"skill_base.csv", table("name,type,info,step,factor,ad", repeated(10, "诀,t,提升{0}%,10,f,0"))},
         {"equip.csv", table("name,info,hp,def,atk,speed,talent", repeated(4, "剑,-,0,0,8,2,0"))},
@@ -125,6 +127,11 @@ TEST(CsvCheck, BadCellNamesFileLineAndColumn) {
         {"level.csv", 3, 7, "10", R"((jue_xing): "10" is not "x" or integers from 0 to 9 joined by "|")"},
         {"level.csv", 3, 7, "3|x", R"((jue_xing): "3|x" is not "x" or integers from 0 to 9 joined by "|")"},
         {"level.csv", 3, 5, "abc", R"((attributes): "abc" is not an integer from 0 to 1000000)"},
+        {"level.csv", 3, 6, "0", R"((exp, to the next level): "0" is not an integer from 1 to 1000000)"},
+        {"level.csv", 4, 6, "-1", R"((exp): "-1" is not an integer from 0 to 1000000)"},
+        {"level.csv", 4, 8, "需通关武当派",
+         R"((need): "需通关武当派" is not "x" or one of "需通关华山派", "需通关昆仑派", "需通关少林派")"},
+        {"level.csv", 3, 8, "", R"((need): "" is not "x" or one of)"},
         {"equip.csv", 6, 6, "-1", R"((attributes): "-1" is not an integer from 0 to 1000000)"},
         {"skill_atk.csv", 62, 4, "-0.5", R"((values): "-0.5" is not a number from 0 to 10000)"},
         {"skill_atk.csv", 3, 2, "1e9", R"((values): "1e9" is not a number from 0 to 10000)"},

@@ -1,0 +1,175 @@
+#include "scene/layout/BiGuanLayout.h"
+
+#include <string>
+
+#include "core/App.h"
+#include "engine/Scene.h"
+#include "scene/ArtLibrary.h"
+#include "scene/art/Palette.h"
+#include "scene/layout/ScreenSize.h"
+#include "scene/layout/UiKit.h"
+#include "screens/ImgPressNum.h"
+#include "screens/UI_BiGuan.h"
+
+namespace scene {
+
+namespace {
+
+constexpr float kBarHeight = 120.0f;
+constexpr engine::Vec2 kHeroAt{-330.0f, 200.0f};  // where the numbers rise from: above his head
+constexpr engine::Vec2 kFigureAt{0.0f, -210.0f};  // from kHeroAt
+constexpr float kFigureSize = 520.0f;
+constexpr engine::Vec2 kHaloAt{0.0f, -140.0f};
+constexpr float kHaloSize = 660.0f;
+constexpr engine::Vec2 kPressAt{-330.0f, -385.0f};
+constexpr float kPressSize = 250.0f;
+constexpr engine::Vec2 kBonusAt{-720.0f, -385.0f};
+constexpr engine::Vec2 kBonusSize{320.0f, 120.0f};
+constexpr engine::Vec2 kPanelAt{500.0f, -40.0f};
+constexpr engine::Vec2 kPanelSize{800.0f, 900.0f};
+constexpr engine::Vec2 kValuesAt{0.0f, 90.0f};  // on the panel
+constexpr engine::Vec2 kValuesSize{660.0f, 350.0f};
+constexpr float kRowStep = 64.0f;
+constexpr engine::Vec2 kBarSize{640.0f, 40.0f};
+constexpr int kDigitImages = 10;  // every int gain
+constexpr engine::Vec2 kDigitSize{48.0f, 58.0f};
+constexpr float kDigitStep = 40.0f;
+
+engine::Text* outlined(engine::Text* text, engine::Color edge, float width) {
+    text->outline = edge;
+    text->outlineWidth = width;
+    return text;
+}
+
+engine::Text* leftLabel(UiKit& kit, engine::GameObject* parent, std::string name, std::string text, int size,
+                        engine::Vec2 at, engine::Vec2 box, engine::Color color) {
+    engine::Text* label = kit.label(std::move(name), parent, std::move(text), size, at, box, color);
+    label->alignment = engine::Text::Alignment::Left;
+    return label;
+}
+
+void addTopBar(UiKit& kit, engine::GameObject* root, UI_BiGuan& screen) {
+    const float y = ScreenSize::kCanvas.y * 0.5f - kBarHeight * 0.5f;
+    engine::GameObject* bar = &kit.fill("top_bar", root, Palette::inkDeep.withAlpha(0.6f), {0, y},
+                                        {ScreenSize::kCanvas.x, kBarHeight})
+                                   ->gameObject();
+    outlined(kit.label("title", bar, "闭关修炼", 64, {0, 0}, {600, 100}, Palette::goldLight), Palette::ink,
+             4.0f);
+    // Straight under the screen, where every menu screen keeps its way back.
+    engine::Button* back = kit.button("btnBack", root, UiKit::ButtonFace::Jade, "返回", {-790, y}, {240, 96});
+    UiKit::bind(*back, screen, &UI_BiGuan::btnClose);
+}
+
+void addHero(UiKit& kit, engine::GameObject* root, UI_BiGuan& screen) {
+    const ArtLibrary& art = kit.art();
+    engine::GameObject* hero = kit.node("main_role", root, kHeroAt);
+    kit.image("halo", hero, art.biGuanHalo, kHaloAt, {kHaloSize, kHaloSize});
+    kit.image("figure", hero, art.biGuanHero, kFigureAt, {kFigureSize, kFigureSize});
+    screen.main_role = hero;
+
+    engine::Button* press =
+        kit.iconButton("btnPress", root, art.biGuanPress, kPressAt, {kPressSize, kPressSize});
+    UiKit::bind(*press, screen, &UI_BiGuan::pressDown);
+    outlined(
+        kit.label("caption", &press->gameObject(), "修炼", 84, {0, 6}, {kPressSize, 120}, Palette::goldLight),
+        Palette::ink, 4.0f);
+}
+
+void addBonus(UiKit& kit, engine::GameObject* root, UI_BiGuan& screen) {
+    engine::Button* video =
+        kit.button("btn_video_up", root, UiKit::ButtonFace::Gold, "10倍领悟", kBonusAt, kBonusSize);
+    UiKit::bind(*video, screen, &UI_BiGuan::btnVideo);
+    kit.label("hint", &video->gameObject(), "观看视频 持续60秒", 28, {0, -kBonusSize.y * 0.5f - 28.0f},
+              {kBonusSize.x + 40.0f, 40}, Palette::paper);
+    screen.btn_video_up = &video->gameObject();
+
+    engine::Image* time = kit.image("img_time", root, kit.art().buttonJade, kBonusAt, kBonusSize);
+    time->border = {kit.art().buttonBorder, kit.art().buttonBorder, kit.art().buttonBorder,
+                    kit.art().buttonBorder};
+    engine::GameObject* pill = &time->gameObject();
+    outlined(kit.label("caption", pill, "10倍领悟中", 30, {0, 28}, {kBonusSize.x, 40}, Palette::paper),
+             Palette::ink, 2.0f);
+    screen.txt_time =
+        outlined(kit.label("txt_time", pill, "01:00", 50, {0, -16}, {kBonusSize.x, 60}, Palette::goldLight),
+                 Palette::ink, 3.0f);
+    screen.img_time = pill;
+    pill->setActive(false);
+}
+
+void addValues(UiKit& kit, engine::GameObject* paper, UI_BiGuan& screen) {
+    engine::GameObject* inset =
+        &kit.fill("values", paper, Palette::woodDark.withAlpha(0.88f), kValuesAt, kValuesSize)->gameObject();
+    const float top = kRowStep * 2.0f;
+    for (size_t i = 0; i < screen.txt_value.size(); ++i) {
+        const float y = top - kRowStep * static_cast<float>(i);
+        leftLabel(kit, inset, "name" + std::to_string(i), App::str_value[i], 42, {-170, y}, {240, 60},
+                  Palette::goldLight);
+        screen.txt_value[i] = leftLabel(kit, inset, "txt_value" + std::to_string(i), "0", 42, {150, y},
+                                        {380, 60}, Palette::paper);
+    }
+}
+
+// The awakened skills may fill two lines at the last level.
+void addAwakening(UiKit& kit, engine::GameObject* paper, UI_BiGuan& screen) {
+    leftLabel(kit, paper, "jue_xing", "已觉醒武魂:", 34, {0, -115}, {660, 50}, Palette::inkSoft);
+    screen.txt_jue_xing = leftLabel(kit, paper, "txt_jue_xing", "无", 32, {0, -172}, {660, 84}, Palette::ink);
+    screen.txt_can_jue =
+        leftLabel(kit, paper, "txt_can_jue", "可觉醒武魂:", 34, {0, -240}, {660, 50}, Palette::jadeDark);
+}
+
+void addNextLevel(UiKit& kit, engine::GameObject* paper, UI_BiGuan& screen) {
+    kit.fill("rule", paper, Palette::cinnabar.withAlpha(0.45f), {0, -277}, {660, 3});
+    engine::GameObject* bg =
+        &kit.fill("img_exp_bg", paper, Palette::inkDeep.withAlpha(0.85f), {0, -372}, kBarSize)->gameObject();
+    leftLabel(kit, bg, "next_caption", "下一重", 34, {-230, 52}, {180, 50}, Palette::inkSoft);
+    screen.txt_next_level =
+        kit.label("txt_next_level", bg, "", 40, {60, 52}, {420, 56}, Palette::cinnabarDark);
+    engine::Image* fill = kit.fill("img_exp", bg, Palette::gold, {}, {kBarSize.x - 8.0f, kBarSize.y - 8.0f});
+    screen.img_exp = fill;
+    screen.img_exp_bg = bg;
+}
+
+void addPanel(UiKit& kit, engine::GameObject* root, UI_BiGuan& screen) {
+    engine::GameObject* paper = &kit.panel("panel", root, kPanelAt, kPanelSize)->gameObject();
+    const float top = kPanelSize.y * 0.5f;
+    screen.txt_level =
+        outlined(kit.label("txt_level", paper, "", 60, {-20, top - 110.0f}, {600, 90}, Palette::cinnabarDark),
+                 Palette::goldLight, 2.0f);
+    kit.image("seal", paper, kit.art().seal, {kPanelSize.x * 0.5f - 120.0f, top - 110.0f}, {84, 84});
+    kit.fill("rule", paper, Palette::cinnabar.withAlpha(0.55f), {0, top - 165.0f}, {660, 4});
+    addValues(kit, paper, screen);
+    addAwakening(kit, paper, screen);
+    addNextLevel(kit, paper, screen);
+}
+
+// The floating number: kDigitImages digit images in a row from the left, all hidden until init.
+ImgPressNum* addNumberTemplate(UiKit& kit, engine::Scene& scene) {
+    engine::GameObject* root = scene.createTemplate("img_press_num");
+    auto* number = root->addComponent<ImgPressNum>();
+    for (size_t d = 0; d < number->res_num.size(); ++d)
+        number->res_num[d] = kit.art().biGuanDigits[d];
+    for (int k = 0; k < kDigitImages; ++k) {
+        engine::Image* digit = kit.image("img_num" + std::to_string(k), root, kit.art().biGuanDigits[0],
+                                         {kDigitStep * static_cast<float>(k), 0}, kDigitSize);
+        digit->gameObject().setActive(false);
+        number->img_num.push_back(digit);
+    }
+    return number;
+}
+
+}  // namespace
+
+UI_BiGuan* BiGuanLayout::build(UiKit& kit, engine::GameObject* parent) {
+    engine::GameObject* root = kit.node("ui_bi_guan", parent);
+    auto* screen = root->addComponent<UI_BiGuan>();
+    kit.image("background", root, kit.art().coverBackground, {}, ScreenSize::kCanvas)->raycastTarget = true;
+    kit.fill("veil", root, Palette::night.withAlpha(0.45f), {}, ScreenSize::kCanvas);
+    addTopBar(kit, root, *screen);
+    addHero(kit, root, *screen);
+    addBonus(kit, root, *screen);
+    addPanel(kit, root, *screen);
+    screen->unitClone = addNumberTemplate(kit, *parent->scene());
+    return screen;
+}
+
+}  // namespace scene
