@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "core/StageTable.h"
 #include "scene/art/AtlasPacker.h"
+#include "scene/art/BossPortraitPainter.h"
 #include "scene/art/ElixirPainter.h"
 #include "scene/art/EquipPainter.h"
+#include "scene/art/GkPainter.h"
 #include "scene/art/LandscapePainter.h"
 #include "scene/art/Noise.h"
 #include "scene/art/SkillIconPainter.h"
@@ -51,6 +54,12 @@ ArtLibrary::ArtLibrary() : panelBorder(UiPainter::kPanelBorder), buttonBorder(Ui
     for (int i = 0; i < kEquipCount; ++i)
         equipSmall.push_back(
             packer.add(small[static_cast<size_t>(i)], "equip" + std::to_string(i) + "_small"));
+    // Stage select.
+    for (int stage = 0; stage < StageTable::kStages; ++stage)
+        gkBoss.push_back(packer.add(BossPortraitPainter::paint(stage), "gk_boss" + std::to_string(stage)));
+    gkStar = packer.add(GkPainter::star(), "gk_star");
+    gkLock = packer.add(GkPainter::lock(), "gk_lock");
+    gkVideo = packer.add(GkPainter::video(), "gk_video");
     white = packer.add(UiPainter::white(), "white", true);
     atlases_ = packer.atlases();
     for (const auto& atlas : atlases_)

@@ -39,6 +39,10 @@ public:
     engine::SpritePtr coin;   // 128x128
     engine::SpritePtr white;  // opaque white for flat fills; its edges never sample the padding
     engine::SpritePtr seal;   // 128x128
+    // Stage select: each stage's boss standing, facing left (400x540); the star, lock and video marks
+    // (128x128), the star gold to be tinted black while not earned.
+    std::vector<engine::SpritePtr> gkBoss;
+    engine::SpritePtr gkStar, gkLock, gkVideo;
 
     const std::vector<std::shared_ptr<engine::TextureAtlas>>& atlases() const { return atlases_; }
 
