@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <memory>
-#include <string_view>
-#include <vector>
+#include <optional>
 
 #include "battle/ImgReward.h"
 #include "core/AdsManager.h"
 #include "core/App.h"
-#include "core/CsvCell.h"
-#include "core/CsvManager.h"
 #include "core/EquipData.h"
 #include "core/SkillIndex.h"
+#include "core/StageReward.h"
 #include "core/StageTable.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -19,8 +17,6 @@
 
 namespace {
 
-constexpr int kCoinColumn = 4;
-constexpr int kItemColumn = 5;
 constexpr int kEquipTile = 0;
 constexpr int kSkillTile = 1;
 constexpr int kVideoMultiplier = 5;
@@ -55,27 +51,16 @@ int UI_End::rewardRow(int stars) {
     return StageTable::number(App::game_fight_index, stars);
 }
 
-std::optional<UI_End::StageReward> UI_End::readReward(int row) {
-    CsvManager* csv = CsvManager::Instance();
-    const std::string& text = csv->cell(csv->gk_data, kItemColumn, row);
-    if (text == "x") return std::nullopt;
-    const std::vector<std::string_view> parts = CsvCell::split(text, "|");
-    if (parts.size() != 3) return std::nullopt;  // outside the table's contract; grants nothing
-    return StageReward{std::string(parts[0]), csv->parseInt(parts[1], csv->gk_data, kItemColumn, row),
-                       csv->parseInt(parts[2], csv->gk_data, kItemColumn, row)};
-}
-
 void UI_End::showWinReward() {
     const int stars = App::getSmallGkStar(App::game_fight_index);
     const int row = rewardRow(stars);
-    CsvManager* csv = CsvManager::Instance();
-    App::game_get_money += csv->cellInt(csv->gk_data, kCoinColumn, row);
+    App::game_get_money += StageReward::money(row);
     if (stars > kLastStarredStars) return;
-    const std::optional<StageReward> reward = readReward(row);
+    const std::optional<StageReward> reward = StageReward::item(row);
     if (!reward) return;
     int tile = -1;
-    if (reward->kind == "eq") tile = kEquipTile;
-    if (reward->kind == "sk") tile = kSkillTile;
+    if (reward->isEquip()) tile = kEquipTile;
+    if (reward->isSkill()) tile = kSkillTile;
     if (tile < 0) return;
     ImgReward& shown = *img_reward[static_cast<size_t>(tile)];
     shown.gameObject().setActive(true);
@@ -122,7 +107,8 @@ void UI_End::saveWin() {
     if (stars <= kLastStarredStars) {
         App::setSmallGkStar(stage, stars + 1);
         openNextStage(stars + 1);
-        if (const std::optional<StageReward> reward = readReward(rewardRow(stars))) grantReward(*reward);
+        if (const std::optional<StageReward> reward = StageReward::item(rewardRow(stars)))
+            grantReward(*reward);
     }
     openSecondEndless();
 }
@@ -135,7 +121,7 @@ void UI_End::openNextStage(int stars) {
 }
 
 void UI_End::grantReward(const StageReward& reward) {
-    if (reward.kind == "eq") {
+    if (reward.isEquip()) {
         App* app = App::Instance();
         auto item = std::make_shared<EquipData>();
         item->equip_index = reward.index;
@@ -145,7 +131,7 @@ void UI_End::grantReward(const StageReward& reward) {
         app->saveEquipData();
         return;
     }
-    if (reward.kind == "sk" && reward.index == SkillIndex::kTouchingOrbReward)
+    if (reward.isSkill() && reward.index == SkillIndex::kTouchingOrbReward)
         App::set_skill_atk9_level(reward.level);
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <array>
-#include <optional>
-#include <string>
 
+#include "core/StageReward.h"
 #include "core/StageTable.h"
 #include "engine/Behaviour.h"
 
@@ -33,16 +32,9 @@ public:
     int endMultiplier() const { return end_get_bs; }
 
 private:
-    // An item reward cell of the gk table: "eq" or "sk", an index and a level counted from 1.
-    struct StageReward {
-        std::string kind;
-        int index = 0;
-        int level = 0;
-    };
     static constexpr int kLastStarredStars = StageTable::kMaxStars - 1;  // stars and items until the last
 
     static int rewardRow(int stars);
-    static std::optional<StageReward> readReward(int row);
     void showWinReward();
     // The fade's midpoint: pays, saves the win's progress and returns to the stage select.
     void finish();

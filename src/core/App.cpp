@@ -25,6 +25,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "screens/UI_Equip.h"
 #include "screens/UI_Get.h"
+#include "screens/UI_Gk.h"
 #include "screens/UI_Main.h"
 #include "screens/UI_TS.h"
 #include "screens/UI_Teach.h"
@@ -160,7 +161,9 @@ void App::backToStageSelect() {
     ui_game->gameObject().setActive(false);
     ui_main->show(true);
     ui_main->btnMain(UI_Main::Screen::kStageSelect);
-    // The stage select will open big stage 0's panel here (UI_Gk.btnGk(0)) for a stage battle.
+    // After a stage the campaign's panel opens again with stage 0 selected; after an endless battle
+    // the stage select alone, whose buttons start the endless battles at once.
+    if (game_fight_index < UI_Game::kEndlessFight) ui_main->ui_gk->btnGk(UI_Gk::kCampaign);
 }
 
 void App::ChangeEffect(std::function<void()> action) {

@@ -136,7 +136,7 @@ public:
     void startGame();
     void resultGame(Result_type index);
     // The way out of a battle (the end screen's and the pause screen's): the battle cleaned and hidden,
-    // the menu opened with its music, then its stage select.
+    // the menu opened with its music, then its stage select, with the campaign's panel after a stage.
     void backToStageSelect();
     void ChangeEffect(std::function<void()> action);
 

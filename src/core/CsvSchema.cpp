@@ -150,6 +150,8 @@ std::span<const CsvShape> CsvSchema::shapes() {
 std::span<const CsvRule> CsvSchema::rules() {
     static const CsvRule kRules[] = {
         // table, field, columns, rows, form
+        {"gk.csv", "level", {1, 1}, kEvery, Form::integer(1, kMaxValue)},
+        {"gk.csv", "minutes, enemies", {2, 3}, kEvery, Form::integer(0, kMaxValue)},
         {"gk.csv", "money", {4, 4}, kEvery, Form::integer(0, kMaxValue)},
         {"gk.csv", "reward", {5, 5}, kEvery, Form::reference(stageReward).orNone()},
         {"danyao.csv", "attributes", {1, 5}, kEvery, Form::integer(-kMaxValue, kMaxValue)},

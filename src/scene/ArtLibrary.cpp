@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "core/StageTable.h"
 #include "scene/art/AtlasPacker.h"
+#include "scene/art/BossPortraitPainter.h"
 #include "scene/art/CultivationPainter.h"
 #include "scene/art/ElixirPainter.h"
 #include "scene/art/EquipPainter.h"
+#include "scene/art/GkPainter.h"
 #include "scene/art/LandscapePainter.h"
 #include "scene/art/Noise.h"
 #include "scene/art/SkillIconPainter.h"
@@ -57,6 +60,12 @@ ArtLibrary::ArtLibrary() : panelBorder(UiPainter::kPanelBorder), buttonBorder(Ui
     biGuanPress = packer.add(CultivationPainter::pressControl(), "bi_guan_press");
     for (int i = 0; i < 10; ++i)
         biGuanDigits.push_back(packer.add(CultivationPainter::digit(i), "bi_guan_digit" + std::to_string(i)));
+    // Stage select.
+    for (int stage = 0; stage < StageTable::kStages; ++stage)
+        gkBoss.push_back(packer.add(BossPortraitPainter::paint(stage), "gk_boss" + std::to_string(stage)));
+    gkStar = packer.add(GkPainter::star(), "gk_star");
+    gkLock = packer.add(GkPainter::lock(), "gk_lock");
+    gkVideo = packer.add(GkPainter::video(), "gk_video");
     white = packer.add(UiPainter::white(), "white", true);
     atlases_ = packer.atlases();
     for (const auto& atlas : atlases_)

@@ -43,6 +43,10 @@ public:
     // (640 square), the round press control (320 square) and gold digits 0..9 (96x116).
     engine::SpritePtr biGuanHero, biGuanHalo, biGuanPress;
     std::vector<engine::SpritePtr> biGuanDigits;
+    // Stage select: each stage's boss standing, facing left (400x540); the star, lock and video marks
+    // (128x128), the star gold to be tinted black while not earned.
+    std::vector<engine::SpritePtr> gkBoss;
+    engine::SpritePtr gkStar, gkLock, gkVideo;
 
     const std::vector<std::shared_ptr<engine::TextureAtlas>>& atlases() const { return atlases_; }
 

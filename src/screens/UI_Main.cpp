@@ -61,11 +61,6 @@ void UI_Main::btnSet(int index) {
     dealSet();
 }
 
-void UI_Main::btnStartGame() {
-    App::game_fight_index = 0;
-    App::Instance()->startGame();
-}
-
 void UI_Main::btnMain(int index) {
     switch (index) {
         case Screen::kLoadout:

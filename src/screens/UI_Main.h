@@ -5,15 +5,16 @@
 #include "engine/Tracked.h"
 #include "engine/ui/Text.h"
 #include "screens/StandInScreen.h"
-#include "screens/UI_Sign.h"
 #include "screens/UI_BiGuan.h"
+#include "screens/UI_Gk.h"
+#include "screens/UI_Sign.h"
 
 // The hub between battles: the coin balance, the sound button, the ways into the progression screens,
 // the daily reset and the sign-in that opens by itself once a day.
 class UI_Main final : public engine::BehaviourOf<UI_Main> {
 public:
-    // Stand-ins until the stage select, sign-in, gacha, cultivation and elixir screens land.
-    engine::Ref<StandInScreen> ui_gk;
+    // Stand-ins until the gacha and elixir screens land.
+    engine::Ref<UI_Gk> ui_gk;
     engine::Ref<UI_Sign> ui_sign;
     engine::Ref<StandInScreen> ui_chou;
     engine::Ref<UI_BiGuan> ui_bi_guan;
@@ -31,8 +32,6 @@ public:
     void dealSet();
     // 1 turns the sound on, 0 off; any other index changes nothing.
     void btnSet(int index);
-    // Starts the first stage; the stage select's stand-in offers it until the stage select lands.
-    void btnStartGame();
     // The indices of `btnMain`, the screens of the menu; any other index opens nothing.
     struct Screen {
         static constexpr int kLoadout = 0;

@@ -65,7 +65,7 @@ std::vector<Event> events() {
     Event win{"win",
               {"--debug"},
               "wait 2\nclick btnStart\nwait 80\nclick btnBack\nwait 2\nclick btnMain(10)\nwait 2\nclick "
-              "btnStartGame\nwait 5\nwait-active ui_end 2700\nwait 10\n"
+              "btnGk(0)\nwait 2\nclick btnFight\nwait 5\nwait-active ui_end 2700\nwait 10\n"
               "click btnOK\nwait 120\nquit\n",
               {{"has_agree", "1"},
                {"first_game", "1"},

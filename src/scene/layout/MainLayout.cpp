@@ -6,6 +6,7 @@
 #include "scene/ArtLibrary.h"
 #include "scene/art/Palette.h"
 #include "scene/layout/BiGuanLayout.h"
+#include "scene/layout/GkLayout.h"
 #include "scene/layout/ScreenSize.h"
 #include "scene/layout/SignLayout.h"
 #include "scene/layout/StandInLayout.h"
@@ -126,10 +127,7 @@ void addWarn(UiKit& kit, engine::GameObject* menu, UI_Main& screen) {
 
 // Under the menu, so that starting a battle, which hides the menu, hides them too.
 void addStandIns(UiKit& kit, engine::GameObject* menu, UI_Main& screen) {
-    screen.ui_gk = StandInLayout::buildClosable<StandInScreen>(kit, menu, "ui_gk", "关卡", 170.0f);
-    engine::Button* fight = StandInLayout::addButton(kit, screen.ui_gk->gameObject(), "btnStartGame",
-                                                     UiKit::ButtonFace::Gold, "出战", -170.0f);
-    UiKit::bind(*fight, screen, &UI_Main::btnStartGame);
+    screen.ui_gk = GkLayout::build(kit, menu);
     screen.ui_bi_guan = BiGuanLayout::build(kit, menu);
     screen.ui_chou = StandInLayout::buildClosable<StandInScreen>(kit, menu, "ui_chou", "藏经阁");
     screen.ui_danyao = StandInLayout::buildClosable<StandInScreen>(kit, menu, "ui_danyao", "丹药");

@@ -123,6 +123,8 @@ TEST(CsvCheck, BadCellNamesFileLineAndColumn) {
          R"(and "sk")"},
         {"gk.csv", 5, 5, "eq|1", R"((reward): "eq|1" is not "x", "eq|item|stars" or "sk|19|level")"},
         {"gk.csv", 14, 4, "-1", R"((money): "-1" is not an integer from 0 to 1000000)"},
+        {"gk.csv", 3, 1, "0", R"((level): "0" is not an integer from 1 to 1000000)"},
+        {"gk.csv", 7, 3, "many", R"((minutes, enemies): "many" is not an integer from 0 to 1000000)"},
         {"danyao.csv", 3, 1, "1.5", R"((attributes): "1.5" is not an integer from -1000000 to 1000000)"},
         {"level.csv", 3, 7, "10", R"((jue_xing): "10" is not "x" or integers from 0 to 9 joined by "|")"},
         {"level.csv", 3, 7, "3|x", R"((jue_xing): "3|x" is not "x" or integers from 0 to 9 joined by "|")"},

@@ -154,10 +154,11 @@ TEST_F(MainMenu, TheStageSelectOffersTheFirstStage) {
     menu->ui_sign->btnClose();
     game.frame();
     game.click("btnMain(10)");
-    game.click("btnStartGame");
+    game.click("btnGk(0)");
+    game.click("btnFight");
     EXPECT_EQ(App::game_fight_index, 0);
     EXPECT_FALSE(game.isActive("ui_main"));
-    EXPECT_FALSE(game.isActive("btnStartGame")) << "the stage select went with the menu";
+    EXPECT_FALSE(game.isActive("btnFight")) << "the stage select went with the menu";
     EXPECT_TRUE(game.isActive("ui_game"));
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// What a win of a stage at a difficulty gives, from its row of the gk table (StageTable::number): its
+// coins, and an item unless the cell is "x": an equipment item or an attack skill with a level counted
+// from 1. The end screen grants it; the stage select shows it before the battle.
+struct StageReward {
+    static constexpr int kMoneyColumn = 4;
+    static constexpr int kItemColumn = 5;
+
+    std::string kind;  // "eq" or "sk"
+    int index = 0;     // equipment 0..9, or an attack skill 10 + its number
+    int level = 0;
+
+    bool isEquip() const { return kind == "eq"; }
+    bool isSkill() const { return kind == "sk"; }
+
+    static int money(int row);
+    // None for "x", and for a cell outside the table's contract (which then grants nothing).
+    static std::optional<StageReward> item(int row);
+};

@@ -1,0 +1,228 @@
+#include "scene/layout/GkLayout.h"
+
+#include <array>
+#include <string>
+
+#include "battle/ImgReward.h"
+#include "scene/ArtLibrary.h"
+#include "scene/art/Palette.h"
+#include "scene/layout/RewardTileLayout.h"
+#include "scene/layout/ScreenSize.h"
+#include "scene/layout/UiKit.h"
+#include "screens/BtnGk.h"
+#include "screens/UI_Gk.h"
+
+namespace scene {
+
+namespace {
+
+constexpr float kBarHeight = 120.0f;
+constexpr engine::Vec2 kCardSize{520.0f, 720.0f};
+constexpr float kCardStep = 580.0f;
+constexpr float kCardY = -50.0f;
+constexpr engine::Vec2 kSceneryAt{0.0f, 120.0f};
+constexpr engine::Vec2 kScenerySize{440.0f, 320.0f};
+constexpr float kCardBossScale = 0.56f;
+
+constexpr engine::Vec2 kPanelSize{1800.0f, 980.0f};
+constexpr float kListX = -560.0f;
+constexpr engine::Vec2 kSmallSize{560.0f, 150.0f};
+constexpr float kSmallTop = 215.0f;
+constexpr float kSmallStep = 172.0f;
+constexpr float kStarStep = 72.0f;
+constexpr float kInfoX = 20.0f;
+constexpr engine::Vec2 kInfoSize{560.0f, 340.0f};
+constexpr float kInfoY = 135.0f;
+constexpr float kRightX = 570.0f;
+constexpr float kBossScale = 0.72f;
+
+struct BigStage {
+    const char* name;
+    const char* note;
+    engine::Color tint;  // of the scenery: dawn for the campaign, dusk and fire for the endless battles
+    int boss;            // whose figure stands on the card
+};
+
+constexpr std::array<BigStage, UI_Gk::kBigStages> kBigStages = {{
+    {"江湖历练", "华山 · 昆仑 · 少林 · 光明顶", {1, 1, 1, 1}, 0},
+    {"无尽试炼", "九阳神功第9重开启", Palette::mix(Palette::steel, Palette::night, 0.35f), 2},
+    {"光明顶死战", "光明顶决战之后开启", Palette::mix(Palette::cinnabarLight, Palette::paper, 0.3f), 3},
+}};
+
+// The small stages by their sects, as the boss names call them.
+constexpr std::array<const char*, 4> kSmallNames = {"华山派", "昆仑派", "少林派", "光明顶"};
+
+std::string indexed(const char* name, size_t index) {
+    return std::string(name) + "(" + std::to_string(index) + ")";
+}
+
+engine::Text* outlined(UiKit& kit, engine::GameObject* parent, std::string name, std::string text, int size,
+                       engine::Vec2 at, engine::Vec2 box, engine::Color color, engine::Color edge) {
+    engine::Text* label = kit.label(std::move(name), parent, std::move(text), size, at, box, color);
+    label->outline = edge;
+    label->outlineWidth = 3.0f;
+    return label;
+}
+
+void addTopBar(UiKit& kit, engine::GameObject* root, UI_Gk& screen) {
+    const float y = ScreenSize::kCanvas.y * 0.5f - kBarHeight * 0.5f;
+    engine::GameObject* bar = &kit.fill("top_bar", root, Palette::inkDeep.withAlpha(0.7f), {0, y},
+                                        {ScreenSize::kCanvas.x, kBarHeight})
+                                   ->gameObject();
+    engine::Text* title =
+        outlined(kit, bar, "title", "选择关卡", 64, {}, {600, 100}, Palette::gold, Palette::ink);
+    title->outlineWidth = 4.0f;
+    kit.image("seal", bar, kit.art().seal, {190, 0}, {72, 72});
+    // Straight under the screen, where the menu's tests and scripts look for every screen's way back.
+    engine::Button* back = kit.button("btnBack", root, UiKit::ButtonFace::Jade, "返回", {820, y}, {240, 96});
+    UiKit::bind(*back, screen, &UI_Gk::btnClose);
+}
+
+// A paper card that is itself the button, its scenery with the boss before it, its name, and the lock
+// that covers it until it opens.
+engine::GameObject* addBigStage(UiKit& kit, engine::GameObject* root, UI_Gk& screen, size_t index) {
+    const BigStage& stage = kBigStages[index];
+    const float x = kCardStep * (static_cast<float>(index) - 1.0f);
+    engine::Image* card = kit.panel(indexed("btnGk", index), root, {x, kCardY}, kCardSize);
+    auto* button = card->gameObject().addComponent<engine::Button>();
+    button->targetGraphic = card;
+    UiKit::bind(*button, screen, &UI_Gk::btnGk, static_cast<int>(index));
+    engine::GameObject* o = &card->gameObject();
+
+    kit.fill("frame", o, Palette::woodDark, kSceneryAt, {kScenerySize.x + 12, kScenerySize.y + 12});
+    kit.image("scenery", o, kit.art().coverBackground, kSceneryAt, kScenerySize)->color = stage.tint;
+    const ArtLibrary& art = kit.art();
+    const engine::Vec2 bossSize =
+        ScreenSize::natural(*art.gkBoss[static_cast<size_t>(stage.boss)], kCardBossScale);
+    kit.image("boss", o, art.gkBoss[static_cast<size_t>(stage.boss)],
+              {60, kSceneryAt.y - kScenerySize.y * 0.5f + bossSize.y * 0.5f}, bossSize);
+    outlined(kit, o, "name", stage.name, 64, {0, -125}, {460, 90}, Palette::cinnabarDark, Palette::paper);
+    kit.fill("rule", o, Palette::cinnabar.withAlpha(0.55f), {0, -180}, {360, 4});
+    kit.label("note", o, stage.note, 34, {0, -230}, {460, 60}, Palette::inkSoft);
+
+    engine::GameObject* lock = kit.node("img_lock", o);
+    kit.fill("shade", lock, Palette::inkDeep.withAlpha(0.62f), {}, {kCardSize.x - 70, kCardSize.y - 80});
+    kit.image("icon", lock, art.gkLock, {0, 110}, {180, 180});
+    outlined(kit, lock, "text", "未开启", 52, {0, -10}, {400, 80}, Palette::paper, Palette::ink);
+    return o;
+}
+
+void addStars(UiKit& kit, engine::GameObject* button, BtnGk& gk) {
+    engine::GameObject* row = kit.node("star_layout", button, {125, 0});
+    for (size_t i = 0; i < gk.img_star.size(); ++i) {
+        const float x = kStarStep * (static_cast<float>(i) - 1.0f);
+        gk.img_star[i] = kit.image("img_star" + std::to_string(i), row, kit.art().gkStar, {x, 0}, {76, 76});
+    }
+    gk.star_layout = row;
+}
+
+// A frame of gold bars just outside the button.
+engine::GameObject* addSelection(UiKit& kit, engine::GameObject* button) {
+    engine::GameObject* frame = kit.node("img_select", button);
+    constexpr float kBar = 10.0f;
+    const engine::Vec2 half{kSmallSize.x * 0.5f + kBar, kSmallSize.y * 0.5f + kBar};
+    kit.fill("top", frame, Palette::cinnabar, {0, half.y}, {half.x * 2 + kBar, kBar});
+    kit.fill("bottom", frame, Palette::cinnabar, {0, -half.y}, {half.x * 2 + kBar, kBar});
+    kit.fill("left", frame, Palette::cinnabar, {-half.x, 0}, {kBar, half.y * 2});
+    kit.fill("right", frame, Palette::cinnabar, {half.x, 0}, {kBar, half.y * 2});
+    kit.image("seal", frame, kit.art().seal, {-half.x + 4, half.y - 4}, {56, 56});
+    return frame;
+}
+
+void addSmallStage(UiKit& kit, engine::GameObject* paper, UI_Gk& screen, size_t index) {
+    const float y = kSmallTop - kSmallStep * static_cast<float>(index);
+    engine::Button* button = kit.button(indexed("btnSmallGk", index), paper, UiKit::ButtonFace::Jade,
+                                        kSmallNames[index], {kListX, y}, kSmallSize);
+    engine::GameObject* o = &button->gameObject();
+    if (engine::GameObject* caption = o->findChild("caption")) caption->setLocalPosition({-135, 4});
+    auto* gk = o->addComponent<BtnGk>();
+    gk->btn_index = static_cast<int>(index);
+    UiKit::bind(*button, *gk, &BtnGk::btnPress);
+    addStars(kit, o, *gk);
+    engine::GameObject* video = kit.node("img_video", o, {125, 0});
+    kit.image("icon", video, kit.art().gkVideo, {-80, 0}, {96, 96});
+    outlined(kit, video, "text", "看视频开启", 30, {50, 0}, {170, 50}, Palette::goldLight, Palette::ink);
+    gk->img_video = video;
+    gk->img_lock = &kit.image("img_lock", o, kit.art().gkLock, {125, 0}, {104, 104})->gameObject();
+    gk->img_select = addSelection(kit, o);
+    screen.btn_small_gk[index] = gk;
+}
+
+void addInfo(UiKit& kit, engine::GameObject* paper, UI_Gk& screen) {
+    engine::GameObject* plate =
+        &kit.fill("info_plate", paper, Palette::inkDeep.withAlpha(0.82f), {kInfoX, kInfoY}, kInfoSize)
+             ->gameObject();
+    kit.fill("edge", plate, Palette::goldDark, {0, kInfoSize.y * 0.5f - 3}, {kInfoSize.x, 6});
+    const float rows[] = {105.0f, 35.0f, -35.0f, -105.0f};
+    for (size_t i = 0; i < 4; ++i) {
+        engine::Text* line = kit.label("txt_info" + std::to_string(i), plate, "", 42, {0, rows[i]},
+                                       {kInfoSize.x - 80, 64}, Palette::paper);
+        line->alignment = engine::Text::Alignment::Left;
+        screen.txt_info[i] = line;
+    }
+}
+
+void addRewards(UiKit& kit, engine::GameObject* paper, UI_Gk& screen) {
+    const float left = kInfoX - kInfoSize.x * 0.5f;
+    kit.label("reward_caption", paper, "过关奖励", 40, {left + 130, -100}, {260, 60}, Palette::cinnabar);
+    kit.image("coin", paper, kit.art().coin, {left + 60, -190}, {84, 84});
+    engine::Text* money = outlined(kit, paper, "txt_money_num", "0", 56, {left + 220, -190}, {220, 80},
+                                   Palette::gold, Palette::woodDark);
+    money->alignment = engine::Text::Alignment::Left;
+    screen.txt_money_num = money;
+    const char* names[] = {"img_reward0", "img_reward1"};
+    for (size_t i = 0; i < screen.img_reward.size(); ++i) {
+        ImgReward* tile = RewardTileLayout::build(kit, paper, names[i], {kInfoX + 150, -200});
+        tile->gameObject().setActive(false);
+        screen.img_reward[i] = tile;
+    }
+}
+
+void addBoss(UiKit& kit, engine::GameObject* paper, UI_Gk& screen) {
+    const ArtLibrary& art = kit.art();
+    kit.fill("boss_back", paper, Palette::paperShade.withAlpha(0.35f), {kRightX, 95}, {420, 420});
+    for (size_t i = 0; i < screen.efx_boss.size(); ++i) {
+        const engine::Vec2 size = ScreenSize::natural(*art.gkBoss[i], kBossScale);
+        screen.efx_boss[i] = &kit.image("efx_boss" + std::to_string(i), paper, art.gkBoss[i],
+                                        {kRightX, 95 - 210 + size.y * 0.5f}, size)
+                                  ->gameObject();
+    }
+    engine::Text* name = outlined(kit, paper, "txt_info4", "", 52, {kRightX, -165}, {460, 76},
+                                  Palette::cinnabarDark, Palette::paper);
+    screen.txt_info[4] = name;
+    engine::Button* fight =
+        kit.button("btnFight", paper, UiKit::ButtonFace::Gold, "出战", {kRightX, -320}, {380, 140});
+    UiKit::bind(*fight, screen, &UI_Gk::btnFight);
+}
+
+void addPanel(UiKit& kit, engine::GameObject* root, UI_Gk& screen) {
+    engine::GameObject* layer = kit.node("gk_layer", root);
+    engine::GameObject* paper = kit.dialog(layer, kPanelSize, "江湖历练", 66, Palette::ink);
+    const float top = kPanelSize.y * 0.5f;
+    engine::Button* close = kit.button("btnClos_small", paper, UiKit::ButtonFace::Red, "返回",
+                                       {-kPanelSize.x * 0.5f + 230, top - 105}, {240, 96});
+    UiKit::bind(*close, screen, &UI_Gk::btnClos_small);
+    for (size_t i = 0; i < screen.btn_small_gk.size(); ++i)
+        addSmallStage(kit, paper, screen, i);
+    addInfo(kit, paper, screen);
+    addRewards(kit, paper, screen);
+    addBoss(kit, paper, screen);
+    layer->setActive(false);
+    screen.gk_layer = layer;
+}
+
+}  // namespace
+
+UI_Gk* GkLayout::build(UiKit& kit, engine::GameObject* parent) {
+    engine::GameObject* root = kit.node("ui_gk", parent);
+    auto* screen = root->addComponent<UI_Gk>();
+    // Darker than a dialog's veil: the cards are a screen of their own, not a question over the menu.
+    kit.fill("veil", root, Palette::night.withAlpha(0.9f), {}, ScreenSize::kCanvas, true);
+    addTopBar(kit, root, *screen);
+    for (size_t i = 0; i < screen->btn_big_gk.size(); ++i)
+        screen->btn_big_gk[i] = addBigStage(kit, root, *screen, i);
+    addPanel(kit, root, *screen);
+    return screen;
+}
+
+}  // namespace scene
