@@ -3,6 +3,7 @@
 #include <string>
 
 #include "scene/art/AtlasPacker.h"
+#include "scene/art/DrawArtPainter.h"
 #include "scene/art/ElixirPainter.h"
 #include "scene/art/EquipPainter.h"
 #include "scene/art/LandscapePainter.h"
@@ -51,6 +52,9 @@ ArtLibrary::ArtLibrary() : panelBorder(UiPainter::kPanelBorder), buttonBorder(Ui
     for (int i = 0; i < kEquipCount; ++i)
         equipSmall.push_back(
             packer.add(small[static_cast<size_t>(i)], "equip" + std::to_string(i) + "_small"));
+    chouManual = packer.add(DrawArtPainter::manual(false), "chou_manual");
+    chouManualPremium = packer.add(DrawArtPainter::manual(true), "chou_manual_premium");
+    rewardHalo = packer.add(DrawArtPainter::halo(), "reward_halo");
     white = packer.add(UiPainter::white(), "white", true);
     atlases_ = packer.atlases();
     for (const auto& atlas : atlases_)

@@ -39,6 +39,8 @@ public:
     engine::SpritePtr coin;   // 128x128
     engine::SpritePtr white;  // opaque white for flat fills; its edges never sample the padding
     engine::SpritePtr seal;   // 128x128
+    // The draw screen: a manual for each kind of draw (256x256) and the halo behind a reward (512x512).
+    engine::SpritePtr chouManual, chouManualPremium, rewardHalo;
 
     const std::vector<std::shared_ptr<engine::TextureAtlas>>& atlases() const { return atlases_; }
 

@@ -5,6 +5,7 @@
 #include "engine/Tracked.h"
 #include "engine/ui/Text.h"
 #include "screens/StandInScreen.h"
+#include "screens/UI_Chou.h"
 
 // The hub between battles: the coin balance, the sound button, the ways into the progression screens,
 // the daily reset and the sign-in that opens by itself once a day.
@@ -13,7 +14,7 @@ public:
     // Stand-ins until the stage select, sign-in, gacha, cultivation and elixir screens land.
     engine::Ref<StandInScreen> ui_gk;
     engine::Ref<StandInScreen> ui_sign;
-    engine::Ref<StandInScreen> ui_chou;
+    engine::Ref<UI_Chou> ui_chou;
     engine::Ref<StandInScreen> ui_bi_guan;
     engine::Ref<StandInScreen> ui_danyao;
     engine::Ref<engine::Text> txt_money;
