@@ -13,37 +13,43 @@ namespace {
 
 constexpr engine::Vec2 kPanelSize{1560.0f, 900.0f};
 constexpr float kCardX = 360.0f;
-constexpr float kCardY = -30.0f;
-constexpr engine::Vec2 kCardSize{660.0f, 560.0f};
+constexpr float kCardY = -20.0f;
+constexpr engine::Vec2 kCardSize{660.0f, 540.0f};
 constexpr float kFrame = 6.0f;
 constexpr engine::Vec2 kButtonSize{280.0f, 104.0f};
-constexpr float kButtonY = -200.0f;
-constexpr float kBackY = -378.0f;
+constexpr float kButtonY = -190.0f;
+constexpr float kBackY = -352.0f;
 
 std::string buttonName(int index) {
     return "btnChou(" + std::to_string(index) + ")";
 }
 
-// A framed card like the reward tiles: the kind's name, its odds, its manual and its counter text.
+// A framed card like the reward tiles: the kind's name, its odds and its manual, the premium one in a
+// halo.
 engine::GameObject* addCard(UiKit& kit, engine::GameObject* paper, const char* name, float x,
                             const char* title, const char* odds, engine::SpritePtr manual,
-                            engine::Color accent) {
+                            engine::Color accent, bool haloed) {
     engine::Image* frame = kit.fill(name, paper, Palette::goldDark, {x, kCardY}, kCardSize);
     engine::GameObject* card = &frame->gameObject();
     kit.fill("back", card, Palette::paperDark, {}, {kCardSize.x - 2 * kFrame, kCardSize.y - 2 * kFrame});
-    kit.fill("band", card, accent, {0, 232}, {kCardSize.x - 2 * kFrame, 84});
-    engine::Text* heading = kit.label("title", card, title, 52, {0, 234}, {600, 80}, Palette::paper);
+    const float top = kCardSize.y * 0.5f - kFrame - 42.0f;
+    kit.fill("band", card, accent, {0, top}, {kCardSize.x - 2 * kFrame, 84});
+    engine::Text* heading = kit.label("title", card, title, 52, {0, top + 2}, {600, 80}, Palette::paper);
     heading->outline = Palette::ink.withAlpha(0.85f);
     heading->outlineWidth = 3.0f;
-    kit.label("odds", card, odds, 34, {0, 160}, {600, 50}, Palette::inkSoft);
-    kit.fill("well", card, Palette::paperShade.withAlpha(0.45f), {0, 30}, {220, 210});
-    kit.image("manual", card, std::move(manual), {0, 30}, {230, 230});
+    kit.label("odds", card, odds, 34, {0, top - 74.0f}, {600, 50}, Palette::inkSoft);
+    if (haloed) kit.image("halo", card, kit.art().rewardHalo, {0, 35}, {260, 260})->color.a = 0.9f;
+    kit.image("manual", card, std::move(manual), {0, 35}, {185, 185});
     return card;
 }
 
+// On a dark strip, where the green and yellow of the guaranteed stars stand out.
 engine::Text* addCounter(UiKit& kit, engine::GameObject* card, const char* name) {
-    engine::Text* counter = kit.label(name, card, "", 36, {0, -110}, {620, 56}, Palette::ink);
-    counter->outline = Palette::paper.withAlpha(0.6f);
+    engine::GameObject* strip =
+        &kit.fill("strip", card, Palette::inkSoft.withAlpha(0.85f), {0, -95}, {kCardSize.x - 2 * kFrame, 64})
+             ->gameObject();
+    engine::Text* counter = kit.label(name, strip, "", 36, {}, {620, 56}, Palette::paper);
+    counter->outline = Palette::ink;
     return counter;
 }
 
@@ -75,14 +81,14 @@ UI_Chou* ChouLayout::build(UiKit& kit, engine::GameObject* parent) {
     engine::GameObject* paper = kit.dialog(root, kPanelSize, "藏经阁", 66, Palette::ink);
     const ArtLibrary& art = kit.art();
 
-    engine::GameObject* ordinary =
-        addCard(kit, paper, "chou0", -kCardX, "普通抽取", "可得1~3星武学", art.chouManual, Palette::jade);
+    engine::GameObject* ordinary = addCard(kit, paper, "chou0", -kCardX, "普通抽取", "可得1~3星武学",
+                                           art.chouManual, Palette::jade, false);
     screen->txt_chou_num0 = addCounter(kit, ordinary, "txt_chou_num0");
     addCoinDraw(kit, ordinary, *screen, -150.0f);
     addDraw(kit, ordinary, *screen, UI_Chou::Draw::kVideo, UiKit::ButtonFace::Jade, "看视频", 150.0f);
 
     engine::GameObject* premium = addCard(kit, paper, "chou1", kCardX, "高级抽取", "可得2~4星武学",
-                                          art.chouManualPremium, Palette::cinnabar);
+                                          art.chouManualPremium, Palette::cinnabar, true);
     screen->txt_chou_num1 = addCounter(kit, premium, "txt_chou_num1");
     addDraw(kit, premium, *screen, UI_Chou::Draw::kPremiumVideo, UiKit::ButtonFace::Red, "看视频", 0.0f);
 
