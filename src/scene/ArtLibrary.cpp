@@ -6,6 +6,7 @@
 #include "scene/art/AtlasPacker.h"
 #include "scene/art/BossPortraitPainter.h"
 #include "scene/art/CultivationPainter.h"
+#include "scene/art/DrawArtPainter.h"
 #include "scene/art/ElixirPainter.h"
 #include "scene/art/EquipPainter.h"
 #include "scene/art/GkPainter.h"
@@ -66,6 +67,9 @@ ArtLibrary::ArtLibrary() : panelBorder(UiPainter::kPanelBorder), buttonBorder(Ui
     gkStar = packer.add(GkPainter::star(), "gk_star");
     gkLock = packer.add(GkPainter::lock(), "gk_lock");
     gkVideo = packer.add(GkPainter::video(), "gk_video");
+    chouManual = packer.add(DrawArtPainter::manual(false), "chou_manual");
+    chouManualPremium = packer.add(DrawArtPainter::manual(true), "chou_manual_premium");
+    rewardHalo = packer.add(DrawArtPainter::halo(), "reward_halo");
     white = packer.add(UiPainter::white(), "white", true);
     atlases_ = packer.atlases();
     for (const auto& atlas : atlases_)

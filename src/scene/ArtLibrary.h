@@ -47,6 +47,8 @@ public:
     // (128x128), the star gold to be tinted black while not earned.
     std::vector<engine::SpritePtr> gkBoss;
     engine::SpritePtr gkStar, gkLock, gkVideo;
+    // The draw screen: a manual for each kind of draw (256x256) and the halo behind a reward (512x512).
+    engine::SpritePtr chouManual, chouManualPremium, rewardHalo;
 
     const std::vector<std::shared_ptr<engine::TextureAtlas>>& atlases() const { return atlases_; }
 

@@ -27,6 +27,7 @@
 #include "scene/layout/CoverLayout.h"
 #include "scene/layout/EndLayout.h"
 #include "scene/layout/FadeLayout.h"
+#include "scene/layout/GetLayout.h"
 #include "scene/layout/LogoLayout.h"
 #include "scene/layout/MainLayout.h"
 #include "scene/layout/PauseLayout.h"
@@ -104,7 +105,7 @@ void addScreens(engine::Scene& scene, const ArtLibrary& art, const BattleArt& ba
     app.ui_relive = ReliveLayout::build(kit, canvas);
     app.ui_pause = PauseLayout::build(kit, canvas);
     app.ui_teach = TeachLayout::build(kit, canvas);
-    app.ui_get = StandInLayout::build<UI_Get>(kit, canvas, "ui_get", "获得奖励");
+    app.ui_get = GetLayout::build(kit, canvas);
     app.ui_video = VideoLayout::build(kit, canvas);
     app.ui_logo = LogoLayout::build(kit, canvas);
     app.ui_ts = TsLayout::build(kit, canvas);  // over every screen: a notice may come at start-up

@@ -43,7 +43,7 @@ void UI_Main::show(bool is_sound) {
 
 void UI_Main::dealMain() {
     dealMoney();
-    // The gacha's counter texts join here once the gacha screen lands.
+    if (ui_chou) ui_chou->dealUI();
 }
 
 void UI_Main::dealMoney() {

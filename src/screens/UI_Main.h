@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "screens/StandInScreen.h"
 #include "screens/UI_BiGuan.h"
+#include "screens/UI_Chou.h"
 #include "screens/UI_Gk.h"
 #include "screens/UI_Sign.h"
 
@@ -13,10 +14,10 @@
 // the daily reset and the sign-in that opens by itself once a day.
 class UI_Main final : public engine::BehaviourOf<UI_Main> {
 public:
-    // Stand-ins until the gacha and elixir screens land.
+    // A stand-in until the elixir screen lands.
     engine::Ref<UI_Gk> ui_gk;
     engine::Ref<UI_Sign> ui_sign;
-    engine::Ref<StandInScreen> ui_chou;
+    engine::Ref<UI_Chou> ui_chou;
     engine::Ref<UI_BiGuan> ui_bi_guan;
     engine::Ref<StandInScreen> ui_danyao;
     engine::Ref<engine::Text> txt_money;

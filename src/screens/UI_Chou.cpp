@@ -1,0 +1,63 @@
+#include "screens/UI_Chou.h"
+
+#include "core/App.h"
+#include "core/SavedKey.h"
+#include "core/UI_Video.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "screens/UI_Get.h"
+#include "screens/UI_TS.h"
+
+namespace {
+
+// The reward-video offers of the two video buttons; a watched one opens the popup of the same kind.
+constexpr int kOrdinaryOffer = UI_Get::Kind::kOrdinary;
+constexpr int kPremiumOffer = UI_Get::Kind::kPremium;
+
+}  // namespace
+
+void UI_Chou::show() {
+    gameObject().setActive(true);
+    dealUI();
+}
+
+void UI_Chou::dealUI() {
+    if (txt_chou_num0)
+        txt_chou_num0->text = counterText(App::equip_chou_num0(), "<color=#00ff00>3星</color>");
+    if (txt_chou_num1)
+        txt_chou_num1->text = counterText(App::equip_chou_num1(), "<color=#ffff00>4星</color>");
+}
+
+void UI_Chou::btnChou(int index) {
+    App* app = App::Instance();
+    switch (index) {
+        case Draw::kCoins: {
+            // The payment and the draw it buys are one event: saved together or not at all.
+            App::SaveBatch batch;
+            if (App::checkMoney(kPrice))
+                app->ui_get->init(UI_Get::Kind::kOrdinary);
+            else
+                app->ui_ts->show("火能不足");
+            break;
+        }
+        case Draw::kVideo:
+            app->ui_video->show(kOrdinaryOffer, {});
+            break;
+        case Draw::kPremiumVideo:
+            app->ui_video->show(kPremiumOffer, {});
+            break;
+        default:
+            break;
+    }
+    dealUI();
+}
+
+void UI_Chou::btnClose() {
+    gameObject().setActive(false);
+}
+
+std::string UI_Chou::counterText(int counter, const std::string& prize) {
+    const std::string rest = "必出" + prize + "武学";
+    if (counter >= SavedKey::kLastChouCount) return "本次" + rest;
+    return std::to_string(SavedKey::kLastChouCount - counter) + "次后" + rest;
+}
