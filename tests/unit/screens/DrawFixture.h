@@ -15,14 +15,13 @@ class DrawFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         game.prefs.setInt("has_agree", 1);
-        game.prefs.setInt("has_sign_normal", 1);  // no sign-in opens over the menu
-        game.prefs.setInt("has_sign_video", 1);
         game.boot();
         open();
     }
     void open() {
         game.app().ui_cover->gameObject().setActive(false);
         game.app().ui_main->show(false);
+        game.app().ui_main->ui_sign->btnClose();  // the day's sign-in opens over the menu
         game.app().ui_main->btnMain(UI_Main::Screen::kGacha);
         game.frame();
     }
