@@ -461,7 +461,9 @@ bool App::isEquipKnown(const EquipData& t_data) {
     if (t_data.equip_index < 0 || t_data.equip_level < 0 || t_data.equip_level >= EquipData::kLevels)
         return false;
     const CsvTable::Columns& table = CsvManager::Instance()->equip_data;
-    return !table.empty() && static_cast<size_t>(t_data.tableRow()) < table.front().size();
+    // In 64 bits: an edited kind may be large enough to overflow the row.
+    const int64_t row = int64_t{t_data.equip_index} * EquipData::kLevels + t_data.equip_level;
+    return !table.empty() && row < static_cast<int64_t>(table.front().size());
 }
 
 std::shared_ptr<EquipData> App::getWuXueEquip(const WuXueData& t_data) {

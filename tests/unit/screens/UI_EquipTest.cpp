@@ -294,14 +294,14 @@ TEST_F(Loadout, BadStoredLoadoutsReadEmptyAndKeepWhatIsStored) {
         int emptySlot;  // reads empty although it names something
     };
     const std::string unknownKind = R"({"equip_list":[{"equip_index":0,"equip_level":1,"in_equip_state":0},)"
-                                    R"({"equip_index":40,"equip_level":0,"in_equip_state":1}]})";
+                                    R"({"equip_index":2147483647,"equip_level":0,"in_equip_state":1}]})";
     const std::string badLevel = R"({"equip_list":[{"equip_index":0,"equip_level":7,"in_equip_state":1},)"
                                  R"({"equip_index":2,"equip_level":0,"in_equip_state":0}]})";
     const Case cases[] = {
         {"a slot naming an item not owned", kItems, slotsJson({{9, 0}, {-1, 0}, {-1, 1}, {-1, 1}}),
          "slot 0 names item 9 of 5", 5, 0},
         {"an item past the equip table", unknownKind, slotsJson({{-1, 0}, {1, 0}, {-1, 1}, {-1, 1}}),
-         "item 1 (kind 40 level 0) is not in the equip table", 1, 1},
+         "item 1 (kind 2147483647 level 0) is not in the equip table", 1, 1},
         {"a level past the stars", badLevel, slotsJson({{0, 0}, {-1, 0}, {-1, 1}, {-1, 1}}),
          "item 0 (kind 0 level 7) is not in the equip table", 1, 0},
         {"six slots", kItems, slotsJson({{-1, 0}, {-1, 0}, {-1, 1}, {-1, 1}, {3, 0}, {-1, 0}}),
