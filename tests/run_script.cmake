@@ -15,6 +15,8 @@
 #                         the game run as an ordinary user when the tests run as root), locked (a store
 #                         with has_agree 1 whose write lock another process holds for the whole launch)
 #   # file: NAME          the save directory holds a file NAME afterwards
+#   # save: KEY VALUE     the save before the launch holds VALUE (the rest of the line; a decimal as an
+#                         integer, else as text) under KEY, e.g. an inventory's JSON text
 # With PRELOAD set (the sanitizer build), that library is preloaded into the game.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -46,6 +48,15 @@ function(run_launch script)
     set(store ${CMAKE_MATCH_1})
   endif()
   file(MAKE_DIRECTORY ${save})
+  string(REGEX MATCHALL "# save: [^\n]*" saves "${content}")
+  foreach(entry ${saves})
+    string(REGEX MATCH "# save: ([^ ]+) ([^\n]*)" parts "${entry}")
+    execute_process(COMMAND ${PREFSCHECK} --set ${save}/prefs.sqlite3 ${CMAKE_MATCH_1} "${CMAKE_MATCH_2}"
+                    RESULT_VARIABLE prc)
+    if(NOT prc EQUAL 0)
+      message(FATAL_ERROR "${script}: cannot prepare ${CMAKE_MATCH_1} in the save")
+    endif()
+  endforeach()
   if(store STREQUAL "damaged")
     file(WRITE ${save}/prefs.sqlite3 "this save file was damaged and is not a database any more\n")
   elseif(store STREQUAL "readonly" OR store STREQUAL "locked")

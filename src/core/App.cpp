@@ -111,6 +111,7 @@ void App::init() {
         LoadEquipData();
         LoadWuXueData();
     }
+    checkLoadout();
     hideScreens();
     ui_cover->show();
     const engine::PreferenceStore& prefs = *services().prefs;
@@ -121,6 +122,36 @@ void App::init() {
         return;
     }
     initGameSDK();
+}
+
+void App::checkLoadout() {
+    const auto& items = equipManager->equip_list;
+    auto& slots = wuXueManager->wuxue_list;
+    std::vector<std::string> ignored;
+    for (size_t p = 0; p < items.size(); ++p)
+        if (!isEquipKnown(*items[p]))
+            ignored.push_back("item " + std::to_string(p) + " (kind " +
+                              std::to_string(items[p]->equip_index) + " level " +
+                              std::to_string(items[p]->equip_level) + ") is not in the equip table");
+    for (size_t s = 0; s < slots.size() && s < WuXueManager::kSlots; ++s) {
+        const int position = slots[s]->wx_index;
+        if (position >= 0 && static_cast<size_t>(position) >= items.size())
+            ignored.push_back("slot " + std::to_string(s) + " names item " + std::to_string(position) +
+                              " of " + std::to_string(items.size()));
+    }
+    if (slots.size() > WuXueManager::kSlots)
+        ignored.push_back(std::to_string(slots.size() - WuXueManager::kSlots) + " slots past the four");
+    if (slots.size() < WuXueManager::kSlots) {
+        ignored.push_back("only " + std::to_string(slots.size()) + " slots stored, fresh ones added");
+        while (slots.size() < WuXueManager::kSlots)
+            slots.push_back(
+                std::make_shared<WuXueData>(WuXueManager::freshSlot(static_cast<int>(slots.size()))));
+    }
+    if (ignored.empty()) return;
+    std::string line = "loadout ignored:";
+    for (size_t i = 0; i < ignored.size(); ++i)
+        line += (i == 0 ? " " : "; ") + ignored[i];
+    services().app->log(line);
 }
 
 void App::hideScreens() {
@@ -428,22 +459,33 @@ int App::getEquipValue(const EquipData& t_data, int index) {
     return csv->cellInt(csv->equip_data, index + kEquipFirstAttributeColumn, t_data.tableRow());
 }
 
-int App::getWuXueValue(const WuXueData& t_data, int index) {
-    if (t_data.wx_index < 0) return 0;
+bool App::isEquipKnown(const EquipData& t_data) {
+    if (t_data.equip_index < 0 || t_data.equip_level < 0 || t_data.equip_level >= EquipData::kLevels)
+        return false;
+    const CsvTable::Columns& table = CsvManager::Instance()->equip_data;
+    // In 64 bits: an edited kind may be large enough to overflow the row.
+    const int64_t row = int64_t{t_data.equip_index} * EquipData::kLevels + t_data.equip_level;
+    return !table.empty() && row < static_cast<int64_t>(table.front().size());
+}
+
+std::shared_ptr<EquipData> App::getWuXueEquip(const WuXueData& t_data) {
     const auto& items = Instance()->equipManager->equip_list;
     // Items are never removed, so only an edited save can point past the list or the table.
-    if (static_cast<size_t>(t_data.wx_index) >= items.size()) return 0;
-    const EquipData& item = *items[t_data.wx_index];
-    const CsvTable::Columns& table = CsvManager::Instance()->equip_data;
-    const int row = item.tableRow();
-    if (table.empty() || row < 0 || static_cast<size_t>(row) >= table.front().size()) return 0;
-    return getEquipValue(item, index);
+    if (t_data.wx_index < 0 || static_cast<size_t>(t_data.wx_index) >= items.size()) return nullptr;
+    const std::shared_ptr<EquipData>& item = items[static_cast<size_t>(t_data.wx_index)];
+    return isEquipKnown(*item) ? item : nullptr;
+}
+
+int App::getWuXueValue(const WuXueData& t_data, int index) {
+    const std::shared_ptr<EquipData> item = getWuXueEquip(t_data);
+    return item ? getEquipValue(*item, index) : 0;
 }
 
 int App::getWuXueAllValue(int index) {
+    const auto& slots = Instance()->wuXueManager->wuxue_list;
     int sum = 0;
-    for (const auto& slot : Instance()->wuXueManager->wuxue_list)
-        sum += getWuXueValue(*slot, index);
+    for (size_t s = 0; s < slots.size() && s < WuXueManager::kSlots; ++s)
+        sum += getWuXueValue(*slots[s], index);
     return sum;
 }
 

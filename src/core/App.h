@@ -202,7 +202,14 @@ public:
     static int getRoleValue_level(int index, int t_level);
     static int getRoleValue(int index);
     static int getEquipValue(const EquipData& t_data, int index);
+    // Whether the item's kind and level name a row of the equipment table. Only an edited save, or a
+    // table that lost a kind, holds one that does not: it stays owned but gives nothing and is not listed.
+    static bool isEquipKnown(const EquipData& t_data);
+    // The item in slot `t_data`; none for an empty slot and for one naming no owned, known item.
+    static std::shared_ptr<EquipData> getWuXueEquip(const WuXueData& t_data);
     static int getWuXueValue(const WuXueData& t_data, int index);
+    // The sum over the four loadout slots; slots past them, from an edited save, are kept but count
+    // for nothing.
     static int getWuXueAllValue(int index);
     static int getTotalValue(int index);
     // The attack skills awakened at the current cultivation level, row 0 onwards.
@@ -233,6 +240,9 @@ public:
 
 private:
     void hideScreens();
+    // A loadout stored with fewer than four slots gets fresh ones; what the loadout ignores is logged
+    // in one line.
+    void checkLoadout();
     static const engine::Services& services();
     // The stored value of `entry` (of its `index` for an indexed key), in its range; its default while
     // absent or of another kind.

@@ -11,7 +11,7 @@ constexpr const char* kLock = "wx_lock";
 void WuXueManager::init() {
     wuxue_list.clear();
     for (int slot = 0; slot < kSlots; ++slot)
-        wuxue_list.push_back(std::make_shared<WuXueData>(WuXueData{-1, slot < kOpenSlots ? 0 : 1}));
+        wuxue_list.push_back(std::make_shared<WuXueData>(freshSlot(slot)));
 }
 
 std::string WuXueManager::toJson() const {

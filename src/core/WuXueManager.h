@@ -18,6 +18,8 @@ public:
 
     // The fresh slots: all empty, slots 0 and 1 open, 2 and 3 locked.
     void init();
+    // The fresh record of slot `slot`.
+    static WuXueData freshSlot(int slot) { return WuXueData{-1, slot < kOpenSlots ? 0 : 1}; }
 
     std::string toJson() const;
     // None when `text` is not the stored form.

@@ -26,6 +26,7 @@
 #include "scene/art/Palette.h"
 #include "scene/layout/CoverLayout.h"
 #include "scene/layout/EndLayout.h"
+#include "scene/layout/EquipLayout.h"
 #include "scene/layout/FadeLayout.h"
 #include "scene/layout/GetLayout.h"
 #include "scene/layout/LogoLayout.h"
@@ -99,7 +100,7 @@ void addScreens(engine::Scene& scene, const ArtLibrary& art, const BattleArt& ba
     engine::GameObject* canvas = scene.createObject("Canvas");
     canvas->addComponent<engine::Canvas>();
     app.ui_main = MainLayout::build(kit, canvas);
-    app.ui_equip = StandInLayout::buildClosable<UI_Equip>(kit, canvas, "ui_equip", "武学");
+    app.ui_equip = EquipLayout::build(kit, canvas);
     app.ui_cover = CoverLayout::build(kit, canvas);
     app.ui_end = EndLayout::build(kit, canvas);
     app.ui_relive = ReliveLayout::build(kit, canvas);

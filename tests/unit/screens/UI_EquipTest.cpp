@@ -1,0 +1,366 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/App.h"
+#include "core/CsvManager.h"
+#include "core/UI_Video.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/Text.h"
+#include "platform/RecordingHostBridge.h"
+#include "screens/BtnEquipWX.h"
+#include "screens/ImgEquip.h"
+#include "screens/UI_Equip.h"
+#include "unit/support/BattleHarness.h"
+
+namespace {
+
+// Kinds and levels of the shipped table, with the values the tests lean on:
+//   0: kind 0 at 2 stars: attack 14, agility 4
+//   1: kind 2 at 1 star: inner force 3, attack 10
+//   2: kind 9 at 4 stars: 225, 14, 54, 9, 9
+//   3: kind 5 at 4 stars: attack 54
+//   4: kind 10, a row of zeros this fixture adds to the table
+const std::string kItems = R"({"equip_list":[{"equip_index":0,"equip_level":1,"in_equip_state":0},)"
+                           R"({"equip_index":2,"equip_level":0,"in_equip_state":0},)"
+                           R"({"equip_index":9,"equip_level":3,"in_equip_state":0},)"
+                           R"({"equip_index":5,"equip_level":3,"in_equip_state":0},)"
+                           R"({"equip_index":10,"equip_level":0,"in_equip_state":0}]})";
+const std::string kFreshSlots = R"({"wuxue_list":[{"wx_index":-1,"wx_lock":0},{"wx_index":-1,"wx_lock":0},)"
+                                R"({"wx_index":-1,"wx_lock":1},{"wx_index":-1,"wx_lock":1}]})";
+
+std::string shippedEquipTable() {
+    std::ifstream in(std::string(WUXIA_DATA_DIR) + "/equip.csv");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string table = text.str();
+    for (int star = 1; star <= 4; ++star)
+        table += "\r\n无名,空 " + std::to_string(star) + "星,0,0,0,0,0";
+    return table;
+}
+
+std::string slotsJson(const std::vector<std::pair<int, int>>& slots) {
+    std::string text;
+    for (const auto& [index, lock] : slots) {
+        if (!text.empty()) text += ',';
+        text += R"({"wx_index":)" + std::to_string(index) + R"(,"wx_lock":)" + std::to_string(lock) + "}";
+    }
+    return R"({"wuxue_list":[)" + text + "]}";
+}
+
+class Loadout : public ::testing::Test {
+protected:
+    void SetUp() override { fresh(); }
+    // A new install: the game ended, its store and log gone.
+    void fresh() {
+        harness = std::make_unique<BattleHarness>();
+        harness->options().tables["equip.csv"] = shippedEquipTable();
+    }
+    BattleHarness& game() const { return *harness; }
+
+    // Boots on a save holding `items` and `slots`, and opens the loadout from the menu's button.
+    void open(const std::string& items = kItems, const std::string& slots = kFreshSlots) {
+        game().prefs.setInt("has_agree", 1);
+        game().prefs.setString("EquipManager", items);
+        game().prefs.setString("WuXueManager", slots);
+        game().prefs.save();
+        game().boot();
+        game().app().ui_cover->gameObject().setActive(false);
+        game().app().ui_main->show(false);
+        game().app().ui_main->ui_sign->btnClose();
+        game().frame();
+        game().click("btnMain(0)");
+    }
+    UI_Equip& screen() { return *game().app().ui_equip; }
+    BtnEquipWX& slot(int i) { return *screen().btn_wuxue[static_cast<size_t>(i)]; }
+    void selectSlot(int i) { game().click("btnWuXue(" + std::to_string(i) + ")"); }
+    void pressItem(int p) { game().click("ImgEquip(" + std::to_string(p) + ")"); }
+    void equip(int slotIndex, int p) {
+        selectSlot(slotIndex);
+        pressItem(p);
+        game().click("btnEquip");
+    }
+    bool shown(const engine::Ref<engine::GameObject>& o) const { return o->activeInHierarchy(); }
+    std::string total(int a) const { return game().app().ui_equip->txt_value[static_cast<size_t>(a)]->text; }
+    static int stars(const EquipLines::Stars& marks) {
+        int n = 0;
+        for (const auto& m : marks)
+            n += m->activeSelf() ? 1 : 0;
+        return n;
+    }
+    static std::vector<std::string> lines(const EquipLines::Lines& lines) {
+        std::vector<std::string> shown;
+        for (const auto& line : lines)
+            if (line->gameObject().activeSelf()) shown.push_back(line->text);
+        return shown;
+    }
+    std::string stored(const char* key) { return game().prefs.getString(key, ""); }
+    int equipState(int p) {
+        return game().app().equipManager->equip_list.at(static_cast<size_t>(p))->in_equip_state;
+    }
+
+    std::unique_ptr<BattleHarness> harness;
+};
+
+TEST_F(Loadout, OpensOnTheSlotsAndTotalsWithNothingSelected) {
+    App::resetStatics();
+    game().prefs.setInt("role_level", 2);
+    open();
+    EXPECT_TRUE(game().isActive("ui_equip"));
+    EXPECT_EQ(screen().txt_wx_info->text, "九阳神功 第3重");
+    for (const auto& layer : {screen().equip_layer, screen().press_layer, screen().wuxue_layer})
+        EXPECT_FALSE(layer->activeSelf());
+    for (int a = 0; a < 5; ++a)
+        EXPECT_EQ(total(a), std::to_string(App::getTotalValue(a))) << a;
+    EXPECT_EQ(screen().entries().size(), 5u);
+    const std::vector<int> expectedStars = {2, 1, 4, 4, 1};
+    for (ImgEquip* entry : screen().entries()) {
+        EXPECT_EQ(stars(entry->img_star), expectedStars[static_cast<size_t>(entry->equip_press_index)]);
+        EXPECT_FALSE(entry->txt_equip->gameObject().activeSelf());
+        EXPECT_FALSE(entry->img_is_equip->activeSelf());
+    }
+    EXPECT_FALSE(slot(0).img_lock->activeSelf());
+    EXPECT_TRUE(slot(2).img_lock->activeSelf());
+    EXPECT_EQ(slot(2).img_btn->sprite, slot(2).res_btn[1]);
+    EXPECT_EQ(slot(0).img_btn->sprite, slot(0).res_btn[0]);
+}
+
+TEST_F(Loadout, EquipReplaceAndTakeOutChangeTheTotalsAndSaveItemsAndSlotsTogether) {
+    open();
+    const int life = App::getTotalValue(0);
+    selectSlot(0);
+    EXPECT_TRUE(shown(screen().equip_layer));
+    EXPECT_FALSE(shown(screen().wuxue_layer)) << "an empty slot has no details";
+    EXPECT_TRUE(shown(slot(0).img_select));
+    pressItem(2);
+    EXPECT_EQ(screen().txt_press_name->text, "碧海潮生曲 4星");
+    EXPECT_EQ(lines(screen().txt_press_info),
+              (std::vector<std::string>{"生命: 225", "内力 : 14", "攻击: 54", "身法: 9", "资质: 9"}));
+    EXPECT_EQ(total(0), std::to_string(life) + " <color=#00FF00>+225</color>");
+    EXPECT_EQ(screen().txt_equip->text, "装 备");
+    EXPECT_TRUE(shown(screen().btn_equip));
+
+    const int saves = game().prefs.saveCount();
+    game().click("btnEquip");
+    EXPECT_EQ(game().prefs.saveCount(), saves + 1) << "items and slots in one save";
+    EXPECT_EQ(total(0), std::to_string(life + 225)) << "the suffix goes with the press";
+    EXPECT_FALSE(shown(screen().press_layer));
+    EXPECT_TRUE(shown(screen().equip_layer)) << "the slot stays selected";
+    EXPECT_TRUE(shown(screen().wuxue_layer));
+    EXPECT_EQ(screen().txt_wuxue_name->text, "碧海潮生曲 4星");
+    EXPECT_EQ(stars(slot(0).img_star), 4);
+    EXPECT_EQ(equipState(2), 1);
+    EXPECT_NE(stored("EquipManager").find(R"({"equip_index":9,"equip_level":3,"in_equip_state":1})"),
+              std::string::npos);
+    EXPECT_EQ(stored("WuXueManager"), slotsJson({{2, 0}, {-1, 0}, {-1, 1}, {-1, 1}}));
+
+    // Replacing with the 1-star fist: the totals show the loss before the press, the item the gain.
+    pressItem(1);
+    EXPECT_EQ(screen().txt_equip->text, "替 换");
+    EXPECT_EQ(total(0), std::to_string(life + 225) + " <color=#FF0000>-225</color>");
+    EXPECT_EQ(total(1), std::to_string(App::getTotalValue(1)) + " <color=#FF0000>-11</color>");
+    game().click("btnEquip");
+    EXPECT_EQ(equipState(2), 0) << "a replaced item sits in no slot";
+    EXPECT_EQ(equipState(1), 1);
+    EXPECT_EQ(stars(slot(0).img_star), 1);
+    EXPECT_EQ(total(0), std::to_string(life));
+
+    const int before = game().prefs.saveCount();
+    game().click("btnUnLoad");
+    EXPECT_EQ(game().prefs.saveCount(), before + 1);
+    EXPECT_EQ(equipState(1), 0);
+    EXPECT_EQ(stars(slot(0).img_star), 0) << "an emptied slot keeps no stars";
+    EXPECT_FALSE(slot(0).img_equip->gameObject().activeSelf());
+    EXPECT_FALSE(shown(screen().equip_layer));
+    EXPECT_FALSE(shown(screen().wuxue_layer));
+    EXPECT_FALSE(screen().btn_equip_wx);
+    EXPECT_EQ(stored("WuXueManager"), kFreshSlots);
+    EXPECT_EQ(stored("EquipManager"), kItems);
+}
+
+TEST_F(Loadout, TheEquipButtonHidesForAnItemAlreadyInThisOrAnotherSlot) {
+    open();
+    equip(0, 3);
+    pressItem(3);
+    EXPECT_FALSE(shown(screen().btn_equip)) << "already in the selected slot";
+    for (int a = 0; a < 5; ++a)
+        EXPECT_EQ(total(a), std::to_string(App::getTotalValue(a))) << "no change, no suffix: " << a;
+    selectSlot(1);
+    pressItem(3);
+    EXPECT_FALSE(shown(screen().btn_equip)) << "in slot 0";
+    screen().btnEquip();  // a direct call changes nothing either
+    EXPECT_EQ(slot(1).wuxue_data->wx_index, -1);
+    pressItem(0);
+    EXPECT_TRUE(shown(screen().btn_equip));
+    EXPECT_EQ(screen().txt_equip->text, "装 备");
+}
+
+TEST_F(Loadout, APressComparesWithTheSlotsItemAttributeByAttribute) {
+    open();
+    equip(0, 3);   // attack 54
+    pressItem(1);  // inner force 3, attack 10
+    EXPECT_EQ(total(0), std::to_string(App::getTotalValue(0)));
+    EXPECT_EQ(total(1), std::to_string(App::getTotalValue(1)) + " <color=#00FF00>+3</color>");
+    EXPECT_EQ(total(2), std::to_string(App::getTotalValue(2)) + " <color=#FF0000>-44</color>");
+}
+
+TEST_F(Loadout, AnItemWithoutValuesShowsItsNameAndNoLine) {
+    open();
+    selectSlot(0);
+    pressItem(4);
+    EXPECT_EQ(screen().txt_press_name->text, "无名 1星");
+    EXPECT_TRUE(lines(screen().txt_press_info).empty());
+    pressItem(3);
+    EXPECT_EQ(lines(screen().txt_press_info), (std::vector<std::string>{"攻击: 54"})) << "from the top line";
+}
+
+TEST_F(Loadout, ALockedSlotOpensTheVideoAndOpensForGoodAfterIt) {
+    App::resetStatics();
+    open();
+    selectSlot(2);
+    EXPECT_TRUE(game().isActive("ui_video"));
+    EXPECT_EQ(game().app().ui_video->txt_video->text, "观看完整视频，开启新的武学位置？");
+    EXPECT_FALSE(shown(screen().equip_layer)) << "a locked slot is not selected";
+    game().click("btnVideo(1)");
+    EXPECT_EQ(game().host.calls().back(), "showRewardVideoAD(2)");
+    EXPECT_TRUE(slot(2).isLocked()) << "nothing before the video is reported watched";
+    platform::RecordingHostBridge::deliver(game().scene().hostMessages(), "AdsManager", "videoSuccess", "");
+    game().frame();
+    EXPECT_FALSE(game().isActive("ui_video"));
+    EXPECT_FALSE(slot(2).isLocked());
+    EXPECT_EQ(slot(2).img_btn->sprite, slot(2).res_btn[0]);
+    EXPECT_FALSE(slot(2).img_lock->activeSelf());
+    EXPECT_FALSE(slot(2).img_select->activeSelf());
+    EXPECT_FALSE(shown(screen().equip_layer));
+    EXPECT_EQ(stored("WuXueManager"), slotsJson({{-1, 0}, {-1, 0}, {-1, 0}, {-1, 1}}));
+    equip(2, 0);
+    EXPECT_EQ(slot(2).wuxue_data->wx_index, 0);
+}
+
+TEST_F(Loadout, WithNoItemsASelectedSlotShowsAnEmptyList) {
+    open(R"({"equip_list":[]})");
+    selectSlot(1);
+    EXPECT_TRUE(shown(screen().equip_layer));
+    EXPECT_TRUE(screen().entries().empty());
+    EXPECT_FALSE(shown(screen().press_layer));
+}
+
+TEST_F(Loadout, ClosingAndReopeningRebuildsTheListAtTheTop) {
+    open();
+    selectSlot(0);
+    screen().eq_scroll->scrollTo(100.0f);
+    game().click("Canvas/ui_equip/btnBack");
+    EXPECT_FALSE(game().isActive("ui_equip"));
+    game().frame();
+    game().click("btnMain(0)");
+    game().frame();
+    EXPECT_EQ(screen().entries().size(), 5u);
+    EXPECT_EQ(screen().eq_scroll->scrollOffset(), 0.0f);
+    EXPECT_FALSE(shown(screen().equip_layer));
+}
+
+// Marks kept in the items but not matching the slots (a kill between two older saves) are put right
+// from the slots when the screen opens, and saved then; marks that match cost no save.
+TEST_F(Loadout, OpeningMarksTheItemsFromTheSlots) {
+    const std::string items = R"({"equip_list":[{"equip_index":0,"equip_level":1,"in_equip_state":1},)"
+                              R"({"equip_index":2,"equip_level":0,"in_equip_state":0}]})";
+    open(items, slotsJson({{1, 0}, {-1, 0}, {-1, 1}, {-1, 1}}));
+    EXPECT_EQ(equipState(0), 0);
+    EXPECT_EQ(equipState(1), 1);
+    EXPECT_EQ(stored("EquipManager"),
+              R"({"equip_list":[{"equip_index":0,"equip_level":1,"in_equip_state":0},)"
+              R"({"equip_index":2,"equip_level":0,"in_equip_state":1}]})");
+    const int saves = game().prefs.saveCount();
+    game().click("Canvas/ui_equip/btnBack");
+    game().frame();
+    game().click("btnMain(0)");
+    EXPECT_EQ(game().prefs.saveCount(), saves);
+}
+
+// Edited or older saves: the screen shows what is valid, a slot naming nothing valid reads empty, one
+// log line says what was ignored, and the store keeps everything it held.
+TEST_F(Loadout, BadStoredLoadoutsReadEmptyAndKeepWhatIsStored) {
+    struct Case {
+        const char* what;
+        std::string items, slots;
+        const char* logged;
+        size_t listed;
+        int emptySlot;  // reads empty although it names something
+    };
+    const std::string unknownKind = R"({"equip_list":[{"equip_index":0,"equip_level":1,"in_equip_state":0},)"
+                                    R"({"equip_index":2147483647,"equip_level":0,"in_equip_state":1}]})";
+    const std::string badLevel = R"({"equip_list":[{"equip_index":0,"equip_level":7,"in_equip_state":1},)"
+                                 R"({"equip_index":2,"equip_level":0,"in_equip_state":0}]})";
+    const Case cases[] = {
+        {"a slot naming an item not owned", kItems, slotsJson({{9, 0}, {-1, 0}, {-1, 1}, {-1, 1}}),
+         "slot 0 names item 9 of 5", 5, 0},
+        {"an item past the equip table", unknownKind, slotsJson({{-1, 0}, {1, 0}, {-1, 1}, {-1, 1}}),
+         "item 1 (kind 2147483647 level 0) is not in the equip table", 1, 1},
+        {"a level past the stars", badLevel, slotsJson({{0, 0}, {-1, 0}, {-1, 1}, {-1, 1}}),
+         "item 0 (kind 0 level 7) is not in the equip table", 1, 0},
+        {"six slots", kItems, slotsJson({{-1, 0}, {-1, 0}, {-1, 1}, {-1, 1}, {3, 0}, {-1, 0}}),
+         "2 slots past the four", 5, -1},
+        {"two slots", kItems, slotsJson({{-1, 0}, {-1, 0}}), "only 2 slots stored, fresh ones added", 5, -1},
+    };
+    for (const Case& c : cases) {
+        fresh();
+        open(c.items, c.slots);
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(game().application.isQuitRequested());
+        EXPECT_FALSE(CsvManager::Instance()->hasDataError());
+        EXPECT_TRUE(game().isActive("ui_equip"));
+        int told = 0;
+        for (const std::string& line : game().log)
+            if (line.rfind("loadout ignored:", 0) == 0) {
+                ++told;
+                EXPECT_NE(line.find(c.logged), std::string::npos) << line;
+            }
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(screen().entries().size(), c.listed);
+        EXPECT_TRUE(slot(3).isLocked()) << "four slots whatever was stored";
+        if (c.emptySlot >= 0) {
+            EXPECT_FALSE(slot(c.emptySlot).img_equip->gameObject().activeSelf());
+            EXPECT_EQ(stars(slot(c.emptySlot).img_star), 0);
+            EXPECT_EQ(App::getWuXueAllValue(2), 0);
+            selectSlot(c.emptySlot);
+            EXPECT_FALSE(shown(screen().wuxue_layer));
+        }
+        EXPECT_EQ(stored("EquipManager"), c.items) << "nothing owned is dropped";
+        EXPECT_EQ(stored("WuXueManager"), c.slots);
+    }
+}
+
+TEST_F(Loadout, AfterABadLoadoutAnEquipKeepsTheUnknownItemAndTheExtraSlots) {
+    const std::string items = R"({"equip_list":[{"equip_index":0,"equip_level":1,"in_equip_state":0},)"
+                              R"({"equip_index":40,"equip_level":0,"in_equip_state":1}]})";
+    const std::string slots = slotsJson({{-1, 0}, {1, 0}, {-1, 1}, {-1, 1}, {0, 0}});
+    open(items, slots);
+    equip(0, 0);
+    EXPECT_EQ(stored("EquipManager"),
+              R"({"equip_list":[{"equip_index":0,"equip_level":1,"in_equip_state":1},)"
+              R"({"equip_index":40,"equip_level":0,"in_equip_state":1}]})");
+    EXPECT_EQ(stored("WuXueManager"), slotsJson({{0, 0}, {1, 0}, {-1, 1}, {-1, 1}, {0, 0}}));
+    EXPECT_EQ(App::getWuXueAllValue(2), 14) << "only the valid item of the four slots counts";
+}
+
+// What the loadout shows is what the next battle's hero gets.
+TEST_F(Loadout, TheTotalsShownAreTheNextBattlesHero) {
+    open();
+    equip(0, 2);
+    equip(1, 0);
+    const std::string life = total(0), inner = total(1), attack = total(2);
+    EXPECT_EQ(attack, std::to_string(20 + 54 + 14));
+    game().click("Canvas/ui_equip/btnBack");
+    game().startBattle(0);
+    EXPECT_EQ(std::to_string(App::base_hp_add), life);
+    EXPECT_EQ(std::to_string(App::base_def_add), inner);
+    EXPECT_EQ(std::to_string(App::base_atk_add), attack);
+}
+
+}  // namespace
