@@ -5,6 +5,7 @@
 #include "engine/Tracked.h"
 #include "engine/ui/Text.h"
 #include "screens/StandInScreen.h"
+#include "screens/UI_Danyao.h"
 
 // The hub between battles: the coin balance, the sound button, the ways into the progression screens,
 // the daily reset and the sign-in that opens by itself once a day.
@@ -15,7 +16,7 @@ public:
     engine::Ref<StandInScreen> ui_sign;
     engine::Ref<StandInScreen> ui_chou;
     engine::Ref<StandInScreen> ui_bi_guan;
-    engine::Ref<StandInScreen> ui_danyao;
+    engine::Ref<UI_Danyao> ui_danyao;
     engine::Ref<engine::Text> txt_money;
     engine::Ref<engine::GameObject> btn_set_on;
     engine::Ref<engine::GameObject> btn_set_off;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "scene/ArtLibrary.h"
+#include "scene/layout/DanyaoLayout.h"
 #include "scene/art/Palette.h"
 #include "scene/layout/ScreenSize.h"
 #include "scene/layout/StandInLayout.h"
@@ -129,7 +130,7 @@ void addStandIns(UiKit& kit, engine::GameObject* menu, UI_Main& screen) {
     UiKit::bind(*fight, screen, &UI_Main::btnStartGame);
     screen.ui_bi_guan = StandInLayout::buildClosable<StandInScreen>(kit, menu, "ui_bi_guan", "闭关");
     screen.ui_chou = StandInLayout::buildClosable<StandInScreen>(kit, menu, "ui_chou", "藏经阁");
-    screen.ui_danyao = StandInLayout::buildClosable<StandInScreen>(kit, menu, "ui_danyao", "丹药");
+    screen.ui_danyao = DanyaoLayout::build(kit, menu);
     screen.ui_sign = StandInLayout::buildClosable<StandInScreen>(kit, menu, "ui_sign", "签到");
 }
 
