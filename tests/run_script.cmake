@@ -15,6 +15,8 @@
 #                         the game run as an ordinary user when the tests run as root), locked (a store
 #                         with has_agree 1 whose write lock another process holds for the whole launch)
 #   # file: NAME          the save directory holds a file NAME afterwards
+#   # save-pref: KEY VALUE  the save holds VALUE (the rest of the line: an integer, else a text such as
+#                         an inventory's JSON) under KEY before the launch
 # With PRELOAD set (the sanitizer build), that library is preloaded into the game.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -64,6 +66,15 @@ function(run_launch script)
   elseif(store STREQUAL "locked")
     set(cmd ${PREFSCHECK} --hold-lock ${save}/prefs.sqlite3 ${cmd})
   endif()
+  string(REGEX MATCHALL "# save-pref: [^\n]*" given "${content}")
+  foreach(pref ${given})
+    string(REGEX MATCH "# save-pref: ([^ ]+) ([^\n]*)" parts "${pref}")
+    execute_process(COMMAND ${PREFSCHECK} --set ${save}/prefs.sqlite3 ${CMAKE_MATCH_1} "${CMAKE_MATCH_2}"
+                    RESULT_VARIABLE prc)
+    if(NOT prc EQUAL 0)
+      message(FATAL_ERROR "${script}: could not prepare the saved preference ${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
   get_filename_component(name ${script} NAME)
   execute_process(COMMAND ${cmd} WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc
                   OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -49,7 +49,8 @@ void UI_Danyao::show() {
             .append(std::to_string(list[i]->danyao_index));
     }
     if (!ignored.empty())
-        scene().services().app->log("UI_Danyao: elixirs not in the table left out (position:kind)" + ignored);
+        scene().services().app->log(
+            "UI_Danyao: not listed, no such elixir in the table, kept in the save (position:kind)" + ignored);
     setShown(img_empty, entryCount() == 0);
     setShown(press_layer, false);
     press_danyao = nullptr;
