@@ -185,7 +185,9 @@ UI_Danyao* DanyaoLayout::build(UiKit& kit, engine::GameObject* parent) {
     engine::GameObject* root = kit.node("ui_danyao", parent);
     auto* screen = root->addComponent<UI_Danyao>();
     engine::GameObject* paper = kit.dialog(root, kPaperSize, "丹药", 66, Palette::ink);
-    engine::Button* back = kit.button("btnBack", paper, UiKit::ButtonFace::Jade, "返回", kBackAt, kBackSize);
+    // Straight under the screen, where the menu's tests and scripts look for every screen's way back.
+    engine::Button* back = kit.button("btnBack", root, UiKit::ButtonFace::Jade, "返回",
+                                      kBackAt + paper->localPosition().xy(), kBackSize);
     UiKit::bind(*back, *screen, &UI_Danyao::btnClose);
     addList(kit, paper, *screen);
     addVideo(kit, paper, *screen);
