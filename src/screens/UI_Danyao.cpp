@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kAttributes = 5;
+constexpr int kAttributes = static_cast<int>(App::str_value.size());
 
 std::vector<std::shared_ptr<DanyaoData>>& elixirs() {
     return App::Instance()->danyaoManager->danyao_list;
@@ -31,22 +31,22 @@ void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 void UI_Danyao::show() {
     gameObject().setActive(true);
     clearEntries();
-    if (auto* list = dy_content->parent()->getComponent<engine::ScrollList>()) {
-        list->scrollToTop();
+    if (auto* scroll = dy_content->parent()->getComponent<engine::ScrollList>()) {
+        scroll->scrollToTop();
     } else {
         dy_content->setLocalPosition({0.0f, 0.0f, 0.0f});
     }
     std::string ignored;
-    const auto& list = elixirs();
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i]->inTable()) {
+    const auto& owned = elixirs();
+    for (size_t i = 0; i < owned.size(); ++i) {
+        if (owned[i]->inTable()) {
             spawnEntry(static_cast<int>(i));
             continue;
         }
         ignored.append(" ")
             .append(std::to_string(i))
             .append(":")
-            .append(std::to_string(list[i]->danyao_index));
+            .append(std::to_string(owned[i]->danyao_index));
     }
     if (!ignored.empty())
         scene().services().app->log(

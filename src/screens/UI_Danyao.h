@@ -21,8 +21,8 @@ public:
     static constexpr int kVideosPerElixir = 2;
     static constexpr int kVideoReward = 2;  // the reward display's kind that adds and shows that elixir
 
-    engine::Ref<engine::GameObject>
-        dy_content;                    // the entries, laid out by the scene; a scroll list on its parent
+    // The entries, laid out by the scene; a scroll list on its parent, if any, scrolls them.
+    engine::Ref<engine::GameObject> dy_content;
     engine::Ref<ImgDanyao> unitClone;  // template of one entry
     std::array<engine::Ref<engine::Text>, 5> txt_value;
     engine::Ref<engine::GameObject> press_layer;

@@ -18,7 +18,7 @@ namespace scene {
 
 namespace {
 
-constexpr int kAttributes = 5;
+constexpr int kAttributes = static_cast<int>(App::str_value.size());
 constexpr engine::Vec2 kPaperSize{1800.0f, 1000.0f};  // its rollers leave about 470 above and below
 constexpr engine::Vec2 kBackAt{-660.0f, 395.0f};
 constexpr engine::Vec2 kBackSize{240.0f, 100.0f};

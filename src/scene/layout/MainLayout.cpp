@@ -4,8 +4,8 @@
 #include <string>
 
 #include "scene/ArtLibrary.h"
-#include "scene/layout/DanyaoLayout.h"
 #include "scene/art/Palette.h"
+#include "scene/layout/DanyaoLayout.h"
 #include "scene/layout/ScreenSize.h"
 #include "scene/layout/StandInLayout.h"
 #include "scene/layout/UiKit.h"

@@ -54,7 +54,7 @@ protected:
     void relaunch() {
         game.boot();
         game.app().ui_cover->btnStart();
-        game.frames(80);  // through the fade into the menu
+        game.frames(80);        // through the fade into the menu
         game.click("btnBack");  // the day's sign-in opens over the menu
         game.click("btnMain(3)");
         game.frame();  // the grid places the entries
