@@ -202,13 +202,14 @@ TEST_F(Elixirs, AStoredKindPastTheTableIsLeftOutOfTheListButStaysOwned) {
 
 TEST_F(Elixirs, TheVideoOfferRefusedGivesNothing) {
     open({1});
+    game.host.clearCalls();
     game.click("btnVideo");
     ASSERT_TRUE(game.isActive("ui_video"));
     EXPECT_EQ(question(), "观看2次完整视频，获得1颗十全大补丸。\n(观看次数 0/2)");
 
     game.click("btnVideo(0)");
     EXPECT_FALSE(game.isActive("ui_video"));
-    EXPECT_TRUE(game.host.calls().empty() || game.host.calls().back() != "showRewardVideoAD(4)");
+    EXPECT_TRUE(game.host.calls().empty()) << "no video asked for";
     EXPECT_EQ(App::getVideoCount(UI_Danyao::kVideoOffer), 0);
     EXPECT_FALSE(game.isActive("ui_get"));
     EXPECT_EQ(ownedKinds(), std::vector<int>{1});
