@@ -7,6 +7,7 @@
 #include "screens/StandInScreen.h"
 #include "screens/UI_BiGuan.h"
 #include "screens/UI_Chou.h"
+#include "screens/UI_Danyao.h"
 #include "screens/UI_Gk.h"
 #include "screens/UI_Sign.h"
 
@@ -14,12 +15,11 @@
 // the daily reset and the sign-in that opens by itself once a day.
 class UI_Main final : public engine::BehaviourOf<UI_Main> {
 public:
-    // A stand-in until the elixir screen lands.
     engine::Ref<UI_Gk> ui_gk;
     engine::Ref<UI_Sign> ui_sign;
     engine::Ref<UI_Chou> ui_chou;
     engine::Ref<UI_BiGuan> ui_bi_guan;
-    engine::Ref<StandInScreen> ui_danyao;
+    engine::Ref<UI_Danyao> ui_danyao;
     engine::Ref<engine::Text> txt_money;
     engine::Ref<engine::GameObject> btn_set_on;
     engine::Ref<engine::GameObject> btn_set_off;

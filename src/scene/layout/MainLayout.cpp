@@ -7,6 +7,7 @@
 #include "scene/art/Palette.h"
 #include "scene/layout/BiGuanLayout.h"
 #include "scene/layout/ChouLayout.h"
+#include "scene/layout/DanyaoLayout.h"
 #include "scene/layout/GkLayout.h"
 #include "scene/layout/ScreenSize.h"
 #include "scene/layout/SignLayout.h"
@@ -131,7 +132,7 @@ void addStandIns(UiKit& kit, engine::GameObject* menu, UI_Main& screen) {
     screen.ui_gk = GkLayout::build(kit, menu);
     screen.ui_bi_guan = BiGuanLayout::build(kit, menu);
     screen.ui_chou = ChouLayout::build(kit, menu);
-    screen.ui_danyao = StandInLayout::buildClosable<StandInScreen>(kit, menu, "ui_danyao", "丹药");
+    screen.ui_danyao = DanyaoLayout::build(kit, menu);
     screen.ui_sign = SignLayout::build(kit, menu);
 }
 
