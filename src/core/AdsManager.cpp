@@ -26,6 +26,7 @@ void callHost(engine::HostBridge* host, std::string_view method, const std::vect
 
 void AdsManager::ShowRewardVideo(int index) {
     video_index = index;
+    video_pending = true;
     callHost(scene().services().host, Host::kRewardVideo, {index});
 }
 
@@ -47,5 +48,7 @@ void AdsManager::videoSuccess() {
 }
 
 void AdsManager::onHostMessage(std::string_view method, std::string_view) {
-    if (method == Host::kVideoSuccess) videoSuccess();
+    if (method != Host::kVideoSuccess || !video_pending) return;
+    video_pending = false;
+    videoSuccess();
 }

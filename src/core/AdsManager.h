@@ -9,6 +9,9 @@
 class AdsManager final : public engine::BehaviourOf<AdsManager, SingletonBehaviour<AdsManager>> {
 public:
     static inline int video_index = 0;  // the offer of the last reward video asked for
+    // A video was asked for and not yet reported: one report pays one request, so a late or repeated
+    // report (a second watch press after a failed load) pays nothing.
+    static inline bool video_pending = false;
 
     // The host activity's methods, and this object's name and message by which it reports a watched
     // reward video.

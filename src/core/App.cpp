@@ -65,6 +65,7 @@ void App::resetStatics() {
     game_fight_index = 0;
     is_boss_battle = false;
     AdsManager::video_index = 0;
+    AdsManager::video_pending = false;
 }
 
 void App::bindServices(const engine::Services& services) {

@@ -184,6 +184,31 @@ TEST_F(Ads, ARewardMayOpenTheDialogAgainFromInsideItself) {
     ASSERT_TRUE(dialog().video_action);
 }
 
+TEST_F(Ads, EachRequestIsPaidByOneReportOnly) {
+    // The two-video elixir reopens the dialog after the first: a repeated report of that first video
+    // must not count as the second, nor may a report that nothing asked for.
+    std::function<void()> firstOfTwo = [this, &firstOfTwo] {
+        ++rewards;
+        dialog().show(4, firstOfTwo);
+    };
+    hostReportsSuccess();
+    dialog().show(4, firstOfTwo);
+    game.frame();
+    hostReportsSuccess();
+    EXPECT_EQ(rewards, 0) << "no video was asked for";
+
+    game.click("btnVideo(1)");
+    hostReportsSuccess();
+    hostReportsSuccess();
+    EXPECT_EQ(rewards, 1);
+
+    game.click("btnVideo(1)");
+    game.click("btnVideo(1)");  // watch pressed again while the first request is out
+    hostReportsSuccess();
+    hostReportsSuccess();
+    EXPECT_EQ(rewards, 2);
+}
+
 TEST_F(Ads, WithoutAHostActivityEveryVideoButtonChangesNothing) {
     platform::DesktopHostBridge desktop;  // every call fails, as on a device without the activity
     for (engine::HostBridge* host :
