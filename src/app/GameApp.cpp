@@ -113,6 +113,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
     engine::DrawList drawList;
     engine::GraphicsDevice& device = platform->graphics();
     long frames = 0;
+    bool outOfFrames = false;
     platform->frameSeconds();
     while (true) {
         engine::Input& input = scene->input();
@@ -130,6 +131,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         if (videoHost) videoHost->drawOverlay(drawList, services.fonts);
         ++frames;
         const bool lastFrame = options.frames && frames >= *options.frames;
+        outOfFrames = lastFrame;
         const bool shotAtEnd = lastFrame && !options.screenshot.empty();
         const bool drawn = pacing == platform::FramePacing::Real || script.shotPending() || shotAtEnd;
         if (drawn) device.render(drawList, clearColorOf(*scene));
@@ -143,6 +145,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         if (lastFrame || services.app->isQuitRequested() || script.wantsQuit()) break;
         platform->waitForNextFrame(services.app->targetFrameRate());
     }
+    if (outOfFrames) script.endedEarly("the frames of --frames ran out");
     if (script.hasFailed()) {
         std::fprintf(stderr, "%s\n", script.error().c_str());
         return 1;

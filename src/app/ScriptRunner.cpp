@@ -205,6 +205,11 @@ bool ScriptRunner::fail(const Command& c, const std::string& what) {
     return true;
 }
 
+void ScriptRunner::endedEarly(const std::string& why) {
+    if (failed_ || quit_ || isFinished() || commands_.empty()) return;
+    fail(commands_[next_ > 0 ? next_ - 1 : 0], why + " before the script ended");
+}
+
 engine::GameObject* ScriptRunner::resolve(const Command& c, engine::Scene& scene, const std::string& path) {
     engine::GameObject* o = scene.find(path);
     if (!o || !o->activeInHierarchy()) {

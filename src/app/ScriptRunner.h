@@ -72,6 +72,9 @@ public:
     bool isFinished() const {
         return next_ >= commands_.size() && waitFrames_ == 0 && !releasePending_ && dragLeft_ == 0;
     }
+    // The run ends before the script does (the frame limit ran out): that fails the script, at the
+    // command it had reached, so that expectations never reached cannot pass unseen.
+    void endedEarly(const std::string& why);
     bool hasFailed() const { return failed_; }
     bool wantsQuit() const { return quit_ || failed_; }
     const std::string& error() const { return error_; }

@@ -72,6 +72,22 @@ TEST_F(ScriptRunnerTest, AClockMoveWithoutASetClockFailsWithTheReason) {
     EXPECT_EQ(runner.error(), "script line 2: clock: the game's clock is the device's; set one with --clock");
 }
 
+TEST_F(ScriptRunnerTest, ARunEndedBeforeTheScriptFailsItWhereItStoodAndAFinishedOneStaysGreen) {
+    ASSERT_TRUE(runner.load("wait 1\nwait 50\nexpect-active nowhere\n"));
+    for (int i = 0; i < 5; ++i)
+        runner.beforeFrame(scene);
+    runner.endedEarly("out of frames");
+    EXPECT_TRUE(runner.hasFailed());
+    EXPECT_EQ(runner.error(), "script line 2: out of frames before the script ended");
+
+    app::ScriptRunner done;
+    ASSERT_TRUE(done.load("wait 1\n"));
+    for (int i = 0; i < 3; ++i)
+        done.beforeFrame(scene);
+    done.endedEarly("out of frames");
+    EXPECT_FALSE(done.hasFailed());
+}
+
 TEST(ScriptRunnerLoad, EveryValueIsCheckedAtLoadAndTheErrorNamesItsLine) {
     const struct {
         std::string script;
