@@ -33,7 +33,6 @@
 #include "scene/layout/MainLayout.h"
 #include "scene/layout/PauseLayout.h"
 #include "scene/layout/ReliveLayout.h"
-#include "scene/layout/StandInLayout.h"
 #include "scene/layout/TeachLayout.h"
 #include "scene/layout/TsLayout.h"
 #include "scene/layout/UiKit.h"

@@ -4,7 +4,6 @@
 #include "engine/GameObject.h"
 #include "engine/Tracked.h"
 #include "engine/ui/Text.h"
-#include "screens/StandInScreen.h"
 #include "screens/UI_BiGuan.h"
 #include "screens/UI_Chou.h"
 #include "screens/UI_Danyao.h"

@@ -11,9 +11,7 @@
 #include "scene/layout/GkLayout.h"
 #include "scene/layout/ScreenSize.h"
 #include "scene/layout/SignLayout.h"
-#include "scene/layout/StandInLayout.h"
 #include "scene/layout/UiKit.h"
-#include "screens/StandInScreen.h"
 #include "screens/UI_BiGuan.h"
 #include "screens/UI_Main.h"
 
@@ -127,8 +125,8 @@ void addWarn(UiKit& kit, engine::GameObject* menu, UI_Main& screen) {
     screen.ui_warn = root;
 }
 
-// Under the menu, so that starting a battle, which hides the menu, hides them too.
-void addStandIns(UiKit& kit, engine::GameObject* menu, UI_Main& screen) {
+// The menu's screens, under it, so that starting a battle, which hides the menu, hides them too.
+void addScreens(UiKit& kit, engine::GameObject* menu, UI_Main& screen) {
     screen.ui_gk = GkLayout::build(kit, menu);
     screen.ui_bi_guan = BiGuanLayout::build(kit, menu);
     screen.ui_chou = ChouLayout::build(kit, menu);
@@ -154,7 +152,7 @@ UI_Main* MainLayout::build(UiKit& kit, engine::GameObject* canvas) {
     }
     addSignIn(kit, menu, *screen);
     addWarn(kit, menu, *screen);
-    addStandIns(kit, menu, *screen);
+    addScreens(kit, menu, *screen);
     return screen;
 }
 

@@ -12,7 +12,7 @@ class UiKit;
 
 // The main menu over the ink landscape: the balance and the sound button along the top, the way into
 // the stage select, the four progression tiles, the sign-in with its marker, the notice panel, and the
-// stand-ins of the screens still to come.
+// screens the menu opens.
 class MainLayout {
 public:
     static UI_Main* build(UiKit& kit, engine::GameObject* canvas);

@@ -37,7 +37,7 @@ TEST(MainMenuButtons, EachIndexOpensItsOwnScreenAndNoOther) {
     }
 }
 
-TEST(MainMenuButtons, TheMenusButtonsAndTheStandInsCloseButtonsWorkByPress) {
+TEST(MainMenuButtons, TheMenusButtonsAndTheScreensBackButtonsWorkByPress) {
     GameHarness game;
     game.prefs.setInt("has_agree", 1);
     game.boot();
