@@ -61,3 +61,12 @@ void ImgReward::showPicture(bool shown) {
     if (img_reward) img_reward->gameObject().setActive(shown);
     if (img_money) img_money->setActive(!shown);
 }
+
+void ImgReward::showStageReward(StageTiles& tiles, const StageReward& reward) {
+    constexpr size_t kEquipTile = 0;
+    constexpr size_t kSkillTile = 1;
+    if (!reward.isEquip() && !reward.isSkill()) return;
+    ImgReward& shown = *tiles[reward.isEquip() ? kEquipTile : kSkillTile];
+    shown.gameObject().setActive(true);
+    shown.init(reward.index, reward.level);
+}

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/SkillIndex.h"
+#include "core/StageReward.h"
 #include "engine/Behaviour.h"
 #include "engine/Tracked.h"
 
@@ -26,6 +27,11 @@ public:
     void init(int index, int star);
     void initDanyao(int index);
     void initMoney(int num);
+
+    // The pair of tiles a stage's item reward is shown in: 0 an equipment item, 1 an attack skill.
+    using StageTiles = std::array<engine::Ref<ImgReward>, 2>;
+    // Opens the tile of `reward`'s kind and shows the reward in it; a kind of neither leaves both shut.
+    static void showStageReward(StageTiles& tiles, const StageReward& reward);
 
 private:
     void showStars(int count);

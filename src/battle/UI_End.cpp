@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kEquipTile = 0;
-constexpr int kSkillTile = 1;
 constexpr int kVideoMultiplier = 5;
 constexpr int kLastStageWithNext = StageTable::kStages - 2;
 constexpr int kSecondEndless = 2;  // big stage index
@@ -57,14 +55,7 @@ void UI_End::showWinReward() {
     App::game_get_money += StageReward::money(row);
     if (stars > kLastStarredStars) return;
     const std::optional<StageReward> reward = StageReward::item(row);
-    if (!reward) return;
-    int tile = -1;
-    if (reward->isEquip()) tile = kEquipTile;
-    if (reward->isSkill()) tile = kSkillTile;
-    if (tile < 0) return;
-    ImgReward& shown = *img_reward[static_cast<size_t>(tile)];
-    shown.gameObject().setActive(true);
-    shown.init(reward->index, reward->level);
+    if (reward) ImgReward::showStageReward(img_reward, *reward);
 }
 
 void UI_End::dealInfo() {

@@ -18,8 +18,6 @@ namespace {
 constexpr int kLevelColumn = 1;  // recommended cultivation level, counted from 1
 constexpr int kMinutesColumn = 2;
 constexpr int kEnemiesColumn = 3;
-constexpr int kEquipTile = 0;
-constexpr int kSkillTile = 1;
 
 enum Info { kDifficulty, kLevel, kMinutes, kEnemies, kBoss };
 
@@ -90,14 +88,7 @@ void UI_Gk::showReward(int stars, int row) {
         tile->gameObject().setActive(false);
     if (stars >= StageTable::kMaxStars) return;  // the item rewards are the first three wins'
     const std::optional<StageReward> reward = StageReward::item(row);
-    if (!reward) return;
-    int tile = -1;
-    if (reward->isEquip()) tile = kEquipTile;
-    if (reward->isSkill()) tile = kSkillTile;
-    if (tile < 0) return;
-    ImgReward& shown = *img_reward[static_cast<size_t>(tile)];
-    shown.gameObject().setActive(true);
-    shown.init(reward->index, reward->level);
+    if (reward) ImgReward::showStageReward(img_reward, *reward);
 }
 
 void UI_Gk::showInfo(int index, int row) {
