@@ -56,6 +56,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/CrowdAgent2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -364,10 +365,106 @@ private:
     BenchDirector* director_ = nullptr;
 };
 
+// --- how the crowd looks, the same figures for both worlds
+
+// One enemy's foot circle in a step; `key` follows the enemy from step to step.
+struct Foot {
+    const void* key;
+    engine::Vec2 centre;
+    float radius;
+};
+
+// Sampled every step: how deep touching feet overlap (as a share of the pair's reach, the foot's
+// diameter for two footmen), how many overlap past a quarter of it (stacking), and how much the feet
+// move back and forth (jitter: of two steps in a row, the part of their travel that cancels out).
+class CrowdLook {
+public:
+    static constexpr float kStacked = 0.25f;
+    static constexpr int kOverlapEvery = 10;  // steps between overlap samples: they test every pair
+
+    void sample(const std::vector<Foot>& feet) {
+        if (steps_++ % kOverlapEvery == 0) sampleOverlaps(feet);
+        sampleJitter(feet);
+    }
+    double meanOverlap() const { return touching_ > 0 ? overlapSum_ / static_cast<double>(touching_) : 0.0; }
+    double stackedShare() const { return touching_ > 0 ? static_cast<double>(stacked_) / touching_ : 0.0; }
+    double touchingPerSample() const {
+        return overlapSamples_ > 0 ? static_cast<double>(touching_) / overlapSamples_ : 0.0;
+    }
+    // Units per second of back-and-forth travel, over every foot and step.
+    double jitter() const {
+        return jitterCount_ > 0 ? jitterSum_ / static_cast<double>(jitterCount_) / kStep : 0.0;
+    }
+
+private:
+    struct Track {
+        engine::Vec2 at;
+        engine::Vec2 moved;
+        int seen = 0;
+    };
+
+    void sampleOverlaps(const std::vector<Foot>& feet) {
+        ++overlapSamples_;
+        for (size_t i = 0; i < feet.size(); ++i) {
+            for (size_t j = i + 1; j < feet.size(); ++j) {
+                const float reach = feet[i].radius + feet[j].radius;
+                const float d = (feet[j].centre - feet[i].centre).length();
+                if (d >= reach) continue;
+                const double share = (reach - d) / reach;
+                overlapSum_ += share;
+                ++touching_;
+                if (share > kStacked) ++stacked_;
+            }
+        }
+    }
+
+    void sampleJitter(const std::vector<Foot>& feet) {
+        std::unordered_map<const void*, Track> now;
+        now.reserve(feet.size());
+        for (const Foot& f : feet) {
+            Track t{f.centre, {}, 1};
+            if (auto it = tracks_.find(f.key); it != tracks_.end()) {
+                t.moved = f.centre - it->second.at;
+                t.seen = it->second.seen + 1;
+                if (t.seen >= 3) {
+                    const engine::Vec2 a = it->second.moved;
+                    const engine::Vec2 b = t.moved;
+                    jitterSum_ += 0.5 * (a.length() + b.length() - (a + b).length());
+                    ++jitterCount_;
+                }
+            }
+            now.emplace(f.key, t);
+        }
+        tracks_ = std::move(now);
+    }
+
+    std::unordered_map<const void*, Track> tracks_;
+    long steps_ = 0;
+    int overlapSamples_ = 0;
+    long touching_ = 0;
+    long stacked_ = 0;
+    double overlapSum_ = 0.0;
+    double jitterSum_ = 0.0;
+    long jitterCount_ = 0;
+};
+
+// The game's enemies that stand in the crowd, their feet where the crowd sees them.
+std::vector<Foot> gameFeet(const engine::GameObject& enemies) {
+    std::vector<Foot> feet;
+    for (engine::GameObject* child : enemies.children()) {
+        if (!child->activeInHierarchy() || child->isDestroyRequested()) continue;
+        const auto* agent = child->getComponent<engine::CrowdAgent2D>();
+        if (!agent || !agent->isInCrowd()) continue;
+        feet.push_back({child, child->position().xy() + agent->offset(), agent->radius()});
+    }
+    return feet;
+}
+
 // --- (b) the scene's bodies in a bare b2World
 
 // Box2D category bits for the scene's layers, given out on first use, with the masks the engine's
-// layer matrix decides.
+// layer matrix decides, plus the pair the game's crowd keeps apart outside Box2D: here, as in the
+// design before the crowd, Box2D solves it.
 class LayerBits {
 public:
     explicit LayerBits(const engine::PhysicsWorld& matrix) : matrix_(matrix) {}
@@ -378,11 +475,16 @@ public:
         f.categoryBits = bitOf(layer, changed);
         f.maskBits = 0;
         for (const auto& [other, bit] : bits_)
-            if (matrix_.layersCollide(layer, other)) f.maskBits |= bit;
+            if (collide(layer, other)) f.maskBits |= bit;
         return f;
     }
 
 private:
+    bool collide(int a, int b) const {
+        const bool crowd = a == CollisionLayer::kEnemySolid && b == CollisionLayer::kEnemySolid;
+        return crowd || matrix_.layersCollide(a, b);
+    }
+
     uint16_t bitOf(int layer, bool& changed) {
         auto it = bits_.find(layer);
         if (it != bits_.end()) return it->second;
@@ -441,6 +543,23 @@ public:
     size_t bodyCount() const { return static_cast<size_t>(world_.GetBodyCount()); }
     size_t fixtureCount() const { return fixtures_; }
     size_t skippedShapes() const { return skipped_; }
+
+    // The enemies' solid foot circles, as this world has them.
+    std::vector<Foot> feet() const {
+        std::vector<Foot> out;
+        for (const b2Body* b = world_.GetBodyList(); b; b = b->GetNext()) {
+            if (!b->IsEnabled()) continue;
+            for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+                if (layerOf(*f) != CollisionLayer::kEnemySolid || f->IsSensor()) continue;
+                if (f->GetType() != b2Shape::e_circle) continue;
+                const auto* circle = static_cast<const b2CircleShape*>(f->GetShape());
+                const b2Vec2 c = b->GetWorldPoint(circle->m_p);
+                out.push_back({b, engine::Box2DUnits::toWorld(c),
+                               circle->m_radius / engine::Box2DUnits::kPerWorldUnit});
+            }
+        }
+        return out;
+    }
 
     std::vector<LayerPairCount> contactsByLayers() const {
         std::map<std::pair<int, int>, LayerPairCount> pairs;
@@ -938,6 +1057,9 @@ struct LoadResult {
     size_t contacts = 0;
     size_t rawContacts = 0;
     size_t touching = 0;
+    size_t crowdPairs = 0;
+    CrowdLook gameLook;
+    CrowdLook rawLook;
     RenderResult render;
 };
 
@@ -997,6 +1119,14 @@ void printContacts(const RawMirror& raw) {
     std::printf("\n      orb-orb, orb-enemy, projectile-projectile contacts: %d\n", forbidden);
 }
 
+void printLook(const char* world, const CrowdLook& look) {
+    std::printf(
+        "      crowd look, %-4s: touching feet overlap %.1f %% of their reach on average, %.2f %% of pairs "
+        "past %.0f %% (stacked); %.0f touching pairs; jitter %.3f units/s\n",
+        world, 100.0 * look.meanOverlap(), 100.0 * look.stackedShare(), 100.0 * CrowdLook::kStacked,
+        look.touchingPerSample(), look.jitter());
+}
+
 LoadResult runLoad(int enemies, const scene::GameScene::Content& content, engine::FontRasterizer* fonts,
                    engine::GraphicsDevice& device) {
     std::mt19937 rng(kSeed + static_cast<uint32_t>(enemies));
@@ -1027,6 +1157,8 @@ LoadResult runLoad(int enemies, const scene::GameScene::Content& content, engine
         r.liveEnemies.add(bench.liveEnemies());
         r.liveShots.add(bench.liveShots());
         r.moves.add(static_cast<double>(raw.moveCount()));
+        r.gameLook.sample(gameFeet(*bench.game().sp_layer));
+        r.rawLook.sample(raw.feet());
     }
     if (const char* extra = std::getenv("WUXIA_BENCH_GAME_ONLY")) {
         for (int i = 0; i < std::atoi(extra); ++i) {
@@ -1039,6 +1171,7 @@ LoadResult runLoad(int enemies, const scene::GameScene::Content& content, engine
     r.contacts = bench.scene().physics().contactCount();
     r.touching = bench.scene().physics().touchingPairCount();
     r.rawContacts = raw.contactCount();
+    r.crowdPairs = bench.scene().physics().crowdPairCount();
 
     std::printf(
         "N=%d: %.0f enemies live on average, %d items, %.0f enemy projectiles; %zu bodies; the hero took %d "
@@ -1060,6 +1193,10 @@ LoadResult runLoad(int enemies, const scene::GameScene::Content& content, engine
     std::printf("      contacts: game %zu (%.2f per enemy, %zu touching pairs), raw %zu\n", r.contacts,
                 static_cast<double>(r.contacts) / enemies, r.touching, r.rawContacts);
     printContacts(raw);
+    std::printf("      crowd: %zu agents, %zu pairs within reach\n", bench.scene().physics().agentCount(),
+                r.crowdPairs);
+    printLook("game", r.gameLook);
+    printLook("raw", r.rawLook);
     std::printf("      peak memory after the steps %.1f MB\n", peakMemoryMb());
     if (raw.skippedShapes() > 0) std::printf("      shapes not mirrored: %zu\n", raw.skippedShapes());
 
