@@ -43,8 +43,10 @@ void CrowdSolver::solve(std::vector<Agent>& agents, float dt) {
     findPairs(agents, margin);
     if (pairs_.empty()) return;
     relax(agents, dt);
-    for (size_t i = 0; i < agents.size(); ++i)
-        agents[i].velocity = (target_[i] - agents[i].position) / dt;
+    for (size_t r = 0; r < agents.size(); ++r) {
+        Agent& a = agents[order_[r]];
+        a.velocity = (target_[r] - a.position) / dt;
+    }
 }
 
 void CrowdSolver::sortIntoCells(const std::vector<Agent>& agents, float reach) {
@@ -108,36 +110,33 @@ void CrowdSolver::scanCell(const std::vector<Agent>& agents, uint32_t agent, int
     for (uint32_t r = begin; r < cellStart_[cell + 1]; ++r) {
         const uint32_t other = order_[r];
         const Agent& b = agents[other];
-        const float reach = a.radius + b.radius + margin;
-        if ((b.position - a.position).lengthSquared() >= reach * reach) continue;
-        pairs_.push_back({std::min(agent, other), std::max(agent, other)});
+        if (!a.pushable && !b.pushable) continue;
+        const float reach = a.radius + b.radius;
+        const float near = reach + margin;
+        if ((b.position - a.position).lengthSquared() >= near * near) continue;
+        // Equal agents share a push; an unpushable one leaves all of it to the other.
+        const float shareA = !a.pushable ? 0.0f : (b.pushable ? 0.5f : 1.0f);
+        pairs_.push_back({rankOf_[agent], r, reach, shareA, 1.0f - shareA});
     }
 }
 
+// By rank, so that the passes walk the targets in grid order.
 void CrowdSolver::relax(const std::vector<Agent>& agents, float dt) {
     target_.resize(agents.size());
-    for (size_t i = 0; i < agents.size(); ++i)
-        target_[i] = agents[i].position + (agents[i].velocity + agents[i].lastPush * kCarry) * dt;
+    for (size_t r = 0; r < agents.size(); ++r) {
+        const Agent& a = agents[order_[r]];
+        target_[r] = a.position + (a.velocity + a.lastPush * kCarry) * dt;
+    }
     for (int pass = 0; pass < kPasses; ++pass) {
         for (const Pair& p : pairs_) {
-            const float reach = agents[p.a].radius + agents[p.b].radius;
-            const bool movesA = agents[p.a].pushable;
-            const bool movesB = agents[p.b].pushable;
-            if (!movesA && !movesB) continue;
             const Vec2 d = target_[p.b] - target_[p.a];
             const float distanceSquared = d.lengthSquared();
-            if (distanceSquared >= reach * reach) continue;
+            if (distanceSquared >= p.reach * p.reach) continue;
             const float distance = std::sqrt(distanceSquared);
             const Vec2 n = distance > kCoincident ? d / distance : partingDirection(p.a, p.b);
-            const Vec2 push = n * ((reach - distance) * kStiffness);
-            if (!movesA) {
-                target_[p.b] += push;
-            } else if (!movesB) {
-                target_[p.a] -= push;
-            } else {
-                target_[p.a] -= push * 0.5f;
-                target_[p.b] += push * 0.5f;
-            }
+            const Vec2 push = n * ((p.reach - distance) * kStiffness);
+            target_[p.a] -= push * p.shareA;
+            target_[p.b] += push * p.shareB;
         }
     }
 }

@@ -25,7 +25,7 @@ public:
     };
 
     // Passes over the pairs each step: more hold a pressing crowd closer to apart.
-    static constexpr int kPasses = 8;
+    static constexpr int kPasses = 6;
     // Share of an overlap undone by one pass.
     static constexpr float kStiffness = 1.0f;
     // Share of an agent's previous push it starts the step with: a pressing crowd needs about the same
@@ -41,8 +41,11 @@ public:
 
 private:
     struct Pair {
-        uint32_t a;
+        uint32_t a;  // ranks in order_
         uint32_t b;
+        float reach;   // where the two circles touch
+        float shareA;  // of each push
+        float shareB;
     };
 
     void sortIntoCells(const std::vector<Agent>& agents, float reach);
@@ -61,7 +64,7 @@ private:
     std::vector<uint32_t> rankOf_;     // by agent, its place in order_
     std::vector<uint32_t> fill_;       // by cell, the next free place while sorting
     std::vector<Pair> pairs_;
-    std::vector<Vec2> target_;  // by agent: where this step takes it
+    std::vector<Vec2> target_;  // by rank: where this step takes the agent
 };
 
 }  // namespace engine
