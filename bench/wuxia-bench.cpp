@@ -107,14 +107,14 @@ constexpr int kKindWeights[] = {50, 10, 1};
 
 // Targets of the reference load (1000 enemies).
 constexpr int kReferenceEnemies = 1000;
-constexpr double kTargetMedianMs = 3.0;
-constexpr double kTargetP99Ms = 5.0;
-constexpr double kTargetRatio = 1.3;
-constexpr double kTargetGrowth = 2.3;
+constexpr double kTargetMedianMs = 1.6;
+constexpr double kTargetP99Ms = 2.5;
+constexpr double kTargetRatio = 0.5;
+constexpr double kTargetGrowth = 2.1;
 constexpr double kTargetContactsPerEnemy = 3.0;
-constexpr double kTargetRenderMs = 4.0;
+constexpr double kTargetSceneRenderMs = 2.0;
 constexpr size_t kTargetTextureSwitches = 8;
-constexpr double kTargetMemoryMb = 150.0;
+constexpr double kTargetMemoryMb = 130.0;  // a battle at the reference load
 
 double msSince(Clock::time_point t0, Clock::time_point t1) {
     return std::chrono::duration<double, std::milli>(t1 - t0).count();
@@ -1058,6 +1058,7 @@ struct LoadResult {
     size_t rawContacts = 0;
     size_t touching = 0;
     size_t crowdPairs = 0;
+    double peakMb = 0.0;  // after rendering
     CrowdLook gameLook;
     CrowdLook rawLook;
     RenderResult render;
@@ -1212,7 +1213,8 @@ LoadResult runLoad(int enemies, const scene::GameScene::Content& content, engine
         std::printf(
             "      textures drawn %.1f MB (%.1f MB of them also kept by the engine), the largest %s %dx%d\n",
             v.textureMb, v.keptMb, v.largestName.c_str(), v.largestWidth, v.largestHeight);
-    std::printf("      peak memory after rendering %.1f MB\n", peakMemoryMb());
+    r.peakMb = peakMemoryMb();
+    std::printf("      peak memory after rendering %.1f MB\n", r.peakMb);
     std::fflush(stdout);
     return r;
 }
@@ -1244,16 +1246,28 @@ void printSummary(const std::vector<LoadResult>& results) {
                 verdict(growthGame <= kTargetGrowth));
     std::printf("  contacts per enemy %.2f <= %.1f: %s\n", contacts, kTargetContactsPerEnemy,
                 verdict(contacts <= kTargetContactsPerEnemy));
+    std::printf(
+        "  crowd look: mean overlap %.1f %% <= Box2D's %.1f %%: %s (N=2000: %.1f %% <= %.1f %%: %s)\n",
+        100.0 * ref->gameLook.meanOverlap(), 100.0 * ref->rawLook.meanOverlap(),
+        verdict(ref->gameLook.meanOverlap() <= ref->rawLook.meanOverlap()),
+        100.0 * twice->gameLook.meanOverlap(), 100.0 * twice->rawLook.meanOverlap(),
+        verdict(twice->gameLook.meanOverlap() <= twice->rawLook.meanOverlap()));
     // The software device also fills every pixel, which a phone's GPU does: the scene renderer's part is
     // the CPU work that stays.
     const RenderResult& v = ref->render;
     std::printf(
-        "  render %.2f ms <= %.1f: %s (scene renderer alone %.2f ms: %s);  texture switches %zu <= %zu: %s\n",
-        v.total.median(), kTargetRenderMs, verdict(v.total.median() <= kTargetRenderMs), v.scene.median(),
-        verdict(v.scene.median() <= kTargetRenderMs), v.switches, kTargetTextureSwitches,
-        verdict(v.switches <= kTargetTextureSwitches));
-    std::printf("  peak memory %.1f MB < %.0f: %s\n", memory, kTargetMemoryMb,
-                verdict(memory < kTargetMemoryMb));
+        "  scene renderer %.2f ms <= %.1f: %s (with the software device %.2f ms);  texture switches %zu "
+        "<= %zu: %s\n",
+        v.scene.median(), kTargetSceneRenderMs, verdict(v.scene.median() <= kTargetSceneRenderMs),
+        v.total.median(), v.switches, kTargetTextureSwitches, verdict(v.switches <= kTargetTextureSwitches));
+    const double refMemory = ref->peakMb;
+    std::printf(
+        "  peak memory after N=1000 %.1f MB <= %.0f: %s (the bench's own, headless: not the windowed "
+        "game's RssAnon)\n",
+        refMemory, kTargetMemoryMb, verdict(refMemory <= kTargetMemoryMb));
+    std::printf(
+        "  not measured here: wuxia-sim --fight 100 --god --minutes 10 (ms_per_step p99 <= 8), the windowed "
+        "start-up (first frame <= 250 ms, RssAnon <= 100 MB)\n");
 }
 
 // Enemy counts from the command line, 500 1000 2000 without any.
