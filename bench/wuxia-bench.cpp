@@ -56,6 +56,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/CrowdAgent2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -106,14 +107,14 @@ constexpr int kKindWeights[] = {50, 10, 1};
 
 // Targets of the reference load (1000 enemies).
 constexpr int kReferenceEnemies = 1000;
-constexpr double kTargetMedianMs = 3.0;
-constexpr double kTargetP99Ms = 5.0;
-constexpr double kTargetRatio = 1.3;
-constexpr double kTargetGrowth = 2.3;
+constexpr double kTargetMedianMs = 1.6;
+constexpr double kTargetP99Ms = 2.5;
+constexpr double kTargetRatio = 0.5;
+constexpr double kTargetGrowth = 2.1;
 constexpr double kTargetContactsPerEnemy = 3.0;
-constexpr double kTargetRenderMs = 4.0;
+constexpr double kTargetSceneRenderMs = 2.0;
 constexpr size_t kTargetTextureSwitches = 8;
-constexpr double kTargetMemoryMb = 150.0;
+constexpr double kTargetMemoryMb = 130.0;  // a battle at the reference load
 
 double msSince(Clock::time_point t0, Clock::time_point t1) {
     return std::chrono::duration<double, std::milli>(t1 - t0).count();
@@ -364,10 +365,106 @@ private:
     BenchDirector* director_ = nullptr;
 };
 
+// --- how the crowd looks, the same figures for both worlds
+
+// One enemy's foot circle in a step; `key` follows the enemy from step to step.
+struct Foot {
+    const void* key;
+    engine::Vec2 centre;
+    float radius;
+};
+
+// Sampled every step: how deep touching feet overlap (as a share of the pair's reach, the foot's
+// diameter for two footmen), how many overlap past a quarter of it (stacking), and how much the feet
+// move back and forth (jitter: of two steps in a row, the part of their travel that cancels out).
+class CrowdLook {
+public:
+    static constexpr float kStacked = 0.25f;
+    static constexpr int kOverlapEvery = 10;  // steps between overlap samples: they test every pair
+
+    void sample(const std::vector<Foot>& feet) {
+        if (steps_++ % kOverlapEvery == 0) sampleOverlaps(feet);
+        sampleJitter(feet);
+    }
+    double meanOverlap() const { return touching_ > 0 ? overlapSum_ / static_cast<double>(touching_) : 0.0; }
+    double stackedShare() const { return touching_ > 0 ? static_cast<double>(stacked_) / touching_ : 0.0; }
+    double touchingPerSample() const {
+        return overlapSamples_ > 0 ? static_cast<double>(touching_) / overlapSamples_ : 0.0;
+    }
+    // Units per second of back-and-forth travel, over every foot and step.
+    double jitter() const {
+        return jitterCount_ > 0 ? jitterSum_ / static_cast<double>(jitterCount_) / kStep : 0.0;
+    }
+
+private:
+    struct Track {
+        engine::Vec2 at;
+        engine::Vec2 moved;
+        int seen = 0;
+    };
+
+    void sampleOverlaps(const std::vector<Foot>& feet) {
+        ++overlapSamples_;
+        for (size_t i = 0; i < feet.size(); ++i) {
+            for (size_t j = i + 1; j < feet.size(); ++j) {
+                const float reach = feet[i].radius + feet[j].radius;
+                const float d = (feet[j].centre - feet[i].centre).length();
+                if (d >= reach) continue;
+                const double share = (reach - d) / reach;
+                overlapSum_ += share;
+                ++touching_;
+                if (share > kStacked) ++stacked_;
+            }
+        }
+    }
+
+    void sampleJitter(const std::vector<Foot>& feet) {
+        std::unordered_map<const void*, Track> now;
+        now.reserve(feet.size());
+        for (const Foot& f : feet) {
+            Track t{f.centre, {}, 1};
+            if (auto it = tracks_.find(f.key); it != tracks_.end()) {
+                t.moved = f.centre - it->second.at;
+                t.seen = it->second.seen + 1;
+                if (t.seen >= 3) {
+                    const engine::Vec2 a = it->second.moved;
+                    const engine::Vec2 b = t.moved;
+                    jitterSum_ += 0.5 * (a.length() + b.length() - (a + b).length());
+                    ++jitterCount_;
+                }
+            }
+            now.emplace(f.key, t);
+        }
+        tracks_ = std::move(now);
+    }
+
+    std::unordered_map<const void*, Track> tracks_;
+    long steps_ = 0;
+    int overlapSamples_ = 0;
+    long touching_ = 0;
+    long stacked_ = 0;
+    double overlapSum_ = 0.0;
+    double jitterSum_ = 0.0;
+    long jitterCount_ = 0;
+};
+
+// The game's enemies that stand in the crowd, their feet where the crowd sees them.
+std::vector<Foot> gameFeet(const engine::GameObject& enemies) {
+    std::vector<Foot> feet;
+    for (engine::GameObject* child : enemies.children()) {
+        if (!child->activeInHierarchy() || child->isDestroyRequested()) continue;
+        const auto* agent = child->getComponent<engine::CrowdAgent2D>();
+        if (!agent || !agent->isInCrowd()) continue;
+        feet.push_back({child, child->position().xy() + agent->offset(), agent->radius()});
+    }
+    return feet;
+}
+
 // --- (b) the scene's bodies in a bare b2World
 
 // Box2D category bits for the scene's layers, given out on first use, with the masks the engine's
-// layer matrix decides.
+// layer matrix decides, plus the pair the game's crowd keeps apart outside Box2D: here, as in the
+// design before the crowd, Box2D solves it.
 class LayerBits {
 public:
     explicit LayerBits(const engine::PhysicsWorld& matrix) : matrix_(matrix) {}
@@ -378,11 +475,16 @@ public:
         f.categoryBits = bitOf(layer, changed);
         f.maskBits = 0;
         for (const auto& [other, bit] : bits_)
-            if (matrix_.layersCollide(layer, other)) f.maskBits |= bit;
+            if (collide(layer, other)) f.maskBits |= bit;
         return f;
     }
 
 private:
+    bool collide(int a, int b) const {
+        const bool crowd = a == CollisionLayer::kEnemySolid && b == CollisionLayer::kEnemySolid;
+        return crowd || matrix_.layersCollide(a, b);
+    }
+
     uint16_t bitOf(int layer, bool& changed) {
         auto it = bits_.find(layer);
         if (it != bits_.end()) return it->second;
@@ -441,6 +543,23 @@ public:
     size_t bodyCount() const { return static_cast<size_t>(world_.GetBodyCount()); }
     size_t fixtureCount() const { return fixtures_; }
     size_t skippedShapes() const { return skipped_; }
+
+    // The enemies' solid foot circles, as this world has them.
+    std::vector<Foot> feet() const {
+        std::vector<Foot> out;
+        for (const b2Body* b = world_.GetBodyList(); b; b = b->GetNext()) {
+            if (!b->IsEnabled()) continue;
+            for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+                if (layerOf(*f) != CollisionLayer::kEnemySolid || f->IsSensor()) continue;
+                if (f->GetType() != b2Shape::e_circle) continue;
+                const auto* circle = static_cast<const b2CircleShape*>(f->GetShape());
+                const b2Vec2 c = b->GetWorldPoint(circle->m_p);
+                out.push_back({b, engine::Box2DUnits::toWorld(c),
+                               circle->m_radius / engine::Box2DUnits::kPerWorldUnit});
+            }
+        }
+        return out;
+    }
 
     std::vector<LayerPairCount> contactsByLayers() const {
         std::map<std::pair<int, int>, LayerPairCount> pairs;
@@ -938,6 +1057,10 @@ struct LoadResult {
     size_t contacts = 0;
     size_t rawContacts = 0;
     size_t touching = 0;
+    size_t crowdPairs = 0;
+    double peakMb = 0.0;  // after rendering
+    CrowdLook gameLook;
+    CrowdLook rawLook;
     RenderResult render;
 };
 
@@ -997,6 +1120,14 @@ void printContacts(const RawMirror& raw) {
     std::printf("\n      orb-orb, orb-enemy, projectile-projectile contacts: %d\n", forbidden);
 }
 
+void printLook(const char* world, const CrowdLook& look) {
+    std::printf(
+        "      crowd look, %-4s: touching feet overlap %.1f %% of their reach on average, %.2f %% of pairs "
+        "past %.0f %% (stacked); %.0f touching pairs; jitter %.3f units/s\n",
+        world, 100.0 * look.meanOverlap(), 100.0 * look.stackedShare(), 100.0 * CrowdLook::kStacked,
+        look.touchingPerSample(), look.jitter());
+}
+
 LoadResult runLoad(int enemies, const scene::GameScene::Content& content, engine::FontRasterizer* fonts,
                    engine::GraphicsDevice& device) {
     std::mt19937 rng(kSeed + static_cast<uint32_t>(enemies));
@@ -1027,6 +1158,8 @@ LoadResult runLoad(int enemies, const scene::GameScene::Content& content, engine
         r.liveEnemies.add(bench.liveEnemies());
         r.liveShots.add(bench.liveShots());
         r.moves.add(static_cast<double>(raw.moveCount()));
+        r.gameLook.sample(gameFeet(*bench.game().sp_layer));
+        r.rawLook.sample(raw.feet());
     }
     if (const char* extra = std::getenv("WUXIA_BENCH_GAME_ONLY")) {
         for (int i = 0; i < std::atoi(extra); ++i) {
@@ -1039,6 +1172,7 @@ LoadResult runLoad(int enemies, const scene::GameScene::Content& content, engine
     r.contacts = bench.scene().physics().contactCount();
     r.touching = bench.scene().physics().touchingPairCount();
     r.rawContacts = raw.contactCount();
+    r.crowdPairs = bench.scene().physics().crowdPairCount();
 
     std::printf(
         "N=%d: %.0f enemies live on average, %d items, %.0f enemy projectiles; %zu bodies; the hero took %d "
@@ -1060,6 +1194,10 @@ LoadResult runLoad(int enemies, const scene::GameScene::Content& content, engine
     std::printf("      contacts: game %zu (%.2f per enemy, %zu touching pairs), raw %zu\n", r.contacts,
                 static_cast<double>(r.contacts) / enemies, r.touching, r.rawContacts);
     printContacts(raw);
+    std::printf("      crowd: %zu agents, %zu pairs within reach\n", bench.scene().physics().agentCount(),
+                r.crowdPairs);
+    printLook("game", r.gameLook);
+    printLook("raw", r.rawLook);
     std::printf("      peak memory after the steps %.1f MB\n", peakMemoryMb());
     if (raw.skippedShapes() > 0) std::printf("      shapes not mirrored: %zu\n", raw.skippedShapes());
 
@@ -1075,7 +1213,8 @@ LoadResult runLoad(int enemies, const scene::GameScene::Content& content, engine
         std::printf(
             "      textures drawn %.1f MB (%.1f MB of them also kept by the engine), the largest %s %dx%d\n",
             v.textureMb, v.keptMb, v.largestName.c_str(), v.largestWidth, v.largestHeight);
-    std::printf("      peak memory after rendering %.1f MB\n", peakMemoryMb());
+    r.peakMb = peakMemoryMb();
+    std::printf("      peak memory after rendering %.1f MB\n", r.peakMb);
     std::fflush(stdout);
     return r;
 }
@@ -1107,16 +1246,28 @@ void printSummary(const std::vector<LoadResult>& results) {
                 verdict(growthGame <= kTargetGrowth));
     std::printf("  contacts per enemy %.2f <= %.1f: %s\n", contacts, kTargetContactsPerEnemy,
                 verdict(contacts <= kTargetContactsPerEnemy));
+    std::printf(
+        "  crowd look: mean overlap %.1f %% <= Box2D's %.1f %%: %s (N=2000: %.1f %% <= %.1f %%: %s)\n",
+        100.0 * ref->gameLook.meanOverlap(), 100.0 * ref->rawLook.meanOverlap(),
+        verdict(ref->gameLook.meanOverlap() <= ref->rawLook.meanOverlap()),
+        100.0 * twice->gameLook.meanOverlap(), 100.0 * twice->rawLook.meanOverlap(),
+        verdict(twice->gameLook.meanOverlap() <= twice->rawLook.meanOverlap()));
     // The software device also fills every pixel, which a phone's GPU does: the scene renderer's part is
     // the CPU work that stays.
     const RenderResult& v = ref->render;
     std::printf(
-        "  render %.2f ms <= %.1f: %s (scene renderer alone %.2f ms: %s);  texture switches %zu <= %zu: %s\n",
-        v.total.median(), kTargetRenderMs, verdict(v.total.median() <= kTargetRenderMs), v.scene.median(),
-        verdict(v.scene.median() <= kTargetRenderMs), v.switches, kTargetTextureSwitches,
-        verdict(v.switches <= kTargetTextureSwitches));
-    std::printf("  peak memory %.1f MB < %.0f: %s\n", memory, kTargetMemoryMb,
-                verdict(memory < kTargetMemoryMb));
+        "  scene renderer %.2f ms <= %.1f: %s (with the software device %.2f ms);  texture switches %zu "
+        "<= %zu: %s\n",
+        v.scene.median(), kTargetSceneRenderMs, verdict(v.scene.median() <= kTargetSceneRenderMs),
+        v.total.median(), v.switches, kTargetTextureSwitches, verdict(v.switches <= kTargetTextureSwitches));
+    const double refMemory = ref->peakMb;
+    std::printf(
+        "  peak memory after N=1000 %.1f MB <= %.0f: %s (the bench's own, headless: not the windowed "
+        "game's RssAnon)\n",
+        refMemory, kTargetMemoryMb, verdict(refMemory <= kTargetMemoryMb));
+    std::printf(
+        "  not measured here: wuxia-sim --fight 100 --god --minutes 10 (ms_per_step p99 <= 8), the windowed "
+        "start-up (first frame <= 250 ms, RssAnon <= 100 MB)\n");
 }
 
 // Enemy counts from the command line, 500 1000 2000 without any.

@@ -11,7 +11,7 @@ namespace {
 using Pair = std::pair<int, int>;
 using L = CollisionLayer;
 
-constexpr std::array<Pair, 12> kMeeting = {{
+constexpr std::array<Pair, 11> kMeeting = {{
     {L::kHeroSolid, L::kEnemySolid},  // enemies push and touch the hero
     {L::kHeroSolid, L::kEnemyBody},   // the charger's strike while its solid collider is off
     {L::kHeroSolid, L::kEnemyShot},   // the giant hand
@@ -21,9 +21,8 @@ constexpr std::array<Pair, 12> kMeeting = {{
     {L::kHeroShot, L::kSide},
     {L::kEnemyShot, L::kSide},
     {L::kHeroShot, L::kWall},
-    {L::kEnemySolid, L::kEnemySolid},  // a crowd spreads out instead of stacking
-    {L::kHeroSolid, L::kSide},         // the rim keeps the hero on the ground the camera shows
-    {L::kEnemySolid, L::kSide},        // and a crowd the hero pushes, where his swords still reach
+    {L::kHeroSolid, L::kSide},   // the rim keeps the hero on the ground the camera shows
+    {L::kEnemySolid, L::kSide},  // and a crowd the hero pushes, where his swords still reach
 }};
 
 }  // namespace

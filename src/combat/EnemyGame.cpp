@@ -15,6 +15,7 @@
 #include "engine/Time.h"
 #include "engine/anim/Armature.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/CrowdAgent2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 
@@ -102,6 +103,7 @@ void EnemyGame::init() {
 
     rigidbody_ = gameObject().getComponent<engine::Rigidbody2D>();
     solid_collider_ = gameObject().getComponent<engine::Collider>();
+    crowd_agent_ = gameObject().getComponent<engine::CrowdAgent2D>();
     body_collider_ = en_body ? en_body->getComponent<engine::Collider>() : nullptr;
 
     const engine::Vec3 e = gameObject().position();
@@ -341,7 +343,7 @@ void EnemyGame::stepCharge(float dt) {
         chongji_state = ChargeState::kRun;
         makeEfxAct(Act::kAttackLoop);
         show(en_toawrd, false);
-        if (solid_collider_) solid_collider_->setEnabled(false);
+        setSolid(false);
         return;
     }
     if (chongji_state != ChargeState::kRun) return;
@@ -349,7 +351,7 @@ void EnemyGame::stepCharge(float dt) {
         chongji_state = ChargeState::kNone;
         in_attack = AttackState::kFree;
         makeEfxAct(Act::kIdle);
-        if (solid_collider_) solid_collider_->setEnabled(true);
+        setSolid(true);
     }
     const engine::Vec2 dir = chongjiDir.xy();
     const float length = dir.length();
@@ -364,8 +366,14 @@ void EnemyGame::startBlades() {
 }
 
 void EnemyGame::setColliders(bool enabled) {
-    if (solid_collider_) solid_collider_->setEnabled(enabled);
+    setSolid(enabled);
     if (body_collider_) body_collider_->setEnabled(enabled);
+}
+
+// The feet meet the hero and the rim through the collider and the other enemies through the crowd.
+void EnemyGame::setSolid(bool enabled) {
+    if (solid_collider_) solid_collider_->setEnabled(enabled);
+    if (crowd_agent_) crowd_agent_->setEnabled(enabled);
 }
 
 void EnemyGame::onCollisionStay(engine::Collider& other) {

@@ -9,6 +9,7 @@
 namespace engine {
 class Armature;
 class Collider;
+class CrowdAgent2D;
 class Image;
 class Rigidbody2D;
 }  // namespace engine
@@ -140,13 +141,15 @@ private:
     void die(UI_Game& game, engine::Vec3 e);
     void hurtHero(UI_Game* game) const;
     void setColliders(bool enabled);
+    void setSolid(bool enabled);
     void listenComplete();
     // Hits, steps and contacts that arrive between the killing blow and the end of the frame are void.
     bool isDead() const { return gameObject().isDestroyRequested(); }
 
-    engine::Ref<engine::Rigidbody2D> rigidbody_;    // moves the enemy by velocity
-    engine::Vec2 velocity_;                         // this step's walk or run
-    engine::Ref<engine::Collider> solid_collider_;  // the capsule on the root
-    engine::Ref<engine::Collider> body_collider_;   // the trigger on en_body
-    bool listens_complete_ = false;                 // OnAnimationEvent is registered on sp_efx
+    engine::Ref<engine::Rigidbody2D> rigidbody_;     // moves the enemy by velocity
+    engine::Vec2 velocity_;                          // this step's walk or run
+    engine::Ref<engine::Collider> solid_collider_;   // the capsule on the root
+    engine::Ref<engine::Collider> body_collider_;    // the trigger on en_body
+    engine::Ref<engine::CrowdAgent2D> crowd_agent_;  // keeps the feet out of other enemies' feet
+    bool listens_complete_ = false;                  // OnAnimationEvent is registered on sp_efx
 };

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
@@ -12,6 +13,7 @@
 #include "engine/physics/Box2DUnits.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/CrowdAgent2D.h"
 #include "engine/physics/FixtureBuilder.h"
 #include "engine/physics/FixtureTag.h"
 #include "engine/physics/LayerMatrix.h"
@@ -104,7 +106,9 @@ void PhysicsWorld::step(Scene& scene, float dt) {
     }
     for (PhysicsBody* b : moving_)
         b->beginMove(dt);
+    pushCrowdApart(dt);
     world_->Step(dt, kVelocityIterations, kPositionIterations);
+    takeBackPushes();
     for (PhysicsBody* b : moving_)
         b->endMove();
     for (size_t i = 0; i < bodies_.size(); ++i) {
@@ -115,6 +119,76 @@ void PhysicsWorld::step(Scene& scene, float dt) {
         b->refreshMotion();
     moving_.clear();
     tracker_->deliver();
+}
+
+// --- the crowd
+
+void PhysicsWorld::addAgent(CrowdAgent2D& agent) {
+    if (agent.isInCrowd()) return;
+    const GameObject& o = agent.gameObject();
+    const Vec3 scale = o.lossyScale();
+    const float larger = std::max(std::fabs(scale.x), std::fabs(scale.y));
+    agent.worldRadius_ = agent.radius() * larger;
+    agent.worldOffset_ = {agent.offset().x * scale.x, agent.offset().y * scale.y};
+    agent.rigidbody_ = o.getComponent<Rigidbody2D>();
+    agent.lastPush_ = {};
+    agent.crowdIndex_ = agents_.size();
+    agents_.push_back(&agent);
+}
+
+void PhysicsWorld::removeAgent(CrowdAgent2D& agent) {
+    if (!agent.isInCrowd()) return;
+    const size_t i = agent.crowdIndex_;
+    agents_[i] = agents_.back();
+    agents_[i]->crowdIndex_ = i;
+    agents_.pop_back();
+    agent.crowdIndex_ = CrowdAgent2D::kNotInCrowd;
+}
+
+void PhysicsWorld::pushCrowdApart(float dt) {
+    crowd_.clear();
+    pushed_.clear();
+    pushers_.clear();
+    for (CrowdAgent2D* agent : agents_) {
+        Rigidbody2D* rb = agent->rigidbody_.get();
+        PhysicsBody* body = rb ? rb->body_ : nullptr;
+        if (!body || !body->isEnabled()) continue;
+        const b2Body& b = body->body();
+        const bool pushable = agent->pushable() && b.GetType() == b2_dynamicBody;
+        const Vec2 offset = b.GetAngle() == 0.0f ? agent->worldOffset_
+                                                 : agent->worldOffset_.rotated(b.GetAngle() * kRadToDeg);
+        crowd_.push_back({Box2DUnits::toWorld(b.GetPosition()) + offset,
+                          Box2DUnits::toWorld(b.GetLinearVelocity()), agent->worldRadius_, pushable,
+                          agent->lastPush_});
+        pushed_.push_back(body);
+        pushers_.push_back(agent);
+    }
+    const size_t n = crowd_.size();
+    wanted_.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        wanted_[i] = crowd_[i].velocity;
+    solver_.solve(crowd_, dt);
+    for (size_t i = 0; i < n; ++i) {
+        pushers_[i]->lastPush_ = crowd_[i].velocity - wanted_[i];
+        if (crowd_[i].velocity == wanted_[i]) continue;
+        pushed_[i]->body().SetLinearVelocity(Box2DUnits::vec(crowd_[i].velocity));
+    }
+}
+
+// The push moved the body for this step only; what of it a contact already took away (a wall that
+// held the agent) is not taken twice, and what Box2D's contacts made of the rest stays.
+void PhysicsWorld::takeBackPushes() {
+    for (size_t i = 0; i < pushed_.size(); ++i) {
+        const Vec2 push = crowd_[i].velocity - wanted_[i];
+        const float size = push.length();
+        if (size == 0.0f) continue;
+        b2Body& b = pushed_[i]->body();
+        const Vec2 unit = push / size;
+        const Vec2 now = Box2DUnits::toWorld(b.GetLinearVelocity());
+        const float left =
+            std::clamp((now - wanted_[i]).x * unit.x + (now - wanted_[i]).y * unit.y, 0.0f, size);
+        b.SetLinearVelocity(Box2DUnits::vec(now - unit * left));
+    }
 }
 
 // --- layers

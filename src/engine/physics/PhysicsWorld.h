@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/physics/CrowdSolver.h"
 #include "engine/physics/RaycastHit.h"
 
 class b2World;
@@ -14,15 +15,17 @@ namespace engine {
 
 class Collider;
 class ContactTracker;
+class CrowdAgent2D;
 class GameObject;
 class LayerMatrix;
 class PhysicsBody;
 class Rigidbody2D;
 class Scene;
 
-// The scene's Box2D world (no gravity). Components join it from their hooks; each fixed step the scene
-// calls step() after every behaviour's physicsStep(). Contacts are recorded during the Box2D step and
-// delivered after it, so callbacks may create, destroy or switch off anything.
+// The scene's Box2D world (no gravity) and its crowd of CrowdAgent2D. Components join it from their
+// hooks; each fixed step the scene calls step() after every behaviour's physicsStep(). Contacts are
+// recorded during the Box2D step and delivered after it, so callbacks may create, destroy or switch off
+// anything.
 class PhysicsWorld {
 public:
     static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
@@ -32,8 +35,8 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // Transforms in (teleports, rebuilt child shapes), the Box2D step, transforms out, then the
-    // contact callbacks. `dt` in seconds.
+    // Transforms in (teleports, rebuilt child shapes), the crowd's pushes, the Box2D step, the pushes
+    // taken back, transforms out, then the contact callbacks. `dt` in seconds.
     void step(Scene& scene, float dt);
 
     // Whether objects on layers `a` and `b` (0..31) meet; everything meets by default. Pairs that do
@@ -52,9 +55,13 @@ public:
     // Collider pairs touching as of the last step.
     size_t touchingPairCount() const;
     size_t bodyCount() const;
+    // Agents in the crowd, and their pairs within reach at the last step.
+    size_t agentCount() const { return agents_.size(); }
+    size_t crowdPairCount() const { return solver_.pairCount(); }
 
 private:
     friend class Collider;
+    friend class CrowdAgent2D;
     friend class Rigidbody2D;
 
     void addRigidbody(Rigidbody2D& rb);
@@ -78,6 +85,10 @@ private:
     void refilter(Collider& c);
     void refilterAll();
     void adoptOrphans();
+    void addAgent(CrowdAgent2D& agent);
+    void removeAgent(CrowdAgent2D& agent);
+    void pushCrowdApart(float dt);
+    void takeBackPushes();
 
     // Declared before the world, which refers to them and must go first.
     std::unique_ptr<ContactTracker> tracker_;
@@ -88,6 +99,12 @@ private:
     std::vector<Collider*> orphans_;    // colliders whose body went away
     std::vector<Collider*> scratch_;
     uint32_t queryStamp_ = 0;
+    std::vector<CrowdAgent2D*> agents_;
+    CrowdSolver solver_;
+    std::vector<CrowdSolver::Agent> crowd_;  // this step's agents that have a body in the world
+    std::vector<PhysicsBody*> pushed_;       // their bodies, in the same order
+    std::vector<CrowdAgent2D*> pushers_;     // and the agents
+    std::vector<Vec2> wanted_;               // their velocities before the push
 };
 
 }  // namespace engine

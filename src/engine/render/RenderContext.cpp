@@ -1,6 +1,23 @@
 #include "engine/render/RenderContext.h"
 
+#include <algorithm>
+
+#include "engine/Input.h"
+
 namespace engine {
+
+bool RenderContext::offCanvas(const Vec2 (&corners)[4]) {
+    constexpr float kHalfWidth = Input::kCanvasWidth * 0.5f;
+    constexpr float kHalfHeight = Input::kCanvasHeight * 0.5f;
+    float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
+    for (const Vec2& c : corners) {
+        left = std::min(left, c.x);
+        right = std::max(right, c.x);
+        bottom = std::min(bottom, c.y);
+        top = std::max(top, c.y);
+    }
+    return right < -kHalfWidth || left > kHalfWidth || top < -kHalfHeight || bottom > kHalfHeight;
+}
 
 void RenderContext::drawSprite(const Sprite* sprite, const Affine2D& model, Vec2 size, Vec2 pivot,
                                Color color, bool flipX, float uvRight) const {
@@ -14,6 +31,7 @@ void RenderContext::drawSprite(const Sprite* sprite, const Affine2D& model, Vec2
     q.corners[1] = m.apply({x1, y0});
     q.corners[2] = m.apply({x1, y1});
     q.corners[3] = m.apply({x0, y1});
+    if (offCanvas(q.corners)) return;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (sprite && sprite->texture) {
         float tw = static_cast<float>(sprite->texture->width());

@@ -24,6 +24,10 @@ struct RenderContext {
     // `model` (local to world). `uvRight` crops the right side: 1 draws it whole.
     void drawSprite(const Sprite* sprite, const Affine2D& model, Vec2 size, Vec2 pivot, Color color,
                     bool flipX = false, float uvRight = 1.0f) const;
+
+    // True for corners (canvas units) that lie wholly to one side of the canvas: the letterbox never
+    // shows them, so they are dropped before the rest of the quad is made.
+    static bool offCanvas(const Vec2 (&corners)[4]);
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/anim/Armature.h"
 #include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CrowdAgent2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "scene/BattleArt.h"
@@ -55,11 +56,16 @@ void addBody(engine::GameObject& root, Build size, EnemyGame& enemy) {
     BattleParts::mark(root, "game_enemy", CollisionLayer::kEnemySolid);
     BattleParts::body(root, engine::BodyType::Dynamic, 1.0f, kDrag);
     // Only the feet meet on the slanted ground, so figures overlap as they would in depth; a capsule
-    // no longer than it is wide is a single circle, which keeps a crowd of a thousand at about three
-    // contacts an enemy (a standing capsule is three shapes and makes five times as many).
+    // no longer than it is wide is a single circle. It meets the hero and the rim in Box2D; the crowd
+    // keeps the same circles apart from one another outside it, where a jammed crowd costs a few
+    // pair tests an enemy instead of Box2D's contacts.
+    const engine::Vec2 feet{0.0f, size.footprint * 0.5f};
     auto* solid = root.addComponent<engine::CapsuleCollider2D>();
     solid->setSize({size.footprint, size.footprint});
-    solid->setOffset({0.0f, size.footprint * 0.5f});
+    solid->setOffset(feet);
+    auto* agent = root.addComponent<engine::CrowdAgent2D>();
+    agent->setRadius(size.footprint * 0.5f);
+    agent->setOffset(feet);
 
     engine::GameObject* body = BattleParts::child(root, "en_body");
     BattleParts::mark(*body, "enemy_body", CollisionLayer::kEnemyBody);

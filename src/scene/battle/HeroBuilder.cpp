@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/anim/Armature.h"
 #include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CrowdAgent2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "scene/BattleArt.h"
 #include "scene/battle/BattleParts.h"
@@ -26,6 +27,9 @@ constexpr float kMass = 1000.0f;  // enemies barely move him
 constexpr float kDrag = 10.0f;    // what pushes him stops at once
 constexpr float kSolidRadius = 0.35f;
 constexpr engine::Vec2 kSolidAt{0.0f, 0.35f};
+// The crowd keeps enemies this much inside his solid circle, so that those pressing him stay touching
+// it in Box2D (their touch hurts while it lasts) while the crowd, not Box2D, holds them off him.
+constexpr float kTouchDepth = 0.02f;
 // The body trigger covers the figure from the feet, where poison lies, to the head.
 constexpr engine::Vec2 kBodySize{0.7f, 1.5f};
 constexpr engine::Vec2 kBodyAt{0.0f, 0.75f};
@@ -139,6 +143,10 @@ SpRole* HeroBuilder::build(engine::GameObject& world, const BattleArt& art) {
     BattleParts::mark(*hero, "game_role", CollisionLayer::kHeroSolid);
     BattleParts::body(*hero, engine::BodyType::Dynamic, kMass, kDrag);
     BattleParts::circle(*hero, kSolidRadius, false, kSolidAt);
+    auto* agent = hero->addComponent<engine::CrowdAgent2D>();
+    agent->setRadius(kSolidRadius - kTouchDepth);
+    agent->setOffset(kSolidAt);
+    agent->setPushable(false);  // enemies barely move him
     auto* role = hero->addComponent<SpRole>();
     addLooks(*hero, art, *role);
     addSenses(*hero);

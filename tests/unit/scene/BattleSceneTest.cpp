@@ -27,6 +27,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/CrowdAgent2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -135,9 +136,9 @@ TEST(BattleScene, TheLayerMatrixHoldsExactlyThePairsSomeRuleTests) {
     CollisionLayer::apply(world);
     const std::set<std::pair<int, int>> meeting = {
         {L::kHeroSolid, L::kEnemySolid}, {L::kHeroSolid, L::kEnemyBody}, {L::kHeroSolid, L::kEnemyShot},
-        {L::kHeroBody, L::kEnemyShot},   {L::kPickup, L::kItem},         {L::kEnemySolid, L::kEnemySolid},
-        {L::kEnemyBody, L::kHeroShot},   {L::kHeroShot, L::kSide},       {L::kHeroShot, L::kWall},
-        {L::kEnemyShot, L::kSide},       {L::kHeroSolid, L::kSide},      {L::kEnemySolid, L::kSide}};
+        {L::kHeroBody, L::kEnemyShot},   {L::kPickup, L::kItem},         {L::kEnemyBody, L::kHeroShot},
+        {L::kHeroShot, L::kSide},        {L::kHeroShot, L::kWall},       {L::kEnemyShot, L::kSide},
+        {L::kHeroSolid, L::kSide},       {L::kEnemySolid, L::kSide}};
     for (int a = L::kHeroSolid; a <= L::kBounds; ++a)
         for (int b = a; b <= L::kBounds; ++b) {
             const bool expected = meeting.count({a, b}) > 0;
@@ -276,6 +277,12 @@ void expectEnemyParts(const engine::GameObject& root, const EnemyGame& enemy) {
     const auto* solid = root.getComponent<engine::CapsuleCollider2D>();
     ASSERT_NE(solid, nullptr);
     EXPECT_FALSE(solid->isTrigger());
+    // Other enemies' feet are kept off by the crowd, on the solid circle itself.
+    const auto* agent = root.getComponent<engine::CrowdAgent2D>();
+    ASSERT_NE(agent, nullptr);
+    EXPECT_TRUE(agent->pushable());
+    EXPECT_FLOAT_EQ(agent->radius(), solid->size().x * 0.5f);
+    EXPECT_EQ(agent->offset(), solid->offset());
 
     // The body trigger rides on the root's body, so its contacts reach EnemyGame.
     ASSERT_NE(enemy.en_body.get(), nullptr);

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 using namespace engine;
 
@@ -157,6 +158,26 @@ TEST(SceneRenderer, CullsSpritesOutsideTheView) {
     f.ids();
     EXPECT_EQ(f.out.size(), 2u);
     EXPECT_EQ(f.renderer.culledCount(), 3u);
+}
+
+// A world canvas is drawn whole (it has no bounds of its own), but the quads of its widgets that lie
+// wholly off the canvas are never made.
+TEST(SceneRenderer, WidgetQuadsWhollyOffTheCanvasAreDropped) {
+    Fixture f;
+    GameObject* bar = f.canvas(true, 0);
+    bar->setLocalScale({0.01f, 0.01f, 1.0f});
+    auto place = [&](Vec2 at) {
+        GameObject* o = f.scene.createObject("fill", bar);
+        o->setLocalPosition({at.x, at.y, 0.0f});
+        o->addComponent<Image>()->size = {100, 20};
+    };
+    const float edge = 5.0f * 16.0f / 9.0f * 100.0f;  // the canvas's right edge, in the bar's units
+    place({0, 0});
+    place({edge + 40.0f, 0});  // straddles it
+    place({edge + 60.0f, 0});  // just beyond it
+    place({0, -560.0f});
+    f.ids();
+    EXPECT_EQ(f.out.size(), 2u);
 }
 
 TEST(SceneRenderer, CanvasGroupAlphaAndClipRegionsReachCanvasItems) {
