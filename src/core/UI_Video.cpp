@@ -12,37 +12,41 @@
 
 namespace {
 
-constexpr int kCountedOffer = 4;  // two videos for one elixir; the dialog shows how many were watched
 constexpr std::string_view kCountMark = "{0}";
 
 std::string countedText() {
     std::string text = "观看2次完整视频，获得1颗十全大补丸。\n(观看次数 {0}/2)";
-    text.replace(text.find(kCountMark), kCountMark.size(), std::to_string(App::getVideoCount(kCountedOffer)));
+    text.replace(text.find(kCountMark), kCountMark.size(),
+                 std::to_string(App::getVideoCount(UI_Video::Offer::kElixirPair)));
     return text;
 }
 
 std::optional<std::string> offerText(int index) {
     switch (index) {
-        case 0:
-        case 1:
+        case UI_Video::Offer::kOrdinaryDraw:
+        case UI_Video::Offer::kPremiumDraw:
             return "观看完整视频，获得武学？";
-        case 2:
+        case UI_Video::Offer::kLoadoutSlot:
             return "观看完整视频，开启新的武学位置？";
-        case 3:
+        case UI_Video::Offer::kCultivationBonus:
             return "观看完整视频，获得10倍领悟能力持续60秒？";
-        case kCountedOffer:
+        case UI_Video::Offer::kElixirPair:
             return countedText();
-        case 5:
+        case UI_Video::Offer::kStage:
             return "观看完整视频，开启新的关卡挑战。";
-        case 12:
+        case UI_Video::Offer::kSignIn:
             return "观看完整视频，获得额外签到奖励。";
         default:
             return std::nullopt;
     }
 }
 
+// A watched draw video opens the reward popup of the same kind.
+static_assert(UI_Video::Offer::kOrdinaryDraw == UI_Get::Kind::kOrdinary &&
+              UI_Video::Offer::kPremiumDraw == UI_Get::Kind::kPremium);
+
 bool isDrawOffer(int index) {
-    return index == 0 || index == 1;
+    return index == UI_Video::Offer::kOrdinaryDraw || index == UI_Video::Offer::kPremiumDraw;
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ void BtnEquipWX::btnPress() {
         return;
     }
     engine::Ref<BtnEquipWX> self = this;
-    App::Instance()->ui_video->show(kUnlockOffer, [self] {
+    App::Instance()->ui_video->show(UI_Video::Offer::kLoadoutSlot, [self] {
         if (BtnEquipWX* slot = self.get()) slot->videoSuccess();
     });
 }

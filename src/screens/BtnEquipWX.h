@@ -18,8 +18,6 @@ class Image;
 // the item in it and its selection marker. A locked slot opens for good after a reward video.
 class BtnEquipWX final : public engine::BehaviourOf<BtnEquipWX> {
 public:
-    static constexpr int kUnlockOffer = 2;  // the reward-video offer that opens a slot
-
     std::array<engine::SpritePtr, 2> res_btn;  // face: 0 open, 1 locked
     int btn_index = 0;
     std::shared_ptr<WuXueData> wuxue_data;

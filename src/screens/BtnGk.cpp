@@ -41,7 +41,7 @@ void BtnGk::btnPress() {
     }
     if (open != kByVideo) return;
     engine::Ref<BtnGk> self = this;
-    App::Instance()->ui_video->show(kOpenVideo, [self] {
+    App::Instance()->ui_video->show(UI_Video::Offer::kStage, [self] {
         if (BtnGk* button = self.get()) button->videoSuccess();
     });
 }

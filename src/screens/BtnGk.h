@@ -19,7 +19,6 @@ public:
     static constexpr int kLocked = 0;
     static constexpr int kByVideo = 1;
     static constexpr int kOpen = SavedKey::kSmallStageOpen;
-    static constexpr int kOpenVideo = 5;  // the reward-video offer that opens a stage
     static constexpr engine::Color kStarEarned{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr engine::Color kStarMissing{0.0f, 0.0f, 0.0f, 1.0f};
 

@@ -9,14 +9,20 @@ std::string EquipLines::nameLine(const EquipData& item) {
 }
 
 void EquipLines::fill(const EquipData& item, const Lines& lines) {
+    std::array<int, kAttributes> values{};
+    for (int a = 0; a < kAttributes; ++a)
+        values[static_cast<size_t>(a)] = App::getEquipValue(item, a);
+    fillValues(values, lines);
+}
+
+void EquipLines::fillValues(const std::array<int, kAttributes>& values, const Lines& lines) {
     for (const auto& line : lines)
         if (line) line->gameObject().setActive(false);
     size_t next = 0;
-    for (int a = 0; a < kAttributes; ++a) {
-        const int v = App::getEquipValue(item, a);
-        if (v <= 0) continue;
+    for (size_t a = 0; a < values.size(); ++a) {
+        if (values[a] <= 0) continue;
         if (const auto& line = lines[next++]) {
-            line->text = App::str_value[static_cast<size_t>(a)] + ": " + std::to_string(v);
+            line->text = App::str_value[a] + ": " + std::to_string(values[a]);
             line->gameObject().setActive(true);
         }
     }

@@ -25,6 +25,8 @@ public:
     // Each attribute with a value above 0 as "name: value", in attribute order from line 0; the other
     // lines hidden.
     static void fill(const EquipData& item, const Lines& lines);
+    // The same for any five attribute values (an elixir's, in the reward popup).
+    static void fillValues(const std::array<int, kAttributes>& values, const Lines& lines);
     // Star k shown exactly when k <= `level`.
     static void showStars(const Stars& stars, int level);
     static void hideStars(const Stars& stars) { showStars(stars, -1); }

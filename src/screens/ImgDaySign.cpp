@@ -62,7 +62,7 @@ void ImgDaySign::btnSign() {
         return;
     }
     engine::Ref<ImgDaySign> self = this;
-    App::Instance()->ui_video->show(kVideoOffer, [self] {
+    App::Instance()->ui_video->show(UI_Video::Offer::kSignIn, [self] {
         if (ImgDaySign* tile = self.get()) tile->signSuccess();
     });
 }

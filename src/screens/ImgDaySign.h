@@ -12,8 +12,6 @@ class ImgReward;
 // once its reward has been taken.
 class ImgDaySign final : public engine::BehaviourOf<ImgDaySign> {
 public:
-    static constexpr int kVideoOffer = 12;  // the reward-video offer of a video tile
-
     int sign_index = 0;  // free rewards from 0 (day - 1), video rewards from SignTable::kFirstVideo
     engine::Ref<ImgReward> img_reward;
     engine::Ref<engine::GameObject> img_complete;

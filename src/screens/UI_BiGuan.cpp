@@ -159,7 +159,7 @@ void UI_BiGuan::makePress() {
 
 void UI_BiGuan::btnVideo() {
     engine::Ref<UI_BiGuan> self = this;
-    App::Instance()->ui_video->show(kBonusOffer, [self] {
+    App::Instance()->ui_video->show(UI_Video::Offer::kCultivationBonus, [self] {
         if (UI_BiGuan* screen = self.get()) screen->videoSuccess();
     });
 }

@@ -21,7 +21,6 @@ class Text;
 class UI_BiGuan final : public engine::BehaviourOf<UI_BiGuan> {
 public:
     static constexpr int kBonusFactor = 10;
-    static constexpr int kBonusOffer = 3;  // the reward video of the bonus
     static constexpr int kOpenedBigStage = 1;
     // Where a floating number starts, from the hero's figure: x in [min, max), y in [0, kSpreadY).
     static constexpr int kSpreadXMin = -40;

@@ -8,14 +8,6 @@
 #include "screens/UI_Get.h"
 #include "screens/UI_TS.h"
 
-namespace {
-
-// The reward-video offers of the two video buttons; a watched one opens the popup of the same kind.
-constexpr int kOrdinaryOffer = UI_Get::Kind::kOrdinary;
-constexpr int kPremiumOffer = UI_Get::Kind::kPremium;
-
-}  // namespace
-
 void UI_Chou::show() {
     gameObject().setActive(true);
     dealUI();
@@ -41,10 +33,10 @@ void UI_Chou::btnChou(int index) {
             break;
         }
         case Draw::kVideo:
-            app->ui_video->show(kOrdinaryOffer, {});
+            app->ui_video->show(UI_Video::Offer::kOrdinaryDraw, {});
             break;
         case Draw::kPremiumVideo:
-            app->ui_video->show(kPremiumOffer, {});
+            app->ui_video->show(UI_Video::Offer::kPremiumDraw, {});
             break;
         default:
             break;

@@ -98,21 +98,21 @@ void UI_Danyao::btnEat() {
 
 void UI_Danyao::btnVideo() {
     engine::Ref<UI_Danyao> self = this;
-    App::Instance()->ui_video->show(kVideoOffer, [self] {
+    App::Instance()->ui_video->show(UI_Video::Offer::kElixirPair, [self] {
         if (UI_Danyao* screen = self.get()) screen->videoSuccess();
     });
 }
 
 void UI_Danyao::videoSuccess() {
-    const int count = App::getVideoCount(kVideoOffer) + 1;
+    const int count = App::getVideoCount(UI_Video::Offer::kElixirPair) + 1;
     if (count < kVideosPerElixir) {
-        App::setVideoCount(kVideoOffer, count);
+        App::setVideoCount(UI_Video::Offer::kElixirPair, count);
         btnVideo();
         return;
     }
     {
         App::SaveBatch batch;  // the count starts again only together with the elixir it paid for
-        App::setVideoCount(kVideoOffer, 0);
+        App::setVideoCount(UI_Video::Offer::kElixirPair, 0);
         App::Instance()->ui_get->init(kVideoReward);
     }
     show();

@@ -101,12 +101,8 @@ void UI_Get::showEquip(const EquipData& item) {
     if (const ResManager* res = ResManager::Instance(); res && img_equip)
         img_equip->sprite = pictureAt(res->res_equip, item.equip_index);
     if (txt_equip) txt_equip->text = item.equip_name();
-    for (size_t k = 0; k < img_eq_star.size(); ++k)
-        setActive(img_eq_star[k], static_cast<int>(k) < item.equip_level + 1);
-    std::array<int, kLines> values{};
-    for (int a = 0; a < kLines; ++a)
-        values[static_cast<size_t>(a)] = App::getEquipValue(item, a);
-    showLines(txt_eq_info, values);
+    EquipLines::showStars(img_eq_star, item.equip_level);
+    EquipLines::fill(item, txt_eq_info);
 }
 
 void UI_Get::giveElixir() {
@@ -118,24 +114,8 @@ void UI_Get::giveElixir() {
     if (const ResManager* res = ResManager::Instance(); res && img_danyao)
         img_danyao->sprite = pictureAt(res->res_danyao, kElixirReward);
     if (txt_equip) txt_equip->text = elixir->danyao_name();
-    std::array<int, kLines> values{};
-    for (int a = 0; a < kLines; ++a)
+    std::array<int, EquipLines::kAttributes> values{};
+    for (int a = 0; a < EquipLines::kAttributes; ++a)
         values[static_cast<size_t>(a)] = elixir->getDanyaoValue(a);
-    showLines(txt_danyao_info, values);
-}
-
-void UI_Get::showLines(std::array<engine::Ref<engine::Text>, kLines>& lines,
-                       const std::array<int, kLines>& values) {
-    size_t shown = 0;
-    for (size_t a = 0; a < lines.size(); ++a) {
-        if (lines[a]) lines[a]->gameObject().setActive(false);
-    }
-    for (size_t a = 0; a < values.size(); ++a) {
-        if (values[a] <= 0) continue;
-        if (engine::Text* line = lines[shown].get()) {
-            line->text = App::str_value[a] + ": " + std::to_string(values[a]);
-            line->gameObject().setActive(true);
-        }
-        ++shown;
-    }
+    EquipLines::fillValues(values, txt_danyao_info);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Tracked.h"
+#include "screens/EquipLines.h"
 
 namespace engine {
 class Image;
@@ -27,14 +28,14 @@ public:
     static constexpr int kElixirReward = 4;  // the elixir kind of the two-video offer
     // The odds of the random stars, counted from the kind's lowest.
     static constexpr std::array<int, 3> kStarWeights = {70, 25, 5};
-    static constexpr int kLines = 5;  // one for each attribute
+    static constexpr int kLines = EquipLines::kAttributes;  // one for each attribute
 
     engine::Ref<engine::GameObject> equip_layer;
     engine::Ref<engine::GameObject> danyao_layer;
     engine::Ref<engine::GameObject> money_layer;  // hidden by every init, shown by nothing
     engine::Ref<engine::Text> txt_equip;
     engine::Ref<engine::Image> img_equip;
-    std::array<engine::Ref<engine::GameObject>, 4> img_eq_star;
+    EquipLines::Stars img_eq_star;
     std::array<engine::Ref<engine::Text>, kLines> txt_eq_info;
     engine::Ref<engine::Image> img_danyao;
     std::array<engine::Ref<engine::Text>, kLines> txt_danyao_info;
@@ -52,7 +53,4 @@ private:
     // The kind's counter moves on and the level comes from it: the top one after the tenth draw.
     static int drawLevel(int kind);
     static int weightedStar();
-    // The attributes whose value is above 0, packed from the top in attribute order; the rest hidden.
-    static void showLines(std::array<engine::Ref<engine::Text>, kLines>& lines,
-                          const std::array<int, kLines>& values);
 };

@@ -210,7 +210,7 @@ TEST_F(Elixirs, TheVideoOfferRefusedGivesNothing) {
     game.click("btnVideo(0)");
     EXPECT_FALSE(game.isActive("ui_video"));
     EXPECT_TRUE(game.host.calls().empty()) << "no video asked for";
-    EXPECT_EQ(App::getVideoCount(UI_Danyao::kVideoOffer), 0);
+    EXPECT_EQ(App::getVideoCount(UI_Video::Offer::kElixirPair), 0);
     EXPECT_FALSE(game.isActive("ui_get"));
     EXPECT_EQ(ownedKinds(), std::vector<int>{1});
 }

@@ -152,7 +152,7 @@ TEST_F(SignIn, AVideoTileGivesItsRewardOnlyForAWatchedVideoAndOnlyOnce) {
     game.frame();
     claim(10);
     ASSERT_TRUE(game.isActive("ui_video"));
-    EXPECT_EQ(game.app().ui_video->video_index, ImgDaySign::kVideoOffer);
+    EXPECT_EQ(game.app().ui_video->video_index, UI_Video::Offer::kSignIn);
     EXPECT_EQ(game.app().ui_video->txt_video->text, "观看完整视频，获得额外签到奖励。");
     game.click("btnVideo(0)");
     EXPECT_EQ(elixirs(), 0u) << "refused: nothing";
