@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -40,6 +41,10 @@ bool parseInt(const std::string& s, int& out) {
 bool parseFloat(const std::string& s, float& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+bool isAxis(float v) {
+    return v >= -1.0f && v <= 1.0f;
 }
 
 // Parses the finite numbers args[first .. first + count - 1] into point[0 ..].
@@ -83,6 +88,9 @@ std::optional<std::string> parseValues(ScriptRunner::Command& c) {
     if (verb == "wait" && !parseFrames(c, 0, 0)) return "bad frame count " + quotedArgs(c, 0, 1);
     if (verb == "tap" && !parsePoint(c, 0, 2)) return "bad point " + quotedArgs(c, 0, 2);
     if (verb == "joystick" && !parsePoint(c, 0, 2)) return "bad axes " + quotedArgs(c, 0, 2);
+    if (verb == "pad-axis" && !(parsePoint(c, 0, 2) && isAxis(c.point[0]) && isAxis(c.point[1])))
+        return "bad axes " + quotedArgs(c, 0, 2) + ", wants two numbers in -1..1";
+    if (verb == "expect-position" && !parsePoint(c, 1, 4)) return "bad box " + quotedArgs(c, 1, 4);
     if (verb == "drag") {
         if (!parsePoint(c, 0, 4)) return "bad points " + quotedArgs(c, 0, 4);
         if (!parseFrames(c, 4, 1)) return "bad frame count " + quotedArgs(c, 4, 1);
@@ -101,6 +109,10 @@ std::optional<std::string> parseValues(ScriptRunner::Command& c) {
         c.key = engine::keyFromName(c.args[0]);
         if (c.key == engine::Key::Unknown) return "unknown key " + quotedArgs(c, 0, 1);
     }
+    if (verb == "pad-button") {
+        c.padButton = engine::padButtonFromName(c.args[0]);
+        if (c.padButton == engine::PadButton::Unknown) return "unknown pad button " + quotedArgs(c, 0, 1);
+    }
     return std::nullopt;
 }
 
@@ -109,10 +121,10 @@ struct Shape {
     size_t args;
 };
 constexpr Shape kShapes[] = {
-    {"wait", 1},        {"click", 1}, {"tap", 2},         {"drag", 5},          {"joystick", 2},
-    {"release", 0},     {"key", 1},   {"shot", 1},        {"expect-active", 1}, {"expect-inactive", 1},
-    {"expect-text", 2}, {"quit", 0},  {"wait-active", 2}, {"pref", 2},          {"learn", 2},
-    {"clock", 1}};
+    {"wait", 1},        {"click", 1},    {"tap", 2},         {"drag", 5},           {"joystick", 2},
+    {"release", 0},     {"key", 1},      {"shot", 1},        {"expect-active", 1},  {"expect-inactive", 1},
+    {"expect-text", 2}, {"quit", 0},     {"wait-active", 2}, {"pref", 2},           {"learn", 2},
+    {"clock", 1},       {"pad-axis", 2}, {"pad-button", 1},  {"expect-position", 5}};
 
 bool isActive(const engine::Scene& scene, const std::string& path) {
     const engine::GameObject* o = scene.find(path);
@@ -241,12 +253,7 @@ void ScriptRunner::beforeFrame(engine::Scene& scene) {
     if (continueDrag(input)) return;
     if (releasePending_) {
         releasePending_ = false;
-        if (keyToRelease_ != engine::Key::Unknown) {
-            input.keyUp(keyToRelease_);
-            keyToRelease_ = engine::Key::Unknown;
-        } else {
-            input.pointerUp(releaseAt_);
-        }
+        releaseHeld(input);
         return;  // the release gets a frame of its own
     }
     if (waitFrames_ > 0) {
@@ -264,6 +271,20 @@ void ScriptRunner::beforeFrame(engine::Scene& scene) {
     bool frameTaken = false;
     while (next_ < commands_.size() && !failed_ && !quit_ && !frameTaken)
         frameTaken = run(commands_[next_++], scene);
+}
+
+void ScriptRunner::releaseHeld(engine::Input& input) {
+    if (keyToRelease_ != engine::Key::Unknown) {
+        input.keyUp(keyToRelease_);
+        keyToRelease_ = engine::Key::Unknown;
+        return;
+    }
+    if (padToRelease_ != engine::PadButton::Unknown) {
+        input.padButtonUp(padToRelease_);
+        padToRelease_ = engine::PadButton::Unknown;
+        return;
+    }
+    input.pointerUp(releaseAt_);
 }
 
 bool ScriptRunner::run(const Command& c, engine::Scene& scene) {
@@ -302,6 +323,17 @@ bool ScriptRunner::run(const Command& c, engine::Scene& scene) {
         releasePending_ = true;
         return true;
     }
+    if (verb == "pad-axis") {
+        input.setGamepadStick({c.point[0], c.point[1]});
+        return false;
+    }
+    if (verb == "pad-button") {
+        input.padButtonDown(c.padButton);
+        padToRelease_ = c.padButton;
+        releasePending_ = true;
+        return true;
+    }
+    if (verb == "expect-position") return expectPosition(c, scene);
     if (verb == "shot") {
         shots_.push_back(c.args[0]);
         return false;
@@ -355,6 +387,21 @@ bool ScriptRunner::learn(const Command& c) {
     if (game->sp_role) game->sp_role->initGameSkill();
     game->dealGameSkUI();
     return false;
+}
+
+bool ScriptRunner::expectPosition(const Command& c, engine::Scene& scene) {
+    engine::GameObject* o = resolve(c, scene, c.args[0]);
+    if (!o) return false;
+    const engine::Vec2 at = o->position().xy();
+    const float x0 = std::min(c.point[0], c.point[2]);
+    const float x1 = std::max(c.point[0], c.point[2]);
+    const float y0 = std::min(c.point[1], c.point[3]);
+    const float y1 = std::max(c.point[1], c.point[3]);
+    if (at.x >= x0 && at.x <= x1 && at.y >= y0 && at.y <= y1) return false;
+    std::ostringstream where;
+    where << "expected '" << c.args[0] << "' inside " << quotedArgs(c, 1, 4) << ", it is at " << at.x << " "
+          << at.y;
+    return fail(c, where.str());
 }
 
 bool ScriptRunner::moveClock(const Command& c) {

@@ -21,8 +21,11 @@ namespace app {
 
 // Drives the running game from a text script, one command a line, the way a player would:
 //   wait N | click PATH | tap X Y | drag X0 Y0 X1 Y1 N | joystick X Y | release | key NAME |
-//   shot FILE | expect-active PATH |
-//   expect-inactive PATH | expect-text PATH TEXT | wait-active PATH N (at most N frames) |
+//   pad-axis X Y (the gamepad's left stick held there, each in -1..1, until the next pad-axis; 0 0 lets
+//   go) | pad-button NAME (a gamepad button pressed, let go the next frame: A, B, X, Y, Back, Start) |
+//   shot FILE | expect-active PATH | expect-inactive PATH | expect-text PATH TEXT |
+//   expect-position PATH X0 Y0 X1 Y1 (the object's world position lies in that box) |
+//   wait-active PATH N (at most N frames) |
 //   pref KEY N (an int saved in the preference store, as a prepared save would hold it) |
 //   learn INDEX LEVEL (the running battle's hero takes that skill at that level, as a level-up
 //   choice would give it) | clock +N{d,h,m} (the game's clock, set by --clock, moves on N days, hours
@@ -40,18 +43,21 @@ public:
         int line = 0;
         std::string verb;
         std::vector<std::string> args;  // as written; for expect-text, args[1] is the rest of the line
-        std::array<float, 4> point{};   // tap X Y, drag X0 Y0 X1 Y1 (canvas units); joystick X Y (axes)
+        // tap X Y, drag X0 Y0 X1 Y1 (canvas units); joystick X Y, pad-axis X Y (axes);
+        // expect-position X0 Y0 X1 Y1 (world units)
+        std::array<float, 4> point{};
         int number = 0;       // the frames of wait, drag and wait-active; the value of pref; learn's skill
         int level = 0;        // learn's level
         int64_t seconds = 0;  // clock's move
         engine::Key key = engine::Key::Unknown;
+        engine::PadButton padButton = engine::PadButton::Unknown;
     };
 
     // Parses the whole script, a UTF-8 byte-order mark at its start skipped; false with error() set,
     // naming the line, on an unknown command, a wrong argument count or a value that does not parse:
     // a frame count below 0 (wait) or below 1 (drag, wait-active), a point or axis that is not a finite
-    // number, an unknown key, a pref value that is not an integer, a clock move that is not +N
-    // (1..kMostClockUnits) and d, h or m.
+    // number, a pad axis outside -1..1, an unknown key or pad button, a pref value that is not an integer, a
+    // clock move that is not +N (1..kMostClockUnits) and d, h or m.
     bool load(const std::string& text);
     // load() of a file's text; false for a file that cannot be read or a folder.
     bool loadFile(const std::string& path);
@@ -85,6 +91,9 @@ private:
     bool fail(const Command& c, const std::string& what);
     bool press(engine::Input& input, engine::Vec2 at);
     bool learn(const Command& c);
+    bool expectPosition(const Command& c, engine::Scene& scene);
+    // The key or pad button pressed by the last command goes up.
+    void releaseHeld(engine::Input& input);
     bool moveClock(const Command& c);
     bool has(const std::string& verb) const;
     // True while a drag still moves the pointer this frame.
@@ -100,6 +109,7 @@ private:
     int dragFrames_ = 0;
     int dragLeft_ = 0;
     engine::Key keyToRelease_ = engine::Key::Unknown;
+    engine::PadButton padToRelease_ = engine::PadButton::Unknown;
     std::vector<std::string> shots_;
     std::string untilPath_;  // wait-active: the object waited for, and the frames left
     int untilFrames_ = 0;

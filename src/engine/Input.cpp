@@ -20,11 +20,23 @@ std::string_view keyName(Key key) {
     return kKeyNames[static_cast<size_t>(key)];
 }
 
+namespace {
+constexpr std::array<std::string_view, static_cast<size_t>(PadButton::Count)> kPadButtonNames = {
+    "Unknown", "A", "B", "X", "Y", "Back", "Start"};
+}  // namespace
+
+PadButton padButtonFromName(std::string_view name) {
+    for (size_t i = 1; i < kPadButtonNames.size(); ++i)
+        if (kPadButtonNames[i] == name) return static_cast<PadButton>(i);
+    return PadButton::Unknown;
+}
+
 void Input::beginFrame() {
     pointerPressed_ = false;
     pointerReleased_ = false;
     wheel_ = 0.0f;
     pressed_.fill(false);
+    padPressed_.fill(false);
 }
 
 void Input::pointerDown(Vec2 canvasPos) {
@@ -55,9 +67,25 @@ void Input::keyUp(Key key) {
     held_[static_cast<size_t>(key)] = false;
 }
 
+void Input::padButtonDown(PadButton button) {
+    auto i = static_cast<size_t>(button);
+    if (!padHeld_[i]) padPressed_[i] = true;
+    padHeld_[i] = true;
+}
+
+void Input::padButtonUp(PadButton button) {
+    padHeld_[static_cast<size_t>(button)] = false;
+}
+
+bool Input::wasBackPressed() const {
+    return wasKeyPressed(Key::Escape) || wasPadButtonPressed(PadButton::B) ||
+           wasPadButtonPressed(PadButton::Back);
+}
+
 void Input::releaseAll() {
     if (pointerHeld_) pointerUp(pointer_);
     held_.fill(false);
+    padHeld_.fill(false);
     gamepadStick_ = {};
 }
 

@@ -31,6 +31,13 @@ enum class Key : uint8_t {
 Key keyFromName(std::string_view name);
 std::string_view keyName(Key key);
 
+// The buttons of a gamepad that the game reads, by their place on a standard pad (A the bottom one,
+// B the right one).
+enum class PadButton : uint8_t { Unknown, A, B, X, Y, Back, Start, Count };
+
+// Pad button names as scripts write them: "A", "B", "Back", ...
+PadButton padButtonFromName(std::string_view name);
+
 // Plain input state of one frame, written by the platform at the frame's start. Pointer positions are
 // in canvas units: the 1920x1080 reference canvas, origin at its centre, y up.
 class Input {
@@ -48,6 +55,8 @@ public:
     void keyDown(Key key);
     void keyUp(Key key);
     void setGamepadStick(Vec2 stick) { gamepadStick_ = stick; }
+    void padButtonDown(PadButton button);
+    void padButtonUp(PadButton button);
     // Held by scripts and bots: the joystick reads this instead of the player while it is set.
     void setJoystickOverride(std::optional<Vec2> axes) { joystickOverride_ = axes; }
     // Losing window focus lets go of everything held.
@@ -62,6 +71,11 @@ public:
     bool isKeyHeld(Key key) const { return held_[static_cast<size_t>(key)]; }
     bool wasKeyPressed(Key key) const { return pressed_[static_cast<size_t>(key)]; }
     Vec2 gamepadStick() const { return gamepadStick_; }
+    bool isPadButtonHeld(PadButton button) const { return padHeld_[static_cast<size_t>(button)]; }
+    bool wasPadButtonPressed(PadButton button) const { return padPressed_[static_cast<size_t>(button)]; }
+    // The one "go back" of every device this frame: Escape (a phone's back key arrives as it), or the
+    // gamepad's B or Back.
+    bool wasBackPressed() const;
     std::optional<Vec2> joystickOverride() const { return joystickOverride_; }
     // WASD and arrows as axes in [-1, 1].
     Vec2 keyboardAxes() const;
@@ -76,6 +90,9 @@ private:
     float wheel_ = 0.0f;
     std::array<bool, kKeys> held_{};
     std::array<bool, kKeys> pressed_{};
+    static constexpr size_t kPadButtons = static_cast<size_t>(PadButton::Count);
+    std::array<bool, kPadButtons> padHeld_{};
+    std::array<bool, kPadButtons> padPressed_{};
     Vec2 gamepadStick_;
     std::optional<Vec2> joystickOverride_;
 };

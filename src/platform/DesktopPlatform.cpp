@@ -47,6 +47,25 @@ engine::Key keyOf(SDL_Keycode code) {
     }
 }
 
+engine::PadButton padButtonOf(uint8_t button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return engine::PadButton::A;
+        case SDL_CONTROLLER_BUTTON_B:
+            return engine::PadButton::B;
+        case SDL_CONTROLLER_BUTTON_X:
+            return engine::PadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return engine::PadButton::Y;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return engine::PadButton::Back;
+        case SDL_CONTROLLER_BUTTON_START:
+            return engine::PadButton::Start;
+        default:
+            return engine::PadButton::Unknown;
+    }
+}
+
 float stickValue(int16_t raw) {
     constexpr float kMax = 32767.0f;
     float v = static_cast<float>(raw) / kMax;
@@ -145,6 +164,12 @@ bool DesktopPlatform::pumpEvents(engine::Input& input) {
                 break;
             case SDL_CONTROLLERAXISMOTION:
                 handleGamepadAxis(e.caxis.axis, e.caxis.value, input);
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+                input.padButtonDown(padButtonOf(e.cbutton.button));
+                break;
+            case SDL_CONTROLLERBUTTONUP:
+                input.padButtonUp(padButtonOf(e.cbutton.button));
                 break;
             default:
                 break;

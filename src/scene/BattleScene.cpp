@@ -18,6 +18,7 @@
 #include "scene/battle/OrbTemplates.h"
 #include "scene/battle/ShotTemplates.h"
 #include "scene/battle/SkillTemplates.h"
+#include "scene/layout/UiKit.h"
 
 namespace scene {
 
@@ -37,6 +38,9 @@ UI_Game* BattleScene::build(engine::Scene& scene, UiKit& kit, const BattleArt& a
     engine::GameObject* hud = scene.createObject("hud", root);
     hud->addComponent<engine::Canvas>()->sortingOrder = kHudSortingOrder;
     hero->joysk = HudLayout::build(kit, art, *hud, *game);
+    // Back in a running battle pauses it; the pause screen's own back goes on.
+    engine::GameObject* pause = hud->findChild("btnPause");
+    UiKit::onBack(*hud, pause ? pause->getComponent<engine::Button>() : nullptr);
 
     EnemyTemplates::build(scene, art, *game);
     EffectTemplates::build(scene, art, *game);

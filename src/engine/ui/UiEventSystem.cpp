@@ -5,6 +5,7 @@
 
 #include "engine/Scene.h"
 #include "engine/render/Affine2D.h"
+#include "engine/ui/BackAction.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -28,6 +29,25 @@ void collectCanvases(GameObject& o, std::vector<CanvasEntry>& out) {
     }
     for (GameObject* child : o.children())
         collectCanvases(*child, out);
+}
+
+// The screen canvases in drawing order: by sorting order, then tree order.
+std::vector<CanvasEntry> canvasesInDrawingOrder(Scene& scene) {
+    std::vector<CanvasEntry> canvases;
+    collectCanvases(scene.root(), canvases);
+    std::stable_sort(canvases.begin(), canvases.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
+        return a.sortingOrder < b.sortingOrder;
+    });
+    return canvases;
+}
+
+// Walks one canvas in painting order, so the last one found is the top-most.
+void searchBack(GameObject& o, BackAction*& found) {
+    if (!o.activeInHierarchy()) return;
+    if (auto* canvas = o.getComponent<Canvas>(); canvas && !canvas->enabled()) return;
+    if (auto* back = o.getComponent<BackAction>(); back && back->enabled()) found = back;
+    for (GameObject* child : o.children())
+        searchBack(*child, found);
 }
 
 Vec2 toLocal(const GameObject& o, Vec2 point, bool& invertible) {
@@ -80,13 +100,8 @@ T* nearestAbove(GameObject* o) {
 }  // namespace
 
 GameObject* UiEventSystem::hitTest(Scene& scene, Vec2 canvasPos) {
-    std::vector<CanvasEntry> canvases;
-    collectCanvases(scene.root(), canvases);
-    std::stable_sort(canvases.begin(), canvases.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
-        return a.sortingOrder < b.sortingOrder;
-    });
     GameObject* hit = nullptr;
-    for (const CanvasEntry& entry : canvases) {
+    for (const CanvasEntry& entry : canvasesInDrawingOrder(scene)) {
         GameObject* canvas = entry.object;
         const GameObject* above = canvas->parent();
         if (above && !CanvasGroup::blocksRaycastsOf(*above)) continue;
@@ -94,6 +109,13 @@ GameObject* UiEventSystem::hitTest(Scene& scene, Vec2 canvasPos) {
         search(*canvas, canvasPos, alpha, hit);
     }
     return hit;
+}
+
+BackAction* UiEventSystem::backTarget(Scene& scene) {
+    BackAction* found = nullptr;
+    for (const CanvasEntry& entry : canvasesInDrawingOrder(scene))
+        searchBack(*entry.object, found);
+    return found;
 }
 
 Vec2 UiEventSystem::canvasCenterOf(const GameObject& object) {
@@ -116,6 +138,8 @@ void UiEventSystem::process(Scene& scene) {
     if (input.wheelDelta() != 0.0f)
         if (ScrollList* list = nearestAbove<ScrollList>(hitTest(scene, input.pointerPosition())))
             list->wheel(input.wheelDelta());
+    if (input.wasBackPressed())
+        if (BackAction* back = backTarget(scene)) back->goBack();
 }
 
 void UiEventSystem::press(Scene& scene, Vec2 at) {

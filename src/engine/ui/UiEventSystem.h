@@ -8,12 +8,14 @@
 
 namespace engine {
 
+class BackAction;
 class GameObject;
 class Scene;
 
 // Routes the pointer to the UI of a scene: a press goes to the top-most raycast target under it on the
 // active screen canvases, a release on the same button clicks it, a drag that starts on a scroll list
-// scrolls it, the wheel scrolls the list under the pointer. Also holds the scene's text textures.
+// scrolls it, the wheel scrolls the list under the pointer, a Back press goes to the top-most back action
+// (BackAction). Also holds the scene's text textures.
 class UiEventSystem {
 public:
     // Canvas units a held pointer moves before a press on a scroll list becomes a drag.
@@ -26,6 +28,9 @@ public:
     // in tree order on top, and inside a canvas later in tree order on top. Targets under a canvas group
     // that blocks no raycasts or has faded to 0, and outside an enclosing scroll viewport, are passed by.
     static GameObject* hitTest(Scene& scene, Vec2 canvasPos);
+    // The last active and enabled back action in drawing order, on the same canvases as hitTest; none
+    // when no open thing declares one.
+    static BackAction* backTarget(Scene& scene);
     // The centre of the object's hit area (or its position) on the canvas: where a click on it lands.
     static Vec2 canvasCenterOf(const GameObject& object);
 

@@ -112,6 +112,9 @@ UI_LevelUp* LevelUpLayout::build(UiKit& kit, engine::GameObject& canvas) {
     engine::GameObject* root = kit.node("ui_levelup", &canvas);
     auto* screen = root->addComponent<UI_LevelUp>();
     kit.fill("veil", root, UiKit::kVeil, {}, ScreenSize::kCanvas, true);
+    // Back does nothing: a skill must be chosen, and a pause opened over the choice would start time
+    // again under it.
+    UiKit::onBack(*root);
     addTitle(kit, *root);
     for (int k = 0; k < static_cast<int>(screen->btn_skill_select.size()); ++k)
         screen->btn_skill_select[static_cast<size_t>(k)] = addCard(kit, *root, k);

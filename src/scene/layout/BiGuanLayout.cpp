@@ -58,6 +58,7 @@ void addTopBar(UiKit& kit, engine::GameObject* root, UI_BiGuan& screen) {
     // Straight under the screen, where every menu screen keeps its way back.
     engine::Button* back = kit.button("btnBack", root, UiKit::ButtonFace::Jade, "返回", {-790, y}, {240, 96});
     UiKit::bind(*back, screen, &UI_BiGuan::btnClose);
+    UiKit::onBack(screen.gameObject(), back);
 }
 
 void addHero(UiKit& kit, engine::GameObject* root, UI_BiGuan& screen) {

@@ -96,6 +96,7 @@ UI_Chou* ChouLayout::build(UiKit& kit, engine::GameObject* parent) {
     const engine::Vec2 backAt{0, paper->localPosition().y + kBackY};
     engine::Button* back = kit.button("btnBack", root, UiKit::ButtonFace::Jade, "返回", backAt, {280, 100});
     UiKit::bind(*back, *screen, &UI_Chou::btnClose);
+    UiKit::onBack(*root, back);
     return screen;
 }
 

@@ -189,6 +189,7 @@ UI_Danyao* DanyaoLayout::build(UiKit& kit, engine::GameObject* parent) {
     engine::Button* back = kit.button("btnBack", root, UiKit::ButtonFace::Jade, "返回",
                                       kBackAt + paper->localPosition().xy(), kBackSize);
     UiKit::bind(*back, *screen, &UI_Danyao::btnClose);
+    UiKit::onBack(*root, back);
     addList(kit, paper, *screen);
     addVideo(kit, paper, *screen);
     addTotals(kit, paper, *screen);

@@ -86,6 +86,9 @@ UI_End* EndLayout::build(UiKit& kit, engine::GameObject* canvas) {
     addMoney(kit, paper, *end);
     addRewards(kit, paper, *end);
     addButtons(kit, paper, *end);
+    // Back does nothing here: only OK pays the battle out, so it takes a deliberate press, and a
+    // reflexive one must not skip the offer of five times the coins.
+    UiKit::onBack(*root);
 
     end->img_win = addPlaque(kit, root, "img_win", kit.art().buttonGold, engine::Color{1, 1, 1, 1}, "胜利",
                              Palette::cinnabarDark, Palette::goldLight);

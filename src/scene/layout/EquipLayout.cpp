@@ -87,6 +87,7 @@ void addTopBar(UiKit& kit, engine::GameObject* root, UI_Equip& screen) {
     outlined(title, Palette::ink, 3.0f);
     engine::Button* back = kit.button("btnBack", root, UiKit::ButtonFace::Jade, "返回", {800, y}, {240, 96});
     UiKit::bind(*back, screen, &UI_Equip::btnClose);
+    UiKit::onBack(screen.gameObject(), back);
 }
 
 // A cinnabar frame round a rect of `size`: the selection marker.

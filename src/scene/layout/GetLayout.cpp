@@ -96,6 +96,7 @@ UI_Get* GetLayout::build(UiKit& kit, engine::GameObject* canvas) {
     engine::Button* ok =
         kit.button("btnOK", paper, UiKit::ButtonFace::Red, "确定", {0, kButtonY}, {360, 116});
     UiKit::bind(*ok, *get, &UI_Get::btnOK);
+    UiKit::onBack(*root, ok);
     return get;
 }
 

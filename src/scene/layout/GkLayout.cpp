@@ -76,6 +76,7 @@ void addTopBar(UiKit& kit, engine::GameObject* root, UI_Gk& screen) {
     // Straight under the screen, where the menu's tests and scripts look for every screen's way back.
     engine::Button* back = kit.button("btnBack", root, UiKit::ButtonFace::Jade, "返回", {820, y}, {240, 96});
     UiKit::bind(*back, screen, &UI_Gk::btnClose);
+    UiKit::onBack(screen.gameObject(), back);
 }
 
 // A paper card that is itself the button, its scenery with the boss before it, its name, and the lock
@@ -202,6 +203,7 @@ void addPanel(UiKit& kit, engine::GameObject* root, UI_Gk& screen) {
     engine::Button* close = kit.button("btnClos_small", paper, UiKit::ButtonFace::Red, "返回",
                                        {-kPanelSize.x * 0.5f + 230, top - 105}, {240, 96});
     UiKit::bind(*close, screen, &UI_Gk::btnClos_small);
+    UiKit::onBack(*layer, close);
     for (size_t i = 0; i < screen.btn_small_gk.size(); ++i)
         addSmallStage(kit, paper, screen, i);
     addInfo(kit, paper, screen);

@@ -41,6 +41,8 @@ Logo* LogoLayout::build(UiKit& kit, engine::GameObject* canvas) {
     engine::Button* accept =
         kit.button("btnPress(1)", paper, UiKit::ButtonFace::Red, "同意", {kAnswerX, kAnswerY}, kAnswerSize);
     UiKit::bind(*accept, *logo, &Logo::btnPress, 1);
+    // Back does nothing: declining quits the game, which must be a deliberate press.
+    UiKit::onBack(*root);
     return logo;
 }
 

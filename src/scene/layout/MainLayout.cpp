@@ -122,6 +122,7 @@ void addWarn(UiKit& kit, engine::GameObject* menu, UI_Main& screen) {
     engine::Button* ok =
         kit.button("btnWarn", paper, UiKit::ButtonFace::Red, "知道了", {0, -200}, {320, 108});
     UiKit::bind(*ok, screen, &UI_Main::btnWarn);
+    UiKit::onBack(*root, ok);
     screen.ui_warn = root;
 }
 
@@ -142,6 +143,9 @@ UI_Main* MainLayout::build(UiKit& kit, engine::GameObject* canvas) {
     kit.image("background", menu, kit.art().coverBackground, {}, ScreenSize::kCanvas);
     kit.fill("veil", menu, Palette::night.withAlpha(0.25f), {}, ScreenSize::kCanvas);
     addTopBar(kit, menu, *screen);
+    // Back does nothing on the menu: the game has no quit dialog, the phone's home leaves it, and a
+    // press too many after closing a screen must not leave the game.
+    UiKit::onBack(*menu);
     addTitle(kit, menu);
 
     engine::Button* fight = kit.button(buttonName(UI_Main::Screen::kStageSelect), menu,

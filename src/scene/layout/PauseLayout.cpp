@@ -23,6 +23,7 @@ UI_Pause* PauseLayout::build(UiKit& kit, engine::GameObject* canvas) {
     engine::Button* resume =
         kit.button("btnContinue", paper, UiKit::ButtonFace::Red, "继续战斗", {0, 70}, kButtonSize);
     UiKit::bind(*resume, *pause, &UI_Pause::btnContinue);
+    UiKit::onBack(*root, resume);
     engine::Button* leave =
         kit.button("btnExit", paper, UiKit::ButtonFace::Jade, "退出战斗", {0, -90}, kButtonSize);
     UiKit::bind(*leave, *pause, &UI_Pause::btnExit);

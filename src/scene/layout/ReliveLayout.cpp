@@ -31,6 +31,7 @@ UI_Relive* ReliveLayout::build(UiKit& kit, engine::GameObject* canvas) {
     engine::Button* refuse =
         kit.button("btnNo", paper, UiKit::ButtonFace::Jade, "放弃", {-kButtonX, kButtonY}, kButtonSize);
     UiKit::bind(*refuse, *relive, &UI_Relive::btnNo);
+    UiKit::onBack(*root, refuse);
     return relive;
 }
 

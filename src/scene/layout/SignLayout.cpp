@@ -111,6 +111,7 @@ UI_Sign* SignLayout::build(UiKit& kit, engine::GameObject* parent) {
     addDays(kit, paper, *sign);
     engine::Button* back = kit.button("btnBack", root, UiKit::ButtonFace::Jade, "返回", kBackAt, kBackSize);
     UiKit::bind(*back, *sign, &UI_Sign::btnClose);
+    UiKit::onBack(*root, back);
     return sign;
 }
 

@@ -45,6 +45,7 @@ UI_Teach* TeachLayout::build(UiKit& kit, engine::GameObject* canvas) {
     engine::Button* close =
         kit.button("btnClose", paper, UiKit::ButtonFace::Red, "开始战斗", {0, -310}, {360, 112});
     UiKit::bind(*close, *teach, &UI_Teach::btnClose);
+    UiKit::onBack(*root, close);
     return teach;
 }
 

@@ -21,6 +21,7 @@ UI_TS* TsLayout::build(UiKit& kit, engine::GameObject* canvas) {
     engine::Button* close =
         kit.button("btnClose", paper, UiKit::ButtonFace::Red, "确定", {0, -200}, {320, 108});
     UiKit::bind(*close, *box, &UI_TS::btnClose);
+    UiKit::onBack(*root, close);
     return box;
 }
 

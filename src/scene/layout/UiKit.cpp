@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Scene.h"
+#include "engine/ui/BackAction.h"
 #include "scene/ArtLibrary.h"
 #include "scene/art/Palette.h"
 #include "scene/layout/ScreenSize.h"
@@ -107,6 +108,10 @@ engine::SpritePtr UiKit::faceOf(ButtonFace face) const {
             break;
     }
     return art_.buttonRed;
+}
+
+void UiKit::onBack(engine::GameObject& screen, engine::Button* button) {
+    screen.addComponent<engine::BackAction>()->button = button;
 }
 
 }  // namespace scene

@@ -50,6 +50,10 @@ public:
     engine::Button* iconButton(std::string name, engine::GameObject* parent, engine::SpritePtr icon,
                                engine::Vec2 at, engine::Vec2 size);
 
+    // A Back press (Escape, a phone's back key, a gamepad's B) while `screen` is the top-most open thing
+    // presses `button`; without one, back does nothing there and leaves what lies under it alone.
+    static void onBack(engine::GameObject& screen, engine::Button* button = nullptr);
+
     // Clicks call `handler(argument)` on `target` while it lives.
     template <class T>
     static void bind(engine::Button& button, T& target, void (T::*handler)(int), int argument) {

@@ -28,6 +28,7 @@ UI_Video* VideoLayout::build(UiKit& kit, engine::GameObject* canvas) {
     engine::Button* close =
         kit.button("btnVideo(0)", paper, UiKit::ButtonFace::Jade, "关闭", {-kAnswerX, kAnswerY}, kAnswerSize);
     UiKit::bind(*close, *video, &UI_Video::btnVideo, 0);
+    UiKit::onBack(*root, close);
     engine::Button* watch = kit.button("btnVideo(1)", paper, UiKit::ButtonFace::Red, "观看视频",
                                        {kAnswerX, kAnswerY}, kAnswerSize);
     UiKit::bind(*watch, *video, &UI_Video::btnVideo, 1);

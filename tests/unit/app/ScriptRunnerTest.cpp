@@ -49,6 +49,34 @@ TEST_F(ScriptRunnerTest, DragMovesThePointerInEvenStepsAndReleasesAtTheEnd) {
     EXPECT_FALSE(scene.input().isPointerHeld());
 }
 
+TEST_F(ScriptRunnerTest, PadAxisHoldsTheGamepadStickAndPadButtonIsLetGoTheNextFrame) {
+    ASSERT_TRUE(runner.load("pad-axis 0.5 -1\npad-button B\npad-axis 0 0\n")) << runner.error();
+    scene.input().beginFrame();
+    runner.beforeFrame(scene);
+    EXPECT_EQ(scene.input().gamepadStick(), (engine::Vec2{0.5f, -1.0f}));
+    EXPECT_TRUE(scene.input().wasPadButtonPressed(engine::PadButton::B));
+    EXPECT_TRUE(scene.input().wasBackPressed());
+    scene.input().beginFrame();
+    runner.beforeFrame(scene);
+    EXPECT_FALSE(scene.input().isPadButtonHeld(engine::PadButton::B));
+    EXPECT_EQ(scene.input().gamepadStick(), (engine::Vec2{0.5f, -1.0f}));
+    scene.input().beginFrame();
+    runner.beforeFrame(scene);
+    EXPECT_EQ(scene.input().gamepadStick(), engine::Vec2{});
+    EXPECT_TRUE(runner.isFinished());
+}
+
+TEST_F(ScriptRunnerTest, ExpectPositionPassesInsideTheBoxAndFailsOutsideWithWhereItIs) {
+    engine::GameObject* marker = scene.createObject("marker");
+    marker->setPosition({2.0f, -1.0f, 0.0f});
+    play("expect-position marker 3 -2 1 0\n");
+    app::ScriptRunner outside;
+    ASSERT_TRUE(outside.load("expect-position marker 0 0 1 1\n"));
+    outside.beforeFrame(scene);
+    EXPECT_TRUE(outside.hasFailed());
+    EXPECT_EQ(outside.error(), "script line 1: expected 'marker' inside '0 0 1 1', it is at 2 -1");
+}
+
 TEST_F(ScriptRunnerTest, ByteOrderMarkAtTheStartIsSkipped) {
     addButton("right", nullptr, {400.0f, 100.0f}, {200.0f, 100.0f}, 2);
     play("\xEF\xBB\xBFtap 400 120\r\nwait 0\r\n");
@@ -122,6 +150,15 @@ TEST(ScriptRunnerLoad, EveryValueIsCheckedAtLoadAndTheErrorNamesItsLine) {
         {"clock +1.5h", "script line 1: clock: bad move '+1.5h', wants +N and d, h or m"},
         {"clock +10000d", "script line 1: clock: bad move '+10000d', wants +N and d, h or m"},
         {"clock +1d 2", "script line 1: 'clock' takes 1 argument(s)"},
+        {"pad-axis 1.5 0", "script line 1: pad-axis: bad axes '1.5 0', wants two numbers in -1..1"},
+        {"pad-axis 0 -1.01", "script line 1: pad-axis: bad axes '0 -1.01', wants two numbers in -1..1"},
+        {"pad-axis nan 0", "script line 1: pad-axis: bad axes 'nan 0', wants two numbers in -1..1"},
+        {"pad-axis 1", "script line 1: 'pad-axis' takes 2 argument(s)"},
+        {"pad-button Z", "script line 1: pad-button: unknown pad button 'Z'"},
+        {"pad-button Unknown", "script line 1: pad-button: unknown pad button 'Unknown'"},
+        {"pad-button", "script line 1: 'pad-button' takes 1 argument(s)"},
+        {"expect-position hero 0 0 1", "script line 1: 'expect-position' takes 5 argument(s)"},
+        {"expect-position hero 0 0 1 y", "script line 1: expect-position: bad box '0 0 1 y'"},
     };
     for (const auto& c : cases) {
         app::ScriptRunner runner;
@@ -131,7 +168,8 @@ TEST(ScriptRunnerLoad, EveryValueIsCheckedAtLoadAndTheErrorNamesItsLine) {
     app::ScriptRunner good;
     EXPECT_TRUE(
         good.load("wait 0\njoystick -1 0.5\ntap -960 540\ndrag 0 0 1 1 1\nwait-active a/b 1\n"
-                  "pref k -3\nkey Escape\nlearn 9 5\nclock +9999d\nshot out.png"))
+                  "pref k -3\nkey Escape\nlearn 9 5\nclock +9999d\nshot out.png\npad-axis -1 1\n"
+                  "pad-button Back\nexpect-position a/b -1.5 2 3 -4"))
         << good.error();
     EXPECT_TRUE(good.takesShots());
     EXPECT_TRUE(good.movesClock());

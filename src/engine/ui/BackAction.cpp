@@ -1,0 +1,13 @@
+#include "engine/ui/BackAction.h"
+
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void BackAction::goBack() {
+    Button* b = button.get();
+    if (!b || !b->isActiveAndEnabled() || !b->isInteractable()) return;
+    b->click();
+}
+
+}  // namespace engine
