@@ -335,8 +335,9 @@ bool ScriptRunner::run(const Command& c, engine::Scene& scene) {
     }
     if (verb == "expect-position") return expectPosition(c, scene);
     if (verb == "shot") {
+        // The picture is of this frame: what follows waits for the next, or it would be in the shot.
         shots_.push_back(c.args[0]);
-        return false;
+        return true;
     }
     if (verb == "expect-active") {
         engine::GameObject* o = scene.find(c.args[0]);

@@ -77,6 +77,23 @@ TEST_F(ScriptRunnerTest, ExpectPositionPassesInsideTheBoxAndFailsOutsideWithWher
     EXPECT_EQ(outside.error(), "script line 1: expected 'marker' inside '0 0 1 1', it is at 2 -1");
 }
 
+TEST_F(ScriptRunnerTest, AShotIsOfItsFrameAndWhatFollowsWaitsForTheNext) {
+    addButton("right", nullptr, {400.0f, 100.0f}, {200.0f, 100.0f}, 2);
+    ASSERT_TRUE(runner.load("shot a.png\ntap 400 120\n"));
+    scene.input().beginFrame();
+    runner.beforeFrame(scene);
+    EXPECT_TRUE(runner.shotPending());
+    EXPECT_FALSE(scene.input().isPointerHeld()) << "the tap would be in the picture";
+    frame();
+    runner.afterRender([](const std::string&) { return true; });
+    for (int i = 0; i < 5 && !runner.isFinished(); ++i) {
+        scene.input().beginFrame();
+        runner.beforeFrame(scene);
+        frame();
+    }
+    EXPECT_EQ(clicks, std::vector<int>{2});
+}
+
 TEST_F(ScriptRunnerTest, ByteOrderMarkAtTheStartIsSkipped) {
     addButton("right", nullptr, {400.0f, 100.0f}, {200.0f, 100.0f}, 2);
     play("\xEF\xBB\xBFtap 400 120\r\nwait 0\r\n");
