@@ -83,6 +83,9 @@ std::optional<std::string> parseValues(ScriptRunner::Command& c) {
     if (verb == "wait" && !parseFrames(c, 0, 0)) return "bad frame count " + quotedArgs(c, 0, 1);
     if (verb == "tap" && !parsePoint(c, 0, 2)) return "bad point " + quotedArgs(c, 0, 2);
     if (verb == "joystick" && !parsePoint(c, 0, 2)) return "bad axes " + quotedArgs(c, 0, 2);
+    if (verb == "expect-moved" &&
+        (!parsePoint(c, 1, 2) || engine::Vec2{c.point[0], c.point[1]} == engine::Vec2{}))
+        return "bad direction " + quotedArgs(c, 1, 2);
     if (verb == "drag") {
         if (!parsePoint(c, 0, 4)) return "bad points " + quotedArgs(c, 0, 4);
         if (!parseFrames(c, 4, 1)) return "bad frame count " + quotedArgs(c, 4, 1);
@@ -112,7 +115,7 @@ constexpr Shape kShapes[] = {
     {"wait", 1},        {"click", 1}, {"tap", 2},         {"drag", 5},          {"joystick", 2},
     {"release", 0},     {"key", 1},   {"shot", 1},        {"expect-active", 1}, {"expect-inactive", 1},
     {"expect-text", 2}, {"quit", 0},  {"wait-active", 2}, {"pref", 2},          {"learn", 2},
-    {"clock", 1}};
+    {"clock", 1},       {"mark", 1},  {"expect-moved", 3}};
 
 bool isActive(const engine::Scene& scene, const std::string& path) {
     const engine::GameObject* o = scene.find(path);
@@ -342,6 +345,7 @@ bool ScriptRunner::run(const Command& c, engine::Scene& scene) {
     }
     if (verb == "learn") return learn(c);
     if (verb == "clock") return moveClock(c);
+    if (verb == "mark" || verb == "expect-moved") return checkMove(c, scene);
     if (verb == "quit") quit_ = true;
     return false;
 }
@@ -354,6 +358,26 @@ bool ScriptRunner::learn(const Command& c) {
     skills->addGameSkillList(skills->getSkillAtkData(c.number, c.level));
     if (game->sp_role) game->sp_role->initGameSkill();
     game->dealGameSkUI();
+    return false;
+}
+
+bool ScriptRunner::checkMove(const Command& c, engine::Scene& scene) {
+    engine::GameObject* o = resolve(c, scene, c.args[0]);
+    if (!o) return false;
+    const engine::Vec3 at = o->position();
+    if (c.verb == "mark") {
+        marks_[c.args[0]] = at;
+        return false;
+    }
+    auto mark = marks_.find(c.args[0]);
+    if (mark == marks_.end()) return fail(c, "expect-moved: '" + c.args[0] + "' was never marked");
+    const engine::Vec2 moved = at.xy() - mark->second.xy();
+    mark->second = at;
+    const engine::Vec2 toward = engine::Vec2{c.point[0], c.point[1]}.normalized();
+    const float along = moved.x * toward.x + moved.y * toward.y;
+    if (moved.length() < kLeastMove || along < moved.length() * kMoveCone)
+        return fail(c, "expected '" + c.args[0] + "' to have moved toward " + quotedArgs(c, 1, 2) +
+                           ", it moved (" + std::to_string(moved.x) + ", " + std::to_string(moved.y) + ")");
     return false;
 }
 
