@@ -91,6 +91,9 @@ std::optional<std::string> parseValues(ScriptRunner::Command& c) {
     if (verb == "pad-axis" && !(parsePoint(c, 0, 2) && isAxis(c.point[0]) && isAxis(c.point[1])))
         return "bad axes " + quotedArgs(c, 0, 2) + ", wants two numbers in -1..1";
     if (verb == "expect-position" && !parsePoint(c, 1, 4)) return "bad box " + quotedArgs(c, 1, 4);
+    if (verb == "expect-moved" &&
+        (!parsePoint(c, 1, 2) || engine::Vec2{c.point[0], c.point[1]} == engine::Vec2{}))
+        return "bad direction " + quotedArgs(c, 1, 2);
     if (verb == "drag") {
         if (!parsePoint(c, 0, 4)) return "bad points " + quotedArgs(c, 0, 4);
         if (!parseFrames(c, 4, 1)) return "bad frame count " + quotedArgs(c, 4, 1);
@@ -121,10 +124,11 @@ struct Shape {
     size_t args;
 };
 constexpr Shape kShapes[] = {
-    {"wait", 1},        {"click", 1},    {"tap", 2},         {"drag", 5},           {"joystick", 2},
-    {"release", 0},     {"key", 1},      {"shot", 1},        {"expect-active", 1},  {"expect-inactive", 1},
-    {"expect-text", 2}, {"quit", 0},     {"wait-active", 2}, {"pref", 2},           {"learn", 2},
-    {"clock", 1},       {"pad-axis", 2}, {"pad-button", 1},  {"expect-position", 5}};
+    {"wait", 1},           {"click", 1},    {"tap", 2},         {"drag", 5},          {"joystick", 2},
+    {"release", 0},        {"key", 1},      {"shot", 1},        {"expect-active", 1}, {"expect-inactive", 1},
+    {"expect-text", 2},    {"quit", 0},     {"wait-active", 2}, {"pref", 2},          {"learn", 2},
+    {"clock", 1},          {"pad-axis", 2}, {"pad-button", 1},  {"mark", 1},          {"expect-moved", 3},
+    {"expect-position", 5}};
 
 bool isActive(const engine::Scene& scene, const std::string& path) {
     const engine::GameObject* o = scene.find(path);
@@ -375,6 +379,7 @@ bool ScriptRunner::run(const Command& c, engine::Scene& scene) {
     }
     if (verb == "learn") return learn(c);
     if (verb == "clock") return moveClock(c);
+    if (verb == "mark" || verb == "expect-moved") return checkMove(c, scene);
     if (verb == "quit") quit_ = true;
     return false;
 }
@@ -403,6 +408,26 @@ bool ScriptRunner::expectPosition(const Command& c, engine::Scene& scene) {
     where << "expected '" << c.args[0] << "' inside " << quotedArgs(c, 1, 4) << ", it is at " << at.x << " "
           << at.y;
     return fail(c, where.str());
+}
+
+bool ScriptRunner::checkMove(const Command& c, engine::Scene& scene) {
+    engine::GameObject* o = resolve(c, scene, c.args[0]);
+    if (!o) return false;
+    const engine::Vec3 at = o->position();
+    if (c.verb == "mark") {
+        marks_[c.args[0]] = at;
+        return false;
+    }
+    auto mark = marks_.find(c.args[0]);
+    if (mark == marks_.end()) return fail(c, "expect-moved: '" + c.args[0] + "' was never marked");
+    const engine::Vec2 moved = at.xy() - mark->second.xy();
+    mark->second = at;
+    const engine::Vec2 toward = engine::Vec2{c.point[0], c.point[1]}.normalized();
+    const float along = moved.x * toward.x + moved.y * toward.y;
+    if (moved.length() < kLeastMove || along < moved.length() * kMoveCone)
+        return fail(c, "expected '" + c.args[0] + "' to have moved toward " + quotedArgs(c, 1, 2) +
+                           ", it moved (" + std::to_string(moved.x) + ", " + std::to_string(moved.y) + ")");
+    return false;
 }
 
 bool ScriptRunner::moveClock(const Command& c) {

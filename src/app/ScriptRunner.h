@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,9 @@ namespace app {
 //   pref KEY N (an int saved in the preference store, as a prepared save would hold it) |
 //   learn INDEX LEVEL (the running battle's hero takes that skill at that level, as a level-up
 //   choice would give it) | clock +N{d,h,m} (the game's clock, set by --clock, moves on N days, hours
-//   or minutes) | quit
+//   or minutes) | mark PATH (keeps the object's world position) | expect-moved PATH X Y (it has moved
+//   since its mark, by at least kLeastMove and within 45 degrees of the direction X Y; the mark moves
+//   to where it is) | quit
 // Blank lines and lines starting with '#' are skipped. PATH is names from the scene root joined by "/",
 // or a bare name that matches exactly one active object. X and Y are canvas units (the 1920x1080
 // reference canvas, origin at its centre, y up); a drag holds the pointer down at X0 Y0, moves it to
@@ -37,6 +40,8 @@ namespace app {
 class ScriptRunner {
 public:
     static constexpr int kMostClockUnits = 9999;
+    static constexpr float kLeastMove = 0.1f;    // world units
+    static constexpr float kMoveCone = 0.7071f;  // the cosine of 45 degrees
 
     // One line of the script with its values parsed at load.
     struct Command {
@@ -44,7 +49,7 @@ public:
         std::string verb;
         std::vector<std::string> args;  // as written; for expect-text, args[1] is the rest of the line
         // tap X Y, drag X0 Y0 X1 Y1 (canvas units); joystick X Y, pad-axis X Y (axes);
-        // expect-position X0 Y0 X1 Y1 (world units)
+        // expect-position X0 Y0 X1 Y1 (world units); expect-moved X Y (a direction)
         std::array<float, 4> point{};
         int number = 0;       // the frames of wait, drag and wait-active; the value of pref; learn's skill
         int level = 0;        // learn's level
@@ -95,6 +100,7 @@ private:
     // The key or pad button pressed by the last command goes up.
     void releaseHeld(engine::Input& input);
     bool moveClock(const Command& c);
+    bool checkMove(const Command& c, engine::Scene& scene);
     bool has(const std::string& verb) const;
     // True while a drag still moves the pointer this frame.
     bool continueDrag(engine::Input& input);
@@ -115,6 +121,7 @@ private:
     int untilFrames_ = 0;
     const Command* untilCommand_ = nullptr;
     platform::FrameClock* clock_ = nullptr;
+    std::map<std::string, engine::Vec3> marks_;
     bool quit_ = false;
     bool failed_ = false;
     std::string error_;

@@ -37,20 +37,53 @@ void Input::beginFrame() {
     wheel_ = 0.0f;
     pressed_.fill(false);
     padPressed_.fill(false);
+    std::erase_if(pointers_, [](const Pointer& p) { return !p.held; });
+    for (Pointer& p : pointers_)
+        p.pressed = p.released = false;
 }
 
-void Input::pointerDown(Vec2 canvasPos) {
+Pointer* Input::slotOf(int64_t id) {
+    for (Pointer& p : pointers_)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+const Pointer* Input::findPointer(int64_t id) const {
+    for (const Pointer& p : pointers_)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+void Input::pointerDown(int64_t id, Vec2 canvasPos) {
+    Pointer* p = slotOf(id);
+    if (!p) {
+        if (pointers_.size() >= kMaxPointers) return;
+        p = &pointers_.emplace_back();
+        p->id = id;
+    }
+    p->position = p->pressPosition = canvasPos;
+    p->held = p->pressed = true;
+    if (pointerHeld_ && primary_ != id) return;
+    primary_ = id;
     pointer_ = canvasPos;
     pressPos_ = canvasPos;
     pointerHeld_ = true;
     pointerPressed_ = true;
 }
 
-void Input::pointerMove(Vec2 canvasPos) {
-    pointer_ = canvasPos;
+void Input::pointerMove(int64_t id, Vec2 canvasPos) {
+    if (Pointer* p = slotOf(id); p && p->held) p->position = canvasPos;
+    // A hovering mouse moves the primary position too, for the wheel.
+    if (id == primary_ || !pointerHeld_) pointer_ = canvasPos;
 }
 
-void Input::pointerUp(Vec2 canvasPos) {
+void Input::pointerUp(int64_t id, Vec2 canvasPos) {
+    if (Pointer* p = slotOf(id); p && p->held) {
+        p->position = canvasPos;
+        p->held = false;
+        p->released = true;
+    }
+    if (id != primary_ && pointerHeld_) return;
     pointer_ = canvasPos;
     if (!pointerHeld_) return;
     pointerHeld_ = false;
@@ -83,7 +116,8 @@ bool Input::wasBackPressed() const {
 }
 
 void Input::releaseAll() {
-    if (pointerHeld_) pointerUp(pointer_);
+    for (size_t i = 0; i < pointers_.size(); ++i)
+        if (pointers_[i].held) pointerUp(pointers_[i].id, pointers_[i].position);
     held_.fill(false);
     padHeld_.fill(false);
     gamepadStick_ = {};

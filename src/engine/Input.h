@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/Math.h"
 
@@ -37,20 +39,39 @@ enum class PadButton : uint8_t { Unknown, A, B, X, Y, Back, Start, Count };
 
 // Pad button names as scripts write them: "A", "B", "Back", ...
 PadButton padButtonFromName(std::string_view name);
+// One finger or the mouse, from the frame it went down to the frame it went up.
+struct Pointer {
+    int64_t id = 0;
+    Vec2 position;
+    Vec2 pressPosition;
+    bool held = false;
+    bool pressed = false;   // went down this frame
+    bool released = false;  // went up this frame
+};
 
 // Plain input state of one frame, written by the platform at the frame's start. Pointer positions are
 // in canvas units: the 1920x1080 reference canvas, origin at its centre, y up.
+//
+// Several pointers may be down at once, each under the id the platform gives it. The single-pointer
+// calls and reads stand for the primary pointer: the one that went down while no other was held, until
+// it goes up (a mouse, or the first finger of a touch).
 class Input {
 public:
     static constexpr float kCanvasWidth = 1920.0f;
     static constexpr float kCanvasHeight = 1080.0f;
+    static constexpr int64_t kMousePointer = -1;
+    // Fingers beyond this many at once are ignored until one lifts.
+    static constexpr size_t kMaxPointers = 10;
 
-    // Clears what lasts one frame only (presses, releases, wheel).
+    // Clears what lasts one frame only (presses, releases, wheel) and forgets pointers that went up.
     void beginFrame();
 
-    void pointerDown(Vec2 canvasPos);
-    void pointerMove(Vec2 canvasPos);
-    void pointerUp(Vec2 canvasPos);
+    void pointerDown(Vec2 canvasPos) { pointerDown(kMousePointer, canvasPos); }
+    void pointerMove(Vec2 canvasPos) { pointerMove(kMousePointer, canvasPos); }
+    void pointerUp(Vec2 canvasPos) { pointerUp(kMousePointer, canvasPos); }
+    void pointerDown(int64_t id, Vec2 canvasPos);
+    void pointerMove(int64_t id, Vec2 canvasPos);
+    void pointerUp(int64_t id, Vec2 canvasPos);
     void wheel(float delta) { wheel_ += delta; }
     void keyDown(Key key);
     void keyUp(Key key);
@@ -67,6 +88,10 @@ public:
     bool wasPointerReleased() const { return pointerReleased_; }
     Vec2 pointerPosition() const { return pointer_; }
     Vec2 pointerPressPosition() const { return pressPos_; }
+    // Every pointer held now or let go this frame, in the order they went down.
+    std::span<const Pointer> pointers() const { return pointers_; }
+    // The pointer of that id held now or let go this frame; null otherwise.
+    const Pointer* findPointer(int64_t id) const;
     float wheelDelta() const { return wheel_; }
     bool isKeyHeld(Key key) const { return held_[static_cast<size_t>(key)]; }
     bool wasKeyPressed(Key key) const { return pressed_[static_cast<size_t>(key)]; }
@@ -82,6 +107,10 @@ public:
 
 private:
     static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
+    Pointer* slotOf(int64_t id);
+
+    std::vector<Pointer> pointers_;
+    int64_t primary_ = kMousePointer;
     Vec2 pointer_;
     Vec2 pressPos_;
     bool pointerHeld_ = false;

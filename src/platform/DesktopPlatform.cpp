@@ -66,6 +66,23 @@ engine::PadButton padButtonOf(uint8_t button) {
     }
 }
 
+// A finger's place comes as a fraction of the window.
+engine::Vec2 fingerOnCanvas(const SdlWindow& window, const SDL_TouchFingerEvent& f) {
+    return window.windowToCanvas(static_cast<int>(f.x * static_cast<float>(window.width())),
+                                 static_cast<int>(f.y * static_cast<float>(window.height())));
+}
+
+// Fingers are pointers of their own; SDL's mouse made from a touch, and its touches made from the
+// mouse, would count the same press twice.
+void handleFinger(const SdlWindow& window, const SDL_Event& e, engine::Input& input) {
+    const SDL_TouchFingerEvent& f = e.tfinger;
+    if (f.touchId == SDL_MOUSE_TOUCHID) return;
+    const engine::Vec2 at = fingerOnCanvas(window, f);
+    if (e.type == SDL_FINGERDOWN) input.pointerDown(f.fingerId, at);
+    if (e.type == SDL_FINGERMOTION) input.pointerMove(f.fingerId, at);
+    if (e.type == SDL_FINGERUP) input.pointerUp(f.fingerId, at);
+}
+
 float stickValue(int16_t raw) {
     constexpr float kMax = 32767.0f;
     float v = static_cast<float>(raw) / kMax;
@@ -133,16 +150,22 @@ bool DesktopPlatform::pumpEvents(engine::Input& input) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.releaseAll();
                 break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                handleFinger(*window_, e, input);
+                break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT)
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
                     input.pointerDown(window_->windowToCanvas(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT)
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
                     input.pointerUp(window_->windowToCanvas(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION:
-                input.pointerMove(window_->windowToCanvas(e.motion.x, e.motion.y));
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    input.pointerMove(window_->windowToCanvas(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEWHEEL:
                 input.wheel(static_cast<float>(e.wheel.y));

@@ -14,7 +14,8 @@ namespace platform {
 class SdlGraphicsDevice;
 class SdlWindow;
 
-// The game in a resizable window: SDL2 video, audio, mouse, touch (as mouse), keys and gamepads.
+// The game in a resizable window: SDL2 video, audio, mouse, touch (each finger a pointer), keys
+// and gamepads.
 class DesktopPlatform final : public Platform {
 public:
     // None when no window can be opened (no display). Under fixed pacing the window does not wait for

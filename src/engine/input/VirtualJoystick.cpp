@@ -4,6 +4,7 @@
 
 #include "engine/Input.h"
 #include "engine/Scene.h"
+#include "engine/render/Affine2D.h"
 #include "engine/ui/UiEventSystem.h"
 
 namespace engine {
@@ -61,27 +62,43 @@ VirtualJoystick::VirtualJoystick() {
 
 void VirtualJoystick::update() {
     const Input& input = scene().input();
+    returnLeft_ = std::max(0.0f, returnLeft_ - scene().time().unscaledDeltaTime());
     trackPointer(input);
     axes_ = readAxes(input);
 }
 
 void VirtualJoystick::onDisable() {
-    pointerHeld_ = false;
+    pointer_.reset();
     axes_ = {};
+    returnLeft_ = 0.0f;
 }
 
 void VirtualJoystick::trackPointer(const Input& input) {
-    if (input.wasPointerPressed() && scene().ui().pressTarget() == &gameObject()) {
-        pointerHeld_ = true;
-        origin_ = floating ? input.pointerPressPosition() : restCenter();
+    if (!pointer_) {
+        for (const Pointer& p : input.pointers()) {
+            if (!p.pressed || scene().ui().pressTargetOf(p.id) != &gameObject()) continue;
+            pointer_ = p.id;
+            origin_ = floating ? p.pressPosition : restCenter();
+            returnLeft_ = 0.0f;
+            break;
+        }
     }
-    if (!input.isPointerHeld()) pointerHeld_ = false;
+    if (!pointer_) return;
+    const Pointer* held = input.findPointer(*pointer_);
+    if (held) pointerAt_ = held->position;
+    if (!held || !held->held) letGo();
+}
+
+void VirtualJoystick::letGo() {
+    releasedBase_ = origin_;
+    releasedKnob_ = radius > 0.0f ? clampToDisc((pointerAt_ - origin_) / radius) * radius : Vec2{};
+    returnLeft_ = returnSeconds;
+    pointer_.reset();
 }
 
 Vec2 VirtualJoystick::readAxes(const Input& input) const {
     if (std::optional<Vec2> scripted = input.joystickOverride()) return clampToDisc(*scripted);
-    if (pointerHeld_)
-        return radius > 0.0f ? clampToDisc((input.pointerPosition() - origin_) / radius) : Vec2{};
+    if (pointer_) return radius > 0.0f ? clampToDisc((pointerAt_ - origin_) / radius) : Vec2{};
     Vec2 stick = input.gamepadStick();
     float length = stick.length();
     if (length > kGamepadDeadZone) {
@@ -93,15 +110,34 @@ Vec2 VirtualJoystick::readAxes(const Input& input) const {
 }
 
 Vec2 VirtualJoystick::restCenter() const {
+    if (restPoint) return Affine2D::of(gameObject()).apply(*restPoint);
     return UiEventSystem::canvasCenterOf(gameObject());
+}
+
+float VirtualJoystick::returnAmount() const {
+    if (pointer_ || returnSeconds <= 0.0f) return 0.0f;
+    const float t = clamp01(returnLeft_ / returnSeconds);
+    return t * t;  // eases in to the rest place
+}
+
+Vec2 VirtualJoystick::baseCenter() const {
+    if (pointer_) return origin_;
+    const Vec2 rest = restCenter();
+    return rest + (releasedBase_ - rest) * returnAmount();
+}
+
+Vec2 VirtualJoystick::knobCenter() const {
+    if (pointer_ || axes_ != Vec2{}) return baseCenter() + axes_ * radius;
+    return baseCenter() + releasedKnob_ * returnAmount();
 }
 
 void VirtualJoystick::draw(RenderContext& ctx) const {
     RenderContext local = ctx;
-    local.alpha *= isDragging() || pointerHeld_ ? 1.0f : idleAlpha;
+    const bool active = isDragging() || pointer_;
+    local.alpha *= active ? 1.0f : lerp(idleAlpha, 1.0f, returnAmount());
     if (local.alpha <= 0.0f) return;
-    Vec2 base = pointerHeld_ ? origin_ : restCenter();
-    Vec2 knob = base + axes_ * radius;
+    const Vec2 base = baseCenter();
+    const Vec2 knob = knobCenter();
     Color ring = tintedColor();
     if (baseSprite) {
         local.drawSprite(baseSprite.get(), Affine2D::translate(base), {radius * 2.0f, radius * 2.0f},

@@ -130,11 +130,36 @@ Vec2 UiEventSystem::canvasCenterOf(const GameObject& object) {
     return Affine2D::of(object).apply({area->x + area->w * 0.5f, area->y + area->h * 0.5f});
 }
 
+GameObject* UiEventSystem::pressTargetOf(int64_t pointerId) const {
+    for (const Press& p : presses_)
+        if (p.pointer == pointerId) return p.target.get();
+    return nullptr;
+}
+
+bool UiEventSystem::isDragging() const {
+    return std::any_of(presses_.begin(), presses_.end(), [](const Press& p) { return p.dragging; });
+}
+
+UiEventSystem::Press* UiEventSystem::pressOf(int64_t pointerId) {
+    for (Press& p : presses_)
+        if (p.pointer == pointerId) return &p;
+    return nullptr;
+}
+
 void UiEventSystem::process(Scene& scene) {
     const Input& input = scene.input();
-    if (input.wasPointerPressed()) press(scene, input.pointerPressPosition());
-    if (input.isPointerHeld() || input.wasPointerReleased()) move(input.pointerPosition());
-    if (input.wasPointerReleased()) release(scene, input.pointerPosition());
+    // Presses of pointers that went up unseen (a cleared input) are dropped.
+    std::erase_if(presses_, [&input](const Press& p) {
+        const Pointer* pointer = input.findPointer(p.pointer);
+        if (pointer) return false;
+        if (Button* b = p.button.get()) b->setPressed(false);
+        return true;
+    });
+    for (const Pointer& pointer : input.pointers()) {
+        if (pointer.pressed) press(scene, pointer.id, pointer.pressPosition);
+        if (Press* p = pressOf(pointer.id)) move(*p, pointer.position);
+        if (pointer.released) release(scene, pointer.id, pointer.position);
+    }
     if (input.wheelDelta() != 0.0f)
         if (ScrollList* list = nearestAbove<ScrollList>(hitTest(scene, input.pointerPosition())))
             list->wheel(input.wheelDelta());
@@ -142,37 +167,45 @@ void UiEventSystem::process(Scene& scene) {
         if (BackAction* back = backTarget(scene)) back->goBack();
 }
 
-void UiEventSystem::press(Scene& scene, Vec2 at) {
-    cancelButtonPress();
+void UiEventSystem::press(Scene& scene, int64_t pointerId, Vec2 at) {
+    Press* p = pressOf(pointerId);
+    if (p)
+        cancelButtonPress(*p);
+    else
+        p = &presses_.emplace_back();
     GameObject* hit = hitTest(scene, at);
+    *p = Press{};
+    p->pointer = pointerId;
+    p->target = hit;
+    p->scroll = nearestAbove<ScrollList>(hit);
+    p->pressPosition = at;
+    p->lastPosition = at;
     pressTarget_ = hit;
-    scroll_ = nearestAbove<ScrollList>(hit);
-    dragging_ = false;
-    pressPosition_ = at;
-    lastPosition_ = at;
     Button* button = nearestAbove<Button>(hit);
     if (!button || !button->isInteractable()) return;
-    pressedButton_ = button;
+    p->button = button;
     button->setPressed(true);
 }
 
-void UiEventSystem::move(Vec2 to) {
-    ScrollList* list = scroll_.get();
+void UiEventSystem::move(Press& p, Vec2 to) {
+    ScrollList* list = p.scroll.get();
     if (!list || !list->isActiveAndEnabled()) return;
-    if (!dragging_) {
-        if ((to - pressPosition_).length() < kDragThreshold) return;
-        dragging_ = true;
-        cancelButtonPress();
+    if (!p.dragging) {
+        if ((to - p.pressPosition).length() < kDragThreshold) return;
+        p.dragging = true;
+        cancelButtonPress(p);
     }
-    list->drag(to.y - lastPosition_.y);
-    lastPosition_ = to;
+    list->drag(to.y - p.lastPosition.y);
+    p.lastPosition = to;
 }
 
-void UiEventSystem::release(Scene& scene, Vec2 at) {
-    dragging_ = false;
-    scroll_ = nullptr;
-    Button* button = pressedButton_.get();
-    pressedButton_ = nullptr;
+void UiEventSystem::release(Scene& scene, int64_t pointerId, Vec2 at) {
+    Press* p = pressOf(pointerId);
+    if (!p) return;
+    Button* button = p->button.get();
+    p->button = nullptr;
+    p->scroll = nullptr;
+    p->dragging = false;
     if (!button) return;
     button->setPressed(false);
     if (!button->isActiveAndEnabled() || !button->isInteractable()) return;
@@ -180,9 +213,9 @@ void UiEventSystem::release(Scene& scene, Vec2 at) {
     button->click();
 }
 
-void UiEventSystem::cancelButtonPress() {
-    if (Button* b = pressedButton_.get()) b->setPressed(false);
-    pressedButton_ = nullptr;
+void UiEventSystem::cancelButtonPress(Press& p) {
+    if (Button* b = p.button.get()) b->setPressed(false);
+    p.button = nullptr;
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/Math.h"
 #include "engine/Tracked.h"
 #include "engine/ui/Button.h"
@@ -12,10 +15,10 @@ class BackAction;
 class GameObject;
 class Scene;
 
-// Routes the pointer to the UI of a scene: a press goes to the top-most raycast target under it on the
-// active screen canvases, a release on the same button clicks it, a drag that starts on a scroll list
-// scrolls it, the wheel scrolls the list under the pointer, a Back press goes to the top-most back action
-// (BackAction). Also holds the scene's text textures.
+// Routes the pointers to the UI of a scene, each on its own: a press goes to the top-most raycast target
+// under it on the active screen canvases, a release of the same pointer on the same button clicks it, a
+// drag that starts on a scroll list scrolls it, the wheel scrolls the list under the primary pointer, a
+// Back press goes to the top-most back action (BackAction). Also holds the scene's text textures.
 class UiEventSystem {
 public:
     // Canvas units a held pointer moves before a press on a scroll list becomes a drag.
@@ -34,23 +37,34 @@ public:
     // The centre of the object's hit area (or its position) on the canvas: where a click on it lands.
     static Vec2 canvasCenterOf(const GameObject& object);
 
-    // What the last press landed on; none when it hit nothing or the object has gone.
+    // What the last press of any pointer landed on; none when it hit nothing or the object has gone.
     GameObject* pressTarget() const { return pressTarget_.get(); }
-    bool isDragging() const { return dragging_; }
+    // What that pointer's press landed on, while it is held or in the frame it went up.
+    GameObject* pressTargetOf(int64_t pointerId) const;
+    // Whether any pointer scrolls a list.
+    bool isDragging() const;
     TextCache& textCache() { return textCache_; }
 
 private:
-    void press(Scene& scene, Vec2 at);
-    void move(Vec2 to);
-    void release(Scene& scene, Vec2 at);
-    void cancelButtonPress();
+    // One held pointer's press.
+    struct Press {
+        int64_t pointer = 0;
+        Ref<GameObject> target;
+        Ref<Button> button;
+        Ref<ScrollList> scroll;
+        Vec2 pressPosition;
+        Vec2 lastPosition;
+        bool dragging = false;
+    };
 
+    Press* pressOf(int64_t pointerId);
+    void press(Scene& scene, int64_t pointerId, Vec2 at);
+    static void move(Press& p, Vec2 to);
+    void release(Scene& scene, int64_t pointerId, Vec2 at);
+    static void cancelButtonPress(Press& p);
+
+    std::vector<Press> presses_;
     Ref<GameObject> pressTarget_;
-    Ref<Button> pressedButton_;
-    Ref<ScrollList> scroll_;
-    Vec2 pressPosition_;
-    Vec2 lastPosition_;
-    bool dragging_ = false;
     TextCache textCache_;
 };
 

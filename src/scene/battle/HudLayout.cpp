@@ -10,6 +10,8 @@
 #include "scene/art/Palette.h"
 #include "scene/battle/LevelUpLayout.h"
 #include "scene/battle/SkillBarLayout.h"
+#include "scene/layout/SafeArea.h"
+#include "scene/layout/ScreenSize.h"
 #include "scene/layout/UiKit.h"
 #include "skills/UI_LevelUp.h"
 
@@ -18,24 +20,34 @@ namespace scene {
 namespace {
 
 // A bar's groove lies 10 pixels in from the sides of its back and 8 from the top and bottom.
-constexpr engine::Vec2 kBarBack{440.0f, 44.0f};
-constexpr engine::Vec2 kBarFill{420.0f, 28.0f};
-constexpr float kBossBarGrowth = 1.4f;
+constexpr engine::Vec2 kBarBack{440.0f, 48.0f};
+constexpr engine::Vec2 kBarFill{420.0f, 32.0f};
+constexpr int kBarFont = 30;
+constexpr float kBossBarGrowth = 1.3f;
+constexpr float kGap = 8.0f;
 
-constexpr engine::Vec2 kLifeAt{-640.0f, 480.0f};
-constexpr engine::Vec2 kExpAt{-640.0f, 424.0f};
-constexpr engine::Vec2 kClockAt{0.0f, 476.0f};
+// Every place from the safe area's edges: the hero's bars and skills down the left, the clock in the
+// middle, the coins, the pause seal and the boss's bar down the right.
+constexpr engine::Vec2 kLifeAt{SafeArea::kLeft + kBarBack.x * 0.5f, SafeArea::kTop - kBarBack.y * 0.5f};
+constexpr engine::Vec2 kExpAt{kLifeAt.x, kLifeAt.y - kBarBack.y - kGap};
+constexpr float kSkillBarTop = kExpAt.y - kBarBack.y * 0.5f - kGap * 2.0f;
 constexpr engine::Vec2 kClockSize{240.0f, 84.0f};
-constexpr engine::Vec2 kCoinsAt{600.0f, 480.0f};
-constexpr engine::Vec2 kPauseAt{864.0f, 468.0f};
+constexpr engine::Vec2 kClockAt{0.0f, SafeArea::kTop - kClockSize.y * 0.5f};
 constexpr engine::Vec2 kPauseSize{104.0f, 104.0f};
-constexpr engine::Vec2 kBossBarAt{0.0f, 380.0f};
-// The banner's holder puts the banner's resting place under the boss bar, clear of the hero.
-constexpr engine::Vec2 kBannerHolderAt{-HudLayout::kBannerX, 300.0f};
+constexpr engine::Vec2 kPauseAt{SafeArea::kRight - kPauseSize.x * 0.5f, SafeArea::kTop - kPauseSize.y * 0.5f};
+constexpr engine::Vec2 kCoinsAt{kPauseAt.x - 300.0f, kPauseAt.y};
+constexpr engine::Vec2 kBossBack = kBarBack * kBossBarGrowth;
+constexpr engine::Vec2 kBossBarAt{SafeArea::kRight - kBossBack.x * 0.5f,
+                                  kPauseAt.y - kPauseSize.y * 0.5f - kGap * 2.0f - kBossBack.y * 0.5f};
+constexpr engine::Vec2 kBossNameSize{100.0f, 60.0f};
+// The banner's holder puts the banner's resting place below the boss bar, right of the skill bar and
+// clear of the hero.
+constexpr engine::Vec2 kBannerHolderAt{200.0f - HudLayout::kBannerX, 300.0f};
 constexpr engine::Vec2 kBannerSize{720.0f, 138.0f};
-// Lower left of the screen, where a thumb rests; a press anywhere in it sets the stick's base there.
-constexpr engine::Vec2 kStickAt{-560.0f, -260.0f};
-constexpr engine::Vec2 kStickArea{800.0f, 560.0f};
+// The whole left half takes a thumb anywhere that is not on a button; the idle stick rests low left.
+constexpr engine::Vec2 kStickAt{-ScreenSize::kCanvas.x * 0.25f, 0.0f};
+constexpr engine::Vec2 kStickArea{ScreenSize::kCanvas.x * 0.5f, ScreenSize::kCanvas.y};
+constexpr engine::Vec2 kStickRest{-640.0f, -300.0f};
 
 engine::Image* addBar(UiKit& kit, engine::GameObject& parent, const char* name, engine::Vec2 at, float growth,
                       engine::SpritePtr fill, const char* fillName, const BattleArt& art) {
@@ -54,16 +66,16 @@ engine::Text* barLabel(UiKit& kit, engine::GameObject& bar, const char* name, co
 
 void addLifeAndLevel(UiKit& kit, const BattleArt& art, engine::GameObject& canvas, UI_Game& game) {
     game.img_hp = addBar(kit, canvas, "img_hp_bg", kLifeAt, 1.0f, art.hud.barLife, "img_hp", art);
-    game.txt_role_hp = barLabel(kit, game.img_hp->gameObject(), "txt_role_hp", "100/ 100", 26);
+    game.txt_role_hp = barLabel(kit, game.img_hp->gameObject(), "txt_role_hp", "100/ 100", kBarFont);
     game.img_exp = addBar(kit, canvas, "img_exp_bg", kExpAt, 1.0f, art.hud.barExp, "img_exp", art);
     game.img_exp->fillAmount = 0.0f;
-    game.txt_level = barLabel(kit, game.img_exp->gameObject(), "txt_level", "Lv.1", 26);
+    game.txt_level = barLabel(kit, game.img_exp->gameObject(), "txt_level", "Lv.1", kBarFont);
 }
 
 void addClock(UiKit& kit, const BattleArt& art, engine::GameObject& canvas, UI_Game& game) {
     engine::Image* panel = kit.image("img_time", &canvas, art.hud.clockPanel, kClockAt, kClockSize);
-    engine::Text* time =
-        kit.label("txt_time", &panel->gameObject(), "00:00", 46, {0, 2}, kClockSize, Palette::ink);
+    engine::Text* time = kit.label("txt_time", &panel->gameObject(), "00:00", 46, {0, 2},
+                                   kClockSize - engine::Vec2{0, 4}, Palette::ink);
     game.img_time = &panel->gameObject();
     game.txt_time = time;
 }
@@ -85,8 +97,8 @@ void addBossBar(UiKit& kit, const BattleArt& art, engine::GameObject& canvas, UI
     engine::Image* fill =
         addBar(kit, canvas, "img_boss_hp", kBossBarAt, kBossBarGrowth, art.hud.barBoss, "game_boss_hp", art);
     engine::GameObject* bar = fill->gameObject().parent();
-    engine::Text* name = kit.label("txt_boss", bar, "首领", 34, {-kBarBack.x * kBossBarGrowth * 0.5f - 60, 0},
-                                   {120, 60}, Palette::cinnabarLight);
+    engine::Text* name = kit.label("txt_boss", bar, "首领", 34, {-(kBossBack.x + kBossNameSize.x) * 0.5f, 0},
+                                   kBossNameSize, Palette::cinnabarLight);
     name->outline = Palette::ink;
     name->outlineWidth = 3.0f;
     game.game_boss_hp = fill;
@@ -110,6 +122,7 @@ engine::VirtualJoystick* addJoystick(UiKit& kit, engine::GameObject& canvas) {
     auto* stick = kit.node("joysk", &canvas, kStickAt)->addComponent<engine::VirtualJoystick>();
     stick->size = kStickArea;
     stick->floating = true;
+    stick->restPoint = kStickRest - kStickAt;
     stick->color = Palette::paper.withAlpha(0.6f);
     stick->knobColor = Palette::goldLight.withAlpha(0.85f);
     stick->idleAlpha = 0.35f;
@@ -125,7 +138,7 @@ engine::VirtualJoystick* HudLayout::build(UiKit& kit, const BattleArt& art, engi
     addClock(kit, art, canvas, game);
     addCoinsAndPause(kit, art, canvas, game);
     addBossBar(kit, art, canvas, game);
-    SkillBarLayout::build(kit, canvas, game);
+    SkillBarLayout::build(kit, canvas, game, kSkillBarTop);
     addBanner(kit, art, canvas, game);
 
     game.ui_levelup = LevelUpLayout::build(kit, canvas);

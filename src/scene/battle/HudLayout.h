@@ -12,10 +12,10 @@ namespace scene {
 class BattleArt;
 class UiKit;
 
-// The battle's heads-up display on its own screen canvas: life and level bars top left, the clock top
-// centre, the coins and the pause seal top right, the boss bar under the clock, the big-wave banner,
-// the skill row, the hidden level-up screen, and the joystick over the lower left (first in the tree,
-// so that every button lies above it).
+// The battle's heads-up display on its own screen canvas, inside the safe area: life and level bars top
+// left over the skill bar, the clock top centre, the coins and the pause seal top right over the boss
+// bar, the big-wave banner, the hidden level-up screen, and the floating joystick over the whole left
+// half (first in the tree, so that every button lies above it).
 class HudLayout {
 public:
     // Where the banner rests is its local (424, -70): the battle slides it there from below.

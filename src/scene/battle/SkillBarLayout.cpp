@@ -7,7 +7,8 @@
 #include "engine/Scene.h"
 #include "scene/ArtLibrary.h"
 #include "scene/art/Palette.h"
-#include "scene/battle/GridLayout.h"
+#include "scene/battle/SkillBarGrid.h"
+#include "scene/layout/SafeArea.h"
 #include "scene/layout/UiKit.h"
 #include "skills/ImgGameSkill.h"
 #include "skills/SkillLook.h"
@@ -16,19 +17,18 @@ namespace scene {
 
 namespace {
 
-// Under the level bar, left of the boss bar even with five entries in a row.
-constexpr engine::Vec2 kBarAt{-872.0f, 318.0f};
-constexpr engine::Vec2 kCell{150.0f, 156.0f};
-constexpr int kColumns = 5;
-constexpr engine::Vec2 kIconAt{0.0f, 14.0f};
-constexpr engine::Vec2 kIconSize{96.0f, 96.0f};
-constexpr engine::Vec2 kFrameSize{108.0f, 108.0f};
-constexpr float kStarsY = -36.0f;
-constexpr float kStarStep = 24.0f;
+constexpr engine::Vec2 kIconAt{0.0f, 12.0f};
+constexpr engine::Vec2 kIconSize{58.0f, 58.0f};
+constexpr engine::Vec2 kFrameSize{64.0f, 64.0f};
+constexpr float kStarsY = -34.0f;
+constexpr float kStarStep = 16.0f;
+constexpr int kStarFont = 22;
 constexpr int kStarCount = SkillLook::kStars;
-constexpr engine::Vec2 kNameAt{0.0f, -64.0f};
-constexpr engine::Vec2 kNameBox{150.0f, 36.0f};
-constexpr engine::Vec2 kMarkSize{84.0f, 36.0f};
+constexpr engine::Vec2 kMarkSize{66.0f, 24.0f};  // also the plate that sets the stars off
+constexpr int kMarkFont = 20;
+constexpr engine::Vec2 kNameAt{0.0f, -66.0f};
+constexpr engine::Vec2 kNameBox{140.0f, 32.0f};
+constexpr int kNameFont = 26;
 
 engine::Text* outlined(engine::Text* text, engine::Color outline, float width) {
     text->outline = outline;
@@ -37,13 +37,14 @@ engine::Text* outlined(engine::Text* text, engine::Color outline, float width) {
 }
 
 void addStars(UiKit& kit, engine::GameObject& entry, ImgGameSkill& skill) {
+    kit.fill("stars_back", &entry, Palette::ink.withAlpha(0.6f), {0.0f, kStarsY}, kMarkSize);
     engine::GameObject* row = kit.node("stars", &entry, {0.0f, kStarsY});
     const float first = -kStarStep * (kStarCount - 1) * 0.5f;
     for (int k = 0; k < kStarCount; ++k) {
         const engine::Vec2 at{first + kStarStep * static_cast<float>(k), 0.0f};
         engine::Text* star =
-            kit.label("img_star" + std::to_string(k), row, "★", 28, at, {30, 30}, Palette::gold);
-        skill.img_star.emplace_back(&outlined(star, Palette::ink, 3.0f)->gameObject());
+            kit.label("img_star" + std::to_string(k), row, "★", kStarFont, at, {20, 24}, Palette::gold);
+        skill.img_star.emplace_back(&outlined(star, Palette::ink, 2.0f)->gameObject());
     }
 }
 
@@ -51,8 +52,8 @@ void addStars(UiKit& kit, engine::GameObject& entry, ImgGameSkill& skill) {
 void addMarker(UiKit& kit, engine::GameObject& entry, ImgGameSkill& skill) {
     engine::Image* mark =
         kit.fill("img_juexing", &entry, Palette::cinnabar.withAlpha(0.92f), {0.0f, kStarsY}, kMarkSize);
-    engine::Text* text =
-        kit.label("txt_juexing", &mark->gameObject(), "觉醒", 28, {0, 1}, kMarkSize, Palette::goldLight);
+    engine::Text* text = kit.label("txt_juexing", &mark->gameObject(), "觉醒", kMarkFont, {0, 1}, kMarkSize,
+                                   Palette::goldLight);
     outlined(text, Palette::cinnabarDark, 2.0f);
     skill.img_juexing = &mark->gameObject();
     mark->gameObject().setActive(false);
@@ -66,7 +67,7 @@ engine::GameObject* makeEntry(UiKit& kit, engine::Scene& scene) {
     skill->img_skill = kit.image("img_skill", entry, kit.art().skillAtk[0], kIconAt, kIconSize);
     addStars(kit, *entry, *skill);
     addMarker(kit, *entry, *skill);
-    engine::Text* name = kit.label("txt_name", entry, "", 30, kNameAt, kNameBox, Palette::paper);
+    engine::Text* name = kit.label("txt_name", entry, "", kNameFont, kNameAt, kNameBox, Palette::paper);
     name->wrap = false;
     skill->txt_name = outlined(name, Palette::ink, 3.0f);
     return entry;
@@ -74,11 +75,10 @@ engine::GameObject* makeEntry(UiKit& kit, engine::Scene& scene) {
 
 }  // namespace
 
-void SkillBarLayout::build(UiKit& kit, engine::GameObject& canvas, UI_Game& game) {
-    engine::GameObject* content = kit.node("skill_content", &canvas, kBarAt);
-    auto* grid = content->addComponent<GridLayout>();
-    grid->cell = kCell;
-    grid->columns = kColumns;
+void SkillBarLayout::build(UiKit& kit, engine::GameObject& canvas, UI_Game& game, float top) {
+    const engine::Vec2 at{SafeArea::kLeft, top - kIconAt.y - kFrameSize.y * 0.5f};
+    engine::GameObject* content = kit.node("skill_content", &canvas, at);
+    content->addComponent<SkillBarGrid>();
     game.skill_content = content;
     game.unitClone = makeEntry(kit, *canvas.scene());
 }

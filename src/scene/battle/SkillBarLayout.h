@@ -10,11 +10,11 @@ namespace scene {
 
 class UiKit;
 
-// The battle's row of owned skills under the life and level bars, and the entry template that the
-// battle copies into it once for every owned skill.
+// The battle's bar of owned skills from the safe area's left edge down from `top` (canvas units), and
+// the entry template that the battle copies into it once for every owned skill.
 class SkillBarLayout {
 public:
-    static void build(UiKit& kit, engine::GameObject& canvas, UI_Game& game);
+    static void build(UiKit& kit, engine::GameObject& canvas, UI_Game& game, float top);
 };
 
 }  // namespace scene

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/input/VirtualJoystick.h"
 #include "scene/ArtLibrary.h"
 #include "scene/art/Palette.h"
 #include "scene/layout/ScreenSize.h"
@@ -17,17 +18,51 @@ constexpr engine::Vec2 kPanelSize{1240.0f, 800.0f};
 constexpr float kFirstTipY = 170.0f;
 constexpr float kTipStep = 115.0f;
 
+constexpr float kPictureX = -470.0f;
+constexpr engine::Vec2 kPictureSize{92.0f, 92.0f};
+// The little screen of the first tip: the left half, where a thumb brings up the stick, lit.
+constexpr engine::Vec2 kScreenSize{96.0f, 60.0f};
+constexpr float kScreenRim = 4.0f;
+constexpr engine::Vec2 kStickAt{-20.0f, -4.0f};
+
 struct Tip {
-    int icon;  // attack-skill icon that pictures it
+    int icon;  // attack-skill icon that pictures it; kStickPicture: the screen with the stick
     const char* text;
 };
+constexpr int kStickPicture = -1;
 
 constexpr std::array<Tip, 4> kTips = {{
-    {0, "在屏幕上按住并拖动摇杆（或方向键、WASD），操纵侠客行走。"},
+    {kStickPicture, "在屏幕左半边任意处按住并拖动，摇杆随指而出（或方向键、WASD），操纵侠客行走。"},
     {1, "武功按时自动施展，敌人靠近便会中招。"},
     {2, "击败敌人掉落经验，每升一级可择一门武功修习或精进。"},
     {5, "撑到时辰耗尽，击败守关首领，即可过关。"},
 }};
+
+void addStickPicture(UiKit& kit, engine::GameObject& row) {
+    engine::GameObject* screen =
+        &kit.fill("screen", &row, Palette::ink, {kPictureX, 0}, kScreenSize)->gameObject();
+    const engine::Vec2 inside = kScreenSize - engine::Vec2{kScreenRim, kScreenRim} * 2.0f;
+    kit.fill("ground", screen, Palette::inkSoft, {}, inside);
+    kit.fill("left_half", screen, Palette::goldDark.withAlpha(0.55f), {-inside.x * 0.25f, 0},
+             {inside.x * 0.5f, inside.y});
+    // The battle's own stick, small: it even follows the keys while the tutorial is open.
+    auto* stick = kit.node("stick", screen, kStickAt)->addComponent<engine::VirtualJoystick>();
+    stick->raycastTarget = false;
+    stick->size = {1.0f, 1.0f};
+    stick->radius = 15.0f;
+    stick->knobRadius = 7.0f;
+    stick->idleAlpha = 1.0f;
+    stick->color = Palette::paper.withAlpha(0.8f);
+    stick->knobColor = Palette::goldLight;
+}
+
+void addPicture(UiKit& kit, engine::GameObject& row, const Tip& tip) {
+    if (tip.icon == kStickPicture) {
+        addStickPicture(kit, row);
+        return;
+    }
+    kit.image("icon", &row, kit.art().skillAtk[static_cast<size_t>(tip.icon)], {kPictureX, 0}, kPictureSize);
+}
 
 }  // namespace
 
@@ -38,7 +73,7 @@ UI_Teach* TeachLayout::build(UiKit& kit, engine::GameObject* canvas) {
     for (size_t i = 0; i < kTips.size(); ++i) {
         const float y = kFirstTipY - kTipStep * static_cast<float>(i) - 40.0f;
         engine::GameObject* row = kit.node("tip" + std::to_string(i), paper, {0, y});
-        kit.image("icon", row, kit.art().skillAtk[static_cast<size_t>(kTips[i].icon)], {-470, 0}, {92, 92});
+        addPicture(kit, *row, kTips[i]);
         engine::Text* text = kit.label("text", row, kTips[i].text, 36, {60, 0}, {960, 100}, Palette::inkSoft);
         text->alignment = engine::Text::Alignment::Left;
     }

@@ -133,6 +133,35 @@ TEST_F(ScriptRunnerTest, ARunEndedBeforeTheScriptFailsItWhereItStoodAndAFinished
     EXPECT_FALSE(done.hasFailed());
 }
 
+TEST_F(ScriptRunnerTest, AMoveIsCheckedAgainstTheMarkByDistanceAndDirection) {
+    engine::GameObject* hero = scene.createObject("hero");
+    struct Case {
+        engine::Vec3 to;
+        const char* direction;
+        bool passes;
+    };
+    const Case cases[] = {
+        {{1.0f, 0.2f, 0.0f}, "1 0", true},     {{1.0f, 0.2f, 0.0f}, "-1 0", false},
+        {{0.0f, 0.05f, 0.0f}, "0 1", false},  // too little
+        {{1.0f, 1.1f, 0.0f}, "1 0", false},   // more than 45 degrees off
+        {{-2.0f, -2.0f, 0.0f}, "-1 -1", true},
+    };
+    for (const Case& c : cases) {
+        app::ScriptRunner check;
+        hero->setLocalPosition(engine::Vec3{});
+        ASSERT_TRUE(check.load(std::string("mark hero\nwait 1\nexpect-moved hero ") + c.direction));
+        check.beforeFrame(scene);
+        hero->setLocalPosition(c.to);
+        for (int i = 0; i < 3 && !check.isFinished(); ++i)
+            check.beforeFrame(scene);
+        EXPECT_EQ(check.hasFailed(), !c.passes) << c.direction << " " << check.error();
+    }
+    app::ScriptRunner unmarked;
+    ASSERT_TRUE(unmarked.load("expect-moved hero 1 0"));
+    unmarked.beforeFrame(scene);
+    EXPECT_EQ(unmarked.error(), "script line 1: expect-moved: 'hero' was never marked");
+}
+
 TEST(ScriptRunnerLoad, EveryValueIsCheckedAtLoadAndTheErrorNamesItsLine) {
     const struct {
         std::string script;
@@ -159,6 +188,8 @@ TEST(ScriptRunnerLoad, EveryValueIsCheckedAtLoadAndTheErrorNamesItsLine) {
         {"wait 1\nbogus", "script line 2: unknown command 'bogus'"},
         {"learn 10 0", "script line 1: learn: no such attack skill and level '10 0'"},
         {"learn 2 6", "script line 1: learn: no such attack skill and level '2 6'"},
+        {"expect-moved hero 0 0", "script line 1: expect-moved: bad direction '0 0'"},
+        {"expect-moved hero up 1", "script line 1: expect-moved: bad direction 'up 1'"},
         {"clock 1d", "script line 1: clock: bad move '1d', wants +N and d, h or m"},
         {"clock +1w", "script line 1: clock: bad move '+1w', wants +N and d, h or m"},
         {"clock +d", "script line 1: clock: bad move '+d', wants +N and d, h or m"},

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
+#include "scene/battle/SkillBarGrid.h"
 #include "skills/BtnSkillSelect.h"
 #include "skills/ImgGameSkill.h"
 #include "skills/SkillManager.h"
@@ -256,9 +257,11 @@ TEST_F(LevelUp, EveryChoiceRecomputesTheHeroAndRebuildsTheBar) {
     battle.frame();
     expectBarMatchesList();
     EXPECT_EQ(game().skill_content->childCount(), 4u);
-    // Laid out in list order, the first at the bar's origin.
+    // Laid out in list order, the first half a cell in from the bar's left edge.
     const std::vector<ImgGameSkill*> entries = bar();
-    EXPECT_EQ(entries[0]->gameObject().localPosition(), engine::Vec3{});
+    const auto* grid = game().skill_content->getComponent<scene::SkillBarGrid>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(entries[0]->gameObject().localPosition(), (engine::Vec3{grid->namedCell.x * 0.5f, 0.0f, 0.0f}));
     for (size_t k = 1; k < entries.size(); ++k)
         EXPECT_GT(entries[k]->gameObject().localPosition().x, entries[k - 1]->gameObject().localPosition().x);
 }

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "unit/engine/ui/UiTestScene.h"
 #include "engine/input/VirtualJoystick.h"
+#include "unit/engine/ui/UiTestScene.h"
 
 using engine::Key;
 using engine::Vec2;
@@ -99,4 +99,54 @@ TEST_F(VirtualJoystickTest, PressesElsewhereOrOnButtonsAboveItDoNotDrag) {
     stick->floating = false;  // a fixed base: deflection counts from the rect's centre
     press(kArea + Vec2{50.0f, 0.0f});
     expectAxes({0.5f, 0.0f}, "fixed base");
+}
+
+TEST_F(VirtualJoystickTest, ItFollowsTheFirstFingerOnItWhileASecondPressesAButton) {
+    engine::Input& input = scene.input();
+    const Vec2 first = kArea + Vec2{100.0f, 0.0f};
+    input.beginFrame();
+    input.pointerDown(7, first);
+    frame();
+    // A second finger on the stick's area takes nothing over; a third presses the button.
+    input.beginFrame();
+    input.pointerDown(8, kArea + Vec2{-200.0f, 100.0f});
+    input.pointerMove(8, kArea + Vec2{-300.0f, 100.0f});
+    input.pointerDown(9, {-400.0f, -200.0f});
+    input.pointerMove(7, first + Vec2{0.0f, 50.0f});
+    frame();
+    expectAxes({0.0f, 0.5f}, "first finger");
+    input.beginFrame();
+    input.pointerUp(9, {-400.0f, -200.0f});
+    input.pointerUp(8, kArea);
+    frame();
+    EXPECT_EQ(clicks, std::vector<int>{1});
+    expectAxes({0.0f, 0.5f}, "other fingers let go");
+    input.beginFrame();
+    input.pointerUp(7, first);
+    frame();
+    expectAxes({}, "first finger let go");
+    EXPECT_FALSE(stick->isHeldByPointer());
+}
+
+TEST_F(VirtualJoystickTest, ALetGoStickGlidesBackToItsRestPlace) {
+    stick->restPoint = Vec2{-200.0f, -100.0f};
+    stick->returnSeconds = 0.25f;
+    const Vec2 rest = kArea + Vec2{-200.0f, -100.0f};
+    EXPECT_EQ(stick->baseCenter(), rest);
+    const Vec2 down = kArea + Vec2{150.0f, 120.0f};
+    press(down);
+    EXPECT_EQ(stick->baseCenter(), down) << "appears under the finger";
+    moveTo(down + Vec2{300.0f, 0.0f});
+    EXPECT_EQ(stick->knobCenter(), (down + Vec2{100.0f, 0.0f})) << "the knob stays on the rim";
+    release(down + Vec2{300.0f, 0.0f});
+    expectAxes({}, "released");
+    EXPECT_EQ(stick->baseCenter(), down) << "where it was let go";
+    frame();
+    const Vec2 halfway = stick->baseCenter();
+    EXPECT_GT((halfway - rest).length(), 10.0f) << "still on its way";
+    EXPECT_LT((halfway - rest).length(), (down - rest).length());
+    for (int i = 0; i < 15; ++i)
+        frame();
+    EXPECT_EQ(stick->baseCenter(), rest);
+    EXPECT_EQ(stick->knobCenter(), rest);
 }

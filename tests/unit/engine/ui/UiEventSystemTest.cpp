@@ -169,3 +169,33 @@ TEST_F(UiEventSystemTest, AButtonWithoutAGraphicTakesThePointerOnItsOwnSize) {
     clickCentreOf(*o);
     EXPECT_EQ(clicks, std::vector<int>{9});
 }
+
+TEST_F(UiEventSystemTest, ASecondFingerClicksWhileTheFirstIsHeldElsewhere) {
+    Button* button = addButton("ok", nullptr, {400.0f, 0.0f}, {200.0f, 80.0f}, 3);
+    Image* pad = addImage("pad", nullptr, {-400.0f, 0.0f}, {300.0f, 300.0f});
+    engine::Input& input = scene.input();
+    input.beginFrame();
+    input.pointerDown(1, {-400.0f, 0.0f});
+    frame();
+    input.beginFrame();
+    input.pointerDown(2, {400.0f, 0.0f});
+    input.pointerMove(1, {-350.0f, 0.0f});
+    frame();
+    EXPECT_EQ(scene.ui().pressTargetOf(1), &pad->gameObject());
+    EXPECT_EQ(scene.ui().pressTargetOf(2), &button->gameObject());
+    input.beginFrame();
+    input.pointerUp(2, {400.0f, 0.0f});
+    frame();
+    EXPECT_EQ(clicks, std::vector<int>{3});
+
+    // The first finger's release over the button is no click: it went down elsewhere.
+    input.beginFrame();
+    input.pointerMove(1, {400.0f, 0.0f});
+    input.pointerUp(1, {400.0f, 0.0f});
+    frame();
+    EXPECT_EQ(clicks, std::vector<int>{3});
+    EXPECT_EQ(scene.ui().pressTargetOf(1), &pad->gameObject()) << "still known in the frame it went up";
+    input.beginFrame();
+    frame();
+    EXPECT_EQ(scene.ui().pressTargetOf(1), nullptr);
+}
