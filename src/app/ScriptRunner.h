@@ -24,7 +24,8 @@ namespace app {
 //   wait N | click PATH | tap X Y | drag X0 Y0 X1 Y1 N | joystick X Y | release | key NAME |
 //   pad-axis X Y (the gamepad's left stick held there, each in -1..1, until the next pad-axis; 0 0 lets
 //   go) | pad-button NAME (a gamepad button pressed, let go the next frame: A, B, X, Y, Back, Start) |
-//   shot FILE (of this frame; the next command runs in the next) | expect-active PATH | expect-inactive PATH | expect-text PATH TEXT |
+//   shot FILE (of this frame; the next command runs in the next) | expect-active PATH |
+//   expect-inactive PATH | expect-text PATH TEXT |
 //   expect-position PATH X0 Y0 X1 Y1 (the object's world position lies in that box) |
 //   wait-active PATH N (at most N frames) |
 //   pref KEY N (an int saved in the preference store, as a prepared save would hold it) |
