@@ -101,6 +101,7 @@ void UI_Game::resetHud() {
 
 void UI_Game::physicsStep() {
     const float dt = engine::Time::kFixedDeltaTime;
+    if (game_is_win == WinType::None) tally.addBattleStep();  // not the delay after the result
     dealMoveWide();
     stepMagnet(dt);
     stepClock(dt);
