@@ -38,7 +38,10 @@ platform::FramePacing pacingOf(const AppOptions& options) {
 std::unique_ptr<platform::Platform> makePlatform(const AppOptions& options, platform::FramePacing pacing,
                                                  const ScriptRunner& script, const std::string& saveDir) {
     if (!options.headless) {
-        if (auto desktop = platform::DesktopPlatform::create(kWindowTitle, saveDir, pacing)) return desktop;
+        const platform::DesktopPlatform::WindowRequest window{options.windowWidth, options.windowHeight,
+                                                              options.fullscreen};
+        if (auto desktop = platform::DesktopPlatform::create(kWindowTitle, saveDir, pacing, window))
+            return desktop;
         std::fprintf(stderr, "wuxia: no window could be opened; running headless\n");
     }
     const bool offscreen = !options.screenshot.empty() || script.takesShots();
