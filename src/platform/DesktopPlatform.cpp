@@ -40,6 +40,8 @@ engine::Key keyOf(SDL_Keycode code) {
             return engine::Key::Escape;  // Android's back button
         case SDLK_BACKSPACE:
             return engine::Key::Backspace;
+        case SDLK_F3:
+            return engine::Key::F3;
         case SDLK_F11:
             return engine::Key::F11;
         default:
