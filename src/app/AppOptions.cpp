@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/FlagReader.h"
+#include "platform/WindowSettings.h"
 
 namespace app {
 
@@ -11,6 +12,7 @@ namespace {
 constexpr std::string_view kCount = "a non-negative number";
 constexpr std::string_view kDateTime = "a date and time from 1970 on as YYYY-MM-DD HH:MM";
 constexpr int kFirstYear = 1970;  // the game's clock counts seconds from its start
+constexpr std::string_view kWindowSize = "a size WxH from 320x180 to 16384x16384";
 
 bool digits(std::string_view text, size_t at, size_t count, int& out) {
     const std::string_view part = text.substr(at, count);
@@ -35,17 +37,31 @@ std::optional<engine::LocalDateTime> localDateTime(std::string_view text) {
     return back;
 }
 
+// "WxH" in decimal digits, a size a window may have.
+bool windowSize(std::string_view text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    const std::string_view w = text.substr(0, x), h = text.substr(x + 1);
+    const auto allDigits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!allDigits(w) || !allDigits(h)) return false;
+    return FlagReader::number(w, width) && FlagReader::number(h, height) &&
+           platform::WindowSettings::fits(width, height);
+}
+
 }  // namespace
 
 const char* AppOptions::usage() {
     return "usage: wuxia [--save-dir DIR] [--seed N] [--headless] [--frames N] [--screenshot FILE] "
-           "[--script FILE] [--real-time] [--clock \"YYYY-MM-DD HH:MM\"] [--no-videos] [--debug]";
+           "[--script FILE] [--real-time] [--clock \"YYYY-MM-DD HH:MM\"] [--no-videos] [--debug] "
+           "[--window WxH] [--fullscreen]";
 }
 
 bool AppOptions::parse(int argc, const char* const* argv, std::string& error) {
     FlagReader flags(FlagReader::EmptyValue::IsMissing);
     flags.toggle("--headless", headless).toggle("--debug", debug).toggle("--no-videos", noVideos);
-    flags.toggle("--real-time", realTime);
+    flags.toggle("--real-time", realTime).toggle("--fullscreen", fullscreen);
     flags.toggle("--help", help).toggle("-h", help);
     flags.text("--save-dir", saveDir).text("--script", script).text("--screenshot", screenshot);
     flags.value("--seed", [this](std::string_view value, std::string& e) {
@@ -63,6 +79,13 @@ bool AppOptions::parse(int argc, const char* const* argv, std::string& error) {
     flags.value("--clock", [this](std::string_view value, std::string& e) {
         clock = localDateTime(value);
         return clock ? true : FlagReader::bad(e, "--clock", kDateTime, value);
+    });
+    flags.value("--window", [this](std::string_view value, std::string& e) {
+        int w = 0, h = 0;
+        if (!windowSize(value, w, h)) return FlagReader::bad(e, "--window", kWindowSize, value);
+        windowWidth = w;
+        windowHeight = h;
+        return true;
     });
     return flags.read(argc, argv, error);
 }

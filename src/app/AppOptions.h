@@ -22,6 +22,10 @@ struct AppOptions {
     // frames; a script may move it on. None: the device's clock.
     std::optional<engine::LocalDateTime> clock;
     bool realTime = false;  // --real-time: a script's frames keep the wall clock and the frame cap
+    // --window WxH: the desktop window's size, windowed; none: as the last launch left it.
+    std::optional<int> windowWidth;
+    std::optional<int> windowHeight;
+    bool fullscreen = false;  // --fullscreen: the desktop window opens full screen
     bool help = false;
 
     // False with `error` set on an unknown flag or a missing or bad value (a value left out before the

@@ -1,10 +1,14 @@
 #include "app/GameApp.h"
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
 
+#include "app/DebugOverlay.h"
+#include "app/FrameStats.h"
 #include "app/ScriptRunner.h"
+#include "battle/UI_Game.h"
 #include "core/AdsManager.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
@@ -38,7 +42,10 @@ platform::FramePacing pacingOf(const AppOptions& options) {
 std::unique_ptr<platform::Platform> makePlatform(const AppOptions& options, platform::FramePacing pacing,
                                                  const ScriptRunner& script, const std::string& saveDir) {
     if (!options.headless) {
-        if (auto desktop = platform::DesktopPlatform::create(kWindowTitle, saveDir, pacing)) return desktop;
+        const platform::DesktopPlatform::WindowRequest window{options.windowWidth, options.windowHeight,
+                                                              options.fullscreen};
+        if (auto desktop = platform::DesktopPlatform::create(kWindowTitle, saveDir, pacing, window))
+            return desktop;
         std::fprintf(stderr, "wuxia: no window could be opened; running headless\n");
     }
     const bool offscreen = !options.screenshot.empty() || script.takesShots();
@@ -55,6 +62,17 @@ void saveAtExit(engine::PreferenceStore& prefs, engine::Application& app) {
     for (int attempt = 0; attempt < engine::PreferenceSaver::kAttemptsBeforeReport; ++attempt)
         if (prefs.save()) return;
     app.log("prefs: progress not saved at exit: " + prefs.lastError());
+}
+
+using Stopwatch = std::chrono::steady_clock;
+
+double secondsSince(Stopwatch::time_point start) {
+    return std::chrono::duration<double>(Stopwatch::now() - start).count();
+}
+
+int liveEnemies() {
+    const UI_Game* game = UI_Game::Instance();
+    return game && game->gameObject().activeInHierarchy() ? game->liveEnemies() : 0;
 }
 
 engine::Color clearColorOf(engine::Scene& scene) {
@@ -114,6 +132,9 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
     engine::GraphicsDevice& device = platform->graphics();
     long frames = 0;
     bool outOfFrames = false;
+    FrameStats stats;
+    DebugOverlay statsOverlay;
+    bool statsShown = false;  // F3
     platform->frameSeconds();
     while (true) {
         engine::Input& input = scene->input();
@@ -121,20 +142,26 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         if (!platform->pumpEvents(input)) break;
         script.beforeFrame(*scene);  // a quit takes effect once this frame is drawn
         if (eachFrame && !eachFrame(*scene)) break;
+        if (input.wasKeyPressed(engine::Key::F3)) statsShown = !statsShown;
         holdBackWhilePlaying(videoHost.get(), input);
 
         const float seconds = platform->frameSeconds();
         if (videoHost) videoHost->advance(seconds, scene->hostMessages());
         if (clock) clock->advance(seconds);
+        const Stopwatch::time_point stepStart = Stopwatch::now();
         scene->beginFrame(seconds);
+        const double stepSeconds = secondsSince(stepStart);
+        const Stopwatch::time_point renderStart = Stopwatch::now();
         renderer.render(*scene, drawList, services.fonts);
         if (videoHost) videoHost->drawOverlay(drawList, services.fonts);
+        if (statsShown) statsOverlay.draw(drawList, services.fonts, stats.lines());
         ++frames;
         const bool lastFrame = options.frames && frames >= *options.frames;
         outOfFrames = lastFrame;
         const bool shotAtEnd = lastFrame && !options.screenshot.empty();
         const bool drawn = pacing == platform::FramePacing::Real || script.shotPending() || shotAtEnd;
         if (drawn) device.render(drawList, clearColorOf(*scene));
+        stats.add({seconds, stepSeconds, secondsSince(renderStart), liveEnemies(), device.lastBatchCount()});
         script.afterRender([&device](const std::string& file) { return device.saveScreenshot(file); });
         if (shotAtEnd && !device.saveScreenshot(options.screenshot)) {
             std::fprintf(stderr, "wuxia: could not write %s\n", options.screenshot.c_str());

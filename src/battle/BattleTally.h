@@ -1,12 +1,15 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "core/AttackTable.h"
+#include "engine/Time.h"
 
-// What the hero's hits did in one battle, by source: each attack skill, the pick-up bomb and the
-// giant hands; and the battle time spent invincible. For the end screen and the simulator's reports.
+// What the hits of one battle did, by source: each attack skill and the pick-up bomb on the enemies,
+// the giant hands on the hero; the time the hero spent invincible, and the time the battle ran until
+// its result. For the end screen and the simulator's reports.
 class BattleTally final {
 public:
     static constexpr int kAttackSkills = AttackTable::kSkills;  // sources 0..9: attack skill index
@@ -25,9 +28,16 @@ public:
     }
     void addInvincibleSeconds(float seconds) { invincible_seconds_ += seconds; }
     float invincibleSeconds() const { return invincible_seconds_; }
+    void addBattleStep() { ++battle_steps_; }
+    // Whole seconds of the physics steps counted, rounded: a sum of float step lengths would drift.
+    int battleSeconds() const {
+        return static_cast<int>(
+            std::lround(static_cast<double>(battle_steps_) * engine::Time::kFixedDeltaTime));
+    }
     void reset() { *this = BattleTally{}; }
 
 private:
     std::array<int64_t, kSources> damage_{};
     float invincible_seconds_ = 0.0f;
+    int64_t battle_steps_ = 0;
 };

@@ -62,11 +62,12 @@ void ImgReward::showPicture(bool shown) {
     if (img_money) img_money->setActive(!shown);
 }
 
-void ImgReward::showStageReward(StageTiles& tiles, const StageReward& reward) {
+bool ImgReward::showStageReward(StageTiles& tiles, const StageReward& reward) {
     constexpr size_t kEquipTile = 0;
     constexpr size_t kSkillTile = 1;
-    if (!reward.isEquip() && !reward.isSkill()) return;
+    if (!reward.isEquip() && !reward.isSkill()) return false;
     ImgReward& shown = *tiles[reward.isEquip() ? kEquipTile : kSkillTile];
     shown.gameObject().setActive(true);
     shown.init(reward.index, reward.level);
+    return true;
 }

@@ -30,8 +30,9 @@ public:
 
     // The pair of tiles a stage's item reward is shown in: 0 an equipment item, 1 an attack skill.
     using StageTiles = std::array<engine::Ref<ImgReward>, 2>;
-    // Opens the tile of `reward`'s kind and shows the reward in it; a kind of neither leaves both shut.
-    static void showStageReward(StageTiles& tiles, const StageReward& reward);
+    // Opens the tile of `reward`'s kind and shows the reward in it; a kind of neither leaves both shut
+    // (false).
+    static bool showStageReward(StageTiles& tiles, const StageReward& reward);
 
 private:
     void showStars(int count);

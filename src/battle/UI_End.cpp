@@ -4,9 +4,13 @@
 #include <memory>
 #include <optional>
 
+#include "battle/ImgEndSkill.h"
 #include "battle/ImgReward.h"
+#include "battle/UI_Game.h"
 #include "core/AdsManager.h"
 #include "core/App.h"
+#include "core/AttackTable.h"
+#include "core/CsvManager.h"
 #include "core/EquipData.h"
 #include "core/SkillIndex.h"
 #include "core/StageReward.h"
@@ -14,12 +18,25 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
+#include "skills/SkillAll.h"
+#include "skills/SkillLook.h"
+#include "skills/SkillManager.h"
 
 namespace {
 
 constexpr int kVideoMultiplier = 5;
 constexpr int kLastStageWithNext = StageTable::kStages - 2;
 constexpr int kSecondEndless = 2;  // big stage index
+constexpr int kNameColumn = 0;
+constexpr const char* kLoseNote = "胜败乃兵家常事";
+constexpr const char* kAllRewardsNote = "过关奖励已尽数领取";
+
+// One line of the damage list.
+struct DamageLine {
+    engine::SpritePtr icon;
+    std::string name;
+    int64_t damage = 0;
+};
 
 bool isWin() {
     return App::game_result == App::Result_type::Win;
@@ -39,7 +56,9 @@ void UI_End::show() {
     }
     for (const engine::Ref<ImgReward>& tile : img_reward)
         tile->gameObject().setActive(false);
-    if (isWin()) showWinReward();
+    const bool tileShown = isWin() && showWinReward();
+    dealNote(tileShown);
+    dealTally();
     end_get_bs = 1;
     dealInfo();
     btn_video->setActive(end_total > 0);
@@ -49,13 +68,57 @@ int UI_End::rewardRow(int stars) {
     return StageTable::number(App::game_fight_index, stars);
 }
 
-void UI_End::showWinReward() {
+bool UI_End::showWinReward() {
     const int stars = App::getSmallGkStar(App::game_fight_index);
     const int row = rewardRow(stars);
     App::game_get_money += StageReward::money(row);
-    if (stars > kLastStarredStars) return;
+    if (stars > kLastStarredStars) return false;
     const std::optional<StageReward> reward = StageReward::item(row);
-    if (reward) ImgReward::showStageReward(img_reward, *reward);
+    return reward && ImgReward::showStageReward(img_reward, *reward);
+}
+
+void UI_End::dealNote(bool tileShown) {
+    if (!img_note || !txt_note) return;
+    img_note->setActive(!tileShown);
+    txt_note->text = isWin() ? kAllRewardsNote : kLoseNote;
+}
+
+void UI_End::dealTally() {
+    const UI_Game* game = UI_Game::Instance();
+    if (!game) return;
+    const BattleTally& tally = game->tally;
+    if (txt_time) txt_time->text = UI_Game::TimeToString(static_cast<float>(tally.battleSeconds()));
+    if (txt_kill) txt_kill->text = std::to_string(game->kill_enemy_num);
+    if (txt_level) txt_level->text = "Lv." + std::to_string(game->game_level + 1);
+
+    // Every attack skill the hero held, and the pick-up bomb once it struck.
+    std::vector<DamageLine> lines;
+    CsvManager* csv = CsvManager::Instance();
+    for (const std::shared_ptr<SkillAll>& skill : SkillManager::Instance()->game_skill_list) {
+        if (!skill || SkillIndex::isBase(skill->sk_index)) continue;
+        const std::string name =
+            csv->cell(csv->skill_atk_data, kNameColumn, AttackTable::row(skill->sk_index, skill->sk_level));
+        lines.push_back({SkillLook::icon(skill->sk_index), name, tally.damage(skill->sk_index)});
+    }
+    if (tally.damage(BattleTally::kBomb) > 0)
+        lines.push_back({bomb_icon, bomb_name, tally.damage(BattleTally::kBomb)});
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const DamageLine& a, const DamageLine& b) { return a.damage > b.damage; });
+
+    const int64_t most = lines.empty() ? 0 : lines.front().damage;
+    int64_t total = 0;
+    for (const DamageLine& line : lines)
+        total += line.damage;
+    if (txt_damage) txt_damage->text = ImgEndSkill::pressDamage(total);
+    for (size_t i = 0; i < img_skill.size(); ++i) {
+        ImgEndSkill* line = img_skill[i].get();
+        if (!line) continue;
+        if (i >= lines.size()) {
+            line->gameObject().setActive(false);
+            continue;
+        }
+        line->init(lines[i].icon, lines[i].name, lines[i].damage, most);
+    }
 }
 
 void UI_End::dealInfo() {

@@ -43,6 +43,14 @@ bool UI_Game::isEndless() const {
     return App::game_fight_index >= kEndlessFight;
 }
 
+int UI_Game::liveEnemies() const {
+    if (!sp_layer) return 0;
+    int live = 0;
+    for (const engine::GameObject* child : sp_layer->children())
+        if (child->compareTag("game_enemy") && !child->isDestroyRequested()) ++live;
+    return live;
+}
+
 void UI_Game::show() {
     boss_is_dead = 0;
     tally.reset();
@@ -101,6 +109,7 @@ void UI_Game::resetHud() {
 
 void UI_Game::physicsStep() {
     const float dt = engine::Time::kFixedDeltaTime;
+    if (game_is_win == WinType::None) tally.addBattleStep();  // not the delay after the result
     dealMoveWide();
     stepMagnet(dt);
     stepClock(dt);

@@ -123,6 +123,8 @@ public:
     engine::Ref<engine::GameObject> sp_atk9;
 
     bool isEndless() const;
+    // Enemies standing in the arena now (not those asked to go this frame).
+    int liveEnemies() const;
 
     // Opening, loop, HUD, cleaning (UI_Game.cpp).
     void show();

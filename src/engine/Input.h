@@ -25,6 +25,7 @@ enum class Key : uint8_t {
     Enter,
     Escape,
     Backspace,
+    F3,
     F11,
     Count
 };

@@ -40,6 +40,8 @@ engine::Key keyOf(SDL_Keycode code) {
             return engine::Key::Escape;  // Android's back button
         case SDLK_BACKSPACE:
             return engine::Key::Backspace;
+        case SDLK_F3:
+            return engine::Key::F3;
         case SDLK_F11:
             return engine::Key::F11;
         default:
@@ -91,9 +93,23 @@ float stickValue(int16_t raw) {
 
 }  // namespace
 
+WindowSettings DesktopPlatform::windowFor(const WindowRequest& request,
+                                          const std::optional<WindowSettings>& stored) {
+    WindowSettings settings = stored.value_or(WindowSettings{});
+    const bool sized = request.width && request.height;
+    if (sized) {
+        settings.width = *request.width;
+        settings.height = *request.height;
+        settings.fullscreen = false;  // a size asked for is a window's
+    }
+    if (request.fullscreen) settings.fullscreen = true;
+    return settings;
+}
+
 std::unique_ptr<DesktopPlatform> DesktopPlatform::create(const std::string& title, const std::string& saveDir,
-                                                         FramePacing pacing) {
-    auto window = SdlWindow::create(title);
+                                                         FramePacing pacing, const WindowRequest& request) {
+    const WindowSettings settings = windowFor(request, WindowSettings::load(WindowSettings::pathIn(saveDir)));
+    auto window = SdlWindow::create(title, settings);
     if (!window) return nullptr;
     auto device = SdlGraphicsDevice::forWindow(window->sdl(), pacing == FramePacing::Real);
     if (!device) return nullptr;
@@ -104,6 +120,7 @@ std::unique_ptr<DesktopPlatform> DesktopPlatform::create(const std::string& titl
 DesktopPlatform::DesktopPlatform(const std::string& saveDir, FramePacing pacing,
                                  std::unique_ptr<SdlWindow> window, std::unique_ptr<SdlGraphicsDevice> device)
     : services_(saveDir, std::make_unique<SdlAudioBackend>(), std::make_unique<TtfFontRasterizer>()),
+      windowFile_(WindowSettings::pathIn(saveDir)),
       pacing_(pacing),
       window_(std::move(window)),
       device_(std::move(device)) {
@@ -114,9 +131,15 @@ DesktopPlatform::DesktopPlatform(const std::string& saveDir, FramePacing pacing,
 }
 
 DesktopPlatform::~DesktopPlatform() {
+    keepWindow();
     if (gamepad_) SDL_GameControllerClose(gamepad_);
     device_.reset();
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void DesktopPlatform::keepWindow() {
+    if (!window_->settings().save(windowFile_))
+        services_.app().log("window: its size could not be kept in " + windowFile_);
 }
 
 engine::GraphicsDevice& DesktopPlatform::graphics() {

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Platform.h"
 #include "platform/PlatformServices.h"
+#include "platform/WindowSettings.h"
 
 typedef struct _SDL_GameController SDL_GameController;  // NOLINT: SDL's own declaration
 
@@ -18,10 +20,21 @@ class SdlWindow;
 // and gamepads.
 class DesktopPlatform final : public Platform {
 public:
+    // What the command line asks of the window; unset parts come from the last launch's window.
+    struct WindowRequest {
+        std::optional<int> width;  // with height: a windowed size (windowed unless fullscreen is set)
+        std::optional<int> height;
+        bool fullscreen = false;
+    };
+
     // None when no window can be opened (no display). Under fixed pacing the window does not wait for
-    // the display's refresh either.
+    // the display's refresh either. The window opens as `request` asks, else as the last launch left it
+    // (WindowSettings in `saveDir`), where it is kept again when the platform ends.
     static std::unique_ptr<DesktopPlatform> create(const std::string& title, const std::string& saveDir,
-                                                   FramePacing pacing);
+                                                   FramePacing pacing, const WindowRequest& request);
+    // The window a launch opens: `request` over the `stored` one, over the default.
+    static WindowSettings windowFor(const WindowRequest& request,
+                                    const std::optional<WindowSettings>& stored);
     ~DesktopPlatform() override;
 
     engine::Services services() override { return services_.services(); }
@@ -33,10 +46,12 @@ public:
 private:
     DesktopPlatform(const std::string& saveDir, FramePacing pacing, std::unique_ptr<SdlWindow> window,
                     std::unique_ptr<SdlGraphicsDevice> device);
+    void keepWindow();
     void openGamepads();
     void handleGamepadAxis(int axis, int16_t value, engine::Input& input);
 
     PlatformServices services_;
+    std::string windowFile_;
     FramePacing pacing_;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlGraphicsDevice> device_;

@@ -197,7 +197,7 @@ void SdlGraphicsDevice::build(const engine::DrawList& list) {
         SDL_Color color{toByte(quad.color.r), toByte(quad.color.g), toByte(quad.color.b),
                         toByte(quad.color.a)};
         for (int corner = 0; corner < 4; ++corner) {
-            engine::Vec2 at = letterbox_.canvasToWindow(quad.corners[corner]);
+            engine::Vec2 at = letterbox_.canvasToPixel(quad.corners[corner]);
             SDL_Vertex& v = vertices_[static_cast<size_t>(written * 4 + corner)];
             v.position = {at.x, at.y};
             v.color = color;

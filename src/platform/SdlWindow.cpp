@@ -4,24 +4,25 @@
 
 namespace platform {
 
-namespace {}  // namespace
-
-std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int width, int height) {
+std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, const WindowSettings& settings) {
     // Only matters on phones: the game is laid out for landscape.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     // A phone's back key reaches the game as a key (SDLK_AC_BACK) instead of closing it.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                          settings.width, settings.height, flags);
     if (!window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window));
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, settings));
 }
 
-SdlWindow::SdlWindow(SDL_Window* window) : window_(window) {
+SdlWindow::SdlWindow(SDL_Window* window, const WindowSettings& settings)
+    : window_(window), windowedWidth_(settings.width), windowedHeight_(settings.height) {
     SDL_GetWindowSize(window_, &width_, &height_);
 }
 
@@ -49,6 +50,13 @@ bool SdlWindow::handleEvent(const SDL_Event& event) {
 void SdlWindow::noteResized(int width, int height) {
     width_ = width;
     height_ = height;
+    if (isFullscreen() || !WindowSettings::fits(width, height)) return;
+    windowedWidth_ = width;
+    windowedHeight_ = height;
+}
+
+WindowSettings SdlWindow::settings() const {
+    return {windowedWidth_, windowedHeight_, isFullscreen()};
 }
 
 bool SdlWindow::isFullscreen() const {

@@ -5,6 +5,7 @@
 
 #include "engine/Math.h"
 #include "engine/render/Letterbox.h"
+#include "platform/WindowSettings.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -15,12 +16,12 @@ namespace platform {
 // coordinates (those of mouse and touch events) map to canvas units through the letterbox.
 class SdlWindow {
 public:
-    static constexpr int kDefaultWidth = 1280;
-    static constexpr int kDefaultHeight = 720;
+    static constexpr int kDefaultWidth = WindowSettings::kDefaultWidth;
+    static constexpr int kDefaultHeight = WindowSettings::kDefaultHeight;
 
-    // Starts SDL video for as long as the window lives; none when there is no display.
-    static std::unique_ptr<SdlWindow> create(const std::string& title, int width = kDefaultWidth,
-                                             int height = kDefaultHeight);
+    // Starts SDL video for as long as the window lives; none when there is no display. `settings`
+    // gives the size when windowed and whether it opens full screen.
+    static std::unique_ptr<SdlWindow> create(const std::string& title, const WindowSettings& settings = {});
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -34,6 +35,10 @@ public:
     void toggleFullscreen();
     bool isFullscreen() const;
 
+    // The size when windowed (the last one seen while windowed) and the full-screen state, as the
+    // next launch should open it.
+    WindowSettings settings() const;
+
     // Size in window coordinates.
     int width() const { return width_; }
     int height() const { return height_; }
@@ -41,11 +46,13 @@ public:
     engine::Vec2 windowToCanvas(int x, int y) const;
 
 private:
-    explicit SdlWindow(SDL_Window* window);
+    SdlWindow(SDL_Window* window, const WindowSettings& settings);
 
     SDL_Window* window_;
     int width_ = 0;
     int height_ = 0;
+    int windowedWidth_ = 0;
+    int windowedHeight_ = 0;
 };
 
 }  // namespace platform

@@ -101,7 +101,7 @@ void addScreens(engine::Scene& scene, const ArtLibrary& art, const BattleArt& ba
     app.ui_main = MainLayout::build(kit, canvas);
     app.ui_equip = EquipLayout::build(kit, canvas);
     app.ui_cover = CoverLayout::build(kit, canvas);
-    app.ui_end = EndLayout::build(kit, canvas);
+    app.ui_end = EndLayout::build(kit, canvas, battleArt.items.bomb);
     app.ui_relive = ReliveLayout::build(kit, canvas);
     app.ui_pause = PauseLayout::build(kit, canvas);
     app.ui_teach = TeachLayout::build(kit, canvas);

@@ -1,6 +1,7 @@
 #include "engine/render/Letterbox.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Input.h"
 
@@ -20,6 +21,11 @@ Letterbox Letterbox::fit(float windowWidth, float windowHeight) {
 Vec2 Letterbox::canvasToWindow(Vec2 canvas) const {
     return {left + (canvas.x + Input::kCanvasWidth * 0.5f) * scale,
             top + (Input::kCanvasHeight * 0.5f - canvas.y) * scale};
+}
+
+Vec2 Letterbox::canvasToPixel(Vec2 canvas) const {
+    const Vec2 window = canvasToWindow(canvas);
+    return {std::round(window.x), std::round(window.y)};
 }
 
 Vec2 Letterbox::windowToCanvas(Vec2 window) const {

@@ -16,6 +16,10 @@ struct Letterbox {
     static Letterbox fit(float windowWidth, float windowHeight);
 
     Vec2 canvasToWindow(Vec2 canvas) const;
+    // canvasToWindow rounded to the nearest pixel corner. Renderers that cut a quad's position and its
+    // size to whole pixels apart (SDL's software one) leave a pixel between pieces meeting mid-pixel;
+    // corners that are whole pixels already meet exactly wherever they met on the canvas.
+    Vec2 canvasToPixel(Vec2 canvas) const;
     Vec2 windowToCanvas(Vec2 window) const;
 };
 

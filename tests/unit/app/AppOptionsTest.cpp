@@ -16,10 +16,11 @@ bool parse(std::vector<const char*> args, app::AppOptions& options, std::string&
 TEST(AppOptions, ParsesEveryFlag) {
     app::AppOptions o;
     std::string error;
-    ASSERT_TRUE(parse(
-        {"--save-dir", "/tmp/s", "--seed", "7", "--headless", "--frames", "0", "--screenshot", "a.png",
-         "--script", "s.txt", "--clock", "2024-02-29 23:59", "--no-videos", "--debug", "--real-time", "-h"},
-        o, error))
+    ASSERT_TRUE(parse({"--save-dir",  "/tmp/s",  "--seed",           "7",           "--headless",
+                       "--frames",    "0",       "--screenshot",     "a.png",       "--script",
+                       "s.txt",       "--clock", "2024-02-29 23:59", "--no-videos", "--debug",
+                       "--real-time", "-h",      "--window",         "1600x900",    "--fullscreen"},
+                      o, error))
         << error;
     EXPECT_EQ(o.saveDir, "/tmp/s");
     EXPECT_EQ(o.seed, 7u);
@@ -35,6 +36,29 @@ TEST(AppOptions, ParsesEveryFlag) {
     EXPECT_TRUE(o.debug);
     EXPECT_TRUE(o.realTime);
     EXPECT_TRUE(o.help);
+    EXPECT_EQ(o.windowWidth, 1600);
+    EXPECT_EQ(o.windowHeight, 900);
+    EXPECT_TRUE(o.fullscreen);
+}
+
+TEST(AppOptions, WindowSizeIsWidthByHeightWithinTheWindowsBounds) {
+    const struct {
+        const char* value;
+        bool taken;
+    } cases[] = {{"320x180", true},         {"16384x16384", true}, {"1280x720", true},   {"319x180", false},
+                 {"320x179", false},        {"16385x900", false},  {"1280X720", false},  {"1280x", false},
+                 {"x720", false},           {"1280x720x1", false}, {"+1280x720", false}, {"1280 x720", false},
+                 {"99999999999x720", false}};
+    for (const auto& c : cases) {
+        app::AppOptions o;
+        std::string error;
+        EXPECT_EQ(parse({"--window", c.value}, o, error), c.taken) << c.value;
+        EXPECT_EQ(o.windowWidth.has_value(), c.taken) << c.value;
+        if (!c.taken) {
+            EXPECT_EQ(error, std::string("--window wants a size WxH from 320x180 to 16384x16384, not '") +
+                                 c.value + "'");
+        }
+    }
 }
 
 TEST(AppOptions, RefusesWhatItCannotTakeWithTheReason) {

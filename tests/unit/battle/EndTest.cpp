@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "battle/ImgEndSkill.h"
 #include "battle/ImgReward.h"
+#include "battle/UI_End.h"
 #include "core/App.h"
+#include "core/AttackTable.h"
 #include "core/CsvManager.h"
 #include "core/ResManager.h"
 #include "engine/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/RecordingHostBridge.h"
+#include "skills/SkillAll.h"
+#include "skills/SkillManager.h"
 #include "unit/support/BattleHarness.h"
 
 namespace {
@@ -355,3 +362,67 @@ TEST_F(BattleEnd, RewardTilePicturesItemsSkillsElixirsAndCoins) {
 }
 
 }  // namespace
+
+// The end screen shows what the battle was, as the battle counted it: the time it ran (not the time
+// paused), the enemies slain, the level, and every attack skill held with its damage, most first, the
+// pick-up bomb once it struck, their sum, and bars against the largest.
+TEST_F(BattleEnd, FiguresAndDamageListAreTheBattlesOwnCounts) {
+    SkillManager& skills = *SkillManager::Instance();
+    skills.addGameSkillList(skills.getSkillAtkData(SkillIndex::kFlames, 1));
+    skills.addGameSkillList(skills.getSkillAtkData(SkillIndex::kRing, 0));
+    battle.hero().initGameSkill();
+    for (int i = 0; i < 6; ++i) {  // standing foes that cannot hurt the hero
+        EnemyGame& foe = battle.spawnEnemy(0, {i < 3 ? -3.0f : 3.0f, static_cast<float>(i % 3) - 1.0f, 0.0f});
+        foe.move_speed = 0.0f;
+        foe.enemy_atk = 0;
+    }
+    battle.seconds(20.0f);
+    battle.click("btnPause");
+    battle.frames(200);  // paused: no battle time
+    battle.click("btnContinue");
+    game().tally.addDamage(BattleTally::kBomb, 7);
+    game().game_level = 4;
+    const BattleTally tally = game().tally;
+    const int slain = game().kill_enemy_num;
+    ASSERT_GT(tally.damage(SkillIndex::kSword), 0) << "the sword struck the foes around the hero";
+    lose(0);
+
+    EXPECT_EQ(end().txt_time->text, "00:20") << "neither the pause nor the second after the fall";
+    EXPECT_EQ(end().txt_kill->text, std::to_string(slain));
+    EXPECT_EQ(end().txt_level->text, "Lv.5");
+    std::vector<std::pair<std::string, int64_t>> shown;
+    for (const engine::Ref<ImgEndSkill>& line : end().img_skill)
+        if (line->gameObject().activeSelf()) shown.emplace_back(line->txt_name->text, 0);
+    ASSERT_EQ(shown.size(), 4u) << "sword, flames, ring and the bomb";
+    CsvManager* csv = CsvManager::Instance();
+    std::vector<std::pair<std::string, int64_t>> expected = {
+        {csv->cell(csv->skill_atk_data, 0, AttackTable::row(SkillIndex::kSword, 0)),
+         tally.damage(SkillIndex::kSword)},
+        {csv->cell(csv->skill_atk_data, 0, AttackTable::row(SkillIndex::kFlames, 1)),
+         tally.damage(SkillIndex::kFlames)},
+        {csv->cell(csv->skill_atk_data, 0, AttackTable::row(SkillIndex::kRing, 0)),
+         tally.damage(SkillIndex::kRing)},
+        {end().bomb_name, 7}};
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    int64_t total = 0;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const ImgEndSkill& line = *end().img_skill[i];
+        EXPECT_EQ(line.txt_name->text, expected[i].first) << i;
+        EXPECT_EQ(line.txt_damage->text, ImgEndSkill::pressDamage(expected[i].second)) << i;
+        EXPECT_FLOAT_EQ(line.img_bar->fillAmount,
+                        static_cast<float>(expected[i].second) / static_cast<float>(expected[0].second))
+            << i;
+        total += expected[i].second;
+    }
+    EXPECT_EQ(end().txt_damage->text, ImgEndSkill::pressDamage(total));
+    EXPECT_TRUE(end().img_note->activeSelf()) << "a loss has no reward tile; its word stands there";
+}
+
+TEST(ImgEndSkill, DamageReadsInWholeNumbersThenTensOfThousandsRoundedDown) {
+    const std::pair<int64_t, std::string> cases[] = {
+        {0, "0"},           {99999, "99999"},       {100000, "10.0万"},   {123456, "12.3万"},
+        {129999, "12.9万"}, {99999999, "9999.9万"}, {100000000, "1.0亿"}, {2345678901, "23.4亿"}};
+    for (const auto& [damage, text] : cases)
+        EXPECT_EQ(ImgEndSkill::pressDamage(damage), text) << damage;
+}

@@ -16,7 +16,7 @@ std::unique_ptr<platform::DesktopPlatform> openDummy(const std::string& saveDir)
     const char* previous = std::getenv("SDL_VIDEODRIVER");
     const std::string kept = previous ? previous : "";
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    auto desktop = platform::DesktopPlatform::create("test", saveDir, platform::FramePacing::Fixed);
+    auto desktop = platform::DesktopPlatform::create("test", saveDir, platform::FramePacing::Fixed, {});
     if (previous)
         setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
     else

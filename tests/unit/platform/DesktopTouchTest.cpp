@@ -59,7 +59,7 @@ TEST(DesktopTouch, EachFingerOfSdlsTouchEventsIsAPointerOfItsOwn) {
     EnvGuard video("SDL_VIDEODRIVER", "dummy");
     EnvGuard audio("SDL_AUDIODRIVER", "dummy");
     TempDir dir;
-    auto platform = platform::DesktopPlatform::create("touch", dir.path(), platform::FramePacing::Fixed);
+    auto platform = platform::DesktopPlatform::create("touch", dir.path(), platform::FramePacing::Fixed, {});
     if (!platform) GTEST_SKIP() << "no SDL video";
     engine::Input input;
     platform->pumpEvents(input);  // what the window's opening queued

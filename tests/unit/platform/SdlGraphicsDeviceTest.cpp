@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <utility>
 
 #include "engine/render/DrawList.h"
 #include "platform/NullGraphicsDevice.h"
@@ -210,6 +212,40 @@ TEST(SdlGraphicsDevice, ScreenshotWritesTheLastFrameAsPng) {
     EXPECT_EQ(at(*shot, 80, 27), (Rgba{0, 0, 255, 255}));
     EXPECT_FALSE(platform::loadPng(dir.file("missing.png")));
     EXPECT_FALSE(device->saveScreenshot(dir.file("no/such/dir/shot.png")));
+}
+
+// Pieces laid edge to edge (as a nine-sliced panel's are) leave no pixel between them at a scale that
+// puts their edges between pixels: 1280x720 is two thirds of the canvas, 1366x768 an odd fraction.
+TEST(SdlGraphicsDevice, PiecesLaidEdgeToEdgeLeaveNoGapAtOddScales) {
+    TexturePtr white = solid(255, 255, 255);
+    for (auto [width, height] : {std::pair{1280, 720}, std::pair{1366, 768}, std::pair{1001, 563}}) {
+        for (const Texture* texture : std::array<const Texture*, 2>{nullptr, white.get()}) {
+            auto device = SdlGraphicsDevice::offscreen(width, height);
+            ASSERT_TRUE(device);
+            DrawList list;
+            constexpr float kStep = 13.7f;  // canvas units: lands at every fraction of a pixel
+            for (float x = -900.0f; x < 900.0f; x += kStep) {
+                list.add(quad(x, -100.0f, x + kStep, 0.0f, Color::white(), texture));
+                list.add(quad(-100.0f, x * 0.5f, 0.0f, (x + kStep) * 0.5f, Color::white(), texture));
+            }
+            device->render(list, Color::black());
+            TexturePtr frame = device->captureFrame();
+            ASSERT_TRUE(frame);
+            const Letterbox box = device->letterbox();
+            const Vec2 rowAt = box.canvasToWindow({0.0f, -50.0f});
+            const Vec2 columnAt = box.canvasToWindow({-50.0f, 0.0f});
+            const int first = static_cast<int>(box.canvasToWindow({-890.0f, 0.0f}).x);
+            const int last = static_cast<int>(box.canvasToWindow({890.0f, 0.0f}).x);
+            for (int x = first; x <= last; ++x)
+                ASSERT_EQ(at(*frame, x, static_cast<int>(rowAt.y)), (Rgba{255, 255, 255, 255}))
+                    << width << "x" << height << (texture ? " textured" : " flat") << ", column " << x;
+            const int top = static_cast<int>(box.canvasToWindow({0.0f, 440.0f}).y);
+            const int bottom = static_cast<int>(box.canvasToWindow({0.0f, -440.0f}).y);
+            for (int y = top; y <= bottom; ++y)
+                ASSERT_EQ(at(*frame, static_cast<int>(columnAt.x), y), (Rgba{255, 255, 255, 255}))
+                    << width << "x" << height << (texture ? " textured" : " flat") << ", row " << y;
+        }
+    }
 }
 
 TEST(NullGraphicsDevice, CountsBatchesAndTakesNoScreenshots) {

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "engine/render/DrawList.h"
+#include "platform/DesktopPlatform.h"
 #include "platform/SdlGraphicsDevice.h"
 #include "platform/SdlWindow.h"
+#include "platform/WindowSettings.h"
+#include "unit/platform/TempDir.h"
 
 using platform::SdlWindow;
 
@@ -60,4 +63,44 @@ TEST(SdlWindow, MapsWindowPointsToCanvasUnitsThroughTheLetterboxAcrossResizes) {
     EXPECT_NE(window->isFullscreen(), before);
     window->toggleFullscreen();
     EXPECT_EQ(window->isFullscreen(), before);
+}
+
+// The window keeps its windowed size through full screen, so the next launch opens the window the
+// player left, full screen or not; the desktop keeps it in its own file when it ends.
+TEST(SdlWindow, KeepsItsWindowedSizeThroughFullScreenForTheNextLaunch) {
+    const char* previous = std::getenv("SDL_VIDEODRIVER");
+    std::string kept = previous ? previous : "";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    struct Restore {
+        bool had;
+        std::string value;
+        ~Restore() {
+            if (had)
+                setenv("SDL_VIDEODRIVER", value.c_str(), 1);
+            else
+                unsetenv("SDL_VIDEODRIVER");
+        }
+    } restore{previous != nullptr, kept};
+
+    auto window = SdlWindow::create("test", {1000, 600, false});
+    if (!window) GTEST_SKIP() << "no SDL video";
+    EXPECT_EQ(window->width(), 1000);
+    EXPECT_EQ(window->settings(), (platform::WindowSettings{1000, 600, false}));
+    window->noteResized(1100, 700);
+    window->toggleFullscreen();
+    window->noteResized(1920, 1080);  // the screen's size, not the window's
+    EXPECT_EQ(window->settings(), (platform::WindowSettings{1100, 700, true}));
+    window.reset();
+
+    TempDir dir;
+    auto first = platform::DesktopPlatform::create("test", dir.path(), platform::FramePacing::Fixed,
+                                                   {1000, 600, false});
+    ASSERT_TRUE(first);
+    first.reset();
+    EXPECT_EQ(platform::WindowSettings::load(platform::WindowSettings::pathIn(dir.path())),
+              (platform::WindowSettings{1000, 600, false}));
+    auto second = platform::DesktopPlatform::create("test", dir.path(), platform::FramePacing::Fixed, {});
+    ASSERT_TRUE(second);
+    auto& device = static_cast<platform::SdlGraphicsDevice&>(second->graphics());
+    EXPECT_FLOAT_EQ(device.letterbox().width, 1000.0f) << "opened as the first launch left it";
 }
