@@ -17,16 +17,6 @@ constexpr int kTextSize = 30;
 constexpr engine::Color kPlate = engine::Color::hex(0x000000, 0.7f);
 constexpr engine::Color kInk = engine::Color::hex(0x9FE3C8);
 
-engine::Quad rect(engine::Vec2 min, engine::Vec2 max, engine::Color color) {
-    engine::Quad q;
-    q.corners[0] = {min.x, min.y};
-    q.corners[1] = {max.x, min.y};
-    q.corners[2] = {max.x, max.y};
-    q.corners[3] = {min.x, max.y};
-    q.color = color;
-    return q;
-}
-
 }  // namespace
 
 void DebugOverlay::draw(engine::DrawList& list, engine::FontRasterizer* fonts,
@@ -35,7 +25,7 @@ void DebugOverlay::draw(engine::DrawList& list, engine::FontRasterizer* fonts,
     if (lines.empty()) return;
     const float height = kLineHeight * static_cast<float>(lines.size()) + 2.0f * kPadding;
     const float left = kRight - kWidth;
-    list.add(rect({left, kBottom}, {kRight, kBottom + height}, kPlate));
+    list.add(engine::Quad::rect({left, kBottom}, {kRight, kBottom + height}, kPlate));
     if (!fonts) return;
     float top = kBottom + height - kPadding;
     for (const std::string& line : lines) {
@@ -46,17 +36,7 @@ void DebugOverlay::draw(engine::DrawList& list, engine::FontRasterizer* fonts,
         const engine::Rect& cell = run->region;
         const float x = left + kPadding;
         const float y = lineTop - (kLineHeight + cell.h) / 2.0f;
-        engine::Quad q = rect({x, y}, {x + cell.w, y + cell.h}, kInk);
-        q.texture = run->texture.get();
-        const float w = static_cast<float>(run->texture->width());
-        const float h = static_cast<float>(run->texture->height());
-        const float u0 = cell.x / w, u1 = (cell.x + cell.w) / w;
-        const float v0 = cell.y / h, v1 = (cell.y + cell.h) / h;
-        q.uv[0] = {u0, v1};
-        q.uv[1] = {u1, v1};
-        q.uv[2] = {u1, v0};
-        q.uv[3] = {u0, v0};
-        list.add(q);
+        list.add(engine::Quad::sprite(*run, {x, y}, {x + cell.w, y + cell.h}, kInk));
         drawn_.push_back(std::move(run));
     }
 }

@@ -23,26 +23,16 @@ constexpr float kBarY = -130.0f;
 constexpr float kBarWidth = 900.0f;
 constexpr float kBarHeight = 14.0f;
 
-engine::Quad rect(engine::Vec2 min, engine::Vec2 max, engine::Color color) {
-    engine::Quad q;
-    q.corners[0] = {min.x, min.y};
-    q.corners[1] = {max.x, min.y};
-    q.corners[2] = {max.x, max.y};
-    q.corners[3] = {min.x, max.y};
-    q.color = color;
-    return q;
-}
-
 }  // namespace
 
 void VideoOverlay::draw(engine::DrawList& list, engine::FontRasterizer* fonts, std::string_view title,
                         std::string_view line, float left) {
     drawn_.clear();
-    list.add(rect({-kHalfWidth, -kHalfHeight}, {kHalfWidth, kHalfHeight}, kScreen));
+    list.add(engine::Quad::rect({-kHalfWidth, -kHalfHeight}, {kHalfWidth, kHalfHeight}, kScreen));
     const engine::Vec2 trackMin{-kBarWidth / 2.0f, kBarY - kBarHeight / 2.0f};
-    list.add(rect(trackMin, {kBarWidth / 2.0f, kBarY + kBarHeight / 2.0f}, kTrack));
+    list.add(engine::Quad::rect(trackMin, {kBarWidth / 2.0f, kBarY + kBarHeight / 2.0f}, kTrack));
     const float share = engine::clamp01(left);
-    list.add(rect(trackMin, {trackMin.x + kBarWidth * share, kBarY + kBarHeight / 2.0f}, kBar));
+    list.add(engine::Quad::rect(trackMin, {trackMin.x + kBarWidth * share, kBarY + kBarHeight / 2.0f}, kBar));
     if (!fonts) return;
     addText(list, *fonts, title, kTitleSize, {0.0f, kTitleY}, kTitle);
     addText(list, *fonts, line, kLineSize, {0.0f, kLineY}, kLine);
@@ -55,17 +45,8 @@ void VideoOverlay::addText(engine::DrawList& list, engine::FontRasterizer& fonts
     const engine::Rect& cell = run->region;
     const float halfW = cell.w / 2.0f;
     const float halfH = cell.h / 2.0f;
-    engine::Quad q = rect({centre.x - halfW, centre.y - halfH}, {centre.x + halfW, centre.y + halfH}, color);
-    q.texture = run->texture.get();
-    const float width = static_cast<float>(run->texture->width());
-    const float height = static_cast<float>(run->texture->height());
-    const float u0 = cell.x / width, u1 = (cell.x + cell.w) / width;
-    const float v0 = cell.y / height, v1 = (cell.y + cell.h) / height;
-    q.uv[0] = {u0, v1};
-    q.uv[1] = {u1, v1};
-    q.uv[2] = {u1, v0};
-    q.uv[3] = {u0, v0};
-    list.add(q);
+    list.add(engine::Quad::sprite(*run, {centre.x - halfW, centre.y - halfH},
+                                  {centre.x + halfW, centre.y + halfH}, color));
     drawn_.push_back(std::move(run));
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -18,6 +19,34 @@ struct Quad {
     Vec2 uv[4];                        // matching texture coordinates in 0..1, v down
     Color color;                       // tint, multiplied with the texels; alpha included
     std::optional<Rect> clip;          // canvas rect outside which nothing shows
+
+    // An upright rectangle from `min` to `max`, a flat fill of `color`.
+    static Quad rect(Vec2 min, Vec2 max, Color color) {
+        Quad q;
+        q.corners[0] = {min.x, min.y};
+        q.corners[1] = {max.x, min.y};
+        q.corners[2] = {max.x, max.y};
+        q.corners[3] = {min.x, max.y};
+        q.color = color;
+        return q;
+    }
+    // The same showing `sprite`'s region of its texture, upright; a fill where it has no texture.
+    static Quad sprite(const Sprite& sprite, Vec2 min, Vec2 max, Color color) {
+        Quad q = rect(min, max, color);
+        if (!sprite.texture) return q;
+        q.texture = sprite.texture.get();
+        const float w = static_cast<float>(sprite.texture->width());
+        const float h = static_cast<float>(sprite.texture->height());
+        const Rect& cell = sprite.region;
+        const float u0 = cell.x / w, u1 = (cell.x + cell.w) / w;
+        const float v0 = cell.y / h, v1 = (cell.y + cell.h) / h;
+        // v grows downwards in the texture while y grows upwards on the canvas.
+        q.uv[0] = {u0, v1};
+        q.uv[1] = {u1, v1};
+        q.uv[2] = {u1, v0};
+        q.uv[3] = {u0, v0};
+        return q;
+    }
 };
 
 // Everything one frame draws, in painting order. The device batches runs of one texture and clip.
