@@ -5,6 +5,7 @@ packages=(cmake g++ make pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libpng-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libgtest-dev
   fonts-wqy-microhei xvfb xauth
+  default-jdk-headless
   clang-14 libclang-rt-14-dev llvm-14)
 missing=()
 for p in "${packages[@]}"; do

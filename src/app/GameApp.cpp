@@ -20,6 +20,7 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/SceneRenderer.h"
 #include "platform/DesktopPlatform.h"
+#include "platform/DeviceHost.h"
 #include "platform/FrameClock.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/SavePaths.h"
@@ -112,9 +113,13 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
     const platform::FramePacing pacing = pacingOf(options);
     std::unique_ptr<platform::Platform> platform = makePlatform(options, pacing, script, saveDir);
     engine::Services services = platform->services();
-    // A desktop has no ad SDK, so its host grants the videos; without it every call fails.
+    // A phone's activity carries the ad SDK. A desktop has none, so its host grants the videos;
+    // without it every call fails.
+    std::unique_ptr<platform::DeviceHost> deviceHost = platform::DeviceHost::open(*services.app);
     std::unique_ptr<platform::VideoHostBridge> videoHost;
-    if (!options.noVideos) {
+    if (deviceHost) {
+        services.host = deviceHost.get();
+    } else if (!options.noVideos) {
         videoHost = std::make_unique<platform::VideoHostBridge>(videoHostNames());
         services.host = videoHost.get();
     }
@@ -147,6 +152,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
 
         const float seconds = platform->frameSeconds();
         if (videoHost) videoHost->advance(seconds, scene->hostMessages());
+        if (deviceHost) deviceHost->deliver(scene->hostMessages());
         if (clock) clock->advance(seconds);
         const Stopwatch::time_point stepStart = Stopwatch::now();
         scene->beginFrame(seconds);

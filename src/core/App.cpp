@@ -105,6 +105,31 @@ void App::onDestroy() {
     SingletonBehaviour<App>::onDestroy();
 }
 
+void App::onApplicationPause(bool paused) {
+    if (Instance() != this) return;
+    if (paused)
+        enterBackground();
+    else
+        enterForeground();
+}
+
+void App::enterBackground() {
+    // Running: open and with time going (no level-up, tutorial, revive, end or pause panel is up).
+    if (ui_game && ui_game->isActiveAndEnabled() && scene().time().timeScale() != 0.0f) ui_game->btnPause();
+    music_in_background = nullptr;
+    for (engine::Ref<engine::AudioSource>* music : {&as_main, &as_battle}) {
+        if (!*music || !(*music)->isPlaying()) continue;
+        music_in_background = *music;
+        (*music)->stop();
+    }
+    saveWrites();  // the system may end the app while it is away
+}
+
+void App::enterForeground() {
+    if (music_in_background && is_sound() == 1) music_in_background->play();
+    music_in_background = nullptr;
+}
+
 void App::init() {
     {
         SaveBatch batch;  // a first launch stores its three fresh holders together

@@ -89,6 +89,8 @@ public:
     engine::Ref<engine::AudioSource> as_dead;
     engine::Ref<engine::FollowCamera> cv_camera;
     engine::Ref<engine::GameObject> cConfiner;
+    // The music that was playing when the app went to the background, to play again when it is back.
+    engine::Ref<engine::AudioSource> music_in_background;
 
     // Replaced when loaded at start-up.
     std::shared_ptr<DanyaoManager> danyaoManager = std::make_shared<DanyaoManager>();
@@ -125,6 +127,9 @@ public:
     // Tries a failed save again when its delay is over.
     void update() override;
     void onDestroy() override;
+    // The app leaving for the background pauses a running battle on the pause screen, stops the music
+    // and saves what waits to be saved; coming back plays the music again and leaves the battle paused.
+    void onApplicationPause(bool paused) override;
 
     // Start-up after the tables: loads the holders, closes every screen, opens the cover, then the
     // consent panel on a first launch or the ad SDK otherwise.
@@ -239,6 +244,8 @@ public:
     }
 
 private:
+    void enterBackground();
+    void enterForeground();
     void hideScreens();
     // A loadout stored with fewer than four slots gets fresh ones; what the loadout ignores is logged
     // in one line.

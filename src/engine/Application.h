@@ -29,12 +29,25 @@ public:
     using LogSink = std::function<void(std::string_view)>;
     void addLogSink(LogSink sink) { sinks_.push_back(std::move(sink)); }
 
+    // What the platform says of the app's life: it went to the background (a phone's home button, a
+    // minimised window), came back, or the system runs short of memory. The scene hands them to its
+    // behaviours at the start of the next frame.
+    enum class LifeEvent { EnteredBackground, EnteredForeground, LowMemory };
+    // A move to the state the app is already in is dropped: a device that says both "will" and "did",
+    // or a window restored that was never minimised, is heard once or not at all.
+    void post(LifeEvent event);
+    // The events posted since the last call, oldest first.
+    std::vector<LifeEvent> takeLifeEvents();
+    bool isInBackground() const { return inBackground_; }
+
 private:
     int targetFrameRate_ = 60;
     int sleepTimeout_ = 0;
     bool quitRequested_ = false;
     int exitCode_ = 0;
     std::vector<LogSink> sinks_;
+    bool inBackground_ = false;
+    std::vector<LifeEvent> lifeEvents_;
 };
 
 }  // namespace engine

@@ -85,6 +85,10 @@ public:
         (void)method;
         (void)message;
     }
+    // The app went to the background (true) or came back (false); at the start of the next frame.
+    virtual void onApplicationPause(bool paused) { (void)paused; }
+    // The system runs short of memory: drop what can be made again.
+    virtual void onLowMemory() {}
 
 protected:
     explicit Behaviour(RenderRole role) : renderRole_(role) {}

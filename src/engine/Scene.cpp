@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/CloneContext.h"
 #include "engine/HostMessageQueue.h"
@@ -23,6 +24,14 @@ GameObject* findActiveNamed(GameObject& at, std::string_view name, GameObject*& 
     for (GameObject* c : at.children())
         findActiveNamed(*c, name, hit, hits);
     return hit;
+}
+
+void collectActive(GameObject& at, std::vector<Behaviour*>& out) {
+    if (!at.activeInHierarchy()) return;
+    for (size_t i = 0; i < at.behaviourCount(); ++i)
+        if (at.behaviour(i)->isActiveAndEnabled()) out.push_back(at.behaviour(i));
+    for (GameObject* c : at.children())
+        collectActive(*c, out);
 }
 
 }  // namespace
@@ -191,6 +200,7 @@ void Scene::requestDestroy(Behaviour* behaviour) {
 void Scene::beginFrame(float realSeconds) {
     if (!loaded_) load();
     int steps = time_.beginFrame(realSeconds);
+    deliverLifeEvents();
     hostMessages_->deliver(*this);
     for (int i = 0; i < steps; ++i) {
         // A screen that stops time during a step (a level-up, a pause) stops the rest of the frame's.
@@ -205,6 +215,23 @@ void Scene::beginFrame(float realSeconds) {
     runUpdates();
     tweens_->update(time_.deltaTime(), time_.unscaledDeltaTime());
     sequences_.resumeTimed(time_.frameCount(), time_.time());
+}
+
+void Scene::deliverLifeEvents() {
+    if (!services_.app) return;
+    for (Application::LifeEvent event : services_.app->takeLifeEvents()) {
+        if (event == Application::LifeEvent::LowMemory) ui_->textCache().releaseUnheld();
+        // Gathered first: a hook may open or close screens, which changes the tree under the walk.
+        std::vector<Behaviour*> hearers;
+        collectActive(*root_, hearers);
+        for (Behaviour* b : hearers) {
+            if (!b->isActiveAndEnabled()) continue;
+            if (event == Application::LifeEvent::LowMemory)
+                b->onLowMemory();
+            else
+                b->onApplicationPause(event == Application::LifeEvent::EnteredBackground);
+        }
+    }
 }
 
 void Scene::endFrame() {

@@ -21,9 +21,9 @@ class TweenManager;
 class UiEventSystem;
 
 // The live scene tree and its frame. One frame, in order:
-//   host messages and UI input; then each physics step due (pending start hooks, physicsStep() of
-//   every behaviour, the physics world, the contact callbacks); pending start hooks; update() of
-//   every behaviour; tweens; timed sequences; [rendering, by the caller]; end-of-frame sequences;
+//   the app's life events, host messages and UI input; then each physics step due (pending start hooks,
+//   physicsStep() of every behaviour, the physics world, the contact callbacks); pending start hooks;
+//   update() of every behaviour; tweens; timed sequences; [rendering, by the caller]; end-of-frame sequences;
 //   destruction of everything asked to go during the frame.
 class Scene {
 public:
@@ -89,6 +89,8 @@ private:
     GameObject* place(const GameObject& original, GameObject* parent, const Vec3* worldPosition,
                       float worldRotation);
     void physicsStep();
+    // The app's life events since the last frame (Application::post), to every active behaviour.
+    void deliverLifeEvents();
     void runStarts();
     void runUpdates();
     void destroyPending();

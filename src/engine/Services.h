@@ -5,6 +5,7 @@ namespace engine {
 class Application;
 class AudioBackend;
 class Clock;
+class FileSource;
 class FontRasterizer;
 class HostBridge;
 class PreferenceStore;
@@ -18,6 +19,7 @@ struct Services {
     AudioBackend* audio = nullptr;
     Clock* clock = nullptr;
     FontRasterizer* fonts = nullptr;
+    FileSource* files = nullptr;  // the shipped files; plain local files when none
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/Input.h"
 #include "platform/SdlAudioBackend.h"
 #include "platform/SdlGraphicsDevice.h"
@@ -91,6 +93,26 @@ float stickValue(int16_t raw) {
     return v < -1.0f ? -1.0f : (v > 1.0f ? 1.0f : v);
 }
 
+// The app's life as SDL tells it: a phone's own events, and a desktop window minimised and restored.
+std::optional<engine::Application::LifeEvent> lifeEventOf(const SDL_Event& e) {
+    using Life = engine::Application::LifeEvent;
+    switch (e.type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            return Life::EnteredBackground;
+        case SDL_APP_DIDENTERFOREGROUND:
+            return Life::EnteredForeground;
+        case SDL_APP_LOWMEMORY:
+            return Life::LowMemory;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) return Life::EnteredBackground;
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) return Life::EnteredForeground;
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 WindowSettings DesktopPlatform::windowFor(const WindowRequest& request,
@@ -165,6 +187,7 @@ bool DesktopPlatform::pumpEvents(engine::Input& input) {
     SDL_Event e;
     bool open = true;
     while (SDL_PollEvent(&e)) {
+        if (auto life = lifeEventOf(e)) services_.app().post(*life);
         if (window_->handleEvent(e)) continue;
         switch (e.type) {
             case SDL_QUIT:

@@ -25,6 +25,7 @@ engine::Services PlatformServices::services() {
     s.audio = audio_.get();
     s.clock = &clock_;
     s.fonts = fonts_.get();
+    s.files = &files_;
     return s;
 }
 

@@ -8,13 +8,14 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/render/FontRasterizer.h"
 #include "platform/DesktopHostBridge.h"
+#include "platform/SdlFileSource.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/SystemClock.h"
 
 namespace platform {
 
 // The services every backend lends the scene, owned in one place: settings and log, preferences in
-// the save directory, the clock, the host bridge, audio and text.
+// the save directory, the clock, the host bridge, audio, text and the shipped files.
 class PlatformServices {
 public:
     // `audio` and `fonts` come from the backend (a silent recorder when headless).
@@ -32,6 +33,7 @@ private:
     SqlitePreferenceStore prefs_;
     SystemClock clock_;
     DesktopHostBridge host_;
+    SdlFileSource files_;
     std::unique_ptr<engine::AudioBackend> audio_;
     std::unique_ptr<engine::FontRasterizer> fonts_;
 };

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+const char* const TtfFontRasterizer::kDefaultFont = WUXIA_FONT_FILE;
+
 namespace {
 
 constexpr int kProbeSize = 16;

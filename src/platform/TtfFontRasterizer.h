@@ -13,7 +13,8 @@ namespace platform {
 // Needs no window, so it serves headless runs too. A missing font file gives no textures.
 class TtfFontRasterizer final : public engine::FontRasterizer {
 public:
-    static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    // The desktop's system font, or the one the APK carries among its assets (WUXIA_FONT_FILE).
+    static const char* const kDefaultFont;
 
     explicit TtfFontRasterizer(std::string fontPath = kDefaultFont);
     ~TtfFontRasterizer() override;

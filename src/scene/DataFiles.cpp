@@ -1,21 +1,23 @@
 #include "scene/DataFiles.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "core/CsvManager.h"
+#include "engine/FileSource.h"
 
 namespace scene {
 
-std::optional<std::string> DataFiles::read(const std::string& dataDir, const Texts& given, Texts& out) {
+std::optional<std::string> DataFiles::read(engine::FileSource& files, const std::string& dataDir,
+                                           const Texts& given, Texts& out) {
     for (const std::string& name : CsvManager::resourceNames()) {
         if (auto it = given.find(name); it != given.end()) {
             out[name] = it->second;
             continue;
         }
-        const std::string path = (std::filesystem::path(dataDir) / name).string();
-        if (!readFile(path, out[name])) return "data error: " + name + ": cannot read " + path;
+        // "/" on every system: SDL's file layer and Android's assets take it.
+        const std::string path =
+            dataDir.empty() || dataDir.back() == '/' ? dataDir + name : dataDir + "/" + name;
+        std::optional<std::string> text = files.read(path);
+        if (!text) return "data error: " + name + ": cannot read " + path;
+        out[name] = std::move(*text);
     }
     return std::nullopt;
 }
@@ -23,17 +25,6 @@ std::optional<std::string> DataFiles::read(const std::string& dataDir, const Tex
 void DataFiles::fill(CsvManager& csv, const Texts& texts) {
     for (const auto& [name, text] : texts)
         if (std::string* field = csv.resourceText(name)) *field = text;
-}
-
-bool DataFiles::readFile(const std::string& path, std::string& out) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) return false;  // would read as an empty text
-    std::ifstream in(path, std::ios::binary);  // binary: the tables' "\r\n" line ends must survive
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = text.str();
-    return true;
 }
 
 }  // namespace scene

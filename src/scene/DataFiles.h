@@ -7,6 +7,10 @@
 
 class CsvManager;
 
+namespace engine {
+class FileSource;
+}
+
 namespace scene {
 
 // The texts of the data tables, by file name (gk.csv, ...), as CsvManager takes them.
@@ -14,14 +18,13 @@ class DataFiles {
 public:
     using Texts = std::map<std::string, std::string, std::less<>>;
 
-    // Every table CsvManager reads, from `given` where it has one, else from its file in `dataDir`.
-    // A file that cannot be read gives the one data error line that stops start-up.
-    static std::optional<std::string> read(const std::string& dataDir, const Texts& given, Texts& out);
+    // Every table CsvManager reads, from `given` where it has one, else from its file in `dataDir`
+    // (a folder, or on Android a folder of the APK's assets) through `files`. A file that cannot be
+    // read gives the one data error line that stops start-up.
+    static std::optional<std::string> read(engine::FileSource& files, const std::string& dataDir,
+                                           const Texts& given, Texts& out);
     // Puts the texts into CsvManager's fields.
     static void fill(CsvManager& csv, const Texts& texts);
-
-private:
-    static bool readFile(const std::string& path, std::string& out);
 };
 
 }  // namespace scene

@@ -12,6 +12,8 @@
 #include "core/UI_Cover.h"
 #include "core/UI_Video.h"
 #include "engine/Application.h"
+#include "engine/FileSource.h"
+#include "engine/LocalFileSource.h"
 #include "engine/Scene.h"
 #include "engine/Services.h"
 #include "engine/audio/AudioSource.h"
@@ -121,7 +123,9 @@ void GameScene::build(engine::Scene& scene) {
 void GameScene::build(engine::Scene& scene, const Content& content) {
     engine::FollowCamera* camera = addCamera(scene);
     DataFiles::Texts tables;
-    if (auto error = DataFiles::read(content.dataDir, content.tables, tables)) {
+    engine::LocalFileSource localFiles;
+    engine::FileSource& files = scene.services().files ? *scene.services().files : localFiles;
+    if (auto error = DataFiles::read(files, content.dataDir, content.tables, tables)) {
         // Without its tables the game cannot start: nothing more is built, so no screen opens.
         engine::Application* application = scene.services().app;
         if (!application) return;

@@ -8,6 +8,7 @@
 #include "core/CsvCheck.h"
 #include "core/CsvManager.h"
 #include "core/CsvTable.h"
+#include "engine/LocalFileSource.h"
 #include "fuzz/FuzzInput.h"
 #include "scene/DataFiles.h"
 
@@ -42,7 +43,8 @@ void checkRefused(const CsvTable::Columns& table, const std::string& error, cons
 const Tables& shippedTables() {
     static const Tables tables = [] {
         scene::DataFiles::Texts texts;
-        fuzzCheck(!scene::DataFiles::read(WUXIA_DATA_DIR, {}, texts), "the shipped tables read");
+        engine::LocalFileSource files;
+        fuzzCheck(!scene::DataFiles::read(files, WUXIA_DATA_DIR, {}, texts), "the shipped tables read");
         Tables read;
         for (const std::string& name : CsvManager::resourceNames())
             fuzzCheck(!CsvTable::read(texts.at(name), name, read[name]), "the shipped " + name + " reads");

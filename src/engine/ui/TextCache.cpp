@@ -64,6 +64,11 @@ void TextCache::clear() {
         page.cached = 0;
 }
 
+void TextCache::releaseUnheld() {
+    clear();
+    std::erase_if(pages_, [this](const Page& page) { return !isHeldOutside(page); });
+}
+
 std::pair<size_t, SpritePtr> TextCache::place(const TexturePtr& run, std::string_view text) {
     if (!fitsAPage(*run)) return {kOwnTexture, ownSprite(run, std::string(text))};
     if (auto placed = addToPages(*run, text); placed.second) return placed;

@@ -40,6 +40,8 @@ public:
     size_t capacity() const { return capacity_; }
     void setCapacity(size_t capacity);
     void clear();
+    // For a system short of memory: clear(), and the pages no widget draws from any more go too.
+    void releaseUnheld();
     size_t pageCount() const { return pages_.size(); }
 
 private:

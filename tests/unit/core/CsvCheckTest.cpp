@@ -10,6 +10,7 @@
 #include "core/CsvCheck.h"
 #include "core/CsvManager.h"
 #include "core/CsvTable.h"
+#include "platform/SdlFileSource.h"
 #include "scene/DataFiles.h"
 
 namespace {
@@ -80,7 +81,8 @@ std::string withCell(const std::string& text, int line, int column, const std::s
 TEST(CsvCheck, SmallAndShippedTablesPass) {
     EXPECT_EQ(load(smallTables()), std::nullopt);
     scene::DataFiles::Texts shipped;
-    ASSERT_EQ(scene::DataFiles::read(WUXIA_DATA_DIR, {}, shipped), std::nullopt);
+    platform::SdlFileSource files;  // as the game reads them
+    ASSERT_EQ(scene::DataFiles::read(files, WUXIA_DATA_DIR, {}, shipped), std::nullopt);
     EXPECT_EQ(load(Texts(shipped.begin(), shipped.end())), std::nullopt);
 }
 

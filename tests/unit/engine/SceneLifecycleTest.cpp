@@ -4,8 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/Scene.h"
+#include "engine/Services.h"
+#include "engine/ui/TextCache.h"
+#include "engine/ui/UiEventSystem.h"
+#include "unit/engine/ui/FakeFontRasterizer.h"
 
 using namespace engine;
 
@@ -299,4 +304,48 @@ TEST(SceneLifecycle, ManyDestructionsKeepTheOrderOfTheRest) {
         EXPECT_EQ(updates, alive) << round;
     }
     EXPECT_EQ(scene.liveBehaviourCount(), alive.size());
+}
+
+namespace {
+
+class LifeListener final : public BehaviourOf<LifeListener> {
+public:
+    std::vector<std::string>* heard = nullptr;
+    void onApplicationPause(bool paused) override { heard->push_back(paused ? "pause" : "resume"); }
+    void onLowMemory() override { heard->push_back("low memory"); }
+};
+
+}  // namespace
+
+TEST(SceneLifecycle, TheAppsLifeEventsReachActiveBehavioursAtTheNextFrameOnceEach) {
+    Application app;
+    Services services;
+    services.app = &app;
+    Scene scene(services);
+    std::vector<std::string> heard, unheard;
+    scene.createObject("on")->addComponent<LifeListener>()->heard = &heard;
+    GameObject* off = scene.createObject("off");
+    off->addComponent<LifeListener>()->heard = &unheard;
+    off->setActive(false);
+    scene.frame(0.02f);
+
+    using Life = Application::LifeEvent;
+    app.post(Life::EnteredForeground);  // never went away: nothing to say
+    app.post(Life::EnteredBackground);
+    app.post(Life::EnteredBackground);  // "did" after "will"
+    EXPECT_TRUE(heard.empty());         // not before the frame
+    scene.frame(0.02f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"pause"}));
+    EXPECT_TRUE(app.isInBackground());
+
+    FakeFontRasterizer fonts;
+    scene.ui().textCache().get(fonts, "label", 20);
+    app.post(Life::LowMemory);
+    app.post(Life::EnteredForeground);
+    app.post(Life::LowMemory);
+    scene.frame(0.02f);
+    EXPECT_EQ(scene.ui().textCache().size(), 0u);  // rebuilt as labels ask again
+    scene.frame(0.02f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"pause", "low memory", "resume", "low memory"}));
+    EXPECT_TRUE(unheard.empty());
 }

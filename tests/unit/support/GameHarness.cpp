@@ -46,6 +46,7 @@ engine::Services GameHarness::services() {
     s.host = &host;
     s.audio = &audio;
     s.clock = &clock;
+    s.files = &files;
     return s;
 }
 

@@ -27,6 +27,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/render/FollowCamera.h"
 #include "platform/RecordingHostBridge.h"
+#include "platform/SdlFileSource.h"
 #include "screens/UI_Equip.h"
 #include "screens/UI_Get.h"
 #include "screens/UI_Main.h"
@@ -34,10 +35,10 @@
 #include "screens/UI_Teach.h"
 
 // The whole game, headless, for every test that boots it: the real scene on a memory store, a fixed
-// clock, a recording host bridge and a recording audio backend, with the generator seeded. The services
-// outlive the scene, so a test can boot, look at the store and boot again (a later launch on the same save);
-// many harnesses may run one after another in a process. The menu art is painted once per process and shared.
-// Including it brings in App and every screen class that App's fields name.
+// clock, a recording host bridge, a recording audio backend and SDL's file layer, with the generator seeded.
+// The services outlive the scene, so a test can boot, look at the store and boot again (a later launch on the
+// same save); many harnesses may run one after another in a process. The menu art is painted once per process
+// and shared. Including it brings in App and every screen class that App's fields name.
 class GameHarness {
 public:
     struct Options {
@@ -91,6 +92,7 @@ public:
     engine::FixedClock clock{2024, 5, 20, 12, 0, 0};
     platform::RecordingHostBridge host;
     engine::RecordingAudioBackend audio;
+    platform::SdlFileSource files;  // the tables read as the game reads them
     std::vector<std::string> log;
 
 private:

@@ -262,3 +262,23 @@ TEST(TextCache, APagePackedAwayMidFrameLivesUntilTheFrameIsCleared) {
     frame.clear();
     EXPECT_TRUE(oldPage.expired());
 }
+
+TEST(TextCache, ReleasingForLowMemoryKeepsOnlyThePagesWidgetsStillDrawFrom) {
+    SolidRuns fonts;
+    TextCache cache;
+    SpritePtr held = cache.get(fonts, "held", 20);
+    const uint8_t heldShade = fonts.shades["held"];
+    cache.get(fonts, "dropped", 20);
+
+    cache.releaseUnheld();
+    EXPECT_EQ(cache.size(), 0u);
+    EXPECT_EQ(cache.pageCount(), 1u);  // the label still shows "held" from it
+    EXPECT_TRUE(showsShade(held, heldShade));
+
+    held.reset();
+    cache.releaseUnheld();
+    EXPECT_EQ(cache.pageCount(), 0u);
+    const int before = fonts.count;
+    EXPECT_TRUE(cache.get(fonts, "held", 20));  // made again on demand
+    EXPECT_EQ(fonts.count, before + 1);
+}
