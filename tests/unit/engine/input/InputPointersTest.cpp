@@ -10,6 +10,10 @@ namespace {
 constexpr int64_t kFinger1 = 11;
 constexpr int64_t kFinger2 = 22;
 
+constexpr Vec2 at(float x, float y) {
+    return {x, y};
+}
+
 }  // namespace
 
 TEST(InputPointers, EachFingerKeepsItsOwnStateAndTheFirstDownIsThePrimary) {
@@ -19,14 +23,14 @@ TEST(InputPointers, EachFingerKeepsItsOwnStateAndTheFirstDownIsThePrimary) {
     ASSERT_EQ(input.pointers().size(), 2u);
     EXPECT_EQ(input.pointers()[0].id, kFinger1);
     EXPECT_TRUE(input.wasPointerPressed());
-    EXPECT_EQ(input.pointerPressPosition(), Vec2{-500, 0}) << "the second finger is no primary";
+    EXPECT_EQ(input.pointerPressPosition(), at(-500, 0)) << "the second finger is no primary";
 
     input.beginFrame();
     input.pointerMove(kFinger2, {600, 10});
     input.pointerMove(kFinger1, {-450, 0});
-    EXPECT_EQ(input.findPointer(kFinger2)->position, Vec2{600, 10});
+    EXPECT_EQ(input.findPointer(kFinger2)->position, at(600, 10));
     EXPECT_FALSE(input.findPointer(kFinger2)->pressed);
-    EXPECT_EQ(input.pointerPosition(), Vec2{-450, 0});
+    EXPECT_EQ(input.pointerPosition(), at(-450, 0));
 
     input.pointerUp(kFinger2, {600, 10});
     EXPECT_TRUE(input.isPointerHeld()) << "the primary finger is still down";
@@ -43,7 +47,7 @@ TEST(InputPointers, EachFingerKeepsItsOwnStateAndTheFirstDownIsThePrimary) {
     input.beginFrame();
     input.pointerDown(kFinger2, {100, 100});
     EXPECT_TRUE(input.wasPointerPressed());
-    EXPECT_EQ(input.pointerPosition(), Vec2{100, 100});
+    EXPECT_EQ(input.pointerPosition(), at(100, 100));
 }
 
 TEST(InputPointers, ATapWithinOneFrameAndReleaseAllAndTheLimit) {
@@ -53,7 +57,7 @@ TEST(InputPointers, ATapWithinOneFrameAndReleaseAllAndTheLimit) {
     const engine::Pointer* tap = input.findPointer(kFinger1);
     ASSERT_NE(tap, nullptr);
     EXPECT_TRUE(tap->pressed && tap->released && !tap->held);
-    EXPECT_EQ(tap->pressPosition, Vec2{1, 1});
+    EXPECT_EQ(tap->pressPosition, at(1, 1));
 
     input.beginFrame();
     for (int64_t id = 0; id < static_cast<int64_t>(Input::kMaxPointers) + 2; ++id)
@@ -68,7 +72,7 @@ TEST(InputPointers, ATapWithinOneFrameAndReleaseAllAndTheLimit) {
     input.beginFrame();
     input.pointerMove({30, 40});
     EXPECT_TRUE(input.pointers().empty());
-    EXPECT_EQ(input.pointerPosition(), Vec2{30, 40});
+    EXPECT_EQ(input.pointerPosition(), at(30, 40));
     input.pointerDown({30, 40});
     EXPECT_EQ(input.pointers()[0].id, Input::kMousePointer);
 }
