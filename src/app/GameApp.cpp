@@ -1,8 +1,10 @@
 #include "app/GameApp.h"
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/ScriptRunner.h"
 #include "core/AdsManager.h"
@@ -57,6 +59,13 @@ void saveAtExit(engine::PreferenceStore& prefs, engine::Application& app) {
     app.log("prefs: progress not saved at exit: " + prefs.lastError());
 }
 
+// Start-up is judged by the first picture a player sees: how long it took from here.
+void reportFirstFrame(engine::Application& app, std::chrono::steady_clock::time_point launched) {
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - launched);
+    app.log("start-up: first frame presented after " + std::to_string(ms.count()) + " ms");
+}
+
 engine::Color clearColorOf(engine::Scene& scene) {
     engine::Camera* camera = engine::Camera::main(scene);
     return camera ? camera->backgroundColor : engine::Color::black();
@@ -70,7 +79,9 @@ platform::VideoHostBridge::Names videoHostNames() {
             std::string(Host::kReceiver), std::string(Host::kVideoSuccess)};
 }
 
-int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHook& eachFrame) {
+int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHook& eachFrame,
+            const SceneBuilder& afterFrame) {
+    const auto launched = std::chrono::steady_clock::now();
     std::string saveDir =
         options.saveDir.empty() ? platform::SavePaths::defaultSaveDir(kSaveFolder) : options.saveDir;
     if (!platform::SavePaths::ensureDir(saveDir)) {
@@ -114,6 +125,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
     engine::GraphicsDevice& device = platform->graphics();
     long frames = 0;
     bool outOfFrames = false;
+    bool presentedOnce = false;
     platform->frameSeconds();
     while (true) {
         engine::Input& input = scene->input();
@@ -141,7 +153,10 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
             return 1;
         }
         if (drawn) device.present();
+        if (drawn && !presentedOnce) reportFirstFrame(*services.app, launched);
+        presentedOnce = presentedOnce || drawn;
         scene->endFrame();
+        if (afterFrame) afterFrame(*scene);
         if (lastFrame || services.app->isQuitRequested() || script.wantsQuit()) break;
         platform->waitForNextFrame(services.app->targetFrameRate());
     }

@@ -12,6 +12,9 @@ int main(int argc, char** argv) {
         return *exit;
     scene::GameScene::Content content;
     content.debug = options.debug;
-    return app::runGame(options,
-                        [&content](engine::Scene& scene) { scene::GameScene::build(scene, content); });
+    // The first screen shows before the battle is painted and built.
+    scene::GameScene::Later later;
+    return app::runGame(
+        options, [&](engine::Scene& scene) { scene::GameScene::build(scene, content, later); }, {},
+        [&later](engine::Scene& scene) { scene::GameScene::finishBattleWhenDue(scene, later); });
 }
