@@ -20,6 +20,7 @@
 #include "platform/DesktopPlatform.h"
 #include "platform/FrameClock.h"
 #include "platform/HeadlessPlatform.h"
+#include "platform/HeapPolicy.h"
 #include "platform/SavePaths.h"
 #include "platform/VideoHostBridge.h"
 
@@ -82,6 +83,7 @@ platform::VideoHostBridge::Names videoHostNames() {
 int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHook& eachFrame,
             const SceneBuilder& afterFrame) {
     const auto launched = std::chrono::steady_clock::now();
+    platform::HeapPolicy::shareOneHeap();
     std::string saveDir =
         options.saveDir.empty() ? platform::SavePaths::defaultSaveDir(kSaveFolder) : options.saveDir;
     if (!platform::SavePaths::ensureDir(saveDir)) {
@@ -153,7 +155,10 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
             return 1;
         }
         if (drawn) device.present();
-        if (drawn && !presentedOnce) reportFirstFrame(*services.app, launched);
+        if (drawn && !presentedOnce) {
+            reportFirstFrame(*services.app, launched);
+            platform::HeapPolicy::releaseFreeMemory();  // what start-up's painting left behind
+        }
         presentedOnce = presentedOnce || drawn;
         scene->endFrame();
         if (afterFrame) afterFrame(*scene);

@@ -4,6 +4,7 @@
 #include "app/FlagReader.h"
 #include "app/GameApp.h"
 #include "engine/Scene.h"
+#include "platform/HeapPolicy.h"
 #include "scene/GameScene.h"
 
 int main(int argc, char** argv) {
@@ -16,5 +17,8 @@ int main(int argc, char** argv) {
     scene::GameScene::Later later;
     return app::runGame(
         options, [&](engine::Scene& scene) { scene::GameScene::build(scene, content, later); }, {},
-        [&later](engine::Scene& scene) { scene::GameScene::finishBattleWhenDue(scene, later); });
+        [&later](engine::Scene& scene) {
+            if (scene::GameScene::finishBattleWhenDue(scene, later))
+                platform::HeapPolicy::releaseFreeMemory();
+        });
 }

@@ -144,8 +144,10 @@ void GameScene::finishBattle(engine::Scene& scene, Later& later) {
     later = {};
 }
 
-void GameScene::finishBattleWhenDue(engine::Scene& scene, Later& later) {
-    if (later.battle && App::Instance() && App::has_agree() == 1) finishBattle(scene, later);
+bool GameScene::finishBattleWhenDue(engine::Scene& scene, Later& later) {
+    if (!later.battle || !App::Instance() || App::has_agree() != 1) return false;
+    finishBattle(scene, later);
+    return true;
 }
 
 void GameScene::build(engine::Scene& scene, const Content& content, Later* later) {

@@ -51,8 +51,8 @@ public:
     static void build(engine::Scene& scene, const Content& content, Later& later);
     static void finishBattle(engine::Scene& scene, Later& later);
     // finishBattle() once the player has consented, the first step towards a battle: the consent
-    // panel, a new player's first screen, never holds the battle.
-    static void finishBattleWhenDue(engine::Scene& scene, Later& later);
+    // panel, a new player's first screen, never holds the battle. True when it built the battle now.
+    static bool finishBattleWhenDue(engine::Scene& scene, Later& later);
 
 private:
     static void build(engine::Scene& scene, const Content& content, Later* later);
