@@ -103,7 +103,7 @@ ArtLibrary::ArtLibrary() : panelBorder(UiPainter::kPanelBorder), buttonBorder(Ui
                                             UiPainter::white()};
     });
 
-    AtlasPacker packer(kAtlasSize);
+    AtlasPacker packer(kAtlasSize, kOverflowHeight);
     // Tallest first, which packs the atlas shelves tightly.
     coverBackground = packer.add(one(cover), "cover_background", true);
     panelScroll = packer.add(one(panel), "panel_scroll");
