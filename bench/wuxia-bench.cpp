@@ -133,6 +133,18 @@ double peakMemoryMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
+// Anonymous memory resident now (RssAnon), what the memory targets count; 0 where unknown.
+double anonymousMemoryMb() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0.0;
+    char line[256];
+    double kb = 0.0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "RssAnon: %lf kB", &kb) == 1) break;
+    std::fclose(status);
+    return kb / 1024.0;
+}
+
 struct Stats {
     std::vector<double> values;
 
@@ -1059,6 +1071,7 @@ struct LoadResult {
     size_t touching = 0;
     size_t crowdPairs = 0;
     double peakMb = 0.0;  // after rendering
+    double anonMb = 0.0;  // RssAnon, likewise
     CrowdLook gameLook;
     CrowdLook rawLook;
     RenderResult render;
@@ -1196,6 +1209,12 @@ LoadResult runLoad(int enemies, const scene::GameScene::Content& content, engine
     printContacts(raw);
     std::printf("      crowd: %zu agents, %zu pairs within reach\n", bench.scene().physics().agentCount(),
                 r.crowdPairs);
+    const engine::PhysicsWorld& physics = bench.scene().physics();
+    std::printf(
+        "      grid: %zu triggers outside Box2D, %zu of their pairs touching; syncs: %zu bodies in, %zu that "
+        "may "
+        "move out\n",
+        physics.gridTriggerCount(), physics.gridPairCount(), physics.syncedBodyCount(), physics.moverCount());
     printLook("game", r.gameLook);
     printLook("raw", r.rawLook);
     std::printf("      peak memory after the steps %.1f MB\n", peakMemoryMb());
@@ -1214,7 +1233,9 @@ LoadResult runLoad(int enemies, const scene::GameScene::Content& content, engine
             "      textures drawn %.1f MB (%.1f MB of them also kept by the engine), the largest %s %dx%d\n",
             v.textureMb, v.keptMb, v.largestName.c_str(), v.largestWidth, v.largestHeight);
     r.peakMb = peakMemoryMb();
-    std::printf("      peak memory after rendering %.1f MB\n", r.peakMb);
+    r.anonMb = anonymousMemoryMb();
+    std::printf("      peak memory after rendering %.1f MB; anonymous memory now (RssAnon) %.1f MB\n",
+                r.peakMb, r.anonMb);
     std::fflush(stdout);
     return r;
 }
@@ -1260,14 +1281,16 @@ void printSummary(const std::vector<LoadResult>& results) {
         "<= %zu: %s\n",
         v.scene.median(), kTargetSceneRenderMs, verdict(v.scene.median() <= kTargetSceneRenderMs),
         v.total.median(), v.switches, kTargetTextureSwitches, verdict(v.switches <= kTargetTextureSwitches));
-    const double refMemory = ref->peakMb;
+    // The bench's process also holds the bare-Box2D world and a software renderer's offscreen frame, and
+    // painted both art libraries up front: more than the game's own.
     std::printf(
-        "  peak memory after N=1000 %.1f MB <= %.0f: %s (the bench's own, headless: not the windowed "
-        "game's RssAnon)\n",
-        refMemory, kTargetMemoryMb, verdict(refMemory <= kTargetMemoryMb));
+        "  anonymous memory (RssAnon) after N=1000 %.1f MB <= %.0f: %s (headless, with this bench's mirror "
+        "world; peak RSS %.1f MB)\n",
+        ref->anonMb, kTargetMemoryMb, verdict(ref->anonMb <= kTargetMemoryMb), ref->peakMb);
     std::printf(
         "  not measured here: wuxia-sim --fight 100 --god --minutes 10 (ms_per_step p99 <= 8), the windowed "
-        "start-up (first frame <= 250 ms, RssAnon <= 100 MB)\n");
+        "start-up (first frame <= 250 ms: the game logs \"start-up: first frame presented after N ms\"; "
+        "RssAnon <= 100 MB on the consent screen)\n");
 }
 
 // Enemy counts from the command line, 500 1000 2000 without any.

@@ -1,9 +1,11 @@
 #include "app/GameApp.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/DebugOverlay.h"
 #include "app/FrameStats.h"
@@ -23,6 +25,7 @@
 #include "platform/DeviceHost.h"
 #include "platform/FrameClock.h"
 #include "platform/HeadlessPlatform.h"
+#include "platform/HeapPolicy.h"
 #include "platform/SavePaths.h"
 #include "platform/VideoHostBridge.h"
 
@@ -76,6 +79,12 @@ int liveEnemies() {
     return game && game->gameObject().activeInHierarchy() ? game->liveEnemies() : 0;
 }
 
+// Start-up is judged by the first picture a player sees: how long it took from here.
+void reportFirstFrame(engine::Application& app, Stopwatch::time_point launched) {
+    const long ms = std::lround(secondsSince(launched) * 1000.0);
+    app.log("start-up: first frame presented after " + std::to_string(ms) + " ms");
+}
+
 engine::Color clearColorOf(engine::Scene& scene) {
     engine::Camera* camera = engine::Camera::main(scene);
     return camera ? camera->backgroundColor : engine::Color::black();
@@ -89,7 +98,10 @@ platform::VideoHostBridge::Names videoHostNames() {
             std::string(Host::kReceiver), std::string(Host::kVideoSuccess)};
 }
 
-int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHook& eachFrame) {
+int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHook& eachFrame,
+            const SceneBuilder& afterFrame) {
+    const Stopwatch::time_point launched = Stopwatch::now();
+    platform::HeapPolicy::shareOneHeap();
     std::string saveDir =
         options.saveDir.empty() ? platform::SavePaths::defaultSaveDir(kSaveFolder) : options.saveDir;
     if (!platform::SavePaths::ensureDir(saveDir)) {
@@ -140,6 +152,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
     FrameStats stats;
     DebugOverlay statsOverlay;
     bool statsShown = false;  // F3
+    bool presentedOnce = false;
     platform->frameSeconds();
     while (true) {
         engine::Input& input = scene->input();
@@ -174,7 +187,13 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
             return 1;
         }
         if (drawn) device.present();
+        if (drawn && !presentedOnce) {
+            reportFirstFrame(*services.app, launched);
+            platform::HeapPolicy::releaseFreeMemory();  // what start-up's painting left behind
+        }
+        presentedOnce = presentedOnce || drawn;
         scene->endFrame();
+        if (afterFrame) afterFrame(*scene);
         if (lastFrame || services.app->isQuitRequested() || script.wantsQuit()) break;
         platform->waitForNextFrame(services.app->targetFrameRate());
     }

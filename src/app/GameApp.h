@@ -20,7 +20,9 @@ using FrameHook = std::function<bool(engine::Scene&)>;
 
 // Runs the game with the given flags until the player quits, the frame budget is spent, the script or
 // the hook ends it; returns the process exit code (non-zero on a failed script or a bad start).
-int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHook& eachFrame = {});
+// `afterFrame` runs after every frame, from the first one on, once it was shown (or, headless, run).
+int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHook& eachFrame = {},
+            const SceneBuilder& afterFrame = {});
 
 // The game's names for the desktop's host (unless --no-videos): the host methods it calls and the
 // receiver of a watched reward video.

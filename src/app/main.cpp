@@ -4,6 +4,7 @@
 #include "app/FlagReader.h"
 #include "app/GameApp.h"
 #include "engine/Scene.h"
+#include "platform/HeapPolicy.h"
 #include "scene/GameScene.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,12 @@ int main(int argc, char** argv) {
         return *exit;
     scene::GameScene::Content content;
     content.debug = options.debug;
-    return app::runGame(options,
-                        [&content](engine::Scene& scene) { scene::GameScene::build(scene, content); });
+    // The first screen shows before the battle is painted and built.
+    scene::GameScene::Later later;
+    return app::runGame(
+        options, [&](engine::Scene& scene) { scene::GameScene::build(scene, content, later); }, {},
+        [&later](engine::Scene& scene) {
+            if (scene::GameScene::finishBattleWhenDue(scene, later))
+                platform::HeapPolicy::releaseFreeMemory();
+        });
 }

@@ -25,6 +25,9 @@ constexpr std::array<Pair, 11> kMeeting = {{
     {L::kEnemySolid, L::kSide},  // and a crowd the hero pushes, where his swords still reach
 }};
 
+// Thousands of triggers that only a few shapes ask about: the hero's attacks and his pick-up range.
+constexpr std::array<int, 3> kOnGrid = {L::kEnemyBody, L::kItem, L::kEnemyShot};
+
 }  // namespace
 
 void CollisionLayer::apply(engine::PhysicsWorld& world) {
@@ -35,4 +38,6 @@ void CollisionLayer::apply(engine::PhysicsWorld& world) {
         world.setLayerCollision(a, b, true);
     for (int other = 0; other < engine::LayerMatrix::kLayerCount; ++other)
         world.setLayerCollision(kBounds, other, false);
+    for (int layer : kOnGrid)
+        world.setLayerOnGrid(layer, true);
 }

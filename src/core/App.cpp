@@ -41,9 +41,10 @@ std::string indexedKey(std::string_view prefix, int index) {
     return std::string(prefix) + std::to_string(index);
 }
 
+// A screen not built yet (the battle, before the first frame) has nothing to hide.
 template <class... Screens>
 void hideAll(const Screens&... screens) {
-    (screens->gameObject().setActive(false), ...);
+    ((screens ? screens->gameObject().setActive(false) : void()), ...);
 }
 
 }  // namespace

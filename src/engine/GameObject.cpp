@@ -5,12 +5,14 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
 GameObject::~GameObject() {
+    if (physicsChangeNoted_ && scene_) scene_->physics().forgetChange(*this);
     // Children first, so a behaviour never outlives the objects above it.
     children_.clear();
     behaviours_.clear();
@@ -42,6 +44,24 @@ void GameObject::updateActiveInHierarchy(bool parentActive) {
 void GameObject::touchTransform() {
     static uint64_t last = 0;  // stamps only; objects live on the main thread
     transformStamp_ = ++last;
+    notePhysicsChange();
+}
+
+void GameObject::setLayer(int layer) {
+    if (layer_ == layer) return;
+    layer_ = layer;
+    notePhysicsChange();
+}
+
+void GameObject::watchPhysics(int delta) {
+    for (GameObject* o = this; o; o = o->parent_)
+        o->physicsWatchers_ += delta;
+}
+
+void GameObject::notePhysicsChange() {
+    if (physicsWatchers_ <= 0 || physicsChangeNoted_ || !scene_) return;
+    physicsChangeNoted_ = true;
+    scene_->physics().noteChange(*this);
 }
 
 void GameObject::setSceneRecursive(Scene* scene) {
@@ -69,6 +89,9 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
     bool was = activeInHierarchy_;
     std::unique_ptr<GameObject> owned = parent_ ? parent_->detachChild(this) : nullptr;
     assert(owned && "only objects of a tree can be moved; the root stays where it is");
+    const int watchers = physicsWatchers_;
+    if (parent_) parent_->watchPhysics(-watchers);
+    parent->watchPhysics(watchers);
     parent_ = parent;
     touchTransform();
     parent->children_.push_back(std::move(owned));

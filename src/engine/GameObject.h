@@ -32,7 +32,7 @@ public:
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
     // Physics layer, 0..31.
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    void setLayer(int layer);
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -137,11 +137,16 @@ public:
 private:
     friend class Scene;
     friend class Behaviour;
+    friend class PhysicsWorld;
 
     void updateActiveInHierarchy(bool parentActive);
     // Runs the hooks of a switch on or off in the hierarchy, if there was one.
     void announceActiveChange(bool wasActive);
     void touchTransform();
+    // Bodies and colliders on this object or below it: while there are any, a change of its
+    // transform, parent or layer is told to the scene's physics world, which so syncs only what moved.
+    void watchPhysics(int delta);
+    void notePhysicsChange();
     void setSceneRecursive(Scene* scene);
     std::unique_ptr<GameObject> detachChild(GameObject* child);
 
@@ -157,6 +162,8 @@ private:
     float localRotation_ = 0.0f;
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
     uint64_t transformStamp_ = 0;
+    int physicsWatchers_ = 0;
+    bool physicsChangeNoted_ = false;  // listed by the physics world until its next step
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     std::vector<std::unique_ptr<GameObject>> children_;
 };

@@ -16,6 +16,8 @@ public:
     static constexpr int kSkillCount = 10;
     static constexpr int kDanyaoCount = 8;
     static constexpr int kAtlasSize = 2048;
+    // What overflows the first atlas takes about 1200 rows: the second is no taller than that needs.
+    static constexpr int kOverflowHeight = 1280;
 
     ArtLibrary();
 

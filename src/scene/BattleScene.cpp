@@ -24,8 +24,14 @@ namespace scene {
 
 UI_Game* BattleScene::build(engine::Scene& scene, UiKit& kit, const BattleArt& art, App& app,
                             engine::Camera& camera) {
+    return build(*scene.createObject("ui_game"), kit, art, app, camera);
+}
+
+UI_Game* BattleScene::build(engine::GameObject& battle, UiKit& kit, const BattleArt& art, App& app,
+                            engine::Camera& camera) {
+    engine::Scene& scene = *battle.scene();
     CollisionLayer::apply(scene.physics());
-    engine::GameObject* root = scene.createObject("ui_game");
+    engine::GameObject* root = &battle;
     auto* game = root->addComponent<UI_Game>();
     game->main_camera = &camera;
 

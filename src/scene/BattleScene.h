@@ -5,6 +5,7 @@ class UI_Game;
 
 namespace engine {
 class Camera;
+class GameObject;
 class Scene;
 }  // namespace engine
 
@@ -23,6 +24,9 @@ public:
     static constexpr int kHudSortingOrder = -10;  // below the screens' canvas (0)
 
     static UI_Game* build(engine::Scene& scene, UiKit& kit, const BattleArt& art, App& app,
+                          engine::Camera& camera);
+    // Into a root-level "ui_game" made beforehand (to keep its place in the tree).
+    static UI_Game* build(engine::GameObject& root, UiKit& kit, const BattleArt& art, App& app,
                           engine::Camera& camera);
 };
 

@@ -72,10 +72,11 @@ engine::AudioSource* addSource(engine::Scene& scene, engine::GameObject* parent,
     return source;
 }
 
-void addAudio(engine::Scene& scene, App& app) {
+// The battle's music too unless `withBattle` is false: then its source waits silent for it.
+void addAudio(engine::Scene& scene, App& app, bool withBattle) {
     engine::AudioBackend* backend = scene.services().audio;
     if (!backend) return;  // a scene without sound keeps silent sources
-    SoundLibrary sounds(*backend);
+    SoundLibrary sounds(*backend, withBattle);
     engine::GameObject* holder = &app.gameObject();
     app.as_main = addSource(scene, holder, "as_main", sounds.menuMusic, true, kMusicVolume);
     app.as_battle = addSource(scene, holder, "as_battle", sounds.battleMusic, true, kMusicVolume);
@@ -93,17 +94,24 @@ void addResources(engine::Scene& scene, const ArtLibrary& art) {
 }
 
 // Tree order is drawing order: each screen lies over the ones before it. The battle lies under them
-// all, with its world and a heads-up display of its own outside the screens' canvas.
-void addScreens(engine::Scene& scene, const ArtLibrary& art, const BattleArt& battleArt, App& app,
-                engine::Camera& camera) {
+// all, with its world and a heads-up display of its own outside the screens' canvas; without its art
+// it is left for later, an empty "ui_game" holding its place.
+void addScreens(engine::Scene& scene, const ArtLibrary& art, const BattleArt* battleArt, App& app,
+                engine::Camera& camera, GameScene::Later* later) {
     UiKit kit(scene, art);
-    BattleScene::build(scene, kit, battleArt, app, camera);
+    if (battleArt) {
+        BattleScene::build(scene, kit, *battleArt, app, camera);
+    } else {
+        engine::GameObject* battle = scene.createObject("ui_game");
+        battle->setActive(false);  // its behaviours wake when it is first shown, whole
+        *later = {std::shared_ptr<const ArtLibrary>(), &app, &camera, battle};
+    }
     engine::GameObject* canvas = scene.createObject("Canvas");
     canvas->addComponent<engine::Canvas>();
     app.ui_main = MainLayout::build(kit, canvas);
     app.ui_equip = EquipLayout::build(kit, canvas);
     app.ui_cover = CoverLayout::build(kit, canvas);
-    app.ui_end = EndLayout::build(kit, canvas, battleArt.items.bomb);
+    app.ui_end = EndLayout::build(kit, canvas, battleArt ? battleArt->items.bomb : nullptr);
     app.ui_relive = ReliveLayout::build(kit, canvas);
     app.ui_pause = PauseLayout::build(kit, canvas);
     app.ui_teach = TeachLayout::build(kit, canvas);
@@ -121,6 +129,31 @@ void GameScene::build(engine::Scene& scene) {
 }
 
 void GameScene::build(engine::Scene& scene, const Content& content) {
+    build(scene, content, nullptr);
+}
+
+void GameScene::build(engine::Scene& scene, const Content& content, Later& later) {
+    build(scene, content, &later);
+}
+
+void GameScene::finishBattle(engine::Scene& scene, Later& later) {
+    if (!later.battle || !later.art) return;
+    if (engine::AudioBackend* backend = scene.services().audio; backend && later.app->as_battle)
+        later.app->as_battle->clip = SoundLibrary::battle(*backend);
+    const BattleArt art;
+    UiKit kit(scene, *later.art);
+    BattleScene::build(*later.battle, kit, art, *later.app, *later.camera);
+    if (later.app->ui_end) later.app->ui_end->bomb_icon = art.items.bomb;  // the end screen was built first
+    later = {};
+}
+
+bool GameScene::finishBattleWhenDue(engine::Scene& scene, Later& later) {
+    if (!later.battle || !App::Instance() || App::has_agree() != 1) return false;
+    finishBattle(scene, later);
+    return true;
+}
+
+void GameScene::build(engine::Scene& scene, const Content& content, Later* later) {
     engine::FollowCamera* camera = addCamera(scene);
     DataFiles::Texts tables;
     engine::LocalFileSource localFiles;
@@ -137,14 +170,20 @@ void GameScene::build(engine::Scene& scene, const Content& content) {
     auto* app = scene.createObject("App")->addComponent<App>();
     app->is_debug = content.debug;
     app->cv_camera = camera;
-    addAudio(scene, *app);
+    addAudio(scene, *app, !later);
     DataFiles::fill(*scene.createObject("CsvManager")->addComponent<CsvManager>(), tables);
     scene.createObject("SkillManager")->addComponent<SkillManager>();
     addResources(scene, *art);
     scene.createObject(std::string(AdsManager::Host::kReceiver))->addComponent<AdsManager>();
+    engine::Camera& lens = *camera->gameObject().getComponent<engine::Camera>();
+    if (later) {
+        addScreens(scene, *art, nullptr, *app, lens, later);
+        later->art = art;
+        return;
+    }
     std::shared_ptr<const BattleArt> battleArt =
         content.battleArt ? content.battleArt : std::make_shared<const BattleArt>();
-    addScreens(scene, *art, *battleArt, *app, *camera->gameObject().getComponent<engine::Camera>());
+    addScreens(scene, *art, battleArt.get(), *app, lens, nullptr);
 }
 
 }  // namespace scene

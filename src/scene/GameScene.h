@@ -5,9 +5,13 @@
 #include <memory>
 #include <string>
 
+class App;
+
 namespace engine {
+class Camera;
+class GameObject;
 class Scene;
-}
+}  // namespace engine
 
 namespace scene {
 
@@ -31,8 +35,27 @@ public:
         std::shared_ptr<const BattleArt> battleArt;
     };
 
+    // What a build left for later: the battle, which the first screen does not show.
+    struct Later {
+        std::shared_ptr<const ArtLibrary> art;
+        App* app = nullptr;
+        engine::Camera* camera = nullptr;
+        engine::GameObject* battle = nullptr;  // "ui_game", in its place in the tree, still empty
+    };
+
     static void build(engine::Scene& scene);
     static void build(engine::Scene& scene, const Content& content);
+    // The same, but the battle's art, its music and the battle itself are left out until
+    // finishBattle(), so that the first screen is shown sooner and holds less: call that after the
+    // first frame, before any battle can open.
+    static void build(engine::Scene& scene, const Content& content, Later& later);
+    static void finishBattle(engine::Scene& scene, Later& later);
+    // finishBattle() once the player has consented, the first step towards a battle: the consent
+    // panel, a new player's first screen, never holds the battle. True when it built the battle now.
+    static bool finishBattleWhenDue(engine::Scene& scene, Later& later);
+
+private:
+    static void build(engine::Scene& scene, const Content& content, Later* later);
 };
 
 }  // namespace scene

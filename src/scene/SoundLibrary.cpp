@@ -71,14 +71,20 @@ engine::AudioClipPtr clip(engine::AudioBackend& audio, const char* name, std::ve
 
 }  // namespace
 
-SoundLibrary::SoundLibrary(engine::AudioBackend& audio) {
+SoundLibrary::SoundLibrary(engine::AudioBackend& audio, bool withBattleMusic) {
     Synth music(kMusicRenderRate);
     LoopRenderer loops(music);
     menuMusic = clip(audio, "menu", LoopUpsampler::twice(Synth::toPcm(loops.render(Tunes::menu()))));
-    battleMusic = clip(audio, "battle", LoopUpsampler::twice(Synth::toPcm(loops.render(Tunes::battle()))));
+    if (withBattleMusic) battleMusic = battle(audio);
     Synth effects(kRate);
     coin = clip(audio, "coin", Synth::toPcm(coinSound(effects)));
     death = clip(audio, "death", Synth::toPcm(deathSound(effects)));
+}
+
+engine::AudioClipPtr SoundLibrary::battle(engine::AudioBackend& audio) {
+    Synth music(kMusicRenderRate);
+    LoopRenderer loops(music);
+    return clip(audio, "battle", LoopUpsampler::twice(Synth::toPcm(loops.render(Tunes::battle()))));
 }
 
 }  // namespace scene

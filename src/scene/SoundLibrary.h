@@ -11,10 +11,12 @@ public:
     // Every clip is mono at the desktop mixer's rate, so it has nothing to resample on loading.
     static constexpr int kRate = 44100;
 
-    explicit SoundLibrary(engine::AudioBackend& audio);
+    // The battle's music, which only a battle plays, may be left for later (battle()).
+    explicit SoundLibrary(engine::AudioBackend& audio, bool withBattleMusic = true);
+    static engine::AudioClipPtr battle(engine::AudioBackend& audio);
 
     engine::AudioClipPtr menuMusic;    // loops
-    engine::AudioClipPtr battleMusic;  // loops
+    engine::AudioClipPtr battleMusic;  // loops; none when left for later
     engine::AudioClipPtr coin;
     engine::AudioClipPtr death;  // plays many times a second in a crowd, so it is soft and short
 };

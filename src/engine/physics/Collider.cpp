@@ -1,11 +1,14 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/Scene.h"
+#include "engine/physics/GridShape.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
+
+Collider::Collider() = default;
 
 Collider::Collider(const Collider& other)
     : Behaviour(other), isTrigger_(other.isTrigger_), offset_(other.offset_) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,7 @@ class b2Fixture;
 namespace engine {
 
 class FixtureBuilder;
+struct GridShape;
 class PhysicsBody;
 class Rigidbody2D;
 
@@ -22,7 +24,7 @@ class Rigidbody2D;
 // collider is enabled: moving its object under another body takes effect at the next enable.
 class Collider : public Behaviour {
 public:
-    Collider() = default;
+    Collider();
     // Copies the settings only: the copy builds its own fixtures when it wakes.
     Collider(const Collider& other);
     ~Collider() override;
@@ -47,6 +49,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    static constexpr size_t kUnlisted = static_cast<size_t>(-1);
 
     bool isTrigger_ = false;
     Vec2 offset_;
@@ -54,7 +57,11 @@ private:
     // Run time, owned by PhysicsWorld.
     PhysicsBody* body_ = nullptr;
     std::vector<b2Fixture*> fixtures_;
-    WorldPose builtPose_;  // relative to the body's object when the fixtures were built
+    std::vector<GridShape> gridShapes_;  // instead of fixtures, for a trigger on a grid layer (its
+                                         // type is complete only where the special members are)
+    size_t gridIndex_ = kUnlisted;       // in the world's list of grid triggers
+    size_t querierIndex_ = kUnlisted;    // in its list of fixtures that meet grid triggers
+    WorldPose builtPose_;                // relative to the body's object when the fixtures were built
     uint32_t slot_ = 0xFFFFFFFFu;
     int builtLayer_ = 0;
     uint32_t queryStamp_ = 0;

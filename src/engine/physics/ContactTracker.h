@@ -31,6 +31,11 @@ public:
     void setTrigger(uint32_t slot, bool trigger);
     Collider* colliderAt(uint32_t slot) const { return slots_[slot].collider; }
 
+    // Pairs found outside Box2D count as one fixture contact each; `a` < `b`.
+    void beginPair(uint32_t a, uint32_t b) { begin(a, b); }
+    void endPair(uint32_t a, uint32_t b) { end(a, b); }
+    uint32_t generationOf(uint32_t slot) const { return slots_[slot].generation; }
+
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
 

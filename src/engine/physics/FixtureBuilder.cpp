@@ -65,9 +65,29 @@ float areaOf(const b2Vec2* pts, int n) {
 
 FixtureBuilder::FixtureBuilder(b2Body& body, const GameObject& object, const b2FixtureDef& def,
                                std::vector<b2Fixture*>& out)
-    : body_(body), object_(object), def_(def), out_(out) {
+    : body_(body), object_(object), def_(def), fixtures_(&out) {
     Vec3 s = object.lossyScale();
     scale_ = {s.x, s.y};
+}
+
+FixtureBuilder::FixtureBuilder(b2Body& body, const GameObject& object, std::vector<GridShape>& out)
+    : body_(body), object_(object), shapes_(&out) {
+    Vec3 s = object.lossyScale();
+    scale_ = {s.x, s.y};
+}
+
+void FixtureBuilder::add(const b2Shape& shape) {
+    if (fixtures_) {
+        def_.shape = &shape;
+        fixtures_->push_back(body_.CreateFixture(&def_));
+        return;
+    }
+    GridShape& kept = shapes_->emplace_back();
+    kept.isCircle = shape.GetType() == b2Shape::e_circle;
+    if (kept.isCircle)
+        kept.circle = static_cast<const b2CircleShape&>(shape);
+    else
+        kept.polygon = static_cast<const b2PolygonShape&>(shape);
 }
 
 b2Vec2 FixtureBuilder::toBody(Vec2 local) const {
@@ -80,8 +100,7 @@ void FixtureBuilder::circle(Vec2 localCenter, float radius) {
     b2CircleShape shape;
     shape.m_p = toBody(localCenter);
     shape.m_radius = Box2DUnits::length(radius);
-    def_.shape = &shape;
-    out_.push_back(body_.CreateFixture(&def_));
+    add(shape);
 }
 
 void FixtureBuilder::polygon(const Vec2* localPoints, size_t count) {
@@ -95,8 +114,7 @@ void FixtureBuilder::polygon(const Vec2* localPoints, size_t count) {
     if (h < 3 || areaOf(hull.data(), h) < kMinArea) return;
     b2PolygonShape shape;
     shape.Set(hull.data(), h);
-    def_.shape = &shape;
-    out_.push_back(body_.CreateFixture(&def_));
+    add(shape);
 }
 
 }  // namespace engine

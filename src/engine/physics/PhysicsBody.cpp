@@ -13,12 +13,32 @@ constexpr float kLongestSweep = 0.9f * b2_maxTranslation;  // Box2D units per st
 
 }  // namespace
 
-PhysicsBody::PhysicsBody(b2Body& body, GameObject& object, Rigidbody2D* rigidbody)
-    : body_(&body), object_(&object), rigidbody_(rigidbody) {
+PhysicsBody::PhysicsBody(b2Body& body, GameObject& object, Rigidbody2D* rigidbody,
+                         std::vector<PhysicsBody*>& movers)
+    : body_(&body), object_(&object), rigidbody_(rigidbody), movers_(movers) {
     pose_ = poseOf(object);
     poseStamp_ = poseStampOf(object);
     teleport(pose_);
     refreshMotion();
+}
+
+PhysicsBody::~PhysicsBody() {
+    enabled_ = false;
+    listAsMover();
+}
+
+void PhysicsBody::listAsMover() {
+    const bool wanted = mayMove_ && enabled_;
+    if (wanted == (moverIndex_ != kNotListed)) return;
+    if (wanted) {
+        moverIndex_ = movers_.size();
+        movers_.push_back(this);
+        return;
+    }
+    movers_[moverIndex_] = movers_.back();
+    movers_[moverIndex_]->moverIndex_ = moverIndex_;
+    movers_.pop_back();
+    moverIndex_ = kNotListed;
 }
 
 void PhysicsBody::refreshMotion() {
@@ -27,6 +47,7 @@ void PhysicsBody::refreshMotion() {
     const b2Vec2& v = body_->GetLinearVelocity();
     bool moving = v.x != 0.0f || v.y != 0.0f || body_->GetAngularVelocity() != 0.0f;
     mayMove_ = type == b2_dynamicBody || (type == b2_kinematicBody && (moving || hasMoveTarget_));
+    listAsMover();
 }
 
 void PhysicsBody::teleport(const WorldPose& pose) {
@@ -86,6 +107,7 @@ void PhysicsBody::beginMove(float dt) {
     }
     body_->SetAwake(true);
     mayMove_ = true;
+    listAsMover();
 }
 
 void PhysicsBody::endMove() {

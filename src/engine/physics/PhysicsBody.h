@@ -19,7 +19,10 @@ class Rigidbody2D;
 // teleport the body.
 class PhysicsBody {
 public:
-    PhysicsBody(b2Body& body, GameObject& object, Rigidbody2D* rigidbody);
+    // `movers` lists the bodies that may move by themselves, which the step writes back; this one
+    // keeps its place in it up to date.
+    PhysicsBody(b2Body& body, GameObject& object, Rigidbody2D* rigidbody, std::vector<PhysicsBody*>& movers);
+    ~PhysicsBody();
     PhysicsBody(const PhysicsBody&) = delete;
     PhysicsBody& operator=(const PhysicsBody&) = delete;
 
@@ -44,12 +47,15 @@ public:
     void beginMove(float dt);
     void endMove();
 
-    size_t listIndex = 0;    // place in PhysicsWorld's body list
-    int childColliders = 0;  // colliders on objects below the body's own
-    int seenLayer = -1;      // the object's layer at the last sync
+    size_t listIndex = 0;     // place in PhysicsWorld's body list
+    int childColliders = 0;   // colliders on objects below the body's own
+    int seenLayer = -1;       // the object's layer at the last sync
+    bool syncQueued = false;  // something on or above its object changed since the last step
 
 private:
     void teleport(const WorldPose& pose);
+    void listAsMover();
+    static constexpr size_t kNotListed = static_cast<size_t>(-1);
 
     b2Body* body_;
     GameObject* object_;
@@ -64,6 +70,8 @@ private:
     bool hasMoveTarget_ = false;
     bool enabled_ = false;
     bool mayMove_ = false;  // dynamic, or kinematic with a velocity: only game code moves the rest
+    std::vector<PhysicsBody*>& movers_;
+    size_t moverIndex_ = kNotListed;
 };
 
 }  // namespace engine

@@ -26,7 +26,8 @@ namespace {
 
 constexpr int32_t kVelocityIterations = 8;
 constexpr int32_t kPositionIterations = 3;
-constexpr float kDensity = 1.0f;  // only shapes the centre and inertia: the mass is set explicitly
+constexpr float kDensity = 1.0f;   // only shapes the centre and inertia: the mass is set explicitly
+constexpr float kGridCell = 1.0f;  // world units: about an enemy's body across
 
 template <class Fn>
 class QueryAdapter final : public b2QueryCallback {
@@ -75,13 +76,13 @@ void prefetchLines(const void* at, size_t bytes) {
         __builtin_prefetch(p + off);
 }
 
-void prefetchAhead(const std::vector<std::unique_ptr<PhysicsBody>>& bodies, size_t i, bool box2d) {
+void prefetchAhead(const std::vector<PhysicsBody*>& bodies, size_t i) {
     if (i + kPrefetchDistance < bodies.size())
-        prefetchLines(bodies[i + kPrefetchDistance].get(), sizeof(PhysicsBody));
+        prefetchLines(bodies[i + kPrefetchDistance], sizeof(PhysicsBody));
     size_t near = i + kPrefetchDistance / 2;
     if (near >= bodies.size()) return;
     prefetchLines(&bodies[near]->object(), sizeof(GameObject));
-    if (box2d) prefetchLines(&bodies[near]->body(), sizeof(b2Body));
+    prefetchLines(&bodies[near]->body(), sizeof(b2Body));
 }
 
 }  // namespace
@@ -89,7 +90,8 @@ void prefetchAhead(const std::vector<std::unique_ptr<PhysicsBody>>& bodies, size
 PhysicsWorld::PhysicsWorld()
     : tracker_(std::make_unique<ContactTracker>()),
       layers_(std::make_unique<LayerMatrix>()),
-      world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
+      world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))),
+      grid_(kGridCell) {
     world_->SetContactListener(tracker_.get());
     world_->SetContactFilter(layers_.get());
 }
@@ -99,26 +101,81 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::step(Scene& scene, float dt) {
     (void)scene;
     adoptOrphans();
-    for (size_t i = 0; i < bodies_.size(); ++i) {
-        prefetchAhead(bodies_, i, false);
-        PhysicsBody& b = *bodies_[i];
-        if (b.isEnabled()) syncBody(b);
-    }
+    syncChanged();
     for (PhysicsBody* b : moving_)
         b->beginMove(dt);
     pushCrowdApart(dt);
+    findGridContacts();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
+    gridFresh_ = false;
     takeBackPushes();
     for (PhysicsBody* b : moving_)
         b->endMove();
-    for (size_t i = 0; i < bodies_.size(); ++i) {
-        prefetchAhead(bodies_, i, true);
-        bodies_[i]->syncToObject();
-    }
+    syncToObjects();
     for (PhysicsBody* b : moving_)
         b->refreshMotion();
     moving_.clear();
     tracker_->deliver();
+}
+
+// --- syncs: only what game code changed goes in, only what may move comes out
+
+void PhysicsWorld::noteChange(GameObject& object) {
+    changed_.push_back(&object);
+}
+
+void PhysicsWorld::forgetChange(GameObject& object) {
+    std::erase(changed_, &object);
+    object.physicsChangeNoted_ = false;
+}
+
+void PhysicsWorld::queueSync(PhysicsBody& body) {
+    if (body.syncQueued) return;
+    body.syncQueued = true;
+    toSync_.push_back(&body);
+}
+
+// The bodies of the object and of every object below it that has any: a body follows its object's
+// ancestors, and a child collider its own object.
+void PhysicsWorld::queueBodiesOf(GameObject& object) {
+    if (object.physicsWatchers_ <= 0) return;
+    for (size_t i = 0; i < object.behaviourCount(); ++i) {
+        Behaviour* b = object.behaviour(i);
+        if (auto* rb = dynamic_cast<Rigidbody2D*>(b); rb && rb->body_)
+            queueSync(*rb->body_);
+        else if (auto* c = dynamic_cast<Collider*>(b); c && c->body_)
+            queueSync(*c->body_);
+    }
+    for (GameObject* child : object.children())
+        queueBodiesOf(*child);
+}
+
+void PhysicsWorld::syncChanged() {
+    // By index: a sync may rebuild shapes, which notes nothing, but keep the walk safe all the same.
+    for (size_t i = 0; i < changed_.size(); ++i) {
+        changed_[i]->physicsChangeNoted_ = false;
+        queueBodiesOf(*changed_[i]);
+    }
+    changed_.clear();
+    syncedBodies_ = toSync_.size();
+    for (size_t i = 0; i < toSync_.size(); ++i) {
+        PhysicsBody& b = *toSync_[i];
+        b.syncQueued = false;
+        if (b.isEnabled()) syncBody(b);
+    }
+    toSync_.clear();
+}
+
+void PhysicsWorld::syncToObjects() {
+    const size_t noted = changed_.size();
+    for (size_t i = 0; i < movers_.size(); ++i) {
+        prefetchAhead(movers_, i);
+        movers_[i]->syncToObject();
+    }
+    // What the step wrote back is where the bodies already are.
+    for (size_t i = noted; i < changed_.size(); ++i)
+        changed_[i]->physicsChangeNoted_ = false;
+    changed_.resize(noted);
 }
 
 // --- the crowd
@@ -224,6 +281,7 @@ void PhysicsWorld::overlapCircle(Vec2 center, float radius, uint32_t layerMask, 
     box.lowerBound = circle.m_p - b2Vec2(circle.m_radius, circle.m_radius);
     box.upperBound = circle.m_p + b2Vec2(circle.m_radius, circle.m_radius);
     world_->QueryAABB(&query, box);
+    overlapGrid(center, radius, layerMask, stamp, out);
 }
 
 bool PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask, RaycastHit& hit) {
@@ -238,6 +296,7 @@ bool PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, uint32_t
         return fraction;  // only closer ones from now on
     });
     world_->RayCast(&ray, Box2DUnits::vec(origin), Box2DUnits::vec(end));
+    raycastGrid(origin, end, distance, layerMask, hit);
     return hit.collider != nullptr;
 }
 
@@ -262,13 +321,16 @@ PhysicsBody* PhysicsWorld::createBody(GameObject& object, Rigidbody2D* rb, bool 
     def.type = b2_staticBody;
     def.enabled = enabled;
     b2Body* body = world_->CreateBody(&def);
-    bodies_.push_back(std::make_unique<PhysicsBody>(*body, object, rb));
+    bodies_.push_back(std::make_unique<PhysicsBody>(*body, object, rb, movers_));
     bodies_.back()->listIndex = bodies_.size() - 1;
+    object.watchPhysics(1);
     return bodies_.back().get();
 }
 
 void PhysicsWorld::destroyBody(PhysicsBody* body) {
     if (body->hasMoveTarget()) std::erase(moving_, body);
+    if (body->syncQueued) std::erase(toSync_, body);
+    body->object().watchPhysics(-1);
     world_->DestroyBody(&body->body());
     size_t i = body->listIndex;
     if (i + 1 != bodies_.size()) {
@@ -338,8 +400,9 @@ void PhysicsWorld::removeRigidbody(Rigidbody2D& rb) {
     // they are going too.
     for (Collider* c : body->colliders()) {
         tracker_->forgetContacts(c->slot_);
-        c->fixtures_.clear();
+        dropShapes(*c, nullptr);
         c->body_ = nullptr;
+        c->gameObject().watchPhysics(-1);
         c->orphaned_ = true;
         orphans_.push_back(c);
     }
@@ -375,6 +438,7 @@ void PhysicsWorld::addCollider(Collider& c) {
     else
         body = createBody(c.gameObject(), nullptr, true);
     c.body_ = body;
+    c.gameObject().watchPhysics(1);
     body->colliders().push_back(&c);
     if (&c.gameObject() != &body->object()) ++body->childColliders;
     tracker_->setBody(c.slot_, body->rigidbody() ? &body->object() : nullptr, body->rigidbody());
@@ -392,16 +456,15 @@ void PhysicsWorld::removeCollider(Collider& c) {
     if (!body) return;
     tracker_->forgetContacts(c.slot_);
     c.body_ = nullptr;
+    c.gameObject().watchPhysics(-1);
     std::erase(body->colliders(), &c);
     if (&c.gameObject() != &body->object()) --body->childColliders;
     if (!body->rigidbody()) {
-        c.fixtures_.clear();  // the collider's own body takes them along
+        dropShapes(c, nullptr);  // the collider's own body takes its fixtures along
         destroyBody(body);
         return;
     }
-    for (b2Fixture* f : c.fixtures_)
-        body->body().DestroyFixture(f);
-    c.fixtures_.clear();
+    dropShapes(c, &body->body());
     body->rigidbody()->applyMass();
 }
 
@@ -419,6 +482,11 @@ void PhysicsWorld::rebuildCollider(Collider& c) {
 }
 
 void PhysicsWorld::refreshTrigger(Collider& c) {
+    if (wantsGrid(c) != (c.gridIndex_ != Collider::kUnlisted)) {
+        tracker_->setTrigger(c.slot_, c.isTrigger());
+        rebuildFixtures(c);
+        return;
+    }
     for (b2Fixture* f : c.fixtures_)
         f->SetSensor(c.isTrigger());
     tracker_->setTrigger(c.slot_, c.isTrigger());
@@ -428,25 +496,30 @@ void PhysicsWorld::buildFixtures(Collider& c) {
     PhysicsBody& body = *c.body_;
     const GameObject& o = c.gameObject();
     int layer = filterLayer(o.layer());
+    c.builtLayer_ = o.layer();
+    c.builtPose_ = &o == &body.object() ? WorldPose{} : poseOf(o, &body.object());
+    if (wantsGrid(c)) {
+        FixtureBuilder builder(body.body(), o, c.gridShapes_);
+        c.buildShapes(builder);
+        listShapes(c);
+        return;
+    }
     bool othersChanged = false;
     b2FixtureDef def;
     def.density = kDensity;
     def.isSensor = c.isTrigger();
     def.filter = layers_->filterFor(layer, othersChanged);
     def.userData.pointer = FixtureTag::make(c.slot_, layer);
-    c.builtLayer_ = o.layer();
-    c.builtPose_ = &o == &body.object() ? WorldPose{} : poseOf(o, &body.object());
     FixtureBuilder builder(body.body(), o, def, c.fixtures_);
     c.buildShapes(builder);
+    relistQuerier(c);
     // A sleeping body is never tested for new contacts; a new or moved shape must be.
     if (body.body().GetType() != b2_staticBody) body.body().SetAwake(true);
     if (othersChanged) refilterAll();
 }
 
 void PhysicsWorld::destroyFixtures(Collider& c) {
-    for (b2Fixture* f : c.fixtures_)
-        c.body_->body().DestroyFixture(f);
-    c.fixtures_.clear();
+    dropShapes(c, &c.body_->body());
 }
 
 void PhysicsWorld::rebuildFixtures(Collider& c) {
@@ -456,6 +529,10 @@ void PhysicsWorld::rebuildFixtures(Collider& c) {
 }
 
 void PhysicsWorld::refilter(Collider& c) {
+    if (wantsGrid(c) || c.gridIndex_ != Collider::kUnlisted) {
+        rebuildFixtures(c);
+        return;
+    }
     int layer = filterLayer(c.gameObject().layer());
     bool othersChanged = false;
     b2Filter filter = layers_->filterFor(layer, othersChanged);
@@ -464,6 +541,7 @@ void PhysicsWorld::refilter(Collider& c) {
         f->SetFilterData(filter);
     }
     c.builtLayer_ = c.gameObject().layer();
+    relistQuerier(c);
     if (c.body_) findContactsNextStep(c.body_->body());
     if (othersChanged) refilterAll();
 }
@@ -472,6 +550,7 @@ void PhysicsWorld::refilterAll() {
     b2Body* touched = nullptr;
     for (const auto& body : bodies_) {
         for (Collider* c : body->colliders()) {
+            relistQuerier(*c);
             bool unused = false;
             b2Filter filter = layers_->filterFor(filterLayer(c->builtLayer_), unused);
             for (b2Fixture* f : c->fixtures_) {

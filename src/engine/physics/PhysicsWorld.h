@@ -8,8 +8,12 @@
 #include "engine/Math.h"
 #include "engine/physics/CrowdSolver.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/ShapeGrid.h"
 
+class b2Body;
+class b2Shape;
 class b2World;
+struct b2Transform;
 
 namespace engine {
 
@@ -21,6 +25,7 @@ class LayerMatrix;
 class PhysicsBody;
 class Rigidbody2D;
 class Scene;
+struct GridShape;
 
 // The scene's Box2D world (no gravity) and its crowd of CrowdAgent2D. Components join it from their
 // hooks; each fixed step the scene calls step() after every behaviour's physicsStep(). Contacts are
@@ -43,6 +48,12 @@ public:
     // not meet are never created, not merely ignored.
     void setLayerCollision(int a, int b, bool collide);
     bool layersCollide(int a, int b) const;
+    // Triggers on a grid layer have no Box2D fixtures: a uniform grid finds their overlaps with the
+    // shapes of the layers they meet, once each step before the Box2D step, and they report the same
+    // callbacks, queries included. Pays where thousands of triggers move or lie about and only a few
+    // shapes ask about them. Solid colliders on the layer stay in Box2D.
+    void setLayerOnGrid(int layer, bool onGrid);
+    bool isLayerOnGrid(int layer) const;
 
     // Colliders on layers in `layerMask` whose shapes overlap the circle, triggers included, each
     // once, as of the last step. `out` is cleared first.
@@ -55,9 +66,21 @@ public:
     // Collider pairs touching as of the last step.
     size_t touchingPairCount() const;
     size_t bodyCount() const;
+    // Bodies synced from their objects at the last step (those game code changed), and bodies that may
+    // move by themselves, which each step writes back.
+    size_t syncedBodyCount() const { return syncedBodies_; }
+    size_t moverCount() const { return movers_.size(); }
     // Agents in the crowd, and their pairs within reach at the last step.
     size_t agentCount() const { return agents_.size(); }
     size_t crowdPairCount() const { return solver_.pairCount(); }
+    // Triggers on the grid, and their pairs touching as of the last step.
+    size_t gridTriggerCount() const { return gridColliders_.size(); }
+    size_t gridPairCount() const { return gridPairs_.size(); }
+
+    // Called by GameObject when the transform, parent or layer of an object with bodies or colliders
+    // on or below it changed, and when such an object goes.
+    void noteChange(GameObject& object);
+    void forgetChange(GameObject& object);
 
 private:
     friend class Collider;
@@ -79,6 +102,10 @@ private:
     void destroyBody(PhysicsBody* body);
     PhysicsBody* ownerFor(Collider& c);
     void syncBody(PhysicsBody& body);
+    void syncChanged();
+    void queueBodiesOf(GameObject& object);
+    void queueSync(PhysicsBody& body);
+    void syncToObjects();
     void buildFixtures(Collider& c);
     void destroyFixtures(Collider& c);
     void rebuildFixtures(Collider& c);
@@ -90,11 +117,44 @@ private:
     void pushCrowdApart(float dt);
     void takeBackPushes();
 
+    // The grid (PhysicsWorldGrid.cpp).
+    struct GridEntry {
+        Collider* collider;
+        const GridShape* shape;
+        const b2Body* body;
+        uint32_t slot;
+        int layer;
+        bool dynamic;
+    };
+    struct GridPair {
+        uint64_t key;  // the two slots, lower first
+        uint32_t generationA;
+        uint32_t generationB;
+    };
+    bool wantsGrid(const Collider& c) const;
+    bool meetsGrid(int layer) const;
+    void dropShapes(Collider& c, b2Body* fixturesOn);
+    void listShapes(Collider& c);
+    void unlistShapes(Collider& c);
+    void relistQuerier(Collider& c);
+    void buildGrid();
+    void findGridContacts();
+    void testGridPair(uint32_t slot, int layer, const b2Body& body, bool dynamic, const b2Shape& shape,
+                      int child, const GridEntry& e);
+    void reportGridPairs();
+    void overlapGrid(Vec2 center, float radius, uint32_t layerMask, uint32_t stamp,
+                     std::vector<Collider*>& out);
+    void raycastGrid(Vec2 origin, Vec2 end, float distance, uint32_t layerMask, RaycastHit& hit);
+
     // Declared before the world, which refers to them and must go first.
     std::unique_ptr<ContactTracker> tracker_;
     std::unique_ptr<LayerMatrix> layers_;
     std::unique_ptr<b2World> world_;
+    std::vector<PhysicsBody*> movers_;  // bodies that may move by themselves; outlives the bodies
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
+    std::vector<GameObject*> changed_;  // objects whose change the next step looks at
+    std::vector<PhysicsBody*> toSync_;  // bodies the next step syncs from their objects
+    size_t syncedBodies_ = 0;
     std::vector<PhysicsBody*> moving_;  // bodies with a movePosition() target this step
     std::vector<Collider*> orphans_;    // colliders whose body went away
     std::vector<Collider*> scratch_;
@@ -105,6 +165,14 @@ private:
     std::vector<PhysicsBody*> pushed_;       // their bodies, in the same order
     std::vector<CrowdAgent2D*> pushers_;     // and the agents
     std::vector<Vec2> wanted_;               // their velocities before the push
+    uint32_t gridLayers_ = 0;                // bit per layer whose triggers live on the grid
+    std::vector<Collider*> gridColliders_;   // those triggers
+    std::vector<Collider*> queriers_;        // colliders in Box2D on layers that meet a grid layer
+    ShapeGrid grid_;
+    std::vector<GridEntry> entries_;   // by grid entry
+    bool gridFresh_ = false;           // entries_ match the shapes where they are now
+    std::vector<GridPair> gridPairs_;  // touching as of the last step, sorted
+    std::vector<GridPair> nextPairs_;
 };
 
 }  // namespace engine

@@ -1,12 +1,13 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 
 namespace {
 uint64_t nextTextureId() {
-    static uint64_t next = 1;  // identities only; textures live on the main thread
+    static std::atomic<uint64_t> next = 1;  // identities only; pictures may be painted on other threads
     return next++;
 }
 }  // namespace

@@ -19,8 +19,10 @@ std::optional<ArtBook::Cell> ArtBook::allocate(int width, int height) {
         if (std::optional<Rect> cell = atlas->allocate(width, height)) return Cell{atlas->texture(), *cell};
     if (static_cast<int>(atlases_.size()) >= kMaxAtlases) return std::nullopt;
     std::string name = "battle_art_" + std::to_string(atlases_.size());
-    int size = atlases_.empty() || std::max(width, height) > kOverflowSize - 4 ? kAtlasSize : kOverflowSize;
-    atlases_.push_back(std::make_shared<engine::TextureAtlas>(size, size, std::move(name)));
+    const bool whole = atlases_.empty() || width > kOverflowSize - 4 || height > kOverflowSize - 4;
+    const int size = whole ? kAtlasSize : kOverflowSize;
+    const int tall = whole ? kAtlasSize : height > kOverflowHeight - 4 ? kOverflowSize : kOverflowHeight;
+    atlases_.push_back(std::make_shared<engine::TextureAtlas>(size, tall, std::move(name)));
     atlases_.back()->addSolidPatch();  // life bars then batch with the figures under them
     std::optional<Rect> cell = atlases_.back()->allocate(width, height);
     if (!cell) return std::nullopt;

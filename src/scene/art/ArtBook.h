@@ -21,6 +21,9 @@ public:
     static constexpr int kAtlasSize = 2048;
     // Later atlases only take what overflows the first: a smaller one is quicker to make.
     static constexpr int kOverflowSize = 1024;
+    // They are that wide and half as tall, unless a picture needs more: what overflows takes about 360
+    // rows.
+    static constexpr int kOverflowHeight = 512;
     static constexpr int kMaxAtlases = 3;
 
     // A sprite covering `box` (art units: left, bottom, width, height) with its pivot at the art

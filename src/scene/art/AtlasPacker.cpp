@@ -5,6 +5,12 @@
 
 namespace scene {
 
+namespace {
+
+constexpr int kRoom = 4;  // pixels of an atlas that padding and the solid patch may take along a side
+
+}  // namespace
+
 engine::SpritePtr AtlasPacker::add(const engine::Painter& art, std::string name, bool inset) {
     std::optional<engine::Rect> cell;
     std::shared_ptr<engine::TextureAtlas> home;
@@ -14,8 +20,9 @@ engine::SpritePtr AtlasPacker::add(const engine::Painter& art, std::string name,
             break;
         }
     if (!cell) {
-        auto atlas = std::make_shared<engine::TextureAtlas>(atlasSize_, atlasSize_,
-                                                            "art" + std::to_string(atlases_.size()));
+        const int height = atlases_.empty() || art.height() > overflowHeight_ - kRoom ? atlasSize_ : overflowHeight_;
+        auto atlas =
+            std::make_shared<engine::TextureAtlas>(atlasSize_, height, "art" + std::to_string(atlases_.size()));
         atlas->addSolidPatch();  // veils and flat panels then batch with the art around them
         cell = atlas->allocate(art.width(), art.height());
         if (!cell) return nullptr;

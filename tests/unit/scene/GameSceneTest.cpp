@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
 #include "skills/SkillManager.h"
+#include "unit/support/BattleHarness.h"
 #include "unit/support/GameHarness.h"
 
 namespace {
@@ -168,3 +169,37 @@ TEST(GameScene, GivenTableTextsWinOverTheFiles) {
 }
 
 }  // namespace
+
+// The windowed game leaves the battle (its art, its music, its objects) out of the first screen: it is
+// built once the player has consented, in its place in the tree, and plays as one built up front.
+TEST(GameScene, ABattleLeftForLaterIsBuiltOnConsentAndPlays) {
+    GameHarness::Options options;
+    options.battleLater = true;
+    BattleHarness battle(options);
+    battle.boot();
+    battle.frames(5);
+    EXPECT_FALSE(battle.app().ui_game) << "the consent panel holds no battle";
+    EXPECT_FALSE(battle.app().as_battle->clip);
+    engine::GameObject& root = battle.scene().root();
+    size_t battleAt = root.childCount(), canvasAt = 0;
+    for (size_t i = 0; i < root.childCount(); ++i) {
+        if (root.child(i)->name() == "ui_game") battleAt = i;
+        if (root.child(i)->name() == "Canvas") canvasAt = i;
+    }
+    ASSERT_LT(battleAt, canvasAt) << "its place kept under the screens";
+    EXPECT_EQ(root.child(battleAt)->behaviourCount(), 0u);
+
+    App::set_has_agree(1);
+    battle.frame();
+    ASSERT_TRUE(battle.app().ui_game);
+    EXPECT_EQ(&battle.app().ui_game->gameObject(), root.child(battleAt));
+    EXPECT_TRUE(battle.app().as_battle->clip);
+
+    battle.startBattle();
+    battle.frames(600);
+    EXPECT_GT(battle.game().sp_layer->childCount(), 0u) << "enemies came";
+    int64_t dealt = 0;
+    for (int source = 0; source < BattleTally::kSources; ++source)
+        dealt += battle.game().tally.damage(source);
+    EXPECT_GT(dealt, 0) << "and the hero's skills hit them";
+}

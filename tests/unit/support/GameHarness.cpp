@@ -59,8 +59,12 @@ void GameHarness::boot() {
     content.dataDir = options_.dataDir;
     content.tables = options_.tables;
     content.art = sharedArt();
-    content.battleArt = sharedBattleArt();
-    scene::GameScene::build(*scene_, content);
+    if (options_.battleLater) {
+        scene::GameScene::build(*scene_, content, later_);
+    } else {
+        content.battleArt = sharedBattleArt();
+        scene::GameScene::build(*scene_, content);
+    }
     frame();
 }
 
@@ -93,6 +97,7 @@ void GameHarness::frame(float seconds) {
 void GameHarness::advance(float seconds) {
     scene_->frame(seconds);
     audio.advance(seconds);
+    if (options_.battleLater) scene::GameScene::finishBattleWhenDue(*scene_, later_);
 }
 
 void GameHarness::frames(int count, float seconds) {

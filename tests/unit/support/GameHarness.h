@@ -28,6 +28,7 @@
 #include "engine/render/FollowCamera.h"
 #include "platform/RecordingHostBridge.h"
 #include "platform/SdlFileSource.h"
+#include "scene/GameScene.h"
 #include "screens/UI_Equip.h"
 #include "screens/UI_Get.h"
 #include "screens/UI_Main.h"
@@ -46,6 +47,8 @@ public:
         // Table texts by file name (gk.csv, ...), used instead of the files of dataDir.
         std::map<std::string, std::string, std::less<>> tables;
         uint32_t seed = 1;
+        // As the windowed game builds it: the battle left out until the player has consented.
+        bool battleLater = false;
     };
 
     GameHarness() : GameHarness(Options{}) {}
@@ -101,6 +104,7 @@ private:
     void advance(float seconds);
 
     Options options_;
+    scene::GameScene::Later later_;
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::Services> bound_;  // what bindApp() lent App
 };

@@ -284,3 +284,44 @@ TEST(PhysicsBody, ColliderFindsTheNearestBodyWhateverTheWakingOrder) {
     scene.frame(kStep);
     EXPECT_TRUE(probeHits(scene, {1, 0.2f}));
 }
+
+// A step syncs in only the bodies whose objects game code changed (or changed above them), and
+// writes back only those that may move by themselves.
+TEST(PhysicsBody, StepsVisitOnlyWhatChangedOrMayMove) {
+    Scene scene;
+    GameObject* layer = makeObject(scene, "layer", {0, 0});
+    std::vector<GameObject*> items;
+    for (int i = 0; i < 50; ++i) {
+        GameObject* item = makeObject(scene, "item", {float(i), 0}, layer);
+        addBody(item, BodyType::Kinematic);
+        addCircle(item, 0.2f, true);
+        items.push_back(item);
+    }
+    GameObject* walker = makeObject(scene, "walker", {0, 5});
+    addBody(walker);
+    addCircle(walker, 0.2f, false);
+    PhysicsWorld& world = scene.physics();
+    scene.frame(kStep);
+    scene.frame(kStep);
+    EXPECT_EQ(world.syncedBodyCount(), 0u) << "nobody moved anything";
+    EXPECT_EQ(world.moverCount(), 1u) << "only the dynamic body may move by itself";
+
+    items[7]->setPosition({7, 3});
+    items[9]->setLayer(4);
+    scene.frame(kStep);
+    EXPECT_EQ(world.syncedBodyCount(), 2u);
+    EXPECT_TRUE(probeHits(scene, {7, 3}));
+
+    layer->setLocalPosition({0, -1, 0});
+    scene.frame(kStep);
+    EXPECT_EQ(world.syncedBodyCount(), items.size()) << "a move above reaches every body below";
+    EXPECT_TRUE(probeHits(scene, {20, -1}));
+
+    items[3]->getComponent<Rigidbody2D>()->setVelocity({1, 0});
+    scene.frame(kStep);
+    EXPECT_EQ(world.moverCount(), 2u) << "a kinematic body with a velocity";
+    EXPECT_NEAR(items[3]->position().x, 3.02f, 1e-4f);
+    items[3]->destroy();
+    scene.frame(kStep);
+    EXPECT_EQ(world.moverCount(), 1u);
+}
