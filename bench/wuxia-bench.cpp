@@ -19,6 +19,8 @@
 //   WUXIA_BENCH_RUNS=1        lists the rendered frame's runs of one texture (where switches come from);
 //   WUXIA_BENCH_GAME_ONLY=K   after the measured steps, K more game frames alone, then exits: a profile
 //                             of that run shows the game's cost without the mirror or the renderer.
+//   WUXIA_BENCH_RENDER_ONLY=K after the rendered frames, K more scene renders into the draw list alone
+//                             (no device), then exits: a profile of that run shows the scene renderer.
 
 #include <sys/resource.h>
 
@@ -1051,6 +1053,11 @@ RenderResult timeRendering(BenchGame& bench, engine::GraphicsDevice& device, eng
         r.scene.add(sceneMs);
         r.device.add(deviceMs);
         r.total.add(sceneMs + deviceMs);
+    }
+    if (const char* extra = std::getenv("WUXIA_BENCH_RENDER_ONLY")) {
+        for (int i = 0; i < std::atoi(extra); ++i)
+            renderer.render(scene, list, fonts);
+        std::exit(0);
     }
     return r;
 }

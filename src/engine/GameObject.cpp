@@ -208,6 +208,7 @@ Vec2 GameObject::up() const {
 Behaviour* GameObject::attachBehaviour(std::unique_ptr<Behaviour> behaviour) {
     Behaviour* raw = behaviour.get();
     raw->owner_ = this;
+    renderRoles_ |= static_cast<uint8_t>(1u << static_cast<unsigned>(raw->renderRole()));
     behaviours_.push_back(std::move(behaviour));
     if (scene_ && activeInHierarchy_ && scene_->isLoaded()) scene_->activate(raw);
     return raw;

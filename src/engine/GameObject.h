@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -127,6 +128,9 @@ public:
         return nullptr;
     }
     size_t behaviourCount() const { return behaviours_.size(); }
+    // Bit (1 << role) for each Behaviour::RenderRole attached here at some time (kept when one goes),
+    // so that a walk of the scene for drawing passes by objects without reading their behaviours.
+    uint8_t renderRoles() const { return renderRoles_; }
     Behaviour* behaviour(size_t index) const { return behaviours_[index].get(); }
     Behaviour* attachBehaviour(std::unique_ptr<Behaviour> behaviour);
 
@@ -164,6 +168,7 @@ private:
     uint64_t transformStamp_ = 0;
     int physicsWatchers_ = 0;
     bool physicsChangeNoted_ = false;  // listed by the physics world until its next step
+    uint8_t renderRoles_ = 0;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     std::vector<std::unique_ptr<GameObject>> children_;
 };

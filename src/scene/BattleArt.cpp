@@ -28,7 +28,7 @@ BattleArt::BattleArt() {
     shots = ProjectileArt::paint(pages);
     items = ItemArt::paint(pages);
     orbs = OrbArt::paint(pages);
-    atlases = pages.atlases();
+    atlases = pages.finish();
     for (const auto& atlas : atlases)
         atlas->texture()->setReleasedOnUpload(true);  // painted once: the device's copy is enough
 }

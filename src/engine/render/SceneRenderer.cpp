@@ -25,6 +25,15 @@ Rect intersect(const Rect& a, const Rect& b) {
     return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
 }
 
+constexpr uint8_t bit(Behaviour::RenderRole role) {
+    return static_cast<uint8_t>(1u << static_cast<unsigned>(role));
+}
+
+// Roles that change how an object's subtree draws.
+constexpr uint8_t kGroupingRoles = bit(Behaviour::RenderRole::Canvas) |
+                                   bit(Behaviour::RenderRole::CanvasGroup) |
+                                   bit(Behaviour::RenderRole::ClipRegion);
+
 template <class T>
 bool before(const T& a, const T& b) {
     return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
@@ -72,8 +81,9 @@ void SceneRenderer::render(Scene& scene, DrawList& out, FontRasterizer* fonts) {
 
 void SceneRenderer::collect(const GameObject& object, Walk walk) {
     if (!object.activeInHierarchy()) return;
+    const uint8_t roles = object.renderRoles();
     int opened = -1;
-    for (size_t i = 0; i < object.behaviourCount(); ++i) {
+    for (size_t i = 0; (roles & kGroupingRoles) && i < object.behaviourCount(); ++i) {
         const Behaviour* b = object.behaviour(i);
         const Behaviour::RenderRole role = b->renderRole();
         if (role == Behaviour::RenderRole::Canvas) {
@@ -95,7 +105,7 @@ void SceneRenderer::collect(const GameObject& object, Walk walk) {
             walk.clip = walk.clip ? intersect(*walk.clip, r) : r;
         }
     }
-    collectBehaviours(object, walk);
+    if (roles & bit(Behaviour::RenderRole::Renderable)) collectBehaviours(object, walk);
     for (GameObject* child : object.children())
         collect(*child, walk);
     if (opened >= 0) groups_[opened].count = static_cast<uint32_t>(items_.size()) - groups_[opened].first;

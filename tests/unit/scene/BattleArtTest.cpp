@@ -265,3 +265,22 @@ TEST(BattleArt, TheHeroFacesRightAndEveryFoeFacesLeftUnmirrored) {
         for (size_t i = 0; i < group->size(); ++i)
             EXPECT_LT(frontArmX((*group)[i]), 0.0f) << i;
 }
+
+// Quads of one texture join into one draw only where no other texture lies between them: orbs and coins
+// of two atlases strewn over one another would switch textures all over the ground.
+TEST(BattleArt, WhatABattleFrameDrawsOverTheGroundSharesOneAtlas) {
+    const BattleArt& a = art();
+    std::vector<Named> world = memberSprites(a);
+    for (const Rig& r : rigs(a))
+        for (const SpritePtr& s : partSprites(*r.data))
+            world.push_back({r.what + " part", s});
+    ASSERT_TRUE(a.items.exp1 && a.items.exp1->texture);
+    const Texture* shared = a.items.exp1->texture.get();
+    for (const Named& n : world) {
+        if (n.what.rfind("bar", 0) == 0 || n.what.rfind("clock", 0) == 0 || n.what.rfind("pause", 0) == 0 ||
+            n.what.rfind("bigWave", 0) == 0 || n.what.rfind("hud", 0) == 0 || n.what.rfind("number", 0) == 0)
+            continue;  // the HUD draws on the screen canvas, after the world
+        ASSERT_TRUE(n.sprite) << n.what;
+        EXPECT_EQ(n.sprite->texture.get(), shared) << n.what << " " << n.sprite->name;
+    }
+}
