@@ -33,31 +33,21 @@ constexpr engine::Vec2 kInfoBox{430.0f, 170.0f};
 constexpr engine::Vec2 kTakeAt{0.0f, -272.0f};
 constexpr engine::Vec2 kTakeSize{250.0f, 84.0f};
 
-engine::Text* outlined(engine::Text* text, engine::Color outline, float width) {
-    text->outline = outline;
-    text->outlineWidth = width;
-    return text;
-}
-
 void addTitle(UiKit& kit, engine::GameObject& root) {
     engine::GameObject* swash =
         &kit.image("title", &root, kit.art().coverTitle, kTitleAt, kTitleSize)->gameObject();
     engine::Text* title = kit.label("txt_title", swash, "功力精进", 72, {-30, 8}, {600, 110}, Palette::paper);
-    outlined(title, Palette::ink, 4.0f);
+    UiKit::outlined(title, Palette::ink, 4.0f);
     engine::Text* hint =
         kit.label("txt_hint", &root, "择一门武功修习或精进", 36, {0, 292}, {900, 50}, Palette::goldLight);
-    outlined(hint, Palette::ink, 3.0f);
+    UiKit::outlined(hint, Palette::ink, 3.0f);
 }
 
 void addStars(UiKit& kit, engine::GameObject& card, BtnSkillSelect& button) {
     engine::GameObject* row = kit.node("stars", &card, {0.0f, kStarsY});
-    const float first = -kStarStep * (kStarCount - 1) * 0.5f;
-    for (int k = 0; k < kStarCount; ++k) {
-        const engine::Vec2 at{first + kStarStep * static_cast<float>(k), 0.0f};
-        engine::Text* star =
-            kit.label("img_star" + std::to_string(k), row, "★", 52, at, {60, 60}, Palette::gold);
-        button.img_star.emplace_back(&outlined(star, Palette::goldDark, 3.0f)->gameObject());
-    }
+    for (engine::GameObject* star :
+         kit.starRow(row, kStarCount, {}, kStarStep, 52, {60, 60}, Palette::goldDark, 3.0f))
+        button.img_star.emplace_back(star);
 }
 
 // A lacquer tag where the stars would be: the awakened level shows it instead of them.
@@ -68,7 +58,7 @@ void addMarker(UiKit& kit, engine::GameObject& card, BtnSkillSelect& button) {
     tag->borderScale = kMarkBorderScale;
     engine::Text* text =
         kit.label("txt_juexing", &tag->gameObject(), "觉醒", 40, {0, 3}, kMarkSize, Palette::goldLight);
-    outlined(text, Palette::cinnabarDark, 3.0f);
+    UiKit::outlined(text, Palette::cinnabarDark, 3.0f);
     tag->gameObject().setActive(false);
     button.img_juexing = &tag->gameObject();
 }
@@ -99,8 +89,8 @@ BtnSkillSelect* addCard(UiKit& kit, engine::GameObject& root, int index) {
     engine::Image* take = kit.image("take", &card, kit.art().buttonRed, kTakeAt, kTakeSize);
     take->border = {kit.art().buttonBorder, kit.art().buttonBorder, kit.art().buttonBorder,
                     kit.art().buttonBorder};
-    outlined(kit.label("caption", &take->gameObject(), "选择", 38, {0, 4}, kTakeSize, Palette::paper),
-             Palette::ink, 3.0f);
+    UiKit::outlined(kit.label("caption", &take->gameObject(), "选择", 38, {0, 4}, kTakeSize, Palette::paper),
+                    Palette::ink, 3.0f);
     addMarker(kit, card, *button);
     UiKit::bind(*press, *button, &BtnSkillSelect::btnPress);
     return button;

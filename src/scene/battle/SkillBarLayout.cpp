@@ -30,22 +30,12 @@ constexpr engine::Vec2 kNameAt{0.0f, -66.0f};
 constexpr engine::Vec2 kNameBox{140.0f, 32.0f};
 constexpr int kNameFont = 26;
 
-engine::Text* outlined(engine::Text* text, engine::Color outline, float width) {
-    text->outline = outline;
-    text->outlineWidth = width;
-    return text;
-}
-
 void addStars(UiKit& kit, engine::GameObject& entry, ImgGameSkill& skill) {
     kit.fill("stars_back", &entry, Palette::ink.withAlpha(0.6f), {0.0f, kStarsY}, kMarkSize);
     engine::GameObject* row = kit.node("stars", &entry, {0.0f, kStarsY});
-    const float first = -kStarStep * (kStarCount - 1) * 0.5f;
-    for (int k = 0; k < kStarCount; ++k) {
-        const engine::Vec2 at{first + kStarStep * static_cast<float>(k), 0.0f};
-        engine::Text* star =
-            kit.label("img_star" + std::to_string(k), row, "★", kStarFont, at, {20, 24}, Palette::gold);
-        skill.img_star.emplace_back(&outlined(star, Palette::ink, 2.0f)->gameObject());
-    }
+    for (engine::GameObject* star :
+         kit.starRow(row, kStarCount, {}, kStarStep, kStarFont, {20, 24}, Palette::ink, 2.0f))
+        skill.img_star.emplace_back(star);
 }
 
 // The marker takes the stars' place: an awakened skill shows it instead of them.
@@ -54,7 +44,7 @@ void addMarker(UiKit& kit, engine::GameObject& entry, ImgGameSkill& skill) {
         kit.fill("img_juexing", &entry, Palette::cinnabar.withAlpha(0.92f), {0.0f, kStarsY}, kMarkSize);
     engine::Text* text = kit.label("txt_juexing", &mark->gameObject(), "觉醒", kMarkFont, {0, 1}, kMarkSize,
                                    Palette::goldLight);
-    outlined(text, Palette::cinnabarDark, 2.0f);
+    UiKit::outlined(text, Palette::cinnabarDark, 2.0f);
     skill.img_juexing = &mark->gameObject();
     mark->gameObject().setActive(false);
 }
@@ -69,7 +59,7 @@ engine::GameObject* makeEntry(UiKit& kit, engine::Scene& scene) {
     addMarker(kit, *entry, *skill);
     engine::Text* name = kit.label("txt_name", entry, "", kNameFont, kNameAt, kNameBox, Palette::paper);
     name->wrap = false;
-    skill->txt_name = outlined(name, Palette::ink, 3.0f);
+    skill->txt_name = UiKit::outlined(name, Palette::ink, 3.0f);
     return entry;
 }
 

@@ -35,12 +35,6 @@ constexpr int kDigitImages = 10;  // every int gain
 constexpr engine::Vec2 kDigitSize{48.0f, 58.0f};
 constexpr float kDigitStep = 40.0f;
 
-engine::Text* outlined(engine::Text* text, engine::Color edge, float width) {
-    text->outline = edge;
-    text->outlineWidth = width;
-    return text;
-}
-
 engine::Text* leftLabel(UiKit& kit, engine::GameObject* parent, std::string name, std::string text, int size,
                         engine::Vec2 at, engine::Vec2 box, engine::Color color) {
     engine::Text* label = kit.label(std::move(name), parent, std::move(text), size, at, box, color);
@@ -53,8 +47,8 @@ void addTopBar(UiKit& kit, engine::GameObject* root, UI_BiGuan& screen) {
     engine::GameObject* bar = &kit.fill("top_bar", root, Palette::inkDeep.withAlpha(0.6f), {0, y},
                                         {ScreenSize::kCanvas.x, kBarHeight})
                                    ->gameObject();
-    outlined(kit.label("title", bar, "闭关修炼", 64, {0, 0}, {600, 100}, Palette::goldLight), Palette::ink,
-             4.0f);
+    UiKit::outlined(kit.label("title", bar, "闭关修炼", 64, {0, 0}, {600, 100}, Palette::goldLight),
+                    Palette::ink, 4.0f);
     // Straight under the screen, where every menu screen keeps its way back.
     engine::Button* back = kit.button("btnBack", root, UiKit::ButtonFace::Jade, "返回", {-790, y}, {240, 96});
     UiKit::bind(*back, screen, &UI_BiGuan::btnClose);
@@ -71,7 +65,7 @@ void addHero(UiKit& kit, engine::GameObject* root, UI_BiGuan& screen) {
     engine::Button* press =
         kit.iconButton("btnPress", root, art.biGuanPress, kPressAt, {kPressSize, kPressSize});
     UiKit::bind(*press, screen, &UI_BiGuan::pressDown);
-    outlined(
+    UiKit::outlined(
         kit.label("caption", &press->gameObject(), "修炼", 84, {0, 6}, {kPressSize, 120}, Palette::goldLight),
         Palette::ink, 4.0f);
 }
@@ -88,11 +82,11 @@ void addBonus(UiKit& kit, engine::GameObject* root, UI_BiGuan& screen) {
     time->border = {kit.art().buttonBorder, kit.art().buttonBorder, kit.art().buttonBorder,
                     kit.art().buttonBorder};
     engine::GameObject* pill = &time->gameObject();
-    outlined(kit.label("caption", pill, "10倍领悟中", 30, {0, 28}, {kBonusSize.x, 40}, Palette::paper),
-             Palette::ink, 2.0f);
-    screen.txt_time =
-        outlined(kit.label("txt_time", pill, "01:00", 50, {0, -16}, {kBonusSize.x, 60}, Palette::goldLight),
-                 Palette::ink, 3.0f);
+    UiKit::outlined(kit.label("caption", pill, "10倍领悟中", 30, {0, 28}, {kBonusSize.x, 40}, Palette::paper),
+                    Palette::ink, 2.0f);
+    screen.txt_time = UiKit::outlined(
+        kit.label("txt_time", pill, "01:00", 50, {0, -16}, {kBonusSize.x, 60}, Palette::goldLight),
+        Palette::ink, 3.0f);
     screen.img_time = pill;
     pill->setActive(false);
 }
@@ -133,9 +127,9 @@ void addNextLevel(UiKit& kit, engine::GameObject* paper, UI_BiGuan& screen) {
 void addPanel(UiKit& kit, engine::GameObject* root, UI_BiGuan& screen) {
     engine::GameObject* paper = &kit.panel("panel", root, kPanelAt, kPanelSize)->gameObject();
     const float top = kPanelSize.y * 0.5f;
-    screen.txt_level =
-        outlined(kit.label("txt_level", paper, "", 60, {-20, top - 110.0f}, {600, 90}, Palette::cinnabarDark),
-                 Palette::goldLight, 2.0f);
+    screen.txt_level = UiKit::outlined(
+        kit.label("txt_level", paper, "", 60, {-20, top - 110.0f}, {600, 90}, Palette::cinnabarDark),
+        Palette::goldLight, 2.0f);
     kit.image("seal", paper, kit.art().seal, {kPanelSize.x * 0.5f - 120.0f, top - 110.0f}, {84, 84});
     kit.fill("rule", paper, Palette::cinnabar.withAlpha(0.55f), {0, top - 165.0f}, {660, 4});
     addValues(kit, paper, screen);

@@ -43,12 +43,6 @@ constexpr float kButtonStep = 145.0f;
 constexpr engine::Vec2 kButtonSize{270.0f, 104.0f};
 constexpr const char* kBombName = "火药弹";
 
-engine::Text* outlined(engine::Text* text, engine::Color outline, float width) {
-    text->outline = outline;
-    text->outlineWidth = width;
-    return text;
-}
-
 // A plaque on a painted button face with a large title; `face` and `ink` set the mood.
 engine::GameObject* addPlaque(UiKit& kit, engine::GameObject* root, std::string name, engine::SpritePtr face,
                               engine::Color tint, std::string title, engine::Color ink, engine::Color edge) {
@@ -57,7 +51,7 @@ engine::GameObject* addPlaque(UiKit& kit, engine::GameObject* root, std::string 
                       kit.art().buttonBorder};
     plaque->color = tint;
     engine::GameObject* o = &plaque->gameObject();
-    outlined(kit.label("title", o, std::move(title), 104, {0, 6}, kPlaqueSize, ink), edge, 4.0f);
+    UiKit::outlined(kit.label("title", o, std::move(title), 104, {0, 6}, kPlaqueSize, ink), edge, 4.0f);
     kit.image("seal", o, kit.art().seal, {kPlaqueSize.x * 0.5f - 20.0f, -kPlaqueSize.y * 0.5f + 16.0f},
               {84, 84});
     return o;
@@ -69,7 +63,7 @@ void addMoney(UiKit& kit, engine::GameObject* paper, UI_End& end) {
     engine::Text* money =
         kit.label("txt_money", paper, "+ 0", 72, {kLeftX + 70.0f, kMoneyY}, {360, 100}, Palette::gold);
     money->alignment = engine::Text::Alignment::Left;
-    end.txt_money = outlined(money, Palette::woodDark, 4.0f);
+    end.txt_money = UiKit::outlined(money, Palette::woodDark, 4.0f);
 }
 
 void addRewards(UiKit& kit, engine::GameObject* paper, UI_End& end) {
@@ -99,7 +93,7 @@ engine::Text* addFigure(UiKit& kit, engine::GameObject* paper, const char* name,
     kit.label("caption", card, caption, 32, {0, 38}, {kFigureSize.x, 44}, Palette::inkSoft);
     engine::Text* value =
         kit.label("value", card, "", 52, {0, -22}, {kFigureSize.x - 8, 70}, Palette::cinnabarDark);
-    return outlined(value, Palette::goldLight, 2.0f);
+    return UiKit::outlined(value, Palette::goldLight, 2.0f);
 }
 
 void addFigures(UiKit& kit, engine::GameObject* paper, UI_End& end) {

@@ -46,23 +46,14 @@ constexpr engine::Vec2 kDetailSize{520.0f, 470.0f};
 constexpr float kLineTop = 50.0f;
 constexpr float kLineStep = 37.0f;
 
-engine::Text* outlined(engine::Text* text, engine::Color edge, float width) {
-    text->outline = edge;
-    text->outlineWidth = width;
-    return text;
-}
-
 // Star marks in a row centred on `at`, the size of the font.
 void addStars(UiKit& kit, engine::GameObject* parent, EquipLines::Stars& stars, engine::Vec2 at, int size) {
-    const float step = static_cast<float>(size) * 0.95f;
-    const float first = at.x - step * static_cast<float>(stars.size() - 1) * 0.5f;
-    for (size_t i = 0; i < stars.size(); ++i) {
-        const engine::Vec2 place{first + step * static_cast<float>(i), at.y};
-        engine::Text* star =
-            kit.label("img_star" + std::to_string(i), parent, "★", size, place,
-                      {static_cast<float>(size) + 4.0f, static_cast<float>(size) + 4.0f}, Palette::gold);
-        stars[i] = &outlined(star, Palette::woodDark, 2.0f)->gameObject();
-    }
+    const float box = static_cast<float>(size) + 4.0f;
+    const std::vector<engine::GameObject*> made =
+        kit.starRow(parent, stars.size(), at, static_cast<float>(size) * 0.95f, size, {box, box},
+                    Palette::woodDark, 2.0f);
+    for (size_t i = 0; i < made.size(); ++i)
+        stars[i] = made[i];
 }
 
 // A paper panel with a heading, the seal and a cinnabar rule under it.
@@ -84,7 +75,7 @@ void addTopBar(UiKit& kit, engine::GameObject* root, UI_Equip& screen) {
                                         {ScreenSize::kCanvas.x, kBarHeight})
                                    ->gameObject();
     engine::Text* title = kit.label("title", bar, "武学", 64, {-800, 0}, {240, 100}, Palette::gold);
-    outlined(title, Palette::ink, 3.0f);
+    UiKit::outlined(title, Palette::ink, 3.0f);
     engine::Button* back = kit.button("btnBack", root, UiKit::ButtonFace::Jade, "返回", {800, y}, {240, 96});
     UiKit::bind(*back, screen, &UI_Equip::btnClose);
     UiKit::onBack(screen.gameObject(), back);
@@ -120,9 +111,9 @@ BtnEquipWX* addSlot(UiKit& kit, engine::GameObject* paper, int index, engine::Ve
     addStars(kit, o, slot->img_star, {0, -60}, 28);
     engine::GameObject* lock =
         &kit.fill("img_lock", o, Palette::jadeDark.withAlpha(0.85f), kWellAt, {118, 118})->gameObject();
-    outlined(kit.label("lock", lock, "锁", 60, {0, 6}, {110, 90}, Palette::paper), Palette::ink, 2.0f);
-    outlined(kit.label("hint", lock, "视频开启", 28, {0, -76}, {170, 40}, Palette::paper), Palette::ink,
-             2.0f);
+    UiKit::outlined(kit.label("lock", lock, "锁", 60, {0, 6}, {110, 90}, Palette::paper), Palette::ink, 2.0f);
+    UiKit::outlined(kit.label("hint", lock, "视频开启", 28, {0, -76}, {170, 40}, Palette::paper),
+                    Palette::ink, 2.0f);
     slot->img_lock = lock;
     slot->img_select = addFrame(kit, o, kSlotSize + engine::Vec2{10, 10}, kSelectEdge);
     UiKit::bind(*button, *slot, &BtnEquipWX::btnPress);
@@ -151,7 +142,7 @@ void addHero(UiKit& kit, engine::GameObject* root, UI_Equip& screen) {
         engine::Text* value =
             kit.label("txt_value" + std::to_string(a), paper, "0", 38, {90, y}, {250, 56}, Palette::paper);
         value->alignment = engine::Text::Alignment::Left;
-        screen.txt_value[a] = outlined(value, Palette::ink, 2.0f);
+        screen.txt_value[a] = UiKit::outlined(value, Palette::ink, 2.0f);
     }
 }
 
@@ -174,8 +165,8 @@ ImgEquip* makeEntry(UiKit& kit, engine::Scene& scene) {
     item->txt_equip = kit.label("txt_equip", body, "", 28, {0, -60}, {kEntrySize.x, 40}, Palette::ink);
     item->img_select = addFrame(kit, body, kEntrySize - engine::Vec2{6, 6}, 6.0f);
     engine::Image* tag = kit.fill("img_is_equip", body, Palette::cinnabar, {44, 63}, {46, 46});
-    outlined(kit.label("mark", &tag->gameObject(), "装", 32, {0, 2}, {48, 48}, Palette::goldLight),
-             Palette::cinnabarDark, 2.0f);
+    UiKit::outlined(kit.label("mark", &tag->gameObject(), "装", 32, {0, 2}, {48, 48}, Palette::goldLight),
+                    Palette::cinnabarDark, 2.0f);
     item->img_is_equip = &tag->gameObject();
     return item;
 }
@@ -247,7 +238,7 @@ UI_Equip* EquipLayout::build(UiKit& kit, engine::GameObject* canvas) {
     kit.image("background", root, kit.art().coverBackground, {}, ScreenSize::kCanvas);
     kit.fill("veil", root, UiKit::kVeil, {}, ScreenSize::kCanvas, true);
     // Under the item list, which covers it while a slot is selected.
-    outlined(
+    UiKit::outlined(
         kit.label("hint", root, "点选武学位置\n装备武学", 44, {kListAt.x, 60}, {600, 160}, Palette::paper),
         Palette::ink, 3.0f)
         ->lineSpacing = 1.4f;

@@ -39,15 +39,14 @@ void addLines(UiKit& kit, engine::GameObject* layer, std::array<engine::Ref<engi
 }
 
 void addStars(UiKit& kit, engine::GameObject* layer, UI_Get& get) {
-    const float first = kInfoX - kLineBox.x * 0.5f + kStarStep * 0.5f;
-    for (size_t i = 0; i < get.img_eq_star.size(); ++i) {
-        const engine::Vec2 at{first + kStarStep * static_cast<float>(i), kStarsY};
-        engine::Text* star =
-            kit.label("img_eq_star" + std::to_string(i), layer, "★", 60, at, {70, 70}, Palette::gold);
-        star->outline = Palette::woodDark;
-        star->outlineWidth = 3.0f;
-        get.img_eq_star[i] = &star->gameObject();
-    }
+    // From the left edge of the lines.
+    const size_t count = get.img_eq_star.size();
+    const float centre =
+        kInfoX - kLineBox.x * 0.5f + kStarStep * 0.5f + kStarStep * static_cast<float>(count - 1) * 0.5f;
+    const std::vector<engine::GameObject*> stars = kit.starRow(
+        layer, count, {centre, kStarsY}, kStarStep, 60, {70, 70}, Palette::woodDark, 3.0f, "img_eq_star");
+    for (size_t i = 0; i < count; ++i)
+        get.img_eq_star[i] = stars[i];
 }
 
 engine::Image* addPicture(UiKit& kit, engine::GameObject* layer, const char* name) {

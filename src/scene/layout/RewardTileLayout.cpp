@@ -20,15 +20,10 @@ constexpr float kStarStep = 42.0f;
 constexpr float kNameY = -118.0f;
 
 void addStars(UiKit& kit, engine::GameObject* tile, ImgReward& reward) {
-    const float first = -kStarStep * static_cast<float>(reward.img_star.size() - 1) * 0.5f;
-    for (size_t i = 0; i < reward.img_star.size(); ++i) {
-        const engine::Vec2 at{first + kStarStep * static_cast<float>(i), kStarsY};
-        engine::Text* star =
-            kit.label("img_star" + std::to_string(i), tile, "★", 40, at, {44, 44}, Palette::gold);
-        star->outline = Palette::woodDark;
-        star->outlineWidth = 2.0f;
-        reward.img_star[i] = &star->gameObject();
-    }
+    const std::vector<engine::GameObject*> stars = kit.starRow(
+        tile, reward.img_star.size(), {0.0f, kStarsY}, kStarStep, 40, {44, 44}, Palette::woodDark, 2.0f);
+    for (size_t i = 0; i < stars.size(); ++i)
+        reward.img_star[i] = stars[i];
 }
 
 }  // namespace

@@ -114,4 +114,19 @@ void UiKit::onBack(engine::GameObject& screen, engine::Button* button) {
     screen.addComponent<engine::BackAction>()->button = button;
 }
 
+std::vector<engine::GameObject*> UiKit::starRow(engine::GameObject* parent, size_t count, engine::Vec2 at,
+                                                float step, int fontSize, engine::Vec2 box,
+                                                engine::Color edge, float edgeWidth,
+                                                const std::string& prefix) {
+    std::vector<engine::GameObject*> stars;
+    const float first = at.x - step * static_cast<float>(count - 1) * 0.5f;
+    for (size_t i = 0; i < count; ++i) {
+        const engine::Vec2 place{first + step * static_cast<float>(i), at.y};
+        engine::Text* star =
+            label(prefix + std::to_string(i), parent, "★", fontSize, place, box, Palette::gold);
+        stars.push_back(&outlined(star, edge, edgeWidth)->gameObject());
+    }
+    return stars;
+}
+
 }  // namespace scene

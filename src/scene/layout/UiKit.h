@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -47,6 +48,17 @@ public:
     // A face with a caption; the object carries the button and its picture.
     engine::Button* button(std::string name, engine::GameObject* parent, ButtonFace face, std::string caption,
                            engine::Vec2 at, engine::Vec2 size);
+    // `text` with an outline of `edge`, `width` units wide; returns it.
+    static engine::Text* outlined(engine::Text* text, engine::Color edge, float width) {
+        text->outline = edge;
+        text->outlineWidth = width;
+        return text;
+    }
+    // A row of `count` gold star marks "img_star0".. under `parent`, centred on `at` and `step` apart,
+    // each a `fontSize` star in a `box`, outlined by `edge`; the marks in order.
+    std::vector<engine::GameObject*> starRow(engine::GameObject* parent, size_t count, engine::Vec2 at,
+                                             float step, int fontSize, engine::Vec2 box, engine::Color edge,
+                                             float edgeWidth, const std::string& prefix = "img_star");
     engine::Button* iconButton(std::string name, engine::GameObject* parent, engine::SpritePtr icon,
                                engine::Vec2 at, engine::Vec2 size);
 
