@@ -180,7 +180,9 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         const bool shotAtEnd = lastFrame && !options.screenshot.empty();
         const bool drawn = pacing == platform::FramePacing::Real || script.shotPending() || shotAtEnd;
         if (drawn) device.render(drawList, clearColorOf(*scene));
-        stats.add({seconds, stepSeconds, secondsSince(renderStart), liveEnemies(), device.lastBatchCount()});
+        // Counting the enemies walks the whole battle: only while the readout shows it.
+        stats.add({seconds, stepSeconds, secondsSince(renderStart), statsShown ? liveEnemies() : 0,
+                   device.lastBatchCount()});
         script.afterRender([&device](const std::string& file) { return device.saveScreenshot(file); });
         if (shotAtEnd && !device.saveScreenshot(options.screenshot)) {
             std::fprintf(stderr, "wuxia: could not write %s\n", options.screenshot.c_str());
