@@ -3,6 +3,7 @@
 #include "app/AppOptions.h"
 #include "app/FlagReader.h"
 #include "app/GameApp.h"
+#include "app/TablesFolder.h"
 #include "engine/Scene.h"
 #include "platform/HeapPolicy.h"
 #include "scene/GameScene.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     if (const std::optional<int> exit = app::FlagReader::readOrExit("wuxia", options, argc, argv))
         return *exit;
     scene::GameScene::Content content;
+    content.dataDir = app::TablesFolder::find(options.dataDir);
     content.debug = options.debug;
     // The first screen shows before the battle is painted and built.
     scene::GameScene::Later later;
