@@ -12,8 +12,9 @@ int main(int argc, char** argv) {
     app::AppOptions options;
     if (const std::optional<int> exit = app::FlagReader::readOrExit("wuxia", options, argc, argv))
         return *exit;
+    options.dataDir = app::TablesFolder::find(options.dataDir);  // what F5 reads again, too
     scene::GameScene::Content content;
-    content.dataDir = app::TablesFolder::find(options.dataDir);
+    content.dataDir = options.dataDir;
     content.debug = options.debug;
     // The first screen shows before the battle is painted and built.
     scene::GameScene::Later later;
