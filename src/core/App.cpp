@@ -123,7 +123,8 @@ void App::enterBackground() {
         music_in_background = *music;
         (*music)->stop();
     }
-    saveWrites();  // the system may end the app while it is away
+    saveWrites();                                         // the system may end the app while it is away
+    if (!saver.isBatching()) services().prefs->settle();  // and may not let it close its store
 }
 
 void App::enterForeground() {
