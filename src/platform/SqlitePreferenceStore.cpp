@@ -228,8 +228,19 @@ bool SqlitePreferenceStore::openWritable() {
     if (!execute("PRAGMA synchronous=FULL") || !execute(kSchema) || !prepareStatements() || !load())
         return false;
     stamp_.opened(db_, SqliteLogStamp::read(db_));
+    if (stamp_.stamp() == 0) stampFile();
     if (sizeOf(path_ + "-wal") > 0) settleLog();  // what a crash left in the log, now the file's own
     return true;
+}
+
+// A new file, or one from before stamps, gets its own stamp at once: the log of a store made elsewhere
+// then never begins on the same stamp as this one's. Not done (the store locked): done by the next save.
+void SqlitePreferenceStore::stampFile() {
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+    const bool committed =
+        stamp_.write() && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!committed) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    stamp_.ended(committed);
 }
 
 bool SqlitePreferenceStore::openReadOnly() {
@@ -302,11 +313,12 @@ bool SqlitePreferenceStore::keepAside(const std::string& why, bool tell) {
     if (error) return failWith(SQLITE_CANTOPEN, "keep aside as " + kept + ": " + error.message());
     if (exists(path_ + "-wal")) std::filesystem::rename(path_ + "-wal", kept + "-wal", error);
     std::filesystem::remove(path_ + "-shm", error);  // an index of the old log, rebuilt on demand
-    keptAside_ = exists(kept) ? kept : kept + "-wal";
-    keptFile_ = true;
+    const std::string name = exists(kept) ? kept : kept + "-wal";  // only a log was there
+    if (tell) keptAside_ = name;
+    keptFile_ = keptFile_ || tell;
     told_ = told_ || tell;
-    note_ = (tell ? "the store could not be read; kept as " : "the store held nothing; kept as ") +
-            keptAside_ + " (" + why + "), a fresh one made";
+    note_ = (tell ? "the store could not be read; kept as " : "the store held nothing; kept as ") + name +
+            " (" + why + "), a fresh one made";
     return true;
 }
 

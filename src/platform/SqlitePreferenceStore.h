@@ -86,6 +86,7 @@ private:
     bool keepAside(const std::string& why, bool tell);
     bool keepLogAside(const std::string& why);
     bool settleLog();
+    void stampFile();
     static int onCommit(void* self, sqlite3* db, const char* name, int frames);
     bool prepareStatements();
     bool load();
