@@ -100,7 +100,11 @@ bool SqliteLogStamp::write() {
         sqlite3_bind_null(write_, 2);
     const int step = sqlite3_step(write_);
     sqlite3_reset(write_);
-    return step == SQLITE_DONE;
+    // The header page too: it names where the stamp's table lies, and a log that leaves it out would
+    // be read through this file's page of it, which may hold this file's own stamp.
+    const std::string touchHeader = "PRAGMA user_version = " + std::to_string(pending_ & 0x7FFFFFFF);
+    return step == SQLITE_DONE &&
+           sqlite3_exec(db_, touchHeader.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 void SqliteLogStamp::ended(bool committed) {

@@ -81,6 +81,7 @@ uintmax_t sizeOf(const std::string& path) {
 }
 
 std::string stampText(int64_t stamp) {
+    if (stamp == 0) return "none";
     std::string text;
     for (int shift = 60; shift >= 0; shift -= 4)
         text += kHexDigits[(static_cast<uint64_t>(stamp) >> shift) & 0xF];

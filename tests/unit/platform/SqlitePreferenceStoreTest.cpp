@@ -365,37 +365,58 @@ void writeContent(const std::string& path, const std::string& content) {
 }  // namespace
 
 TEST_F(SqlitePreferenceStoreTest, AnotherStoresLogBesideTheFileIsKeptAsideAndTheFilesProgressOpens) {
-    {
-        SqlitePreferenceStore store(dir.path());
-        store.setInt("role_level", 8);
-        store.setInt("total_money", 1234);
-        store.setInt("small_gk_star0", 2);
-        ASSERT_TRUE(store.save());
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> before;  // what the other file held before this build's saves
+    } others[] = {
+        {"a store made by this build", [](const std::string&) {}},
+        {"a store of many keys from before stamps, laid out unlike this one",
+         [](const std::string& path) {
+             FileView view(path);
+             view.exec("PRAGMA journal_mode=WAL");
+             view.exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+             view.exec(
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                 "INSERT INTO prefs SELECT 'key' || i, hex(randomblob(40)) FROM n");
+         }},
+    };
+    for (const auto& c : others) {
+        TempDir here;
+        TempDir other;
+        c.before(other.file(SqlitePreferenceStore::kFileName));
+        saveThenDie(other.path(), [](SqlitePreferenceStore& store) { return saveMoney(store, 5); });
+        const std::string path = here.file(SqlitePreferenceStore::kFileName);
+        {
+            SqlitePreferenceStore store(here.path());
+            store.setInt("role_level", 8);
+            store.setInt("total_money", 1234);
+            store.setInt("small_gk_star0", 2);
+            ASSERT_TRUE(store.save());
+        }
+        const std::string found = contentOf(path);
+        std::filesystem::copy_file(other.file("prefs.sqlite3-wal"), path + "-wal",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::ofstream(path + ".damaged") << "an earlier kept file";
+        {
+            SqlitePreferenceStore store(here.path());
+            EXPECT_EQ(store.state(), SqlitePreferenceStore::State::LogKeptAside)
+                << c.what << ": " << store.lastError();
+            EXPECT_EQ(store.getInt("total_money"), 1234) << c.what;
+            EXPECT_EQ(store.getInt("role_level"), 8) << c.what;
+            EXPECT_EQ(store.getInt("small_gk_star0"), 2) << c.what;
+            EXPECT_EQ(store.keptAside(), path + ".damaged2") << c.what << ": never over another file";
+            EXPECT_NE(store.openingNote().find("not its own"), std::string::npos) << store.openingNote();
+            ASSERT_TRUE(saveMoney(store, 1300)) << store.lastError();
+        }
+        EXPECT_EQ(contentOf(path + ".damaged"), "an earlier kept file") << c.what;
+        EXPECT_TRUE(contentOf(path + ".damaged2") == found) << c.what << ": the copy is of the file as found";
+        EXPECT_EQ(logSize(path + ".damaged2"), logSize(other.file(SqlitePreferenceStore::kFileName)))
+            << c.what << ": the log is kept whole beside the copy";
+        SqlitePreferenceStore reopened(here.path());
+        EXPECT_EQ(reopened.state(), SqlitePreferenceStore::State::Writable) << c.what;
+        EXPECT_EQ(reopened.getInt("total_money"), 1300) << c.what;
+        EXPECT_EQ(reopened.getInt("role_level"), 8) << c.what;
     }
-    TempDir other;
-    saveThenDie(other.path(), [](SqlitePreferenceStore& store) { return saveMoney(store, 5); });
-    const std::string found = contentOf(file());
-    std::filesystem::copy_file(other.file("prefs.sqlite3-wal"), file() + "-wal",
-                               std::filesystem::copy_options::overwrite_existing);
-    std::ofstream(file() + ".damaged") << "an earlier kept file";
-    {
-        SqlitePreferenceStore store(dir.path());
-        EXPECT_EQ(store.state(), SqlitePreferenceStore::State::LogKeptAside) << store.lastError();
-        EXPECT_EQ(store.getInt("total_money"), 1234);
-        EXPECT_EQ(store.getInt("role_level"), 8);
-        EXPECT_EQ(store.getInt("small_gk_star0"), 2);
-        EXPECT_EQ(store.keptAside(), file() + ".damaged2") << "never over another file";
-        EXPECT_NE(store.openingNote().find("not its own"), std::string::npos) << store.openingNote();
-        ASSERT_TRUE(saveMoney(store, 1300)) << store.lastError();
-    }
-    EXPECT_EQ(contentOf(file() + ".damaged"), "an earlier kept file");
-    EXPECT_EQ(contentOf(file() + ".damaged2"), found) << "the copy is of the file as it was found";
-    EXPECT_EQ(FileView(file() + ".damaged2").query("SELECT value FROM prefs WHERE key = 'total_money'"), "5")
-        << "the log is kept whole beside the copy";
-    SqlitePreferenceStore reopened(dir.path());
-    EXPECT_EQ(reopened.state(), SqlitePreferenceStore::State::Writable);
-    EXPECT_EQ(reopened.getInt("total_money"), 1300);
-    EXPECT_EQ(reopened.getInt("role_level"), 8);
 }
 
 TEST_F(SqlitePreferenceStoreTest, AnOlderCopyOfTheFileRestoredBesideTheNewerLogOpensAsRestored) {
@@ -543,7 +564,7 @@ TEST_F(SqlitePreferenceStoreTest, AnEmptyStoreOrOneWithoutItsTableIsKeptAsideTol
         }
         EXPECT_TRUE(std::filesystem::exists(path + c.kept)) << c.what;
         if (std::filesystem::exists(path + ".damaged")) {
-            EXPECT_EQ(contentOf(path + ".damaged"), found) << c.what;
+            EXPECT_TRUE(contentOf(path + ".damaged") == found) << c.what << ": kept as it was";
         }
         EXPECT_EQ(logSize(path + ".damaged"), foundLog) << c.what << ": its log kept beside it";
         SqlitePreferenceStore reopened(here.path());
