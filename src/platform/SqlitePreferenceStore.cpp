@@ -318,8 +318,8 @@ bool SqlitePreferenceStore::keepAside(const std::string& why, bool tell) {
     if (tell) keptAside_ = name;
     keptFile_ = keptFile_ || tell;
     told_ = told_ || tell;
-    note_ = (tell ? "the store could not be read; kept as " : "the store held nothing; kept as ") + name +
-            " (" + why + "), a fresh one made";
+    addNote((tell ? "the store could not be read; kept as " : "the store held nothing; kept as ") + name +
+            " (" + why + "), a fresh one made");
     return true;
 }
 
@@ -333,9 +333,13 @@ bool SqlitePreferenceStore::keepLogAside(const std::string& why) {
     std::filesystem::remove(path_ + "-shm", error);
     keptAside_ = kept;
     told_ = true;
-    note_ = "the store's log was not its own; kept with a copy of the store as " + kept + " (" + why +
-            "), the store's own content opened";
+    addNote("the store's log was not its own; kept with a copy of the store as " + kept + " (" + why +
+            "), the store's own content opened");
     return true;
+}
+
+void SqlitePreferenceStore::addNote(const std::string& note) {
+    note_ += (note_.empty() ? "" : "; then ") + note;
 }
 
 bool SqlitePreferenceStore::prepareStatements() {

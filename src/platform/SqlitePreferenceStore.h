@@ -85,6 +85,7 @@ private:
     std::string freeKeptName() const;
     bool keepAside(const std::string& why, bool tell);
     bool keepLogAside(const std::string& why);
+    void addNote(const std::string& note);
     bool settleLog();
     void stampFile();
     static int onCommit(void* self, sqlite3* db, const char* name, int frames);
