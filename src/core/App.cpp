@@ -124,7 +124,7 @@ void App::enterBackground() {
         (*music)->stop();
     }
     saveWrites();                                         // the system may end the app while it is away
-    if (!saver.isBatching()) services().prefs->settle();  // and may not let it close its store
+    services().prefs->settle();  // nor let it close its store
 }
 
 void App::enterForeground() {

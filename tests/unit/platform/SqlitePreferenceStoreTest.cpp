@@ -471,6 +471,19 @@ TEST_F(SqlitePreferenceStoreTest, AStoresOwnLogLeftByAKillIsReplayedAndFoldedIn)
              FileView(d + "/prefs.sqlite3", true).exec("PRAGMA wal_checkpoint(PASSIVE)");
          },
          6},
+        {"folding in cut short by a reader, then saved and killed",
+         [](const std::string& d) {
+             saveThenDie(d, [&d](SqlitePreferenceStore& s) {
+                 FileView reader(d + "/prefs.sqlite3");
+                 if (!saveMoney(s, 1) || !s.settle() || !saveMoney(s, 2) || !reader.exec("BEGIN") ||
+                     reader.query("SELECT count(*) FROM prefs") != "1" || !saveMoney(s, 3))
+                     return false;
+                 // The reader still sees 2: only that much is folded in, and the file holds a stamp from
+                 // the middle of the log.
+                 return !s.settle() && reader.exec("COMMIT") && saveMoney(s, 9);
+             });
+         },
+         9},
         {"a store written before stamps",
          [](const std::string& d) {
              FileView view(d + "/prefs.sqlite3", true);
