@@ -16,8 +16,9 @@ namespace platform {
 // Every save transaction writes a fresh random stamp, and the base: the stamp the file itself held
 // when the log began. Every commit writes the stamp's row and the header page (which holds the schema,
 // and so where the row lies), so a log holding commits always holds the latest stamp, whatever the
-// layout of the file beside it. The log belongs to the file when, read without the log, the file holds the base
-// (the log began on it) or the latest stamp (a checkpoint got that far before it was cut short).
+// layout of the file beside it. The log belongs to the file when, read without the log, the file
+// holds the base (the log began on it) or the latest stamp (a checkpoint got that far before it was
+// cut short).
 // A base of null means the file may hold any stamp of the log (a checkpoint stopped part-way while
 // another connection read); such a log is trusted, as SQLite would. Stamp 0: the file has none (it
 // was written before stamps, or has had no save yet).
