@@ -13,7 +13,9 @@
 #   # store: KIND         the save before the launch: damaged (prefs.sqlite3 is not a database),
 #                         readonly (a store with has_agree 1 and total_money 1234 in a read-only folder,
 #                         the game run as an ordinary user when the tests run as root), locked (a store
-#                         with has_agree 1 whose write lock another process holds for the whole launch)
+#                         with has_agree 1 whose write lock another process holds for the whole launch),
+#                         foreignlog (a store with has_agree 1, role_level 8, total_money 1234 and two stars
+#                         on stage 0, beside it the log another save's store left with total_money 5)
 #   # file: NAME          the save directory holds a file NAME afterwards
 #   # save: KEY VALUE     the save before the launch holds VALUE (the rest of the line; a decimal as an
 #                         integer, else as text) under KEY, e.g. an inventory's JSON text
@@ -61,6 +63,16 @@ function(run_launch script)
     file(WRITE ${save}/prefs.sqlite3 "this save file was damaged and is not a database any more\n")
   elseif(store STREQUAL "readonly" OR store STREQUAL "locked")
     execute_process(COMMAND ${PREFSCHECK} --set ${save}/prefs.sqlite3 has_agree 1 total_money 1234)
+  elseif(store STREQUAL "foreignlog")
+    execute_process(COMMAND ${PREFSCHECK} --set ${save}/prefs.sqlite3 has_agree 1 role_level 8 total_money 1234
+                            small_gk_star0 2 RESULT_VARIABLE prc)
+    if(prc EQUAL 0)
+      execute_process(COMMAND ${PREFSCHECK} --foreign-log ${save}/prefs.sqlite3 has_agree 1 total_money 5
+                      RESULT_VARIABLE prc)
+    endif()
+    if(NOT prc EQUAL 0)
+      message(FATAL_ERROR "${script}: cannot prepare the store and the foreign log")
+    endif()
   endif()
   if(store STREQUAL "readonly")
     file(CHMOD ${save}/prefs.sqlite3 PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)

@@ -123,7 +123,9 @@ void App::enterBackground() {
         music_in_background = *music;
         (*music)->stop();
     }
-    saveWrites();  // the system may end the app while it is away
+    // The system may end the app while it is away, without letting it close its store.
+    saveWrites();
+    services().prefs->settle();
 }
 
 void App::enterForeground() {
