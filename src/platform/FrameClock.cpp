@@ -1,5 +1,6 @@
 #include "platform/FrameClock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -7,12 +8,27 @@ namespace platform {
 FrameClock::FrameClock(const engine::LocalDateTime& start)
     : clock_(start.year, start.month, start.day, start.hour, start.minute, start.second) {}
 
+namespace {
+
+int64_t lastSecond() {
+    return engine::LocalDateTime{FrameClock::kLastYear, 12, 31, 23, 59, 59}.secondsAsUtc();
+}
+
+}  // namespace
+
 void FrameClock::advance(float seconds) {
     if (!(seconds > 0.0f)) return;
     partSecond_ += seconds;
     const double whole = std::floor(partSecond_);
     partSecond_ -= whole;
-    clock_.advance(static_cast<int64_t>(whole));
+    const int64_t left = lastSecond() - clock_.now().unixSeconds;
+    clock_.advance(std::min(static_cast<int64_t>(whole), left));
+}
+
+bool FrameClock::moveOn(int64_t seconds) {
+    if (seconds > lastSecond() - clock_.now().unixSeconds) return false;
+    clock_.advance(seconds);
+    return true;
 }
 
 }  // namespace platform
