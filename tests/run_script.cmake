@@ -18,7 +18,6 @@
 #   # file: NAME          the save directory holds a file NAME afterwards
 #   # save: KEY VALUE     the save before the launch holds VALUE (the rest of the line; a decimal as an
 #                         integer, else as text) under KEY, e.g. an inventory's JSON text
-# With PRELOAD set (the sanitizer build), that library is preloaded into the game.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(save ${WORK}/save)
@@ -36,9 +35,6 @@ function(run_launch script)
     list(APPEND args ${extra})
   endif()
   set(exe ${EXE})
-  if(PRELOAD)
-    set(exe env LD_PRELOAD=${PRELOAD} ${EXE})
-  endif()
   if(content MATCHES "# mode: window")
     set(cmd xvfb-run -a -s "-screen 0 1280x720x24" ${exe} ${args})
   else()
