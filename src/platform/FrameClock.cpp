@@ -5,9 +5,6 @@
 
 namespace platform {
 
-FrameClock::FrameClock(const engine::LocalDateTime& start)
-    : clock_(start.year, start.month, start.day, start.hour, start.minute, start.second) {}
-
 namespace {
 
 int64_t lastSecond() {
@@ -16,12 +13,15 @@ int64_t lastSecond() {
 
 }  // namespace
 
+FrameClock::FrameClock(const engine::LocalDateTime& start)
+    : clock_(start.year, start.month, start.day, start.hour, start.minute, start.second) {}
+
 void FrameClock::advance(float seconds) {
     if (!(seconds > 0.0f)) return;
     partSecond_ += seconds;
     const double whole = std::floor(partSecond_);
     partSecond_ -= whole;
-    const int64_t left = lastSecond() - clock_.now().unixSeconds;
+    const int64_t left = std::max<int64_t>(lastSecond() - clock_.now().unixSeconds, 0);
     clock_.advance(std::min(static_cast<int64_t>(whole), left));
 }
 
