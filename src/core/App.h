@@ -88,6 +88,7 @@ public:
     engine::Ref<engine::AudioSource> as_get_money;
     engine::Ref<engine::AudioSource> as_dead;
     engine::Ref<engine::FollowCamera> cv_camera;
+    // No-op kept by name: set to the battle ground, read by nothing (the camera bounds itself).
     engine::Ref<engine::GameObject> cConfiner;
     // The music that was playing when the app went to the background, to play again when it is back.
     engine::Ref<engine::AudioSource> music_in_background;
@@ -116,7 +117,7 @@ public:
     static inline int game_get_money = 0;
     static inline Result_type game_result = Result_type::Count;
     static inline int game_fight_index = 0;  // a stage below 100, an endless battle at 100 and above
-    static inline bool is_boss_battle = false;
+    static inline bool is_boss_battle = false;  // no-op kept by name: cleared at every battle, never read
 
     static void resetStatics();
     // The services the static accessors use; App's wake hook binds its scene's.
