@@ -116,7 +116,7 @@ public:
     static inline int game_del_hp = 0;
     static inline int game_get_money = 0;
     static inline Result_type game_result = Result_type::Count;
-    static inline int game_fight_index = 0;  // a stage below 100, an endless battle at 100 and above
+    static inline int game_fight_index = 0;     // a stage below 100, an endless battle at 100 and above
     static inline bool is_boss_battle = false;  // no-op kept by name: cleared at every battle, never read
 
     static void resetStatics();
