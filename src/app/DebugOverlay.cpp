@@ -1,6 +1,6 @@
 #include "app/DebugOverlay.h"
 
-#include "engine/Input.h"
+#include "engine/render/CanvasShape.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontRasterizer.h"
 
@@ -8,8 +8,8 @@ namespace app {
 
 namespace {
 
-constexpr float kRight = engine::Input::kCanvasWidth / 2.0f - 20.0f;
-constexpr float kBottom = -engine::Input::kCanvasHeight / 2.0f + 20.0f;
+constexpr float kEdgeGap = 20.0f;
+constexpr float kBottom = -engine::CanvasShape::kHeight / 2.0f + kEdgeGap;
 constexpr float kWidth = 380.0f;
 constexpr float kLineHeight = 40.0f;
 constexpr float kPadding = 14.0f;
@@ -24,8 +24,9 @@ void DebugOverlay::draw(engine::DrawList& list, engine::FontRasterizer* fonts,
     drawn_.clear();
     if (lines.empty()) return;
     const float height = kLineHeight * static_cast<float>(lines.size()) + 2.0f * kPadding;
-    const float left = kRight - kWidth;
-    list.add(engine::Quad::rect({left, kBottom}, {kRight, kBottom + height}, kPlate));
+    const float right = list.canvasWidth() / 2.0f - kEdgeGap;
+    const float left = right - kWidth;
+    list.add(engine::Quad::rect({left, kBottom}, {right, kBottom + height}, kPlate));
     if (!fonts) return;
     float top = kBottom + height - kPadding;
     for (const std::string& line : lines) {

@@ -13,6 +13,7 @@
 #include "battle/UI_Game.h"
 #include "core/AdsManager.h"
 #include "engine/Application.h"
+#include "engine/HostBridge.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/prefs/PreferenceSaver.h"
@@ -83,6 +84,11 @@ int liveEnemies() {
 void reportFirstFrame(engine::Application& app, Stopwatch::time_point launched) {
     const long ms = std::lround(secondsSince(launched) * 1000.0);
     app.log("start-up: first frame presented after " + std::to_string(ms) + " ms");
+}
+
+// The canvas takes the window's shape; on a phone the host tells what its cutouts take from it.
+engine::CanvasShape canvasOf(const platform::Platform& platform, const engine::HostBridge* host) {
+    return platform.letterbox().shape(host ? host->displayCutout() : engine::EdgeInsets{});
 }
 
 engine::Color clearColorOf(engine::Scene& scene) {
@@ -158,6 +164,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         engine::Input& input = scene->input();
         input.beginFrame();
         if (!platform->pumpEvents(input)) break;
+        scene->setCanvas(canvasOf(*platform, services.host));
         script.beforeFrame(*scene);  // a quit takes effect once this frame is drawn
         if (eachFrame && !eachFrame(*scene)) break;
         if (input.wasKeyPressed(engine::Key::F3)) statsShown = !statsShown;

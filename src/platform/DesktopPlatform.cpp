@@ -168,6 +168,10 @@ engine::GraphicsDevice& DesktopPlatform::graphics() {
     return *device_;
 }
 
+engine::Letterbox DesktopPlatform::letterbox() const {
+    return window_->letterbox();
+}
+
 void DesktopPlatform::openGamepads() {
     if (gamepad_) return;
     for (int i = 0; i < SDL_NumJoysticks(); ++i) {

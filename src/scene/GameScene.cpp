@@ -120,6 +120,8 @@ void addScreens(engine::Scene& scene, const ArtLibrary& art, const BattleArt* ba
     app.ui_logo = LogoLayout::build(kit, canvas);
     app.ui_ts = TsLayout::build(kit, canvas);  // over every screen: a notice may come at start-up
     app.ui_change = FadeLayout::build(kit, canvas);
+    for (engine::GameObject* screen : canvas->children())
+        UiKit::fitScreen(*screen);
 }
 
 }  // namespace

@@ -36,9 +36,17 @@ TEST(SdlWindow, MapsWindowPointsToCanvasUnitsThroughTheLetterboxAcrossResizes) {
     expectNear(window->windowToCanvas(0, 0), {-960, 540});
     expectNear(window->windowToCanvas(640, 360), {0, 0});
 
-    window->noteResized(1024, 768);  // 4:3: bars of 96 above and below
-    expectNear(window->windowToCanvas(512, 96), {0, 540});
-    expectNear(window->windowToCanvas(0, 384), {-960, 0});
+    // The canvas takes the window's width from 4:3 to 21:9, and only beyond gets bars.
+    window->noteResized(1024, 768);  // 4:3: 1440 units across
+    expectNear(window->windowToCanvas(512, 0), {0, 540});
+    expectNear(window->windowToCanvas(0, 384), {-720, 0});
+    window->noteResized(2400, 1080);  // 20:9
+    expectNear(window->windowToCanvas(0, 1080), {-1200, -540});
+    expectNear(window->windowToCanvas(2400, 0), {1200, 540});
+    window->noteResized(1280, 1024);  // 5:4: 4:3's canvas with bars of 32 above and below
+    expectNear(window->windowToCanvas(640, 32), {0, 540});
+    expectNear(window->windowToCanvas(0, 512), {-720, 0});
+    window->noteResized(1280, 720);
 
     // The window's own device draws into it.
     auto device = platform::SdlGraphicsDevice::forWindow(window->sdl(), false);
