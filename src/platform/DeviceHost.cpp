@@ -39,8 +39,15 @@ std::unique_ptr<DeviceHost> DeviceHost::open(engine::Application& app) {
         app.log("host: the activity has no nativeSendMessage; its reports cannot arrive");
     env->DeleteLocalRef(hostClass);
     env->DeleteLocalRef(activity);
-    return std::make_unique<AndroidHostBridge>(*vm, currentSdlActivity,
-                                               [&app](std::string_view line) { app.log(line); });
+    auto host = std::make_unique<AndroidHostBridge>(*vm, currentSdlActivity,
+                                                    [&app](std::string_view line) { app.log(line); });
+    // The activity may have seen its insets before the natives were bound: it tells them again.
+    try {
+        host->call(AndroidHostBridge::kReportCutout, {});
+    } catch (const engine::HostError&) {
+        // logged: the safe area keeps its own margins
+    }
+    return host;
 }
 
 #else
