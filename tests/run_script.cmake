@@ -2,6 +2,7 @@
 #   # mode: window        run in a real window under xvfb-run (default: --headless)
 #   # exit: N             the exit code expected (default 0)
 #   # stderr: TEXT        a line of standard error must contain TEXT
+#   # quiet: TEXT         standard error must not contain TEXT
 #   # png: FILE           FILE (written by a shot) must exist and not be blank
 #   # pref: KEY VALUE     the save's prefs.sqlite3 holds VALUE (the rest of the line) under KEY
 #   # log: TEXT           what this launch added to the save's log.txt contains TEXT
@@ -115,6 +116,15 @@ function(run_launch script)
     string(FIND "${err}" "${text}" at)
     if(at EQUAL -1)
       message(FATAL_ERROR "${name}: standard error lacks: ${text}")
+    endif()
+  endforeach()
+
+  string(REGEX MATCHALL "# quiet: [^\n]*" quiets "${content}")
+  foreach(quiet ${quiets})
+    string(REPLACE "# quiet: " "" text "${quiet}")
+    string(FIND "${err}${out}" "${text}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "${name}: the terminal shows: ${text}")
     endif()
   endforeach()
 

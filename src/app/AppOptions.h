@@ -26,6 +26,7 @@ struct AppOptions {
     std::optional<int> windowWidth;
     std::optional<int> windowHeight;
     bool fullscreen = false;  // --fullscreen: the desktop window opens full screen
+    bool verbose = false;     // --verbose: the terminal shows the log's every line, not just its warnings
     bool help = false;
 
     // False with `error` set on an unknown flag or a missing or bad value (a value left out before the

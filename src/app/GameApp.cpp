@@ -66,7 +66,7 @@ void holdBackWhilePlaying(const platform::VideoHostBridge* videoHost, engine::In
 void saveAtExit(engine::PreferenceStore& prefs, engine::Application& app) {
     for (int attempt = 0; attempt < engine::PreferenceSaver::kAttemptsBeforeReport; ++attempt)
         if (prefs.save()) return;
-    app.log("prefs: progress not saved at exit: " + prefs.lastError());
+    app.warn("prefs: progress not saved at exit: " + prefs.lastError());
 }
 
 using Stopwatch = std::chrono::steady_clock;
@@ -131,6 +131,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
     const platform::FramePacing pacing = pacingOf(options);
     std::unique_ptr<platform::Platform> platform = makePlatform(options, pacing, script, saveDir);
     engine::Services services = platform->services();
+    services.app->setVerbose(options.verbose);
     // A phone's activity carries the ad SDK. A desktop has none, so its host grants the videos;
     // without it every call fails.
     std::unique_ptr<platform::DeviceHost> deviceHost = platform::DeviceHost::open(*services.app);

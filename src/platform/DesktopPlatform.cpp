@@ -161,7 +161,7 @@ DesktopPlatform::~DesktopPlatform() {
 
 void DesktopPlatform::keepWindow() {
     if (!window_->settings().save(windowFile_))
-        services_.app().log("window: its size could not be kept in " + windowFile_);
+        services_.app().warn("window: its size could not be kept in " + windowFile_);
 }
 
 engine::GraphicsDevice& DesktopPlatform::graphics() {

@@ -7,14 +7,14 @@ namespace platform {
 PlatformServices::PlatformServices(const std::string& saveDir, std::unique_ptr<engine::AudioBackend> audio,
                                    std::unique_ptr<engine::FontRasterizer> fonts)
     : saveDir_(saveDir), prefs_(saveDir), audio_(std::move(audio)), fonts_(std::move(fonts)) {
-    app_.addLogSink(FileLogSink::standardError());
+    app_.addLogSink(FileLogSink::standardError(), engine::Application::SinkKind::WarningsUnlessVerbose);
     app_.addLogSink(FileLogSink(saveDir));
     if (prefs_.state() == engine::PreferenceStore::State::Replaced)
-        app_.log("prefs: the store could not be read; kept as " + prefs_.keptAside() + " (" +
-                 prefs_.lastError() + "), a fresh one made");
+        app_.warn("prefs: the store could not be read; kept as " + prefs_.keptAside() + " (" +
+                  prefs_.lastError() + "), a fresh one made");
     if (prefs_.state() == engine::PreferenceStore::State::ReadOnly ||
         prefs_.state() == engine::PreferenceStore::State::Unavailable)
-        app_.log("prefs: " + prefs_.lastError());
+        app_.warn("prefs: " + prefs_.lastError());
 }
 
 engine::Services PlatformServices::services() {

@@ -164,7 +164,7 @@ void GameScene::build(engine::Scene& scene, const Content& content, Later* later
         // Without its tables the game cannot start: nothing more is built, so no screen opens.
         engine::Application* application = scene.services().app;
         if (!application) return;
-        application->log(*error);
+        application->warn(*error);
         application->quit(1);
         return;
     }

@@ -19,7 +19,8 @@ TEST(AppOptions, ParsesEveryFlag) {
     ASSERT_TRUE(parse({"--save-dir",  "/tmp/s",  "--seed",           "7",           "--headless",
                        "--frames",    "0",       "--screenshot",     "a.png",       "--script",
                        "s.txt",       "--clock", "2024-02-29 23:59", "--no-videos", "--debug",
-                       "--real-time", "-h",      "--window",         "1600x900",    "--fullscreen"},
+                       "--real-time", "-h",      "--window",         "1600x900",    "--fullscreen",
+                       "--verbose"},
                       o, error))
         << error;
     EXPECT_EQ(o.saveDir, "/tmp/s");
@@ -39,6 +40,7 @@ TEST(AppOptions, ParsesEveryFlag) {
     EXPECT_EQ(o.windowWidth, 1600);
     EXPECT_EQ(o.windowHeight, 900);
     EXPECT_TRUE(o.fullscreen);
+    EXPECT_TRUE(o.verbose);
 }
 
 TEST(AppOptions, WindowSizeIsWidthByHeightWithinTheWindowsBounds) {

@@ -112,3 +112,23 @@ TEST(SdlWindow, KeepsItsWindowedSizeThroughFullScreenForTheNextLaunch) {
     auto& device = static_cast<platform::SdlGraphicsDevice&>(second->graphics());
     EXPECT_FLOAT_EQ(device.letterbox().width, 1000.0f) << "opened as the first launch left it";
 }
+
+// Full screen opens at the display's size: where no window manager resizes a window that asks for
+// full screen (a plain X server), a window made at its windowed size would show a cropped picture.
+TEST(SdlWindow, OpensFullScreenAtTheDisplaysSizeAndWindowedAtItsOwn) {
+    using Size = SdlWindow::Size;
+    const struct {
+        const char* name;
+        platform::WindowSettings settings;
+        std::optional<Size> desktop;
+        Size opened;
+    } cases[] = {
+        {"full screen, bigger than the display", {2400, 1080, true}, Size{1280, 720}, {1280, 720}},
+        {"full screen, no display known", {2400, 1080, true}, std::nullopt, {2400, 1080}},
+        {"windowed", {2400, 1080, false}, Size{1280, 720}, {2400, 1080}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SdlWindow::openingSize(c.settings, c.desktop), c.opened);
+    }
+}
