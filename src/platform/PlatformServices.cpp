@@ -9,9 +9,8 @@ PlatformServices::PlatformServices(const std::string& saveDir, std::unique_ptr<e
     : saveDir_(saveDir), prefs_(saveDir), audio_(std::move(audio)), fonts_(std::move(fonts)) {
     app_.addLogSink(FileLogSink::standardError(), engine::Application::SinkKind::WarningsUnlessVerbose);
     app_.addLogSink(FileLogSink(saveDir));
-    if (prefs_.state() == engine::PreferenceStore::State::Replaced)
-        app_.warn("prefs: the store could not be read; kept as " + prefs_.keptAside() + " (" +
-                  prefs_.lastError() + "), a fresh one made");
+    // Something the opening had to set aside is worth a look even when nothing was lost.
+    if (!prefs_.openingNote().empty()) app_.warn("prefs: " + prefs_.openingNote());
     if (prefs_.state() == engine::PreferenceStore::State::ReadOnly ||
         prefs_.state() == engine::PreferenceStore::State::Unavailable)
         app_.warn("prefs: " + prefs_.lastError());
