@@ -2,6 +2,7 @@
 #   # mode: window        run in a real window under xvfb-run (default: --headless)
 #   # exit: N             the exit code expected (default 0)
 #   # stderr: TEXT        a line of standard error must contain TEXT
+#   # quiet: TEXT         standard error must not contain TEXT
 #   # png: FILE           FILE (written by a shot) must exist and not be blank
 #   # pref: KEY VALUE     the save's prefs.sqlite3 holds VALUE (the rest of the line) under KEY
 #   # log: TEXT           what this launch added to the save's log.txt contains TEXT
@@ -20,9 +21,13 @@
 #   # file: NAME          the save directory holds a file NAME afterwards
 #   # save: KEY VALUE     the save before the launch holds VALUE (the rest of the line; a decimal as an
 #                         integer, else as text) under KEY, e.g. an inventory's JSON text
+#   # shapes: WxH ...     the whole script once in a window of each size (--window WxH, on a virtual
+#                         screen of that size), each on a fresh save with its shots in its own WxH/
+#                         folder of the test's directory
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(save ${WORK}/save)
+set(shape "")
 
 function(run_launch script)
   file(READ ${script} content)
@@ -37,8 +42,13 @@ function(run_launch script)
     list(APPEND args ${extra})
   endif()
   set(exe ${EXE})
+  set(screen 1280x720)
+  if(shape)
+    set(screen ${shape})
+    list(APPEND args --window ${shape})
+  endif()
   if(content MATCHES "# mode: window")
-    set(cmd xvfb-run -a -s "-screen 0 1280x720x24" ${exe} ${args})
+    set(cmd xvfb-run -a -s "-screen 0 ${screen}x24" ${exe} ${args})
   else()
     set(cmd ${exe} --headless ${args})
   endif()
@@ -126,6 +136,15 @@ function(run_launch script)
     endif()
   endforeach()
 
+  string(REGEX MATCHALL "# quiet: [^\n]*" quiets "${content}")
+  foreach(quiet ${quiets})
+    string(REPLACE "# quiet: " "" text "${quiet}")
+    string(FIND "${err}${out}" "${text}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "${name}: the terminal shows: ${text}")
+    endif()
+  endforeach()
+
   string(REGEX MATCHALL "# png: [^\n]*" pngs "${content}")
   foreach(png ${pngs})
     string(REPLACE "# png: " "" file "${png}")
@@ -172,7 +191,24 @@ function(run_launch script)
   endif()
 endfunction()
 
-set(next ${SCRIPT})
-while(next)
-  run_launch(${next})
-endwhile()
+file(READ ${SCRIPT} first)
+set(shapes "")
+if(first MATCHES "# shapes: ([^\n]*)")
+  separate_arguments(shapes UNIX_COMMAND "${CMAKE_MATCH_1}")
+endif()
+if(NOT shapes)
+  set(next ${SCRIPT})
+  while(next)
+    run_launch(${next})
+  endwhile()
+endif()
+set(base ${WORK})
+foreach(shape ${shapes})
+  set(WORK ${base}/${shape})
+  set(save ${WORK}/save)
+  file(MAKE_DIRECTORY ${WORK})
+  set(next ${SCRIPT})
+  while(next)
+    run_launch(${next})
+  endwhile()
+endforeach()

@@ -27,6 +27,7 @@ struct AppOptions {
     std::optional<int> windowWidth;
     std::optional<int> windowHeight;
     bool fullscreen = false;  // --fullscreen: the desktop window opens full screen
+    bool verbose = false;     // --verbose: the terminal shows the log's every line, not just its warnings
     // --data DIR: the folder of the tables; empty: the installed game's, else the built-in one.
     std::string dataDir;
     std::optional<StartScreen> screen;  // --screen NAME: the screen opened once the game has started

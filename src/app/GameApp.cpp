@@ -16,6 +16,7 @@
 #include "battle/UI_Game.h"
 #include "core/AdsManager.h"
 #include "engine/Application.h"
+#include "engine/HostBridge.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/prefs/PreferenceSaver.h"
@@ -68,7 +69,7 @@ void holdBackWhilePlaying(const platform::VideoHostBridge* videoHost, engine::In
 void saveAtExit(engine::PreferenceStore& prefs, engine::Application& app) {
     for (int attempt = 0; attempt < engine::PreferenceSaver::kAttemptsBeforeReport; ++attempt)
         if (prefs.save()) return;
-    app.log("prefs: progress not saved at exit: " + prefs.lastError());
+    app.warn("prefs: progress not saved at exit: " + prefs.lastError());
 }
 
 using Stopwatch = std::chrono::steady_clock;
@@ -86,6 +87,11 @@ int liveEnemies() {
 void reportFirstFrame(engine::Application& app, Stopwatch::time_point launched) {
     const long ms = std::lround(secondsSince(launched) * 1000.0);
     app.log("start-up: first frame presented after " + std::to_string(ms) + " ms");
+}
+
+// The canvas takes the window's shape; on a phone the host tells what its cutouts take from it.
+engine::CanvasShape canvasOf(const platform::Platform& platform, const engine::HostBridge* host) {
+    return platform.letterbox().shape(host ? host->displayCutout() : engine::EdgeInsets{});
 }
 
 engine::Color clearColorOf(engine::Scene& scene) {
@@ -134,6 +140,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
     const platform::FramePacing pacing = pacingOf(options);
     std::unique_ptr<platform::Platform> platform = makePlatform(options, pacing, script, saveDir);
     engine::Services services = platform->services();
+    services.app->setVerbose(options.verbose);
     // A phone's activity carries the ad SDK. A desktop has none, so its host grants the videos;
     // without it every call fails.
     std::unique_ptr<platform::DeviceHost> deviceHost = platform::DeviceHost::open(*services.app);
@@ -171,6 +178,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         engine::Input& input = scene->input();
         input.beginFrame();
         if (!platform->pumpEvents(input)) break;
+        scene->setCanvas(canvasOf(*platform, services.host));
         script.beforeFrame(*scene);  // a quit takes effect once this frame is drawn
         if (eachFrame && !eachFrame(*scene)) break;
         if (input.wasKeyPressed(engine::Key::F3)) statsShown = !statsShown;

@@ -31,9 +31,10 @@ namespace app {
 //   pref KEY N (an int saved in the preference store, as a prepared save would hold it) |
 //   learn INDEX LEVEL (the running battle's hero takes that skill at that level, as a level-up
 //   choice would give it) | clock +N{d,h,m} (the game's clock, set by --clock, moves on N days, hours
-//   or minutes) | mark PATH (keeps the object's world position) | expect-moved PATH X Y (it has moved
-//   since its mark, by at least kLeastMove and within 45 degrees of the direction X Y; the mark moves
-//   to where it is) | quit
+//   or minutes) | crowd N (N ordinary enemies of the battle's stage, 1..kMostInCrowd, appear on rings round
+//   the hero, as a late battle's crowd) | mark PATH (keeps the object's world position) | expect-moved PATH X
+//   Y (it has moved since its mark, by at least kLeastMove and within 45 degrees of the direction X Y; the
+//   mark moves to where it is) | quit
 // Blank lines and lines starting with '#' are skipped. PATH is names from the scene root joined by "/",
 // or a bare name that matches exactly one active object. X and Y are canvas units (the 1920x1080
 // reference canvas, origin at its centre, y up); a drag holds the pointer down at X0 Y0, moves it to
@@ -41,6 +42,7 @@ namespace app {
 class ScriptRunner {
 public:
     static constexpr int kMostClockUnits = 9999;
+    static constexpr int kMostInCrowd = 1000;
     static constexpr float kLeastMove = 0.1f;    // world units
     static constexpr float kMoveCone = 0.7071f;  // the cosine of 45 degrees
 
@@ -97,6 +99,7 @@ private:
     bool fail(const Command& c, const std::string& what);
     bool press(engine::Input& input, engine::Vec2 at);
     bool learn(const Command& c);
+    bool gatherCrowd(const Command& c);
     bool expectPosition(const Command& c, engine::Scene& scene);
     // The key or pad button pressed by the last command goes up.
     void releaseHeld(engine::Input& input);

@@ -176,7 +176,7 @@ void App::checkLoadout() {
     std::string line = "loadout ignored:";
     for (size_t i = 0; i < ignored.size(); ++i)
         line += (i == 0 ? " " : "; ") + ignored[i];
-    services().app->log(line);
+    services().app->warn(line);
 }
 
 bool App::emptyUnownedSlots(std::vector<std::string>& notes) {
@@ -255,7 +255,7 @@ void App::AddMoney(int num, const std::function<void()>& action) {
 void App::tellStoreProblem(const std::string& text) {
     if (store_problem_told) return;
     store_problem_told = true;
-    services().app->log("prefs: told the player: " + text);
+    services().app->warn("prefs: told the player: " + text);
     App* app = Instance();
     if (app && app->ui_ts) app->ui_ts->show(text);
 }
@@ -307,17 +307,17 @@ void App::saveWrites() {
 
 void App::onSaverEvent(engine::PreferenceSaver::Event event, const std::string& error) {
     using Event = engine::PreferenceSaver::Event;
-    if (event == Event::Failed) services().app->log("prefs: save failed, will retry: " + error);
+    if (event == Event::Failed) services().app->warn("prefs: save failed, will retry: " + error);
     if (event == Event::Recovered) services().app->log("prefs: saved again");
     if (event == Event::Lasting) {
-        services().app->log("prefs: save still failing: " + error);
+        services().app->warn("prefs: save still failing: " + error);
         tellStoreProblem(SaveNotice::saveFailed());
     }
 }
 
 void App::keepUnreadable(std::string_view key, const std::string& text) {
     const std::string keptKey = std::string(key) + "_unreadable";
-    services().app->log(std::string(key) + " unreadable, kept as " + keptKey);
+    services().app->warn(std::string(key) + " unreadable, kept as " + keptKey);
     services().prefs->setString(keptKey, text);
 }
 

@@ -90,7 +90,7 @@ std::string CsvManager::tableName(const CsvTable::Columns& table) const {
 void CsvManager::reportDataError(const std::string& line) {
     if (data_error_reported) return;
     data_error_reported = true;
-    scene().services().app->log(line);
+    scene().services().app->warn(line);
     scene().services().app->quit(1);
 }
 

@@ -52,15 +52,13 @@ struct Pointer {
 };
 
 // Plain input state of one frame, written by the platform at the frame's start. Pointer positions are
-// in canvas units: the 1920x1080 reference canvas, origin at its centre, y up.
+// in canvas units (CanvasShape: 1080 tall, as wide as the window's shape, origin at its centre, y up).
 //
 // Several pointers may be down at once, each under the id the platform gives it. The single-pointer
 // calls and reads stand for the primary pointer: the one that went down while no other was held, until
 // it goes up (a mouse, or the first finger of a touch).
 class Input {
 public:
-    static constexpr float kCanvasWidth = 1920.0f;
-    static constexpr float kCanvasHeight = 1080.0f;
     static constexpr int64_t kMousePointer = -1;
     // Fingers beyond this many at once are ignored until one lifts.
     static constexpr size_t kMaxPointers = 10;

@@ -120,6 +120,8 @@ void addScreens(engine::Scene& scene, const ArtLibrary& art, const BattleArt* ba
     app.ui_logo = LogoLayout::build(kit, canvas);
     app.ui_ts = TsLayout::build(kit, canvas);  // over every screen: a notice may come at start-up
     app.ui_change = FadeLayout::build(kit, canvas);
+    for (engine::GameObject* screen : canvas->children())
+        UiKit::fitScreen(*screen);
 }
 
 }  // namespace
@@ -162,7 +164,7 @@ void GameScene::build(engine::Scene& scene, const Content& content, Later* later
         // Without its tables the game cannot start: nothing more is built, so no screen opens.
         engine::Application* application = scene.services().app;
         if (!application) return;
-        application->log(*error);
+        application->warn(*error);
         application->quit(1);
         return;
     }

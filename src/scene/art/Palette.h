@@ -55,6 +55,9 @@ struct Palette {
     static constexpr engine::Color iceDark = engine::Color::hex(0x4F86B8);
     static constexpr engine::Color fire = engine::Color::hex(0xFF8A2A);
     static constexpr engine::Color fireCore = engine::Color::hex(0xFFE9A0);
+    // The hero's ring and outline: a hot magenta that no foe, ground or wall of the battle wears (the
+    // foes' golds, saffrons and violets, the grounds' earth, snow, stone and sand all lie far from it).
+    static constexpr engine::Color heroMark = engine::Color::hex(0xFF36C8);
 
     // Linear mix of two colours, alpha included.
     static constexpr engine::Color mix(engine::Color a, engine::Color b, float t) {

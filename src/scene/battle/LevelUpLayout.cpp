@@ -101,7 +101,8 @@ BtnSkillSelect* addCard(UiKit& kit, engine::GameObject& root, int index) {
 UI_LevelUp* LevelUpLayout::build(UiKit& kit, engine::GameObject& canvas) {
     engine::GameObject* root = kit.node("ui_levelup", &canvas);
     auto* screen = root->addComponent<UI_LevelUp>();
-    kit.fill("veil", root, UiKit::kVeil, {}, ScreenSize::kCanvas, true);
+    UiKit::fitScreen(*root);
+    UiKit::veil(*kit.fill("veil", root, UiKit::kVeil, {}, ScreenSize::kCanvas, true));
     // Back does nothing: a skill must be chosen, and a pause opened over the choice would start time
     // again under it.
     UiKit::onBack(*root);

@@ -29,6 +29,9 @@ constexpr int kMarkFont = 20;
 constexpr engine::Vec2 kNameAt{0.0f, -66.0f};
 constexpr engine::Vec2 kNameBox{140.0f, 32.0f};
 constexpr int kNameFont = 26;
+// Beside the bar: the safe area's side margins, the boss's bar and its name, the gaps and the edge of the
+// big-wave banner below them. A 4:3 canvas so keeps seven narrow cells in a row.
+constexpr float kReservedWidth = 900.0f;
 
 void addStars(UiKit& kit, engine::GameObject& entry, ImgGameSkill& skill) {
     kit.fill("stars_back", &entry, Palette::ink.withAlpha(0.6f), {0.0f, kStarsY}, kMarkSize);
@@ -68,7 +71,8 @@ engine::GameObject* makeEntry(UiKit& kit, engine::Scene& scene) {
 void SkillBarLayout::build(UiKit& kit, engine::GameObject& canvas, UI_Game& game, float top) {
     const engine::Vec2 at{SafeArea::kLeft, top - kIconAt.y - kFrameSize.y * 0.5f};
     engine::GameObject* content = kit.node("skill_content", &canvas, at);
-    content->addComponent<SkillBarGrid>();
+    content->addComponent<SkillBarGrid>()->reservedWidth = kReservedWidth;
+    UiKit::pinToSide(*content, SafeArea::kSide);
     game.skill_content = content;
     game.unitClone = makeEntry(kit, *canvas.scene());
 }

@@ -44,13 +44,15 @@ engine::Text* leftLabel(UiKit& kit, engine::GameObject* parent, std::string name
 
 void addTopBar(UiKit& kit, engine::GameObject* root, UI_BiGuan& screen) {
     const float y = ScreenSize::kCanvas.y * 0.5f - kBarHeight * 0.5f;
-    engine::GameObject* bar = &kit.fill("top_bar", root, Palette::inkDeep.withAlpha(0.6f), {0, y},
-                                        {ScreenSize::kCanvas.x, kBarHeight})
-                                   ->gameObject();
+    engine::Image* barImage = kit.fill("top_bar", root, Palette::inkDeep.withAlpha(0.6f), {0, y},
+                                       {ScreenSize::kCanvas.x, kBarHeight});
+    UiKit::topBar(*barImage);
+    engine::GameObject* bar = &barImage->gameObject();
     UiKit::outlined(kit.label("title", bar, "闭关修炼", 64, {0, 0}, {600, 100}, Palette::goldLight),
                     Palette::ink, 4.0f);
     // Straight under the screen, where every menu screen keeps its way back.
     engine::Button* back = kit.button("btnBack", root, UiKit::ButtonFace::Jade, "返回", {-790, y}, {240, 96});
+    UiKit::pinToSide(back->gameObject(), 0.0f, true);
     UiKit::bind(*back, screen, &UI_BiGuan::btnClose);
     UiKit::onBack(screen.gameObject(), back);
 }
@@ -157,8 +159,11 @@ ImgPressNum* addNumberTemplate(UiKit& kit, engine::Scene& scene) {
 UI_BiGuan* BiGuanLayout::build(UiKit& kit, engine::GameObject* parent) {
     engine::GameObject* root = kit.node("ui_bi_guan", parent);
     auto* screen = root->addComponent<UI_BiGuan>();
-    kit.image("background", root, kit.art().coverBackground, {}, ScreenSize::kCanvas)->raycastTarget = true;
-    kit.fill("veil", root, Palette::night.withAlpha(0.45f), {}, ScreenSize::kCanvas);
+    engine::Image* background =
+        kit.image("background", root, kit.art().coverBackground, {}, ScreenSize::kCanvas);
+    background->raycastTarget = true;
+    UiKit::cover(*background);
+    UiKit::veil(*kit.fill("veil", root, Palette::night.withAlpha(0.45f), {}, ScreenSize::kCanvas));
     addTopBar(kit, root, *screen);
     addHero(kit, root, *screen);
     addBonus(kit, root, *screen);

@@ -39,7 +39,7 @@ UI_Cover* CoverLayout::build(UiKit& kit, engine::GameObject* canvas) {
     const ArtLibrary& art = kit.art();
     engine::GameObject* cover = kit.node("ui_cover", canvas);
     auto* screen = cover->addComponent<UI_Cover>();
-    kit.image("background", cover, art.coverBackground, {}, ScreenSize::kCanvas);
+    UiKit::cover(*kit.image("background", cover, art.coverBackground, {}, ScreenSize::kCanvas));
     addTitle(kit, cover);
 
     engine::Button* start =

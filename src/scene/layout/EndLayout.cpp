@@ -165,7 +165,7 @@ void addButtons(UiKit& kit, engine::GameObject* paper, UI_End& end) {
 UI_End* EndLayout::build(UiKit& kit, engine::GameObject* canvas, engine::SpritePtr bombIcon) {
     engine::GameObject* root = kit.node("ui_end", canvas);
     auto* end = root->addComponent<UI_End>();
-    kit.fill("veil", root, UiKit::kVeil, {}, ScreenSize::kCanvas, true);
+    UiKit::veil(*kit.fill("veil", root, UiKit::kVeil, {}, ScreenSize::kCanvas, true));
 
     engine::GameObject* paper = &kit.panel("panel", root, kPanelAt, kPanelSize)->gameObject();
     kit.fill("rule", paper, Palette::cinnabar.withAlpha(0.35f), {kRuleX, -20.0f}, {3, 680});

@@ -71,12 +71,15 @@ engine::GameObject* addPanel(UiKit& kit, engine::GameObject* parent, std::string
 
 void addTopBar(UiKit& kit, engine::GameObject* root, UI_Equip& screen) {
     const float y = ScreenSize::kCanvas.y * 0.5f - kBarHeight * 0.5f;
-    engine::GameObject* bar = &kit.fill("top_bar", root, Palette::inkDeep.withAlpha(0.6f), {0, y},
-                                        {ScreenSize::kCanvas.x, kBarHeight})
-                                   ->gameObject();
+    engine::Image* barImage = kit.fill("top_bar", root, Palette::inkDeep.withAlpha(0.6f), {0, y},
+                                       {ScreenSize::kCanvas.x, kBarHeight});
+    UiKit::topBar(*barImage);
+    engine::GameObject* bar = &barImage->gameObject();
     engine::Text* title = kit.label("title", bar, "武学", 64, {-800, 0}, {240, 100}, Palette::gold);
     UiKit::outlined(title, Palette::ink, 3.0f);
+    UiKit::pinToSide(title->gameObject());
     engine::Button* back = kit.button("btnBack", root, UiKit::ButtonFace::Jade, "返回", {800, y}, {240, 96});
+    UiKit::pinToSide(back->gameObject(), 0.0f, true);
     UiKit::bind(*back, screen, &UI_Equip::btnClose);
     UiKit::onBack(screen.gameObject(), back);
 }
@@ -235,8 +238,8 @@ void addSlotItem(UiKit& kit, engine::GameObject* root, UI_Equip& screen) {
 UI_Equip* EquipLayout::build(UiKit& kit, engine::GameObject* canvas) {
     engine::GameObject* root = kit.node("ui_equip", canvas);
     auto* screen = root->addComponent<UI_Equip>();
-    kit.image("background", root, kit.art().coverBackground, {}, ScreenSize::kCanvas);
-    kit.fill("veil", root, UiKit::kVeil, {}, ScreenSize::kCanvas, true);
+    UiKit::cover(*kit.image("background", root, kit.art().coverBackground, {}, ScreenSize::kCanvas));
+    UiKit::veil(*kit.fill("veil", root, UiKit::kVeil, {}, ScreenSize::kCanvas, true));
     // Under the item list, which covers it while a slot is selected.
     UiKit::outlined(
         kit.label("hint", root, "点选武学位置\n装备武学", 44, {kListAt.x, 60}, {600, 160}, Palette::paper),

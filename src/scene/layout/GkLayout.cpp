@@ -66,15 +66,17 @@ engine::Text* outlined(UiKit& kit, engine::GameObject* parent, std::string name,
 
 void addTopBar(UiKit& kit, engine::GameObject* root, UI_Gk& screen) {
     const float y = ScreenSize::kCanvas.y * 0.5f - kBarHeight * 0.5f;
-    engine::GameObject* bar = &kit.fill("top_bar", root, Palette::inkDeep.withAlpha(0.7f), {0, y},
-                                        {ScreenSize::kCanvas.x, kBarHeight})
-                                   ->gameObject();
+    engine::Image* barImage = kit.fill("top_bar", root, Palette::inkDeep.withAlpha(0.7f), {0, y},
+                                       {ScreenSize::kCanvas.x, kBarHeight});
+    UiKit::topBar(*barImage);
+    engine::GameObject* bar = &barImage->gameObject();
     engine::Text* title =
         outlined(kit, bar, "title", "选择关卡", 64, {}, {600, 100}, Palette::gold, Palette::ink);
     title->outlineWidth = 4.0f;
     kit.image("seal", bar, kit.art().seal, {190, 0}, {72, 72});
     // Straight under the screen, where the menu's tests and scripts look for every screen's way back.
     engine::Button* back = kit.button("btnBack", root, UiKit::ButtonFace::Jade, "返回", {820, y}, {240, 96});
+    UiKit::pinToSide(back->gameObject(), 0.0f, true);
     UiKit::bind(*back, screen, &UI_Gk::btnClose);
     UiKit::onBack(screen.gameObject(), back);
 }
@@ -219,7 +221,7 @@ UI_Gk* GkLayout::build(UiKit& kit, engine::GameObject* parent) {
     engine::GameObject* root = kit.node("ui_gk", parent);
     auto* screen = root->addComponent<UI_Gk>();
     // Darker than a dialog's veil: the cards are a screen of their own, not a question over the menu.
-    kit.fill("veil", root, Palette::night.withAlpha(0.9f), {}, ScreenSize::kCanvas, true);
+    UiKit::veil(*kit.fill("veil", root, Palette::night.withAlpha(0.9f), {}, ScreenSize::kCanvas, true));
     addTopBar(kit, root, *screen);
     for (size_t i = 0; i < screen->btn_big_gk.size(); ++i)
         screen->btn_big_gk[i] = addBigStage(kit, root, *screen, i);

@@ -66,16 +66,20 @@ void addTopBar(UiKit& kit, engine::GameObject* menu, UI_Main& screen) {
     const float y = ScreenSize::kCanvas.y * 0.5f - kBarHeight * 0.5f;
     engine::Image* bar = kit.fill("top_bar", menu, Palette::inkDeep.withAlpha(0.6f), {0, y},
                                   {ScreenSize::kCanvas.x, kBarHeight});
+    UiKit::topBar(*bar);
     engine::GameObject* row = &bar->gameObject();
-    kit.image("coin", row, kit.art().coin, {-860, 0}, {84, 84});
+    UiKit::pinToSide(kit.image("coin", row, kit.art().coin, {-860, 0}, {84, 84})->gameObject());
     engine::Text* money = kit.label("txt_money", row, "0", 56, {-640, 0}, {340, 90}, Palette::gold);
+    UiKit::pinToSide(money->gameObject());
     money->alignment = engine::Text::Alignment::Left;
     money->outline = Palette::ink;
     screen.txt_money = money;
 
     engine::Button* on = kit.iconButton("btnSet(0)", row, kit.art().soundOn, {860, 0}, kSoundSize);
     UiKit::bind(*on, screen, &UI_Main::btnSet, 0);
+    UiKit::pinToSide(on->gameObject());
     engine::Button* off = kit.iconButton("btnSet(1)", row, kit.art().soundOff, {860, 0}, kSoundSize);
+    UiKit::pinToSide(off->gameObject());
     UiKit::bind(*off, screen, &UI_Main::btnSet, 1);
     screen.btn_set_on = &on->gameObject();
     screen.btn_set_off = &off->gameObject();
@@ -140,8 +144,8 @@ void addScreens(UiKit& kit, engine::GameObject* menu, UI_Main& screen) {
 UI_Main* MainLayout::build(UiKit& kit, engine::GameObject* canvas) {
     engine::GameObject* menu = kit.node("ui_main", canvas);
     auto* screen = menu->addComponent<UI_Main>();
-    kit.image("background", menu, kit.art().coverBackground, {}, ScreenSize::kCanvas);
-    kit.fill("veil", menu, Palette::night.withAlpha(0.25f), {}, ScreenSize::kCanvas);
+    UiKit::cover(*kit.image("background", menu, kit.art().coverBackground, {}, ScreenSize::kCanvas));
+    UiKit::veil(*kit.fill("veil", menu, Palette::night.withAlpha(0.25f), {}, ScreenSize::kCanvas));
     addTopBar(kit, menu, *screen);
     // Back does nothing on the menu: the game has no quit dialog, the phone's home leaves it, and a
     // press too many after closing a screen must not leave the game.

@@ -4,6 +4,7 @@
 
 #include "engine/Scene.h"
 #include "engine/ui/BackAction.h"
+#include "engine/ui/CanvasAnchor.h"
 #include "scene/ArtLibrary.h"
 #include "scene/art/Palette.h"
 #include "scene/layout/ScreenSize.h"
@@ -54,7 +55,7 @@ engine::Image* UiKit::panel(std::string name, engine::GameObject* parent, engine
 
 engine::GameObject* UiKit::dialog(engine::GameObject* root, engine::Vec2 size, std::string title,
                                   int titleSize, engine::Color titleColor) {
-    fill("veil", root, kVeil, {}, ScreenSize::kCanvas, true);
+    veil(*fill("veil", root, kVeil, {}, ScreenSize::kCanvas, true));
     engine::GameObject* paper = &panel("panel", root, {0, -10}, size)->gameObject();
     const float top = size.y * 0.5f;
     label("title", paper, std::move(title), titleSize, {0, top - 105.0f}, {size.x - 300.0f, 96}, titleColor);
@@ -108,6 +109,51 @@ engine::SpritePtr UiKit::faceOf(ButtonFace face) const {
             break;
     }
     return art_.buttonRed;
+}
+
+namespace {
+
+engine::CanvasAnchor& anchorOf(engine::GameObject& object) {
+    auto* anchor = object.getComponent<engine::CanvasAnchor>();
+    return anchor ? *anchor : *object.addComponent<engine::CanvasAnchor>();
+}
+
+}  // namespace
+
+void UiKit::veil(engine::Image& image) {
+    engine::CanvasAnchor& anchor = anchorOf(image.gameObject());
+    anchor.span = true;
+    anchor.spanExtra = image.size.x - ScreenSize::kCanvas.x;
+    anchor.spanHeight = true;
+    anchor.spanExtraHeight = image.size.y - ScreenSize::kCanvas.y;
+}
+
+void UiKit::cover(engine::Image& image) {
+    anchorOf(image.gameObject()).cover = image.size;
+}
+
+void UiKit::topBar(engine::Image& bar) {
+    engine::CanvasAnchor& anchor = anchorOf(bar.gameObject());
+    anchor.span = true;
+    anchor.spanExtra = bar.size.x - ScreenSize::kCanvas.x;
+    anchor.pinTop = true;
+    anchor.topInset = ScreenSize::kCanvas.y * 0.5f - bar.gameObject().localPosition().y;
+}
+
+void UiKit::pinToSide(engine::GameObject& object, float margin, bool top) {
+    using Edge = engine::CanvasAnchor::Edge;
+    engine::CanvasAnchor& anchor = anchorOf(object);
+    const engine::Vec3 at = object.localPosition();
+    const float half = ScreenSize::kCanvas.x * 0.5f - margin;
+    anchor.edge = at.x < 0.0f ? Edge::Left : Edge::Right;
+    anchor.inset = at.x < 0.0f ? at.x + half : half - at.x;
+    anchor.margin = margin;
+    anchor.pinTop = top;
+    anchor.topInset = ScreenSize::kCanvas.y * 0.5f - at.y;
+}
+
+void UiKit::fitScreen(engine::GameObject& root) {
+    anchorOf(root).fitWidth = ScreenSize::kCanvas.x;
 }
 
 void UiKit::onBack(engine::GameObject& screen, engine::Button* button) {

@@ -48,6 +48,19 @@ public:
     // A face with a caption; the object carries the button and its picture.
     engine::Button* button(std::string name, engine::GameObject* parent, ButtonFace face, std::string caption,
                            engine::Vec2 at, engine::Vec2 size);
+    // The screens are laid out on the 16:9 reference canvas; these keep a widget where it belongs as
+    // the canvas takes the window's width. Each reads the widget's place and size as laid out.
+    // A veil or a black cover: over the whole canvas, by as much more as it was made.
+    static void veil(engine::Image& image);
+    // A full-screen picture: it keeps its aspect and covers the canvas.
+    static void cover(engine::Image& image);
+    // A bar along the top: as wide as the canvas, as far below its top edge.
+    static void topBar(engine::Image& bar);
+    // As far in from the nearer side edge (of the band `margin` units in from the edges, and clear of
+    // the display's cutouts); with `top`, as far below the top edge too.
+    static void pinToSide(engine::GameObject& object, float margin = 0.0f, bool top = false);
+    // A whole screen: shrunk uniformly where the canvas is narrower than the reference one.
+    static void fitScreen(engine::GameObject& root);
     // `text` with an outline of `edge`, `width` units wide; returns it.
     static engine::Text* outlined(engine::Text* text, engine::Color edge, float width) {
         text->outline = edge;

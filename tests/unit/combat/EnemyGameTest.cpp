@@ -12,7 +12,9 @@
 #include "engine/anim/Armature.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "scene/battle/LifeBarLook.h"
 #include "unit/support/BattleHarness.h"
 
 namespace {
@@ -679,3 +681,27 @@ TEST_F(EnemyGameTest, OnceTheBattleIsDecidedEnemiesStandIdleWithTheirTimersStopp
 }
 
 }  // namespace
+
+// A crowd of unhurt foes is not a red cloud: a full bar is thin and faint, a hurt one whole and clear,
+// and a copy of the template starts thin again.
+TEST_F(EnemyGameTest, AFullLifeBarIsThinAndFaintAndAHurtOneWholeAndClear) {
+    open();
+    auto looks = [](const EnemyGame& e) {
+        const engine::GameObject& canvas = *e.en_canvas;
+        const Vec3 scale = canvas.localScale();
+        return std::make_pair(scale.y / scale.x, engine::CanvasGroup::alphaOf(canvas));
+    };
+    EnemyGame& e = spawn(0, {4.0f, 0.0f, 0.0f});
+    battle.frames(1);
+    EXPECT_FLOAT_EQ(looks(e).first, scene::LifeBarLook::kFullThickness);
+    EXPECT_FLOAT_EQ(looks(e).second, scene::LifeBarLook::kFullAlpha);
+    e.addHit(1, EnemyGame::kOrdinaryNumber);
+    battle.frames(1);
+    ASSERT_LT(e.img_hp->fillAmount, 1.0f);
+    EXPECT_FLOAT_EQ(looks(e).first, 1.0f);
+    EXPECT_FLOAT_EQ(looks(e).second, 1.0f);
+
+    EnemyGame& next = spawn(0, {-4.0f, 0.0f, 0.0f});
+    battle.frames(1);
+    EXPECT_FLOAT_EQ(looks(next).first, scene::LifeBarLook::kFullThickness);
+}

@@ -1,7 +1,10 @@
 package com.wuxia.game;
 
+import android.os.Build;
 import android.os.Bundle;
 import android.util.Log;
+import android.view.DisplayCutout;
+import android.view.WindowInsets;
 import android.view.WindowManager;
 
 import org.libsdl.app.SDLActivity;
@@ -24,6 +27,11 @@ public class WuxiaActivity extends SDLActivity {
     /** Bound by the game at start-up (RegisterNatives), before it calls any method here. */
     public static native void nativeSendMessage(String objectName, String method, String message);
 
+    /** Bound with nativeSendMessage: what the display's cutouts take from each edge, in pixels. */
+    public static native void nativeSetDisplayCutout(int left, int top, int right, int bottom);
+
+    private volatile int[] cutout = {0, 0, 0, 0};
+
     /** The C++ runtime first: the game's libraries need it, and before Android 6 nothing loads it for them. */
     @Override
     protected String[] getLibraries() {
@@ -35,6 +43,31 @@ public class WuxiaActivity extends SDLActivity {
         super.onCreate(savedInstanceState);
         // The screen stays on while the game runs (the game asks the same of SDL).
         getWindow().addFlags(WindowManager.LayoutParams.FLAG_KEEP_SCREEN_ON);
+        if (Build.VERSION.SDK_INT < Build.VERSION_CODES.P) return;
+        // The game draws under the camera hole and keeps its display clear of it itself.
+        getWindow().getAttributes().layoutInDisplayCutoutMode =
+                WindowManager.LayoutParams.LAYOUT_IN_DISPLAY_CUTOUT_MODE_SHORT_EDGES;
+        getWindow().getDecorView().setOnApplyWindowInsetsListener((view, insets) -> {
+            noteCutout(insets);
+            return view.onApplyWindowInsets(insets);
+        });
+    }
+
+    private void noteCutout(WindowInsets insets) {
+        DisplayCutout c = Build.VERSION.SDK_INT >= Build.VERSION_CODES.P ? insets.getDisplayCutout() : null;
+        cutout = c == null ? new int[] {0, 0, 0, 0}
+                : new int[] {c.getSafeInsetLeft(), c.getSafeInsetTop(), c.getSafeInsetRight(), c.getSafeInsetBottom()};
+        reportDisplayCutout();
+    }
+
+    /** Called by the game once the natives are bound, and here whenever the insets change. */
+    public void reportDisplayCutout() {
+        int[] c = cutout;
+        try {
+            nativeSetDisplayCutout(c[0], c[1], c[2], c[3]);
+        } catch (UnsatisfiedLinkError notYet) {
+            // the game binds the natives later and asks again
+        }
     }
 
     /** Landscape only, whatever the game's window allows: SDL would let a resizable window turn. */
