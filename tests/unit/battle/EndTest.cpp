@@ -227,6 +227,44 @@ TEST_F(BattleEnd, ALostEndlessBattlePaysItsCoinsAndChangesNoStage) {
     EXPECT_EQ(App::getBigGkOpen(2), 0);
 }
 
+TEST_F(BattleEnd, AnEndlessBattleShowsTheTimeSurvivedAgainstTheBestSavedAndMarksANewBest) {
+    constexpr int kStepsPerMinute = 3600;
+    struct Case {
+        int fight;
+        int bestBefore;  // seconds
+        bool beaten;
+    };
+    for (const Case c :
+         {Case{100, 0, true}, Case{100, 60, true}, Case{101, 60, true}, Case{100, 9999, false}}) {
+        SCOPED_TRACE("fight " + std::to_string(c.fight) + " best " + std::to_string(c.bestBefore));
+        const int endless = c.fight - UI_Game::kEndlessFight;
+        battle.prefs.setInt("wujin_best_time" + std::to_string(endless), c.bestBefore);
+        open(c.fight);
+        for (int i = 0; i < 2 * kStepsPerMinute; ++i)
+            game().tally.addBattleStep();
+        lose(0);
+        const int survived = game().tally.battleSeconds();
+        ASSERT_GE(survived, 120);
+
+        EXPECT_EQ(end().img_new_best->activeSelf(), c.beaten);
+        EXPECT_TRUE(end().img_note->activeSelf());
+        const int best = c.beaten ? survived : c.bestBefore;
+        EXPECT_EQ(App::getWujinBestTime(endless), best);  // saved before OK
+        EXPECT_EQ(battle.prefs.getInt("wujin_best_time" + std::to_string(1 - endless), 0), 0);
+        EXPECT_EQ(end().txt_note->text, "存活 " + UI_Game::TimeToString(static_cast<float>(survived)) +
+                                            "\n最佳 " + UI_Game::TimeToString(static_cast<float>(best)));
+        battle.prefs.setInt("wujin_best_time" + std::to_string(endless), 0);
+        pressOK();
+    }
+}
+
+TEST_F(BattleEnd, AStageBattlesEndHasNoBestTime) {
+    lose(0);
+    EXPECT_FALSE(end().img_new_best->activeSelf());
+    EXPECT_EQ(end().txt_note->text, "胜败乃兵家常事");
+    EXPECT_EQ(App::getWujinBestTime(0), 0);
+}
+
 TEST_F(BattleEnd, PauseStopsTheBattleAndItsExitLeavesWithNothingPaid) {
     battle.click("btnPause");
     EXPECT_TRUE(battle.isActive("ui_pause"));
