@@ -26,7 +26,9 @@ void AudioSource::play() {
 }
 
 void AudioSource::setGain(float gain) {
-    gain_ = std::clamp(gain, 0.0f, 1.0f);
+    const float clamped = std::clamp(gain, 0.0f, 1.0f);
+    if (clamped == gain_) return;
+    gain_ = clamped;
     if (voice_ == AudioBackend::kNoVoice) return;
     if (AudioBackend* audio = backend()) audio->setVolume(voice_, volume * gain_);
 }

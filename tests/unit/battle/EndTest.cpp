@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -404,6 +405,39 @@ TEST_F(BattleEnd, RewardTilePicturesItemsSkillsElixirsAndCoins) {
 // The end screen shows what the battle was, as the battle counted it: the time it ran (not the time
 // paused), the enemies slain, the level, and every attack skill held with its damage, most first, the
 // pick-up bomb once it struck, their sum, and bars against the largest.
+// Every star row of the kit lies on a row of hollow stars, shown while the row shows any star.
+TEST_F(BattleEnd, ARewardTilesMissingStarsShowHollowAndATileWithoutStarsShowsNone) {
+    ImgReward& reward = tile(0);
+    end().gameObject().setActive(true);
+    reward.gameObject().setActive(true);
+    const engine::GameObject* hollow = reward.gameObject().findChild("img_star_empty");
+    ASSERT_NE(hollow, nullptr);
+    const auto hollowShown = [&] {
+        int shown = 0;
+        for (const engine::GameObject* star : hollow->children())
+            shown += star->activeSelf() ? 1 : 0;
+        return shown;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> init;
+        int filled, hollow;
+    };
+    const Case cases[] = {
+        {"an item of 2 stars", [&] { reward.init(3, 2); }, 2, 4},
+        {"coins", [&] { reward.initMoney(50); }, 0, 0},
+        {"an item of 4 stars", [&] { reward.init(3, 4); }, 4, 4},
+        {"an elixir", [&] { reward.initDanyao(1); }, 0, 0},
+    };
+    for (const Case& c : cases) {
+        c.init();
+        battle.frame();
+        EXPECT_EQ(shownStars(reward), c.filled) << c.what;
+        EXPECT_EQ(hollowShown(), c.hollow) << c.what;
+    }
+    EXPECT_LT(hollow->siblingIndex(), reward.img_star[0]->siblingIndex()) << "drawn under the earned stars";
+}
+
 TEST_F(BattleEnd, FiguresAndDamageListAreTheBattlesOwnCounts) {
     SkillManager& skills = *SkillManager::Instance();
     skills.addGameSkillList(skills.getSkillAtkData(SkillIndex::kFlames, 1));
