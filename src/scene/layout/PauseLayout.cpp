@@ -32,7 +32,7 @@ UI_Pause* PauseLayout::build(UiKit& kit, engine::GameObject* canvas) {
     // Across the title from the seal.
     engine::Button* settings =
         kit.button("btnSettings", paper, UiKit::ButtonFace::Jade, "设置",
-                   {-kPanelSize.x * 0.5f + 150.0f, kPanelSize.y * 0.5f - 110.0f}, kSettingsSize);
+                   {-kPanelSize.x * 0.5f + 175.0f, kPanelSize.y * 0.5f - 110.0f}, kSettingsSize);
     UiKit::bind(*settings, *pause, &UI_Pause::btnSettings);
     return pause;
 }
