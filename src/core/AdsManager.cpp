@@ -14,14 +14,14 @@
 
 namespace {
 
-// Without a host activity, or when it fails, the offer simply gives nothing; false then.
+// Without a host activity, or when it fails, the offer gives nothing: false then, and nothing escapes.
 bool callHost(engine::HostBridge* host, std::string_view method, const std::vector<engine::HostValue>& args) {
     if (!host) return false;
     try {
         host->call(method, args);
         return true;
     } catch (const std::exception&) {
-        return false;  // the game goes on as if the call had been made
+        return false;
     }
 }
 

@@ -111,7 +111,7 @@ void UI_Main::btnQuit(int index) {
         if (engine::Application* application = scene().services().app) application->quit();
         return;
     }
-    hide(ui_quit);
+    if (index == 0) hide(ui_quit);
 }
 
 void UI_Main::btnSettings() {

@@ -54,7 +54,7 @@ public:
     void btnWarn();
     // Back on the menu: asks whether to leave the game.
     void askQuit();
-    // The question's answers: 1 leaves the game, 0 stays.
+    // The question's answers: 1 leaves the game, 0 stays; other values change nothing.
     void btnQuit(int index);
     // Opens the settings panel over the menu.
     void btnSettings();
