@@ -9,7 +9,10 @@
 
 #include "app/DebugOverlay.h"
 #include "app/FrameStats.h"
+#include "app/ScreenOpener.h"
 #include "app/ScriptRunner.h"
+#include "app/TableReloader.h"
+#include "app/TablesFolder.h"
 #include "battle/UI_Game.h"
 #include "core/AdsManager.h"
 #include "engine/Application.h"
@@ -101,6 +104,12 @@ platform::VideoHostBridge::Names videoHostNames() {
 int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHook& eachFrame,
             const SceneBuilder& afterFrame) {
     const Stopwatch::time_point launched = Stopwatch::now();
+    if (options.headless && options.realTime) {
+        std::fprintf(stderr,
+                     "wuxia: --real-time paces the frames of a window, and --headless has none; "
+                     "give one of them\n");
+        return 2;
+    }
     platform::HeapPolicy::shareOneHeap();
     std::string saveDir =
         options.saveDir.empty() ? platform::SavePaths::defaultSaveDir(kSaveFolder) : options.saveDir;
@@ -141,8 +150,12 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         services.clock = &*clock;
         script.setClock(&*clock);
     }
+    const std::string dataDir = TablesFolder::find(options.dataDir);
+    services.app->log("data: tables from " + dataDir);
     auto scene = std::make_unique<engine::Scene>(services);
     build(*scene);
+    TableReloader tables(dataDir);  // F5 with --debug
+    ScreenOpener opener(options.screen);
 
     engine::SceneRenderer renderer;
     engine::DrawList drawList;
@@ -161,6 +174,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         script.beforeFrame(*scene);  // a quit takes effect once this frame is drawn
         if (eachFrame && !eachFrame(*scene)) break;
         if (input.wasKeyPressed(engine::Key::F3)) statsShown = !statsShown;
+        if (options.debug) tables.beforeFrame(*scene, input.wasKeyPressed(engine::Key::F5));
         holdBackWhilePlaying(videoHost.get(), input);
 
         const float seconds = platform->frameSeconds();
@@ -174,6 +188,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         renderer.render(*scene, drawList, services.fonts);
         if (videoHost) videoHost->drawOverlay(drawList, services.fonts);
         if (statsShown) statsOverlay.draw(drawList, services.fonts, stats.lines());
+        tables.draw(drawList, services.fonts);
         ++frames;
         const bool lastFrame = options.frames && frames >= *options.frames;
         outOfFrames = lastFrame;
@@ -196,6 +211,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         presentedOnce = presentedOnce || drawn;
         scene->endFrame();
         if (afterFrame) afterFrame(*scene);
+        opener.afterFrame();
         if (lastFrame || services.app->isQuitRequested() || script.wantsQuit()) break;
         platform->waitForNextFrame(services.app->targetFrameRate());
     }

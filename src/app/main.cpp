@@ -3,6 +3,7 @@
 #include "app/AppOptions.h"
 #include "app/FlagReader.h"
 #include "app/GameApp.h"
+#include "app/TablesFolder.h"
 #include "engine/Scene.h"
 #include "platform/HeapPolicy.h"
 #include "scene/GameScene.h"
@@ -11,7 +12,9 @@ int main(int argc, char** argv) {
     app::AppOptions options;
     if (const std::optional<int> exit = app::FlagReader::readOrExit("wuxia", options, argc, argv))
         return *exit;
+    options.dataDir = app::TablesFolder::find(options.dataDir);  // what F5 reads again, too
     scene::GameScene::Content content;
+    content.dataDir = options.dataDir;
     content.debug = options.debug;
     // The first screen shows before the battle is painted and built.
     scene::GameScene::Later later;
