@@ -58,6 +58,7 @@ void UI_End::show() {
         tile->gameObject().setActive(false);
     const bool tileShown = isWin() && showWinReward();
     dealNote(tileShown);
+    dealBest();
     dealTally();
     end_get_bs = 1;
     dealInfo();
@@ -81,6 +82,22 @@ void UI_End::dealNote(bool tileShown) {
     if (!img_note || !txt_note) return;
     img_note->setActive(!tileShown);
     txt_note->text = isWin() ? kAllRewardsNote : kLoseNote;
+}
+
+void UI_End::dealBest() {
+    if (img_new_best) img_new_best->setActive(false);
+    const UI_Game* game = UI_Game::Instance();
+    if (App::game_fight_index < UI_Game::kEndlessFight || !game) return;
+    const int endless = App::game_fight_index - UI_Game::kEndlessFight;
+    const int survived = game->tally.battleSeconds();
+    const int best = App::getWujinBestTime(endless);
+    const bool beaten = survived > best;
+    // Saved now, not at OK: a record is no payment, and a player who quits here still made it.
+    if (beaten) App::setWujinBestTime(endless, survived);
+    if (img_new_best) img_new_best->setActive(beaten);
+    if (txt_note)
+        txt_note->text = "存活 " + UI_Game::TimeToString(static_cast<float>(survived)) + "\n最佳 " +
+                         UI_Game::TimeToString(static_cast<float>(std::max(best, survived)));
 }
 
 void UI_End::dealTally() {

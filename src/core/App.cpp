@@ -27,6 +27,7 @@
 #include "screens/UI_Get.h"
 #include "screens/UI_Gk.h"
 #include "screens/UI_Main.h"
+#include "screens/UI_Set.h"
 #include "screens/UI_TS.h"
 #include "screens/UI_Teach.h"
 
@@ -141,6 +142,7 @@ void App::init() {
         LoadWuXueData();
         checkLoadout();
     }
+    applyVolumes();
     hideScreens();
     ui_cover->show();
     const engine::PreferenceStore& prefs = *services().prefs;
@@ -196,7 +198,7 @@ bool App::emptyUnownedSlots(std::vector<std::string>& notes) {
 
 void App::hideScreens() {
     hideAll(ui_main, ui_cover, ui_game, ui_change, ui_end, ui_relive, ui_ts, ui_pause, ui_teach, ui_equip,
-            ui_video, ui_get, ui_logo);
+            ui_video, ui_get, ui_logo, ui_set);
 }
 
 void App::initGameSDK() {
@@ -207,6 +209,14 @@ void App::initGameSDK() {
     } catch (const std::exception&) {
         // The game goes on without ads.
     }
+}
+
+void App::applyVolumes() {
+    const auto share = [](int steps) { return static_cast<float>(steps) / SavedKey::kVolumeSteps; };
+    for (engine::Ref<engine::AudioSource>* source : {&as_main, &as_battle})
+        if (*source) (*source)->setGain(share(music_volume()));
+    for (engine::Ref<engine::AudioSource>* source : {&as_get_money, &as_dead})
+        if (*source) (*source)->setGain(share(effects_volume()));
 }
 
 void App::setSoundOn(bool on) {
@@ -443,6 +453,24 @@ int App::getSmallGkStar(int index) {
 }
 void App::setSmallGkStar(int index, int t_star) {
     write(SavedKey::small_gk_star, index, t_star);
+}
+int App::music_volume() {
+    return read(SavedKey::music_volume);
+}
+void App::set_music_volume(int value) {
+    write(SavedKey::music_volume, value);
+}
+int App::effects_volume() {
+    return read(SavedKey::effects_volume);
+}
+void App::set_effects_volume(int value) {
+    write(SavedKey::effects_volume, value);
+}
+int App::getWujinBestTime(int index) {
+    return read(SavedKey::wujin_best_time, index);
+}
+void App::setWujinBestTime(int index, int seconds) {
+    write(SavedKey::wujin_best_time, index, seconds);
 }
 int App::getVideoCount(int index) {
     return read(SavedKey::getVideoCount, index);

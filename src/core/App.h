@@ -33,6 +33,7 @@ class UI_Get;
 class UI_Main;
 class UI_Pause;
 class UI_Relive;
+class UI_Set;
 class UI_Teach;
 class UI_TS;
 class UI_Video;
@@ -82,6 +83,7 @@ public:
     engine::Ref<UI_Pause> ui_pause;
     engine::Ref<UI_Teach> ui_teach;
     engine::Ref<UI_Get> ui_get;
+    engine::Ref<UI_Set> ui_set;
 
     engine::Ref<engine::AudioSource> as_main;
     engine::Ref<engine::AudioSource> as_battle;
@@ -139,6 +141,8 @@ public:
     void initGameSDK();
     // The sound setting of the cover's and the menu's buttons: saved, and the menu music follows it.
     void setSoundOn(bool on);
+    // The saved volumes on the music (menu and battle) and on the effects (coins, deaths), at once.
+    void applyVolumes();
     void startGame();
     void resultGame(Result_type index);
     // The way out of a battle (the end screen's and the pause screen's): the battle cleaned and hidden,
@@ -180,6 +184,10 @@ public:
     static void set_equip_chou_num1(int value);
     static int skill_atk9_level();
     static void set_skill_atk9_level(int value);
+    static int music_volume();
+    static void set_music_volume(int value);
+    static int effects_volume();
+    static void set_effects_volume(int value);
     static int64_t time_bi_guan_up();
     static void set_time_bi_guan_up(int64_t value);
 
@@ -193,6 +201,9 @@ public:
     static void setSmallGkStar(int index, int t_star);
     static int getVideoCount(int index);
     static void setVideoCount(int index, int ccount);
+    // Seconds survived at best in endless battle `index` (game_fight_index − 100).
+    static int getWujinBestTime(int index);
+    static void setWujinBestTime(int index, int seconds);
 
     // Clears the sign-in flags once per day stamp (month * 30 + day).
     void resetDay();

@@ -9,6 +9,7 @@ public:
     int equip_index = 0;     // item kind
     int equip_level = 0;     // 0..3, shown as 1 to 4 stars
     int in_equip_state = 0;  // 1 while placed in a loadout slot
+    int is_new = 1;          // 1 until the loadout's list has shown it: items arrive new
 
     // The equipment table's row for this kind at this level.
     int tableRow() const { return equip_index * kLevels + equip_level; }

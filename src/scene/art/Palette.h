@@ -28,6 +28,8 @@ struct Palette {
     static constexpr engine::Color night = engine::Color::hex(0x1C2430);
     static constexpr engine::Color mist = engine::Color::hex(0xCFCABB);
     static constexpr engine::Color moon = engine::Color::hex(0xF6EED6);
+    // The dot that calls the player to something new: a brighter red than any seal, apart from them.
+    static constexpr engine::Color alert = engine::Color::hex(0xF0281E);
 
     // The battle's figures and effects are small on a busy ground, so they take brighter tints of the
     // same hues (and a deeper ink for their outlines).

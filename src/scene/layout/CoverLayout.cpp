@@ -45,7 +45,7 @@ UI_Cover* CoverLayout::build(UiKit& kit, engine::GameObject* canvas) {
     engine::Button* start =
         kit.button("btnStart", cover, UiKit::ButtonFace::Red, "开始游戏", kStartAt, kStartSize);
     UiKit::bind(*start, *screen, &UI_Cover::btnStart);
-    // Back does nothing on the first screen: the game has no quit dialog of its own.
+    // Back does nothing on the first screen: asking to leave the game is the menu's.
     UiKit::onBack(*cover);
 
     engine::Button* on = kit.iconButton("btnSet(0)", cover, art.soundOn, kSoundAt, kSoundSize);

@@ -66,6 +66,15 @@ void addMoney(UiKit& kit, engine::GameObject* paper, UI_End& end) {
     end.txt_money = UiKit::outlined(money, Palette::woodDark, 4.0f);
 }
 
+// A stamp over the note's corner for an endless battle's new best time.
+void addNewBest(UiKit& kit, engine::GameObject* note, UI_End& end) {
+    engine::Image* stamp = kit.fill("img_new_best", note, Palette::alert, {230, 72}, {150, 60});
+    UiKit::outlined(kit.label("mark", &stamp->gameObject(), "新纪录", 36, {0, 2}, {150, 60}, Palette::paper),
+                    Palette::cinnabarDark, 2.0f);
+    stamp->gameObject().setActive(false);
+    end.img_new_best = &stamp->gameObject();
+}
+
 void addRewards(UiKit& kit, engine::GameObject* paper, UI_End& end) {
     const char* names[] = {"img_reward0", "img_reward1"};
     for (size_t i = 0; i < end.img_reward.size(); ++i) {
@@ -82,6 +91,7 @@ void addRewards(UiKit& kit, engine::GameObject* paper, UI_End& end) {
     kit.fill("rule_bottom", note, Palette::cinnabar.withAlpha(0.5f), {0, -62}, {500, 3});
     end.img_note = note;
     end.txt_note = kit.label("txt_note", note, "", 46, {0, 0}, {500, 110}, Palette::cinnabarDark);
+    addNewBest(kit, note, end);
 }
 
 // A figure of the battle: a caption over a large value on a framed card.

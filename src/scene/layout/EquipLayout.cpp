@@ -149,6 +149,14 @@ void addHero(UiKit& kit, engine::GameObject* root, UI_Equip& screen) {
     }
 }
 
+// The dot of an item not seen yet, in the corner the "装" tag leaves free.
+engine::GameObject* addNewMark(UiKit& kit, engine::GameObject* body) {
+    const engine::Vec2 corner{-kEntrySize.x * 0.5f + 26.0f, kEntrySize.y * 0.5f - 26.0f};
+    engine::GameObject* mark = kit.marker("img_new", body, corner);
+    mark->setActive(false);
+    return mark;
+}
+
 // The template of one list entry: its top-left corner on the grid's point.
 ImgEquip* makeEntry(UiKit& kit, engine::Scene& scene) {
     engine::GameObject* entry = scene.createTemplate("ImgEquip");
@@ -171,6 +179,7 @@ ImgEquip* makeEntry(UiKit& kit, engine::Scene& scene) {
     UiKit::outlined(kit.label("mark", &tag->gameObject(), "装", 32, {0, 2}, {48, 48}, Palette::goldLight),
                     Palette::cinnabarDark, 2.0f);
     item->img_is_equip = &tag->gameObject();
+    item->img_new = addNewMark(kit, body);
     return item;
 }
 

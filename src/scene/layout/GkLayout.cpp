@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/ImgReward.h"
+#include "engine/ui/ShownWhileColored.h"
 #include "scene/ArtLibrary.h"
 #include "scene/art/Palette.h"
 #include "scene/layout/RewardTileLayout.h"
@@ -30,6 +31,7 @@ constexpr engine::Vec2 kSmallSize{560.0f, 150.0f};
 constexpr float kSmallTop = 215.0f;
 constexpr float kSmallStep = 172.0f;
 constexpr float kStarStep = 72.0f;
+constexpr float kHollowShare = 0.62f;  // of a star, the inside that a hollow one leaves the face's colour
 constexpr float kInfoX = 20.0f;
 constexpr engine::Vec2 kInfoSize{560.0f, 340.0f};
 constexpr float kInfoY = 135.0f;
@@ -110,11 +112,23 @@ engine::GameObject* addBigStage(UiKit& kit, engine::GameObject* root, UI_Gk& scr
     return o;
 }
 
+// A star tinted as not earned is drawn hollow: the face's colour fills it inside a rim of the tint.
+void addHollow(UiKit& kit, engine::Image& star) {
+    engine::GameObject* hollow = kit.node("hollow", &star.gameObject());
+    auto* shown = hollow->addComponent<engine::ShownWhileColored>();
+    shown->watched = &star;
+    shown->color = BtnGk::kStarMissing;
+    engine::Image* hole = kit.image("hole", hollow, kit.art().gkStar, {0, -2}, star.size * kHollowShare);
+    hole->color = Palette::jade;
+    hole->gameObject().setActive(false);
+}
+
 void addStars(UiKit& kit, engine::GameObject* button, BtnGk& gk) {
     engine::GameObject* row = kit.node("star_layout", button, {125, 0});
     for (size_t i = 0; i < gk.img_star.size(); ++i) {
         const float x = kStarStep * (static_cast<float>(i) - 1.0f);
         gk.img_star[i] = kit.image("img_star" + std::to_string(i), row, kit.art().gkStar, {x, 0}, {76, 76});
+        addHollow(kit, *gk.img_star[i]);
     }
     gk.star_layout = row;
 }

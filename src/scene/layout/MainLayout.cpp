@@ -9,6 +9,7 @@
 #include "scene/layout/ChouLayout.h"
 #include "scene/layout/DanyaoLayout.h"
 #include "scene/layout/GkLayout.h"
+#include "scene/layout/QuitLayout.h"
 #include "scene/layout/ScreenSize.h"
 #include "scene/layout/SignLayout.h"
 #include "scene/layout/UiKit.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr float kBarHeight = 120.0f;
 constexpr engine::Vec2 kSoundSize{104.0f, 104.0f};
+constexpr engine::Vec2 kSettingsSize{170.0f, 104.0f};
 constexpr engine::Vec2 kFightAt{0.0f, -40.0f};
 constexpr engine::Vec2 kFightSize{560.0f, 160.0f};
 constexpr float kRowY = -330.0f;
@@ -75,6 +77,10 @@ void addTopBar(UiKit& kit, engine::GameObject* menu, UI_Main& screen) {
     money->outline = Palette::ink;
     screen.txt_money = money;
 
+    engine::Button* settings =
+        kit.button("btnSettings", row, UiKit::ButtonFace::Jade, "设置", {700, 0}, kSettingsSize);
+    UiKit::bind(*settings, screen, &UI_Main::btnSettings);
+
     engine::Button* on = kit.iconButton("btnSet(0)", row, kit.art().soundOn, {860, 0}, kSoundSize);
     UiKit::bind(*on, screen, &UI_Main::btnSet, 0);
     UiKit::pinToSide(on->gameObject());
@@ -109,13 +115,21 @@ void addTile(UiKit& kit, engine::GameObject* menu, UI_Main& screen, const Entry&
     UiKit::bind(*button, screen, &UI_Main::btnMain, entry.index);
 }
 
+// The markers of the loadout's and cultivation's tiles, on their buttons' top right corners.
+void addMarkers(engine::GameObject* menu, UiKit& kit, UI_Main& screen) {
+    const auto markOn = [&](int index, const char* name) -> engine::GameObject* {
+        engine::GameObject* button = menu->find("tile" + std::to_string(index) + "/" + buttonName(index));
+        return button ? kit.marker(name, button, {112, 38}) : nullptr;
+    };
+    screen.img_equip_new = markOn(UI_Main::Screen::kLoadout, "img_equip_new");
+    screen.img_bi_guan_new = markOn(UI_Main::Screen::kCultivation, "img_bi_guan_new");
+}
+
 void addSignIn(UiKit& kit, engine::GameObject* menu, UI_Main& screen) {
     engine::Button* sign = kit.button(buttonName(UI_Main::Screen::kSignIn), menu, UiKit::ButtonFace::Red,
                                       "签到", kSignAt, {240, 110});
     UiKit::bind(*sign, screen, &UI_Main::btnMain, UI_Main::Screen::kSignIn);
-    engine::Image* marker =
-        kit.image("img_sign_new", &sign->gameObject(), kit.art().seal, {112, 46}, {72, 72});
-    screen.img_sign_new = &marker->gameObject();
+    screen.img_sign_new = kit.marker("img_sign_new", &sign->gameObject(), {108, 44});
 }
 
 void addWarn(UiKit& kit, engine::GameObject* menu, UI_Main& screen) {
@@ -147,9 +161,11 @@ UI_Main* MainLayout::build(UiKit& kit, engine::GameObject* canvas) {
     UiKit::cover(*kit.image("background", menu, kit.art().coverBackground, {}, ScreenSize::kCanvas));
     UiKit::veil(*kit.fill("veil", menu, Palette::night.withAlpha(0.25f), {}, ScreenSize::kCanvas));
     addTopBar(kit, menu, *screen);
-    // Back does nothing on the menu: the game has no quit dialog, the phone's home leaves it, and a
-    // press too many after closing a screen must not leave the game.
-    UiKit::onBack(*menu);
+    // Back on the menu asks first: a press too many after closing a screen must not leave the game.
+    engine::Ref<UI_Main> self = screen;
+    UiKit::onBack(*menu, [self] {
+        if (UI_Main* main = self.get()) main->askQuit();
+    });
     addTitle(kit, menu);
 
     engine::Button* fight = kit.button(buttonName(UI_Main::Screen::kStageSelect), menu,
@@ -158,9 +174,11 @@ UI_Main* MainLayout::build(UiKit& kit, engine::GameObject* canvas) {
     for (size_t i = 0; i < kRow.size(); ++i) {
         addTile(kit, menu, *screen, kRow[i], -600.0f + 400.0f * static_cast<float>(i));
     }
+    addMarkers(menu, kit, *screen);
     addSignIn(kit, menu, *screen);
     addWarn(kit, menu, *screen);
     addScreens(kit, menu, *screen);
+    screen->ui_quit = QuitLayout::build(kit, menu, *screen);
     return screen;
 }
 

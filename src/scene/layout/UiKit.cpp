@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/BackAction.h"
 #include "engine/ui/CanvasAnchor.h"
+#include "engine/ui/ShownWithAny.h"
 #include "scene/ArtLibrary.h"
 #include "scene/art/Palette.h"
 #include "scene/layout/ScreenSize.h"
@@ -15,6 +16,10 @@ namespace {
 
 constexpr float kCaptionShare = 0.42f;            // caption height over button height
 constexpr engine::Vec2 kCaptionLift{0.0f, 4.0f};  // the faces' bevel sits low, so the caption sits high
+constexpr int kMarkerFont = 52;
+constexpr engine::Vec2 kMarkerBox{60.0f, 60.0f};
+constexpr float kMarkerEdge = 4.0f;
+constexpr float kHollowAlpha = 0.8f;
 
 engine::Image::Border uniform(float pixels) {
     return {pixels, pixels, pixels, pixels};
@@ -156,8 +161,17 @@ void UiKit::fitScreen(engine::GameObject& root) {
     anchorOf(root).fitWidth = ScreenSize::kCanvas.x;
 }
 
+engine::GameObject* UiKit::marker(std::string name, engine::GameObject* parent, engine::Vec2 at) {
+    engine::Text* dot = label(std::move(name), parent, "●", kMarkerFont, at, kMarkerBox, Palette::alert);
+    return &outlined(dot, Palette::paper, kMarkerEdge)->gameObject();
+}
+
 void UiKit::onBack(engine::GameObject& screen, engine::Button* button) {
     screen.addComponent<engine::BackAction>()->button = button;
+}
+
+void UiKit::onBack(engine::GameObject& screen, std::function<void()> action) {
+    screen.addComponent<engine::BackAction>()->action = std::move(action);
 }
 
 std::vector<engine::GameObject*> UiKit::starRow(engine::GameObject* parent, size_t count, engine::Vec2 at,
@@ -166,11 +180,20 @@ std::vector<engine::GameObject*> UiKit::starRow(engine::GameObject* parent, size
                                                 const std::string& prefix) {
     std::vector<engine::GameObject*> stars;
     const float first = at.x - step * static_cast<float>(count - 1) * 0.5f;
+    auto place = [&](size_t i) { return engine::Vec2{first + step * static_cast<float>(i), at.y}; };
+    engine::GameObject* hollow = node(prefix + "_empty", parent);
+    auto* shown = hollow->addComponent<engine::ShownWithAny>();
     for (size_t i = 0; i < count; ++i) {
-        const engine::Vec2 place{first + step * static_cast<float>(i), at.y};
+        engine::Text* empty = label("empty" + std::to_string(i), hollow, "☆", fontSize, place(i), box,
+                                    Palette::gold.withAlpha(kHollowAlpha));
+        outlined(empty, edge, edgeWidth)->gameObject().setActive(false);
+        shown->parts.push_back(&empty->gameObject());
+    }
+    for (size_t i = 0; i < count; ++i) {
         engine::Text* star =
-            label(prefix + std::to_string(i), parent, "★", fontSize, place, box, Palette::gold);
+            label(prefix + std::to_string(i), parent, "★", fontSize, place(i), box, Palette::gold);
         stars.push_back(&outlined(star, edge, edgeWidth)->gameObject());
+        shown->watched.push_back(stars.back());
     }
     return stars;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,16 +69,22 @@ public:
         return text;
     }
     // A row of `count` gold star marks "img_star0".. under `parent`, centred on `at` and `step` apart,
-    // each a `fontSize` star in a `box`, outlined by `edge`; the marks in order.
+    // each a `fontSize` star in a `box`, outlined by `edge`; the marks in order. Under the marks lies a
+    // row of hollow stars, shown while any mark is, so that a mark hidden reads as a star not earned.
     std::vector<engine::GameObject*> starRow(engine::GameObject* parent, size_t count, engine::Vec2 at,
                                              float step, int fontSize, engine::Vec2 box, engine::Color edge,
                                              float edgeWidth, const std::string& prefix = "img_star");
+    // The red dot "name" on a button or tile whose screen holds something new or claimable, centred
+    // on `at`; the caller shows and hides it.
+    engine::GameObject* marker(std::string name, engine::GameObject* parent, engine::Vec2 at);
     engine::Button* iconButton(std::string name, engine::GameObject* parent, engine::SpritePtr icon,
                                engine::Vec2 at, engine::Vec2 size);
 
     // A Back press (Escape, a phone's back key, a gamepad's B) while `screen` is the top-most open thing
     // presses `button`; without one, back does nothing there and leaves what lies under it alone.
     static void onBack(engine::GameObject& screen, engine::Button* button = nullptr);
+    // A Back press while `screen` is the top-most open thing runs `action`.
+    static void onBack(engine::GameObject& screen, std::function<void()> action);
 
     // Clicks call `handler(argument)` on `target` while it lives.
     template <class T>

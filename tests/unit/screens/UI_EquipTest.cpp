@@ -17,6 +17,7 @@
 #include "screens/BtnEquipWX.h"
 #include "screens/ImgEquip.h"
 #include "screens/UI_Equip.h"
+#include "screens/UI_Main.h"
 #include "unit/support/BattleHarness.h"
 
 namespace {
@@ -396,6 +397,52 @@ TEST_F(Loadout, AfterABadLoadoutAnEquipKeepsTheUnknownItemAndTheExtraSlots) {
 }
 
 // What the loadout shows is what the next battle's hero gets.
+// Items 1 and 3 new, the others stored the older way, without the mark: seen.
+const std::string kTwoNew = R"({"equip_list":[{"equip_index":0,"equip_level":1,"in_equip_state":0},)"
+                            R"({"equip_index":2,"equip_level":0,"in_equip_state":0,"is_new":1},)"
+                            R"({"equip_index":9,"equip_level":3,"in_equip_state":0},)"
+                            R"({"equip_index":5,"equip_level":3,"in_equip_state":0,"is_new":1}]})";
+
+TEST_F(Loadout, NewItemsAreMarkedUntilPressedOrUntilTheListHasBeenShownAndTheScreenCloses) {
+    open(kTwoNew);
+    UI_Main& menu = *game().app().ui_main;
+    EXPECT_TRUE(menu.img_equip_new->activeSelf());
+    selectSlot(0);
+    game().frame();
+    std::vector<int> marked;
+    for (ImgEquip* entry : screen().entries())
+        if (entry->img_new->activeSelf()) marked.push_back(entry->equip_press_index);
+    EXPECT_EQ(marked, (std::vector<int>{1, 3}));
+
+    pressItem(1);
+    EXPECT_FALSE(game().find("ImgEquip(1)")->getComponent<ImgEquip>()->img_new->activeSelf());
+    EXPECT_EQ(stored("EquipManager").find(R"("equip_index":2,"equip_level":0,"in_equip_state":0,"is_new")"),
+              std::string::npos)
+        << "a press is saved as seen";
+    EXPECT_NE(stored("EquipManager").find(R"("equip_index":5,"equip_level":3,"in_equip_state":0,"is_new":1)"),
+              std::string::npos);
+
+    screen().btnClose();
+    EXPECT_EQ(stored("EquipManager").find("is_new"), std::string::npos);
+    EXPECT_FALSE(menu.img_equip_new->activeSelf());
+    game().click("btnMain(0)");
+    selectSlot(0);
+    for (ImgEquip* entry : screen().entries())
+        EXPECT_FALSE(entry->img_new->activeSelf()) << entry->equip_press_index;
+}
+
+TEST_F(Loadout, ClosedWithoutTheListShownTheNewItemsStayNew) {
+    open(kTwoNew);
+    screen().btnClose();
+    EXPECT_NE(stored("EquipManager").find("is_new"), std::string::npos);
+    EXPECT_TRUE(game().app().ui_main->img_equip_new->activeSelf());
+}
+
+TEST_F(Loadout, ANewItemTheTableDoesNotKnowNeverMarksTheMenu) {
+    open(R"({"equip_list":[{"equip_index":42,"equip_level":0,"in_equip_state":0,"is_new":1}]})");
+    EXPECT_FALSE(game().app().ui_main->img_equip_new->activeSelf());
+}
+
 TEST_F(Loadout, TheTotalsShownAreTheNextBattlesHero) {
     open();
     equip(0, 2);

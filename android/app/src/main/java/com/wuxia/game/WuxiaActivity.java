@@ -17,12 +17,15 @@ import org.libsdl.app.SDLActivity;
  *
  * A reward video watched to the end is reported with nativeSendMessage("AdsManager",
  * "videoSuccess", ...), from any thread: the game only queues it and hands it to AdsManager on its
- * own main thread at its next frame. A video that fails or is skipped is not reported.
+ * own main thread at its next frame. A video that cannot be played (no ad loaded, no network, an
+ * SDK error) is reported with "videoFail" the same way, and the game tells the player so; a video
+ * skipped before its end is not reported.
  */
 public class WuxiaActivity extends SDLActivity {
     private static final String TAG = "wuxia";
     private static final String RECEIVER = "AdsManager";
     private static final String VIDEO_SUCCESS = "videoSuccess";
+    private static final String VIDEO_FAIL = "videoFail";
 
     /** Bound by the game at start-up (RegisterNatives), before it calls any method here. */
     public static native void nativeSendMessage(String objectName, String method, String message);
@@ -96,5 +99,11 @@ public class WuxiaActivity extends SDLActivity {
     public void showRewardVideoAD(final int index) {
         Log.i(TAG, "showRewardVideoAD(" + index + "): stand-in, reported as watched");
         runOnUiThread(() -> nativeSendMessage(RECEIVER, VIDEO_SUCCESS, Integer.toString(index)));
+    }
+
+    /** For the ad SDK's failure callback: the reward video `index` asked for could not be played. */
+    public void reportVideoFailed(final int index) {
+        Log.i(TAG, "showRewardVideoAD(" + index + "): could not be played");
+        nativeSendMessage(RECEIVER, VIDEO_FAIL, Integer.toString(index));
     }
 }
