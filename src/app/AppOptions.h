@@ -26,6 +26,8 @@ struct AppOptions {
     std::optional<int> windowWidth;
     std::optional<int> windowHeight;
     bool fullscreen = false;  // --fullscreen: the desktop window opens full screen
+    std::string record;       // --record FILE: the run written down to be played again
+    std::string replay;       // --replay FILE: a recorded run played again
     bool help = false;
 
     // False with `error` set on an unknown flag or a missing or bad value (a value left out before the

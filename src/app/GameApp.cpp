@@ -9,6 +9,7 @@
 
 #include "app/DebugOverlay.h"
 #include "app/FrameStats.h"
+#include "app/FrameTap.h"
 #include "app/ScriptRunner.h"
 #include "battle/UI_Game.h"
 #include "core/AdsManager.h"
@@ -58,7 +59,7 @@ std::unique_ptr<platform::Platform> makePlatform(const AppOptions& options, plat
 
 // While a video plays the player's presses are the video's: the game gets none, and nothing stays held.
 void holdBackWhilePlaying(const platform::VideoHostBridge* videoHost, engine::Input& input) {
-    if (videoHost && videoHost->isPlaying()) input = engine::Input{};
+    if (videoHost && videoHost->isPlaying()) input.clear();
 }
 
 // What the game could not save while it ran gets its last tries; a failure is said, not hidden.
@@ -99,7 +100,7 @@ platform::VideoHostBridge::Names videoHostNames() {
 }
 
 int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHook& eachFrame,
-            const SceneBuilder& afterFrame) {
+            const SceneBuilder& afterFrame, FrameTap* tap) {
     const Stopwatch::time_point launched = Stopwatch::now();
     platform::HeapPolicy::shareOneHeap();
     std::string saveDir =
@@ -141,8 +142,14 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         services.clock = &*clock;
         script.setClock(&*clock);
     }
+    if (tap) tap->beforeScene(services);
     auto scene = std::make_unique<engine::Scene>(services);
     build(*scene);
+    if (tap) {
+        tap->afterBuild(*scene);
+        script.setActionListener([tap](const ScriptRunner::Command& c) { tap->scriptActed(c); });
+    }
+    engine::Input windowInput;  // what the window gives while a replay plays: nobody's
 
     engine::SceneRenderer renderer;
     engine::DrawList drawList;
@@ -157,15 +164,18 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
     while (true) {
         engine::Input& input = scene->input();
         input.beginFrame();
-        if (!platform->pumpEvents(input)) break;
+        windowInput.clear();
+        if (!platform->pumpEvents(tap && !tap->takesPlatformInput() ? windowInput : input)) break;
         script.beforeFrame(*scene);  // a quit takes effect once this frame is drawn
         if (eachFrame && !eachFrame(*scene)) break;
         if (input.wasKeyPressed(engine::Key::F3)) statsShown = !statsShown;
         holdBackWhilePlaying(videoHost.get(), input);
 
-        const float seconds = platform->frameSeconds();
+        // A recorded run's frames are fixed steps, so that the recording need not hold their lengths.
+        const float seconds = tap ? platform::Platform::kFixedFrameSeconds : platform->frameSeconds();
         if (videoHost) videoHost->advance(seconds, scene->hostMessages());
         if (deviceHost) deviceHost->deliver(scene->hostMessages());
+        if (tap) tap->beforeFrame(*scene, frames);
         if (clock) clock->advance(seconds);
         const Stopwatch::time_point stepStart = Stopwatch::now();
         scene->beginFrame(seconds);
@@ -196,15 +206,17 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         presentedOnce = presentedOnce || drawn;
         scene->endFrame();
         if (afterFrame) afterFrame(*scene);
+        if (tap && !tap->afterFrame(*scene, frames - 1)) break;
         if (lastFrame || services.app->isQuitRequested() || script.wantsQuit()) break;
         platform->waitForNextFrame(services.app->targetFrameRate());
     }
     if (outOfFrames) script.endedEarly("the frames of --frames ran out");
     if (script.hasFailed()) {
         std::fprintf(stderr, "%s\n", script.error().c_str());
-        return 1;
+        return tap ? tap->finish(1) : 1;
     }
     int code = services.app->exitCode();
+    if (tap) code = tap->finish(code);
     scene.reset();
     saveAtExit(*services.prefs, *services.app);
     return code;

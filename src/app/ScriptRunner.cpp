@@ -374,6 +374,7 @@ bool ScriptRunner::run(const Command& c, engine::Scene& scene) {
         engine::PreferenceStore* prefs = scene.services().prefs;
         if (!prefs) return fail(c, "pref: the game has no preference store");
         prefs->setInt(c.args[0], c.number);
+        if (actions_) actions_(c);
         if (!prefs->save()) return fail(c, "pref: not saved: " + prefs->lastError());
         return false;
     }
@@ -384,14 +385,19 @@ bool ScriptRunner::run(const Command& c, engine::Scene& scene) {
     return false;
 }
 
-bool ScriptRunner::learn(const Command& c) {
+bool ScriptRunner::giveSkill(int index, int level) {
     UI_Game* game = UI_Game::Instance();
     SkillManager* skills = SkillManager::Instance();
-    if (!game || !skills || !game->gameObject().activeInHierarchy())
-        return fail(c, "learn: no battle is open");
-    skills->addGameSkillList(skills->getSkillAtkData(c.number, c.level));
+    if (!game || !skills || !game->gameObject().activeInHierarchy()) return false;
+    skills->addGameSkillList(skills->getSkillAtkData(index, level));
     if (game->sp_role) game->sp_role->initGameSkill();
     game->dealGameSkUI();
+    return true;
+}
+
+bool ScriptRunner::learn(const Command& c) {
+    if (!giveSkill(c.number, c.level)) return fail(c, "learn: no battle is open");
+    if (actions_) actions_(c);
     return false;
 }
 
@@ -433,6 +439,7 @@ bool ScriptRunner::checkMove(const Command& c, engine::Scene& scene) {
 bool ScriptRunner::moveClock(const Command& c) {
     if (!clock_) return fail(c, "clock: the game's clock is the device's; set one with --clock");
     clock_->moveOn(c.seconds);
+    if (actions_) actions_(c);
     return false;
 }
 

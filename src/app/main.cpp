@@ -1,7 +1,9 @@
+#include <memory>
 #include <optional>
 
 #include "app/AppOptions.h"
 #include "app/FlagReader.h"
+#include "app/FrameTap.h"
 #include "app/GameApp.h"
 #include "engine/Scene.h"
 #include "platform/HeapPolicy.h"
@@ -12,6 +14,9 @@ int main(int argc, char** argv) {
     if (const std::optional<int> exit = app::FlagReader::readOrExit("wuxia", options, argc, argv))
         return *exit;
     scene::GameScene::Content content;
+    std::unique_ptr<app::FrameTap> tap;
+    if (const std::optional<int> exit = app::FrameTap::fromOptions(options, content.dataDir, tap))
+        return *exit;
     content.debug = options.debug;
     // The first screen shows before the battle is painted and built.
     scene::GameScene::Later later;
@@ -20,5 +25,6 @@ int main(int argc, char** argv) {
         [&later](engine::Scene& scene) {
             if (scene::GameScene::finishBattleWhenDue(scene, later))
                 platform::HeapPolicy::releaseFreeMemory();
-        });
+        },
+        tap.get());
 }
