@@ -17,6 +17,14 @@
 #   # file: NAME          the save directory holds a file NAME afterwards
 #   # save: KEY VALUE     the save before the launch holds VALUE (the rest of the line; a decimal as an
 #                         integer, else as text) under KEY, e.g. an inventory's JSON text
+#   # replay: FILE        FILE, which this launch recorded (--record FILE in args), is played again: headless
+#                         to its end, in a window for its first REPLAY_WINDOW_FRAMES frames when the mode
+#                         is window, and by the simulator (SIM): each must stay equal to the recording
+#                         (exit 0, the simulator's battles "equal"). Then the recording with every pointer
+#                         move taken to x 0, with other skill levels, another battle time or without the
+#                         host's reports must depart,
+#                         the frame named (exit 1), and one from another build must say so and play equal
+#   # recorded: TEXT      the recording of `# replay:` holds a line containing TEXT
 # With PRELOAD set (the sanitizer build), that library is preloaded into the game.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -143,11 +151,76 @@ function(run_launch script)
     endif()
   endforeach()
 
+  if(content MATCHES "# replay: ([^\n]+)")
+    check_replay(${WORK}/${CMAKE_MATCH_1} "${content}" ${name})
+  endif()
+
   set(next "" PARENT_SCOPE)
   if(content MATCHES "# then: ([^\n]+)")
     get_filename_component(dir ${SCRIPT} DIRECTORY)
     set(next ${dir}/then/${CMAKE_MATCH_1} PARENT_SCOPE)
   endif()
+endfunction()
+
+# Runs CMD (a list) in WORK; fails unless it exits with EXPECTED and its output holds TEXT.
+function(expect_run name what expected text)
+  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  message("${name}: ${what}:\n${out}${err}")
+  if(NOT rc STREQUAL expected)
+    message(FATAL_ERROR "${name}: ${what}: exit code ${rc}, expected ${expected}")
+  endif()
+  string(FIND "${out}${err}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${name}: ${what}: the output lacks: ${text}")
+  endif()
+endfunction()
+
+function(check_replay recording content name)
+  if(NOT EXISTS ${recording})
+    message(FATAL_ERROR "${name}: no recording ${recording}")
+  endif()
+  file(READ ${recording} recorded)
+  string(REGEX MATCHALL "# recorded: [^\n]*" wants "${content}")
+  foreach(want ${wants})
+    string(REPLACE "# recorded: " "" text "${want}")
+    string(FIND "${recorded}" "${text}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${name}: the recording lacks: ${text}")
+    endif()
+  endforeach()
+  set(exe ${EXE})
+  set(sim ${SIM})
+  if(PRELOAD)
+    set(exe env LD_PRELOAD=${PRELOAD} ${EXE})
+    set(sim env LD_PRELOAD=${PRELOAD} ${SIM})
+  endif()
+  set(replay --save-dir ${WORK}/replay_save --replay)
+  expect_run(${name} "headless replay" 0 "replay: equal to the recording:" ${exe} --headless ${replay} ${recording})
+  if(content MATCHES "# mode: window")
+    expect_run(${name} "window replay" 0 "replay: equal to the recording through frame" xvfb-run -a -s
+               "-screen 0 1280x720x24" ${exe} ${replay} ${recording} --frames ${REPLAY_WINDOW_FRAMES})
+  endif()
+  expect_run(${name} "simulator replay" 0 "\"equal\":true" ${sim} --replay ${recording})
+
+  string(REGEX REPLACE "\n([0-9]+) move ([-0-9]+) ([-0-9.e]+) " "\n\\1 move \\2 0 " moved "${recorded}")
+  file(WRITE ${WORK}/moved.rec "${moved}")
+  expect_run(${name} "replay of moves taken to x 0" 1 "replay: departed " ${exe} --headless ${replay} ${WORK}/moved.rec)
+  string(REGEX REPLACE " battle ([0-9]+) (win|lose) [0-9]+ " " battle \\1 \\2 1 " ended "${recorded}")
+  file(WRITE ${WORK}/ended.rec "${ended}")
+  expect_run(${name} "replay of another battle time" 1 "the recording's battle ended (fight" ${exe} --headless
+             ${replay} ${WORK}/ended.rec)
+  string(REGEX REPLACE "\n([0-9]+) skill ([0-9]+) [0-9]+\n" "\n\\1 skill \\2 5\n" skilled "${recorded}")
+  file(WRITE ${WORK}/skilled.rec "${skilled}")
+  expect_run(${name} "replay of other skill levels" 1 "skill 0 at level 5; the replay's took skill 0" ${exe} --headless
+             ${replay} ${WORK}/skilled.rec)
+  string(REGEX REPLACE "\n[0-9]+ host [^\n]*" "" unreported "${recorded}")
+  file(WRITE ${WORK}/unreported.rec "${unreported}")
+  expect_run(${name} "replay without the host's reports" 1 "replay: departed " ${exe} --headless ${replay}
+             ${WORK}/unreported.rec)
+  string(REGEX REPLACE "\nbuild \"[^\n]*\n" "\nbuild \"another build\"\n" other "${recorded}")
+  file(WRITE ${WORK}/other_build.rec "${other}")
+  expect_run(${name} "replay from another build" 0 "made by another build (another build;" ${exe} --headless
+             ${replay} ${WORK}/other_build.rec)
 endfunction()
 
 set(next ${SCRIPT})

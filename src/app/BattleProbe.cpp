@@ -14,6 +14,8 @@ namespace app {
 
 namespace {
 
+static_assert(Recording::kDamageSources == BattleTally::kSources);
+
 bool isBattleOpen(const UI_Game* game) {
     return game && game->gameObject().activeInHierarchy();
 }
@@ -53,6 +55,7 @@ BattleProbe::Seen BattleProbe::observe(engine::Scene& scene, long frame) {
     hash.add(scene.time().physicsStepCount());
     hash.add(App::game_del_hp);
     hash.add(App::game_get_money);
+    if (App::Instance()) hash.add(App::total_money());
     hash.add(App::game_fight_index);
     hash.add(static_cast<int>(App::game_result));
     const UI_Game* game = UI_Game::Instance();

@@ -27,7 +27,7 @@ std::string skillsOf(const std::vector<Recording::Skill>& skills) {
     std::string text;
     for (const Recording::Skill& s : skills) {
         if (!text.empty()) text += ", ";
-        text += std::to_string(s.index) + " at level " + std::to_string(s.level);
+        text += "skill " + std::to_string(s.index) + " at level " + std::to_string(s.level);
     }
     return text;
 }
@@ -161,7 +161,7 @@ bool BattleReplay::compareChecks(const Recording::Check& seen) {
     Recording::Check same = seen;
     same.chain = recorded.chain;
     if (same == recorded)
-        what += " (these agree: the difference lies in an enemy, the generator or the steps)";
+        what += " (these agree: what differs is the coins, an enemy, the generator or the steps)";
     depart(what);
     return false;
 }
