@@ -21,9 +21,9 @@
 #                         to its end, in a window for its first REPLAY_WINDOW_FRAMES frames when the mode
 #                         is window, and by the simulator (SIM): each must stay equal to the recording
 #                         (exit 0, the simulator's battles "equal"). Then the recording with every pointer
-#                         move taken to x 0, with other skill levels, another battle time or without the
-#                         host's reports must depart,
-#                         the frame named (exit 1), and one from another build must say so and play equal
+#                         move taken to x 0, with other skill levels, another battle time, without the
+#                         host's reports or without the saved values must depart, the frame named (exit 1),
+#                         and one from another build must say so and play equal
 #   # recorded: TEXT      the recording of `# replay:` holds a line containing TEXT
 # With PRELOAD set (the sanitizer build), that library is preloaded into the game.
 file(REMOVE_RECURSE ${WORK})
@@ -213,6 +213,12 @@ function(check_replay recording content name)
   file(WRITE ${WORK}/skilled.rec "${skilled}")
   expect_run(${name} "replay of other skill levels" 1 "skill 0 at level 5; the replay's took skill 0" ${exe} --headless
              ${replay} ${WORK}/skilled.rec)
+  string(REGEX REPLACE "\npref [^\n]*" "" unsaved "${recorded}")
+  if(NOT unsaved STREQUAL recorded)
+    file(WRITE ${WORK}/unsaved.rec "${unsaved}")
+    expect_run(${name} "replay without the saved values" 1 "replay: departed " ${exe} --headless ${replay}
+               ${WORK}/unsaved.rec)
+  endif()
   string(REGEX REPLACE "\n[0-9]+ host [^\n]*" "" unreported "${recorded}")
   file(WRITE ${WORK}/unreported.rec "${unreported}")
   expect_run(${name} "replay without the host's reports" 1 "replay: departed " ${exe} --headless ${replay}
