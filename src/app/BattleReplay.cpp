@@ -92,7 +92,7 @@ void BattleReplay::scriptActed(const ScriptRunner::Command&) {}
 
 void BattleReplay::beforeFrame(engine::Scene& scene, long frame) {
     engine::Application& app = *scene.services().app;
-    giveLife(app, frame);
+    giveLife(app);
     scene.hostMessages().discardPending();
     const std::vector<Recording::Event>& events = recording_.events;
     for (; nextEvent_ < events.size() && events[nextEvent_].frame <= frame; ++nextEvent_)
@@ -102,7 +102,7 @@ void BattleReplay::beforeFrame(engine::Scene& scene, long frame) {
 // The window's own life (a replay minimised) is not the recording's: it is dropped, and the app put
 // back in the state the recording left it in, so that the recording's next move is not taken for a
 // repeat.
-void BattleReplay::giveLife(engine::Application& app, long) {
+void BattleReplay::giveLife(engine::Application& app) {
     app.takeLifeEvents();
     if (app.isInBackground() == inBackground_) return;
     app.post(inBackground_ ? Life::EnteredBackground : Life::EnteredForeground);

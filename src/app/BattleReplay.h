@@ -45,7 +45,7 @@ public:
 
 private:
     void give(engine::Scene& scene, const Recording::Event& event);
-    void giveLife(engine::Application& app, long frame);
+    void giveLife(engine::Application& app);
     void depart(const std::string& what);
     bool compareChecks(const Recording::Check& seen);
     bool compareSkills(long frame, const std::vector<Recording::Skill>& seen);

@@ -10,10 +10,14 @@
 
 #include "engine/Input.h"
 #include "engine/Json.h"
+#include "engine/Time.h"
 
 namespace app {
 
 namespace {
+
+constexpr double kStepsPerSecond = 50.0;  // 1 / Time::kFixedDeltaTime, kept exact
+static_assert(engine::Time::kFixedDeltaTime == 0.02f);
 
 using Kind = Recording::Event::Kind;
 using InputKind = engine::InputEvent::Kind;
@@ -399,7 +403,7 @@ private:
 }  // namespace
 
 double Recording::Battle::seconds() const {
-    return static_cast<double>(steps) / 50.0;  // 0.02 s steps
+    return static_cast<double>(steps) / kStepsPerSecond;
 }
 
 std::string Recording::Battle::describe() const {
