@@ -20,10 +20,10 @@
 #   # replay: FILE        FILE, which this launch recorded (--record FILE in args), is played again: headless
 #                         to its end, in a window for its first REPLAY_WINDOW_FRAMES frames when the mode
 #                         is window, and by the simulator (SIM): each must stay equal to the recording
-#                         (exit 0, the simulator's battles "equal"). Then the recording with every pointer
-#                         move taken to x 0, with other skill levels, another battle time, without the
-#                         host's reports or without the saved values must depart, the frame named (exit 1),
-#                         and one from another build must say so and play equal
+#                         (exit 0, the simulator's battles "equal"). Then the recording with its pointer
+#                         moves taken to x 0, other skill levels, another battle time, or without its host
+#                         reports, saved values or clock moves (each where it has them) must depart, the
+#                         frame named (exit 1), and one from another build must say so and play equal
 #   # recorded: TEXT      the recording of `# replay:` holds a line containing TEXT
 # With PRELOAD set (the sanitizer build), that library is preloaded into the game.
 file(REMOVE_RECURSE ${WORK})
@@ -200,29 +200,29 @@ function(check_replay recording content name)
     expect_run(${name} "window replay" 0 "replay: equal to the recording through frame" xvfb-run -a -s
                "-screen 0 1280x720x24" ${exe} ${replay} ${recording} --frames ${REPLAY_WINDOW_FRAMES})
   endif()
-  expect_run(${name} "simulator replay" 0 "\"equal\":true" ${sim} --replay ${recording})
+  expect_run(${name} "simulator replay" 0 "\"summary\":true,\"equal\":true" ${sim} --replay ${recording})
 
-  string(REGEX REPLACE "\n([0-9]+) move ([-0-9]+) ([-0-9.e]+) " "\n\\1 move \\2 0 " moved "${recorded}")
-  file(WRITE ${WORK}/moved.rec "${moved}")
-  expect_run(${name} "replay of moves taken to x 0" 1 "replay: departed " ${exe} --headless ${replay} ${WORK}/moved.rec)
-  string(REGEX REPLACE " battle ([0-9]+) (win|lose) [0-9]+ " " battle \\1 \\2 1 " ended "${recorded}")
-  file(WRITE ${WORK}/ended.rec "${ended}")
-  expect_run(${name} "replay of another battle time" 1 "the recording's battle ended (fight" ${exe} --headless
-             ${replay} ${WORK}/ended.rec)
-  string(REGEX REPLACE "\n([0-9]+) skill ([0-9]+) [0-9]+\n" "\n\\1 skill \\2 5\n" skilled "${recorded}")
-  file(WRITE ${WORK}/skilled.rec "${skilled}")
-  expect_run(${name} "replay of other skill levels" 1 "skill 0 at level 5; the replay's took skill 0" ${exe} --headless
-             ${replay} ${WORK}/skilled.rec)
-  string(REGEX REPLACE "\npref [^\n]*" "" unsaved "${recorded}")
-  if(NOT unsaved STREQUAL recorded)
-    file(WRITE ${WORK}/unsaved.rec "${unsaved}")
-    expect_run(${name} "replay without the saved values" 1 "replay: departed " ${exe} --headless ${replay}
-               ${WORK}/unsaved.rec)
-  endif()
-  string(REGEX REPLACE "\n[0-9]+ host [^\n]*" "" unreported "${recorded}")
-  file(WRITE ${WORK}/unreported.rec "${unreported}")
-  expect_run(${name} "replay without the host's reports" 1 "replay: departed " ${exe} --headless ${replay}
-             ${WORK}/unreported.rec)
+  # Each change that finds something to change in the recording must make the replay depart.
+  # What changes, the pattern and its replacement (never empty: a list keeps no empty item), what the
+  # departure says (no semicolon: it would split the item).
+  set(changes
+      "moves taken to x 0" "\n([0-9]+) move ([-0-9]+) ([-0-9.e]+) " "\n\\1 move \\2 0 " "departed between frames"
+      "skill levels of 5" "\n([0-9]+) skill ([0-9]+) [0-9]+\n" "\n\\1 skill \\2 5\n" "the recording's hero took skill"
+      "a battle time of one step" " battle ([0-9]+) (win|lose) [0-9]+ " " battle \\1 \\2 1 " "the recording's battle ended (fight"
+      "no host reports" "(\n[0-9]+ host [^\n]*)+(\n)" "\\2" "departed between frames"
+      "no saved values" "(\npref [^\n]*)+(\n)" "\\2" "departed between frames"
+      "no clock moves" "(\n[0-9]+ clock [^\n]*)+(\n)" "\\2" "departed between frames")
+  set(index 0)
+  while(changes)
+    list(POP_FRONT changes what pattern replacement says)
+    string(REGEX REPLACE "${pattern}" "${replacement}" changed "${recorded}")
+    if(NOT changed STREQUAL recorded)
+      math(EXPR index "${index} + 1")
+      file(WRITE ${WORK}/changed${index}.rec "${changed}")
+      expect_run(${name} "replay with ${what}" 1 "${says}" ${exe} --headless ${replay}
+                 ${WORK}/changed${index}.rec)
+    endif()
+  endwhile()
   string(REGEX REPLACE "\nbuild \"[^\n]*\n" "\nbuild \"another build\"\n" other "${recorded}")
   file(WRITE ${WORK}/other_build.rec "${other}")
   expect_run(${name} "replay from another build" 0 "made by another build (another build;" ${exe} --headless

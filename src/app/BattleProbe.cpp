@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "skills/SkillAll.h"
 #include "skills/SkillManager.h"
 
@@ -53,9 +54,17 @@ BattleProbe::Seen BattleProbe::observe(engine::Scene& scene, long frame) {
     StateHash hash(chain_);
     hash.add(engine::Random::state());
     hash.add(scene.time().physicsStepCount());
+    // The saved values change seldom and cost a walk of the store: once a check.
+    if (engine::PreferenceStore* prefs = scene.services().prefs; prefs && isCheckFrame(frame)) {
+        for (const std::string& key : prefs->keys()) {
+            const std::string text = prefs->textOf(key);
+            hash.addText(key.data(), key.size());
+            hash.add(uint64_t{text.size()});
+            hash.addText(text.data(), text.size());
+        }
+    }
     hash.add(App::game_del_hp);
     hash.add(App::game_get_money);
-    if (App::Instance()) hash.add(App::total_money());
     hash.add(App::game_fight_index);
     hash.add(static_cast<int>(App::game_result));
     const UI_Game* game = UI_Game::Instance();

@@ -14,9 +14,9 @@ class Scene;
 namespace app {
 
 // Reads the game after each frame for a recording and its replay: the frame's state (the generator,
-// the physics steps, the coins, the battle's statics, the hero, every enemy's place and life) folded into one
-// chain, so that two runs whose chains agree at a frame agreed at every frame before it; the skills
-// the hero gains; each battle's result once it is reached.
+// the physics steps, the battle's statics, the hero, every enemy's place and life; at each check every
+// saved value) folded into one chain, so that two runs whose chains agree at a frame agreed at every frame
+// before it; the skills the hero gains; each battle's result once it is reached.
 class BattleProbe {
 public:
     // Frames between two checks of a recording.

@@ -155,13 +155,18 @@ bool BattleReplay::compareChecks(const Recording::Check& seen) {
         lastAgreed_ = seen.frame;
         return true;
     }
-    std::string what = "departed between frames " + std::to_string(lastAgreed_ + 1) + " and " +
-                       std::to_string(seen.frame) + ": at frame " + std::to_string(seen.frame) +
-                       " the recording has " + pointOf(recorded) + ", the replay " + pointOf(seen);
+    const std::string between = "departed between frames " + std::to_string(lastAgreed_ + 1) + " and " +
+                                std::to_string(seen.frame) + ": ";
     Recording::Check same = seen;
     same.chain = recorded.chain;
+    if (same == Recording::Check{seen.frame, recorded.chain}) {
+        depart(between + "no battle is open in either; a saved value, the generator or the steps differ");
+        return false;
+    }
+    std::string what = between + "at frame " + std::to_string(seen.frame) + " the recording has " +
+                       pointOf(recorded) + ", the replay " + pointOf(seen);
     if (same == recorded)
-        what += " (these agree: what differs is the coins, an enemy, the generator or the steps)";
+        what += " (these agree: a saved value, an enemy, the generator or the steps differ)";
     depart(what);
     return false;
 }

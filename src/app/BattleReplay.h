@@ -40,6 +40,9 @@ public:
 
     const Recording& recording() const { return recording_; }
     bool hasDeparted() const { return departure_.has_value(); }
+    // Where and how it departed, as the verdict says it.
+    const std::optional<std::string>& departure() const { return departure_; }
+    long frames() const { return frames_; }
     // The battles as the replay played them.
     const std::vector<Recording::Battle>& battles() const { return battles_; }
 

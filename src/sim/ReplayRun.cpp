@@ -63,7 +63,13 @@ int ReplayRun::run(std::ostream& out) {
         [&later](engine::Scene& scene) { scene::GameScene::finishBattleWhenDue(scene, later); }, &replay);
     for (const app::Recording::Battle& battle : replay.battles())
         out << battleJson(battle, !replay.hasDeparted()).dump() << '\n';
-    out << std::flush;
+    engine::Json summary;
+    summary["summary"] = true;
+    summary["equal"] = !replay.hasDeparted();
+    summary["frames"] = replay.frames();
+    summary["battles"] = replay.battles().size();
+    summary["departure"] = replay.departure() ? engine::Json(*replay.departure()) : engine::Json(nullptr);
+    out << summary.dump() << '\n' << std::flush;
     std::error_code ignored;
     if (ownFolder) std::filesystem::remove_all(game.saveDir, ignored);
     return code;
