@@ -22,8 +22,9 @@
 #                         is window, and by the simulator (SIM): each must stay equal to the recording
 #                         (exit 0, the simulator's battles "equal"). Then the recording with its pointer
 #                         moves taken to x 0, other skill levels, another battle time, or without its host
-#                         reports, saved values or clock moves (each where it has them) must depart, the
-#                         frame named (exit 1), and one from another build must say so and play equal
+#                         reports, saved values, or a script's clock moves, skills or values (each where
+#                         it has them) must depart, the frame named (exit 1), and one from another build
+#                         must say so and play equal
 #   # recorded: TEXT      the recording of `# replay:` holds a line containing TEXT
 # With PRELOAD set (the sanitizer build), that library is preloaded into the game.
 file(REMOVE_RECURSE ${WORK})
@@ -211,7 +212,9 @@ function(check_replay recording content name)
       "a battle time of one step" " battle ([0-9]+) (win|lose) [0-9]+ " " battle \\1 \\2 1 " "the recording's battle ended (fight"
       "no host reports" "(\n[0-9]+ host [^\n]*)+(\n)" "\\2" "departed between frames"
       "no saved values" "(\npref [^\n]*)+(\n)" "\\2" "departed between frames"
-      "no clock moves" "(\n[0-9]+ clock [^\n]*)+(\n)" "\\2" "departed between frames")
+      "no clock moves" "(\n[0-9]+ clock [^\n]*)+(\n)" "\\2" "departed between frames"
+      "no skills learnt by the script" "(\n[0-9]+ learn [^\n]*)+(\n)" "\\2" "the replay's took none"
+      "no values set by the script" "(\n[0-9]+ set [^\n]*)+(\n)" "\\2" "replay: departed")
   set(index 0)
   while(changes)
     list(POP_FRONT changes what pattern replacement says)
