@@ -55,7 +55,7 @@ bool windowSize(std::string_view text, int& width, int& height) {
 const char* AppOptions::usage() {
     return "usage: wuxia [--save-dir DIR] [--seed N] [--headless] [--frames N] [--screenshot FILE] "
            "[--script FILE] [--real-time] [--clock \"YYYY-MM-DD HH:MM\"] [--no-videos] [--debug] "
-           "[--window WxH] [--fullscreen] [--record FILE | --replay FILE]";
+           "[--window WxH] [--fullscreen] [--data DIR] [--screen NAME] [--record FILE | --replay FILE]";
 }
 
 bool AppOptions::parse(int argc, const char* const* argv, std::string& error) {
@@ -64,6 +64,11 @@ bool AppOptions::parse(int argc, const char* const* argv, std::string& error) {
     flags.toggle("--real-time", realTime).toggle("--fullscreen", fullscreen);
     flags.toggle("--help", help).toggle("-h", help);
     flags.text("--save-dir", saveDir).text("--script", script).text("--screenshot", screenshot);
+    flags.text("--data", dataDir);
+    flags.value("--screen", [this](std::string_view value, std::string& e) {
+        screen = StartScreen::parse(value);
+        return screen ? true : FlagReader::bad(e, "--screen", StartScreen::kNames, value);
+    });
     flags.text("--record", record).text("--replay", replay);
     flags.value("--seed", [this](std::string_view value, std::string& e) {
         uint32_t v = 0;

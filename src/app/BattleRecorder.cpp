@@ -21,6 +21,7 @@ BattleRecorder::BattleRecorder(std::string path, std::string dataDir, const AppO
     header_.clock = options.clock.value_or(engine::LocalDateTime{});
     header_.debug = options.debug;
     header_.videos = !options.noVideos;
+    if (options.screen) header_.screen = options.screen->name();
 }
 
 bool BattleRecorder::open(std::string& error) {

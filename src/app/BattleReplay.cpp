@@ -62,6 +62,7 @@ void BattleReplay::applyTo(AppOptions& options) const {
     options.clock = h.clock;
     options.debug = h.debug;
     options.noVideos = !h.videos;
+    options.screen = h.screen.empty() ? std::nullopt : StartScreen::parse(h.screen);
 }
 
 void BattleReplay::beforeScene(engine::Services& services) {

@@ -8,26 +8,28 @@ namespace app {
 
 namespace {
 
-constexpr float kRight = engine::Input::kCanvasWidth / 2.0f - 20.0f;
-constexpr float kBottom = -engine::Input::kCanvasHeight / 2.0f + 20.0f;
-constexpr float kWidth = 380.0f;
 constexpr float kLineHeight = 40.0f;
 constexpr float kPadding = 14.0f;
 constexpr int kTextSize = 30;
 constexpr engine::Color kPlate = engine::Color::hex(0x000000, 0.7f);
-constexpr engine::Color kInk = engine::Color::hex(0x9FE3C8);
 
 }  // namespace
 
 void DebugOverlay::draw(engine::DrawList& list, engine::FontRasterizer* fonts,
                         const std::vector<std::string>& lines) {
+    draw(list, fonts, lines, Look{});
+}
+
+void DebugOverlay::draw(engine::DrawList& list, engine::FontRasterizer* fonts,
+                        const std::vector<std::string>& lines, const Look& look) {
     drawn_.clear();
     if (lines.empty()) return;
     const float height = kLineHeight * static_cast<float>(lines.size()) + 2.0f * kPadding;
-    const float left = kRight - kWidth;
-    list.add(engine::Quad::rect({left, kBottom}, {kRight, kBottom + height}, kPlate));
+    const float left = look.left;
+    const float bottom = look.hangs ? look.edge - height : look.edge;
+    list.add(engine::Quad::rect({left, bottom}, {left + look.width, bottom + height}, kPlate));
     if (!fonts) return;
-    float top = kBottom + height - kPadding;
+    float top = bottom + height - kPadding;
     for (const std::string& line : lines) {
         engine::SpritePtr run = texts_.get(*fonts, line, kTextSize);
         const float lineTop = top;
@@ -36,7 +38,7 @@ void DebugOverlay::draw(engine::DrawList& list, engine::FontRasterizer* fonts,
         const engine::Rect& cell = run->region;
         const float x = left + kPadding;
         const float y = lineTop - (kLineHeight + cell.h) / 2.0f;
-        list.add(engine::Quad::sprite(*run, {x, y}, {x + cell.w, y + cell.h}, kInk));
+        list.add(engine::Quad::sprite(*run, {x, y}, {x + cell.w, y + cell.h}, look.ink));
         drawn_.push_back(std::move(run));
     }
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/TextCache.h"
 
@@ -14,10 +15,23 @@ class FontRasterizer;
 namespace app {
 
 // The desktop's F3 readout: a few lines of figures on a dark plate in the canvas's bottom right
-// corner, over everything the game draws. Without fonts only the plate shows.
+// corner, over everything the game draws; or any other lines on a plate placed by a Look. Without fonts
+// only the plate shows.
 class DebugOverlay {
 public:
+    // Where the plate lies, in canvas units (origin at the centre, y up), and the text's colour. The
+    // default is the F3 readout's: growing upwards from above the bottom right corner.
+    struct Look {
+        float left = engine::Input::kCanvasWidth / 2.0f - 400.0f;
+        float edge = -engine::Input::kCanvasHeight / 2.0f + 20.0f;  // the plate's bottom, or its top
+        bool hangs = false;  // true: `edge` is its top and it grows downwards
+        float width = 380.0f;
+        engine::Color ink = engine::Color::hex(0x9FE3C8);
+    };
+
     void draw(engine::DrawList& list, engine::FontRasterizer* fonts, const std::vector<std::string>& lines);
+    void draw(engine::DrawList& list, engine::FontRasterizer* fonts, const std::vector<std::string>& lines,
+              const Look& look);
 
 private:
     engine::TextCache texts_{64};

@@ -10,7 +10,10 @@
 #include "app/DebugOverlay.h"
 #include "app/FrameStats.h"
 #include "app/FrameTap.h"
+#include "app/ScreenOpener.h"
 #include "app/ScriptRunner.h"
+#include "app/TableReloader.h"
+#include "app/TablesFolder.h"
 #include "battle/UI_Game.h"
 #include "core/AdsManager.h"
 #include "engine/Application.h"
@@ -142,9 +145,13 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         services.clock = &*clock;
         script.setClock(&*clock);
     }
+    const std::string dataDir = TablesFolder::find(options.dataDir);
+    services.app->log("data: tables from " + dataDir);
     if (tap) tap->beforeScene(services);
     auto scene = std::make_unique<engine::Scene>(services);
     build(*scene);
+    TableReloader tables(dataDir);  // F5 with --debug
+    ScreenOpener opener(options.screen);
     if (tap) {
         tap->afterBuild(*scene);
         script.setActionListener([tap](const ScriptRunner::Command& c) { tap->scriptActed(c); });
@@ -169,6 +176,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         script.beforeFrame(*scene);  // a quit takes effect once this frame is drawn
         if (eachFrame && !eachFrame(*scene)) break;
         if (input.wasKeyPressed(engine::Key::F3)) statsShown = !statsShown;
+        if (options.debug) tables.beforeFrame(*scene, input.wasKeyPressed(engine::Key::F5));
         holdBackWhilePlaying(videoHost.get(), input);
 
         // A recorded run's frames are fixed steps, so that the recording need not hold their lengths.
@@ -184,6 +192,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         renderer.render(*scene, drawList, services.fonts);
         if (videoHost) videoHost->drawOverlay(drawList, services.fonts);
         if (statsShown) statsOverlay.draw(drawList, services.fonts, stats.lines());
+        tables.draw(drawList, services.fonts);
         ++frames;
         const bool lastFrame = options.frames && frames >= *options.frames;
         outOfFrames = lastFrame;
@@ -206,6 +215,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         presentedOnce = presentedOnce || drawn;
         scene->endFrame();
         if (afterFrame) afterFrame(*scene);
+        opener.afterFrame();
         if (tap && !tap->afterFrame(*scene, frames - 1)) break;
         if (lastFrame || services.app->isQuitRequested() || script.wantsQuit()) break;
         platform->waitForNextFrame(services.app->targetFrameRate());

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/StartScreen.h"
 #include "engine/Input.h"
 #include "engine/Json.h"
 #include "engine/Time.h"
@@ -251,7 +252,7 @@ public:
         if (!header_)
             return fail(why,
                         "the header is not whole (it wants magic, build, tables, seed, clock, debug, "
-                        "host, store and begin)");
+                        "host, store, screen and begin)");
         return true;
     }
 
@@ -305,6 +306,10 @@ private:
         }
         if (name == "host" && (v == "videos" || v == "none")) {
             h.videos = v == "videos";
+            return true;
+        }
+        if (name == "screen" && (v == "none" || StartScreen::parse(v))) {
+            h.screen = v == "none" ? "" : v;
             return true;
         }
         if (name == "store" && readName(v, kStoreNames, index)) {
@@ -390,8 +395,8 @@ private:
         return true;
     }
 
-    static constexpr std::array<std::string_view, 7> kHeaderLines = {"build", "tables", "seed", "clock",
-                                                                     "debug", "host",   "store"};
+    static constexpr std::array<std::string_view, 8> kHeaderLines = {"build", "tables", "seed",  "clock",
+                                                                     "debug", "host",   "store", "screen"};
 
     Recording& r_;
     bool magic_ = false;
@@ -429,6 +434,7 @@ std::string Recording::headerText(const Header& h) {
     text += std::string("debug ") + (h.debug ? "1" : "0") + "\n";
     text += std::string("host ") + (h.videos ? "videos" : "none") + "\n";
     text += "store " + std::string(kStoreNames[static_cast<size_t>(h.store)]) + "\n";
+    text += "screen " + (h.screen.empty() ? std::string("none") : h.screen) + "\n";
     for (const Pref& p : h.prefs) {
         const std::string value = p.kind == ValueKind::Int ? p.value : jsonText(p.value);
         text += "pref " + jsonText(p.key) + " " + std::string(kValueKindNames[static_cast<size_t>(p.kind)]) +

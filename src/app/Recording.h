@@ -16,8 +16,9 @@
 namespace app {
 
 // What a recorded run needs to be played again, and what it came to, as a small text file: a header
-// (the build, the tables, the seed, the clock's start, the switches, the host, every saved value at
-// launch), then one line per thing that happened, each starting with its frame (0 the first):
+// (the build, the tables, the seed, the clock's start, the switches, the host, the screen opened at
+// start-up, every saved value at launch), then one line per thing that happened, each starting with its frame
+// (0 the first):
 //   F down|move|up ID X Y, F wheel D, F key-down|key-up NAME, F stick X Y, F pad-down|pad-up NAME,
 //   F override X Y | F override none, F release-all, F clear     what reached the input, in order
 //   F life background|foreground|low-memory                      the app's life
@@ -48,6 +49,7 @@ public:
         engine::LocalDateTime clock;
         bool debug = false;
         bool videos = true;  // the desktop's host grants reward videos; false: every call fails
+        std::string screen;  // --screen's name (StartScreen::name); empty: none
         engine::PreferenceStore::State store = engine::PreferenceStore::State::Writable;
         std::vector<Pref> prefs;
     };

@@ -5,6 +5,7 @@
 #include "app/FlagReader.h"
 #include "app/FrameTap.h"
 #include "app/GameApp.h"
+#include "app/TablesFolder.h"
 #include "engine/Scene.h"
 #include "platform/HeapPolicy.h"
 #include "scene/GameScene.h"
@@ -13,9 +14,11 @@ int main(int argc, char** argv) {
     app::AppOptions options;
     if (const std::optional<int> exit = app::FlagReader::readOrExit("wuxia", options, argc, argv))
         return *exit;
+    options.dataDir = app::TablesFolder::find(options.dataDir);  // what F5 reads again, too
     scene::GameScene::Content content;
+    content.dataDir = options.dataDir;
     std::unique_ptr<app::FrameTap> tap;
-    if (const std::optional<int> exit = app::FrameTap::fromOptions(options, content.dataDir, tap))
+    if (const std::optional<int> exit = app::FrameTap::fromOptions(options, options.dataDir, tap))
         return *exit;
     content.debug = options.debug;
     // The first screen shows before the battle is painted and built.

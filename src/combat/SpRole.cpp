@@ -29,6 +29,7 @@ constexpr float kReliveSeconds = 2.0f;
 constexpr float kRingStepDegrees = 3.0f;   // clockwise per step
 constexpr float kFlameStepDegrees = 2.0f;  // clockwise per step
 constexpr int kMaxAgility = 60;
+constexpr int kLeastLife = 1;
 constexpr float kMaxSpeed = 6.0f;  // world units per second
 constexpr float kMinStickLength = 0.00001f;
 const engine::Vec3 kHitEffectOffset{0.0f, 0.3f, 0.0f};
@@ -127,12 +128,14 @@ void SpRole::applyBaseSkills(UI_Game* game) {
     if (const SkillAll* s = learned(SkillIndex::kExp)) App::base_exp_add = percentFactor(*s);
     if (const SkillAll* s = learned(SkillIndex::kWide)) App::base_wide_add = percentFactor(*s);
     if (const SkillAll* s = learned(SkillIndex::kDrop)) App::base_drop_add = percentFactor(*s);
-    if (const SkillAll* s = learned(SkillIndex::kLife)) {
-        App::base_hp_add = App::getTotalValue(kAttrLife) + flatBonus(*s);
-        if (game) game->dealUI();
-    }
+    const SkillAll* life = learned(SkillIndex::kLife);
+    if (life) App::base_hp_add = App::getTotalValue(kAttrLife) + flatBonus(*life);
     if (const SkillAll* s = learned(SkillIndex::kDefence))
         App::base_def_add = App::getTotalValue(kAttrInner) + flatBonus(*s);
+    // Bonuses may sum below zero: the hero still starts alive, and a hit never heals an enemy.
+    App::base_hp_add = std::max(App::base_hp_add, kLeastLife);
+    App::base_atk_add = std::max(App::base_atk_add, 0);
+    if (life && game) game->dealUI();
 }
 
 void SpRole::showAura(const SkillAll& skill) {
@@ -249,7 +252,8 @@ void SpRole::stepPoison() {
 void SpRole::stepMove() {
     const float x = joysk->horizontal();
     const float y = joysk->vertical();
-    const float stat = static_cast<float>(std::min(agility_, kMaxAgility));
+    // Below 0 the hero would walk against the stick.
+    const float stat = static_cast<float>(std::clamp(agility_, 0, kMaxAgility));
     const float speed = std::min(stat / 10.0f * App::base_move_add, kMaxSpeed);
     const float length = std::sqrt(x * x + y * y);
     const engine::Vec3 direction =

@@ -133,12 +133,12 @@ void App::enterForeground() {
 
 void App::init() {
     {
-        SaveBatch batch;  // a first launch stores its three fresh holders together
+        SaveBatch batch;  // a first launch stores its three fresh holders together, and the mended slots
         LoadDanyaoData();
         LoadEquipData();
         LoadWuXueData();
+        checkLoadout();
     }
-    checkLoadout();
     hideScreens();
     ui_cover->show();
     const engine::PreferenceStore& prefs = *services().prefs;
@@ -160,12 +160,7 @@ void App::checkLoadout() {
             ignored.push_back("item " + std::to_string(p) + " (kind " +
                               std::to_string(items[p]->equip_index) + " level " +
                               std::to_string(items[p]->equip_level) + ") is not in the equip table");
-    for (size_t s = 0; s < slots.size() && s < WuXueManager::kSlots; ++s) {
-        const int position = slots[s]->wx_index;
-        if (position >= 0 && static_cast<size_t>(position) >= items.size())
-            ignored.push_back("slot " + std::to_string(s) + " names item " + std::to_string(position) +
-                              " of " + std::to_string(items.size()));
-    }
+    const bool emptied = emptyUnownedSlots(ignored);
     if (slots.size() > WuXueManager::kSlots)
         ignored.push_back(std::to_string(slots.size() - WuXueManager::kSlots) + " slots past the four");
     if (slots.size() < WuXueManager::kSlots) {
@@ -174,11 +169,27 @@ void App::checkLoadout() {
             slots.push_back(
                 std::make_shared<WuXueData>(WuXueManager::freshSlot(static_cast<int>(slots.size()))));
     }
+    if (emptied) saveWuXueData();
     if (ignored.empty()) return;
     std::string line = "loadout ignored:";
     for (size_t i = 0; i < ignored.size(); ++i)
         line += (i == 0 ? " " : "; ") + ignored[i];
     services().app->log(line);
+}
+
+bool App::emptyUnownedSlots(std::vector<std::string>& notes) {
+    const size_t owned = equipManager->equip_list.size();
+    const auto& slots = wuXueManager->wuxue_list;
+    bool emptied = false;
+    for (size_t s = 0; s < slots.size() && s < WuXueManager::kSlots; ++s) {
+        const int position = slots[s]->wx_index;
+        if (position < 0 || static_cast<size_t>(position) < owned) continue;
+        notes.push_back("slot " + std::to_string(s) + " named item " + std::to_string(position) + " of " +
+                        std::to_string(owned) + ", emptied");
+        slots[s]->wx_index = -1;
+        emptied = true;
+    }
+    return emptied;
 }
 
 void App::hideScreens() {
@@ -541,7 +552,10 @@ std::vector<int> App::getNextJueXing(int index) {
 
 template <class Holder>
 void App::loadHolder(std::string_view key, std::shared_ptr<Holder>& holder) {
-    const std::string text = services().prefs->getString(key, "");
+    const engine::PreferenceStore& prefs = *services().prefs;
+    // A holder is only ever written as a text: one stored as a number or anything else is unreadable.
+    const bool isText = prefs.kindOf(key) == engine::PreferenceStore::ValueKind::String;
+    const std::string text = prefs.textOf(key);
     auto fresh = std::make_shared<Holder>();
     fresh->init();
     holder = fresh;
@@ -550,7 +564,7 @@ void App::loadHolder(std::string_view key, std::shared_ptr<Holder>& holder) {
         saveHolder(key, *holder);
         return;
     }
-    if (auto parsed = Holder::fromJson(text)) {
+    if (auto parsed = isText ? Holder::fromJson(text) : nullptr) {
         services().app->log(std::string(key) + " 2 = " + text);
         holder = std::move(parsed);
         return;

@@ -247,9 +247,12 @@ private:
     void enterBackground();
     void enterForeground();
     void hideScreens();
-    // A loadout stored with fewer than four slots gets fresh ones; what the loadout ignores is logged
-    // in one line.
+    // A loadout stored with fewer than four slots gets fresh ones, and a slot naming an item not owned
+    // is emptied and saved; what the loadout ignores or mends is logged in one line.
     void checkLoadout();
+    // Items are only ever appended, so a slot naming a position not owned yet would take, unasked, the
+    // item a later draw puts there: such a slot is emptied, with a note for the log line.
+    bool emptyUnownedSlots(std::vector<std::string>& notes);
     static const engine::Services& services();
     // The stored value of `entry` (of its `index` for an indexed key), in its range; its default while
     // absent or of another kind.

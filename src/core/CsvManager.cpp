@@ -6,8 +6,6 @@
 #include "engine/Application.h"
 #include "engine/Scene.h"
 
-namespace {}  // namespace
-
 template <class Self>
 auto CsvManager::resourcesOf(Self& self) {
     struct Resource {
@@ -61,17 +59,26 @@ void CsvManager::init() {
 }
 
 void CsvManager::ReadData() {
-    for (const auto& r : resourcesOf(*this)) {
-        if (auto error = CsvTable::read(*r.text, r.name, *r.table)) {
-            reportDataError(*error);
-            return;
-        }
-    }
-    if (auto fault = CsvCheck::check(tableSet())) {
+    if (auto fault = readTables()) {
         reportDataError(*fault);
         return;
     }
     App::Instance()->init();
+}
+
+std::optional<std::string> CsvManager::readTables() {
+    for (const auto& r : resourcesOf(*this))
+        if (auto error = CsvTable::read(*r.text, r.name, *r.table)) return error;
+    return CsvCheck::check(tableSet());
+}
+
+void CsvManager::takeTables(CsvManager& checked) {
+    const auto mine = resourcesOf(*this);
+    const auto theirs = resourcesOf(checked);
+    for (size_t i = 0; i < mine.size(); ++i) {
+        std::swap(*mine[i].text, *theirs[i].text);
+        std::swap(*mine[i].table, *theirs[i].table);
+    }
 }
 
 std::string CsvManager::tableName(const CsvTable::Columns& table) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,12 @@ public:
     // Loads every table in load order, checks them all against their readers' forms (CsvCheck), then
     // App::init(); stops at the first malformed table or cell.
     void ReadData();
+    // Every text read into its table in load order and all checked: the first fault as one
+    // "data error: ..." line, or none. Reports nothing and starts nothing.
+    std::optional<std::string> readTables();
+    // Every text and table of `checked`, whose readTables() passed, in place of these; `checked` gets
+    // these. For tables read again while the game runs.
+    void takeTables(CsvManager& checked);
     // Every table with its file name, in load order.
     CsvTable::Set tableSet() const;
 

@@ -23,6 +23,8 @@ constexpr int dayStamp(int year, int month, int day) {
 inline constexpr int kLastDayStamp = dayStamp(9999, 12, 31);
 inline constexpr int kLastChouCount = 10;  // the draw after the tenth is the guaranteed one
 inline constexpr int kSmallStageOpen = 2;  // open and played through
+// The elixir offer pays on every second video; the count kept between them is 0 or 1.
+inline constexpr int kElixirPairVideos = 2;
 // Elixir bonuses, which may be negative, stay within ±2^24: with the level table's value and four
 // equipment cells an attribute sum stays far inside int, and exact in the float battle factors.
 inline constexpr int64_t kBonusLimit = int64_t{1} << 24;
@@ -46,7 +48,7 @@ inline constexpr SavedInt value_game{"value_game", true, 0, -kBonusLimit, kBonus
 inline constexpr SavedInt big_gk_open{"big_gk_open", true, 0, 0, 1};
 inline constexpr SavedInt small_gk_open{"small_gk_open", true, 0, 0, kSmallStageOpen};
 inline constexpr SavedInt small_gk_star{"small_gk_star", true, 0, 0, StageTable::kMaxStars};
-inline constexpr SavedInt getVideoCount{"getVideoCount", true, 0, 0, INT_MAX};
+inline constexpr SavedInt getVideoCount{"getVideoCount", true, 0, 0, kElixirPairVideos - 1};
 
 inline constexpr std::array<const SavedInt*, 19> kInts = {
     &has_agree,       &total_money,     &is_sound,          &first_game,       &day_time,

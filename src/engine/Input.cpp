@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyNames = {
     "Unknown", "W",     "A",     "S",      "D",         "Up", "Down", "Left",
-    "Right",   "Space", "Enter", "Escape", "Backspace", "F3", "F11"};
+    "Right",   "Space", "Enter", "Escape", "Backspace", "F3", "F5",   "F11"};
 }
 
 namespace {

@@ -28,6 +28,7 @@ enum class Key : uint8_t {
     Escape,
     Backspace,
     F3,
+    F5,
     F11,
     Count
 };

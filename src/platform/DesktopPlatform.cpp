@@ -44,6 +44,8 @@ engine::Key keyOf(SDL_Keycode code) {
             return engine::Key::Backspace;
         case SDLK_F3:
             return engine::Key::F3;
+        case SDLK_F5:
+            return engine::Key::F5;
         case SDLK_F11:
             return engine::Key::F11;
         default:

@@ -27,4 +27,12 @@ void DataFiles::fill(CsvManager& csv, const Texts& texts) {
         if (std::string* field = csv.resourceText(name)) *field = text;
 }
 
+std::optional<std::string> DataFiles::readChecked(engine::FileSource& files, const std::string& dataDir,
+                                                  CsvManager& into) {
+    Texts texts;
+    if (auto error = read(files, dataDir, {}, texts)) return error;
+    fill(into, texts);
+    return into.readTables();
+}
+
 }  // namespace scene

@@ -25,6 +25,11 @@ public:
                                            const Texts& given, Texts& out);
     // Puts the texts into CsvManager's fields.
     static void fill(CsvManager& csv, const Texts& texts);
+    // Every table read again from `dataDir` into `into` and checked as start-up checks them: the first
+    // fault (the file, line and column), or none when `into` holds tables the game can take
+    // (CsvManager::takeTables).
+    static std::optional<std::string> readChecked(engine::FileSource& files, const std::string& dataDir,
+                                                  CsvManager& into);
 };
 
 }  // namespace scene

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/App.h"
+#include "core/SavedKey.h"
 #include "core/UI_Video.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -105,7 +106,7 @@ void UI_Danyao::btnVideo() {
 
 void UI_Danyao::videoSuccess() {
     const int count = App::getVideoCount(UI_Video::Offer::kElixirPair) + 1;
-    if (count < kVideosPerElixir) {
+    if (count < SavedKey::kElixirPairVideos) {
         App::setVideoCount(UI_Video::Offer::kElixirPair, count);
         btnVideo();
         return;

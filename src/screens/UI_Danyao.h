@@ -17,7 +17,6 @@ class ImgDanyao;
 // previewed on the totals, eating it for good, and an elixir for every second reward video.
 class UI_Danyao final : public engine::BehaviourOf<UI_Danyao> {
 public:
-    static constexpr int kVideosPerElixir = 2;
     static constexpr int kVideoReward = 2;  // the reward display's kind that adds and shows that elixir
 
     // The entries, laid out by the scene; a scroll list on its parent, if any, scrolls them.

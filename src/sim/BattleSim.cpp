@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/TablesFolder.h"
 #include "battle/UI_End.h"
 #include "battle/UI_Game.h"
 #include "battle/UI_Relive.h"
@@ -93,6 +94,7 @@ void BattleSim::boot() {
     services.clock = &clock_;
     scene_ = std::make_unique<engine::Scene>(services);
     scene::GameScene::Content content;
+    content.dataDir = app::TablesFolder::find({});
     content.debug = options_.debug;
     content.art = art_.menu;
     content.battleArt = art_.battle;

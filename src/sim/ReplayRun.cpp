@@ -9,6 +9,7 @@
 #include "app/AppOptions.h"
 #include "app/BattleReplay.h"
 #include "app/GameApp.h"
+#include "app/TablesFolder.h"
 #include "engine/Json.h"
 #include "scene/GameScene.h"
 #include "sim/SimReport.h"
@@ -54,9 +55,11 @@ int ReplayRun::run(std::ostream& out) {
                   .string()
             : saveDir_;
     replay.applyTo(game);
+    game.dataDir = app::TablesFolder::find({});
     scene::GameScene::Content content;
+    content.dataDir = game.dataDir;
     content.debug = game.debug;
-    replay.setDataDir(content.dataDir);
+    replay.setDataDir(game.dataDir);
     scene::GameScene::Later later;
     const int code = app::runGame(
         game, [&](engine::Scene& scene) { scene::GameScene::build(scene, content, later); }, {},

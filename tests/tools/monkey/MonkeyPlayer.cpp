@@ -12,8 +12,9 @@ namespace {
 
 constexpr float kHalfWidth = engine::Input::kCanvasWidth / 2;
 constexpr float kHalfHeight = engine::Input::kCanvasHeight / 2;
-constexpr std::array<const char*, 13> kKeys = {
-    "W", "A", "S", "D", "Up", "Down", "Left", "Right", "Space", "Enter", "Escape", "Backspace", "F11"};
+// F5 reloads the tables in a --debug run, in the middle of whatever is going on.
+constexpr std::array<const char*, 14> kKeys = {
+    "W", "A", "S", "D", "Up", "Down", "Left", "Right", "Space", "Enter", "Escape", "Backspace", "F5", "F11"};
 
 // A name the script can carry: one word, and the path leads back to this very object.
 bool nameable(const engine::Scene& scene, const engine::GameObject& object, const std::string& path) {

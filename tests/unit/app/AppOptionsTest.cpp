@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@ TEST(AppOptions, ParsesEveryFlag) {
     ASSERT_TRUE(parse({"--save-dir",  "/tmp/s",  "--seed",           "7",           "--headless",
                        "--frames",    "0",       "--screenshot",     "a.png",       "--script",
                        "s.txt",       "--clock", "2024-02-29 23:59", "--no-videos", "--debug",
-                       "--real-time", "-h",      "--window",         "1600x900",    "--fullscreen"},
+                       "--real-time", "-h",      "--window",         "1600x900",    "--fullscreen",
+                       "--data",      "/tmp/d",  "--screen",         "battle:2"},
                       o, error))
         << error;
     EXPECT_EQ(o.saveDir, "/tmp/s");
@@ -39,6 +41,63 @@ TEST(AppOptions, ParsesEveryFlag) {
     EXPECT_EQ(o.windowWidth, 1600);
     EXPECT_EQ(o.windowHeight, 900);
     EXPECT_TRUE(o.fullscreen);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    ASSERT_TRUE(o.screen);
+    EXPECT_EQ(o.screen->kind, app::StartScreen::Kind::Battle);
+    EXPECT_EQ(o.screen->number, 2);
+}
+
+TEST(AppOptions, ScreenNamesAScreenOrAStageOrAFightThatExists) {
+    using Kind = app::StartScreen::Kind;
+    const struct {
+        const char* name;
+        std::optional<app::StartScreen> screen;
+    } cases[] = {
+        {"menu", {{Kind::Menu, 0}}},
+        {"loadout", {{Kind::Loadout, 0}}},
+        {"draws", {{Kind::Draws, 0}}},
+        {"elixirs", {{Kind::Elixirs, 0}}},
+        {"cultivation", {{Kind::Cultivation, 0}}},
+        {"sign-in", {{Kind::SignIn, 0}}},
+        {"stage:0", {{Kind::StageSelect, 0}}},
+        {"stage:3", {{Kind::StageSelect, 3}}},
+        {"battle:0", {{Kind::Battle, 0}}},
+        {"battle:3", {{Kind::Battle, 3}}},
+        {"endless:100", {{Kind::Battle, 100}}},
+        {"endless:101", {{Kind::Battle, 101}}},
+        // four stages, two endless battles
+        {"stage:4", std::nullopt},
+        {"battle:4", std::nullopt},
+        {"battle:100", std::nullopt},
+        {"endless:99", std::nullopt},
+        {"endless:102", std::nullopt},
+        {"endless:0", std::nullopt},
+        {"stage:-1", std::nullopt},
+        {"stage:+1", std::nullopt},
+        {"stage:", std::nullopt},
+        {"stage", std::nullopt},
+        {"stage1", std::nullopt},
+        {"stage:1x", std::nullopt},
+        {"stage:99999999999", std::nullopt},
+        {"Menu", std::nullopt},
+        {"signin", std::nullopt},
+        {"menu ", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        app::AppOptions o;
+        std::string error;
+        EXPECT_EQ(parse({"--screen", c.name}, o, error), c.screen.has_value()) << c.name;
+        ASSERT_EQ(o.screen.has_value(), c.screen.has_value()) << c.name;
+        if (c.screen) {
+            EXPECT_EQ(o.screen->kind, c.screen->kind) << c.name;
+            EXPECT_EQ(o.screen->number, c.screen->number) << c.name;
+            EXPECT_EQ(o.screen->name(), c.name) << "a recording keeps the screen by its name";
+            continue;
+        }
+        EXPECT_EQ(error, std::string("--screen wants menu, stage:0..3, loadout, draws, elixirs, cultivation, "
+                                     "sign-in, battle:0..3, endless:100 or endless:101, not '") +
+                             c.name + "'");
+    }
 }
 
 TEST(AppOptions, WindowSizeIsWidthByHeightWithinTheWindowsBounds) {

@@ -32,6 +32,7 @@ Recording sample() {
     h.debug = true;
     h.videos = false;
     h.store = engine::PreferenceStore::State::Replaced;
+    h.screen = "endless:101";
     h.prefs = {{"total_money", ValueKind::Int, "-2147483648"},
                {"EquipManager", ValueKind::String, "{\"equip_list\":[{\"a\":1}]}\n第二行 \\ end"},
                {"odd key", ValueKind::Other, "3.25"}};
@@ -140,6 +141,7 @@ TEST(Recording, EveryLineReadsBackAsItWasWritten) {
     EXPECT_TRUE(h.debug);
     EXPECT_FALSE(h.videos);
     EXPECT_EQ(h.store, engine::PreferenceStore::State::Replaced);
+    EXPECT_EQ(h.screen, "endless:101");
     EXPECT_EQ(h.prefs, written.header.prefs);
 
     ASSERT_EQ(read.events.size(), written.events.size());
@@ -179,6 +181,7 @@ TEST(Recording, WhatItCannotReadIsNamedWithItsLine) {
         {"wuxia-recording 1\nclock 2024-13-01\n", "line 2: bad clock line"},
         {"wuxia-recording 1\npref \"k\" int 2147483648\n", "line 2: bad pref line"},
         {"wuxia-recording 1\nseed 1\n", "recording: the header is not whole"},
+        {"wuxia-recording 1\nscreen battle:9\n", "line 2: bad screen line"},
         {header + "5 jump 1 2\n", body + "cannot read 'jump'"},
         {header + "5 key-down Tab\n", body + "cannot read 'key-down'"},
         {header + "5 down -1 1\n", body + "cannot read 'down'"},

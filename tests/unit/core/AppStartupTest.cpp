@@ -80,10 +80,12 @@ TEST_F(AppStartup, FailingAdSdkCallIsDropped) {
 }
 
 TEST_F(AppStartup, UnreadableHolderIsKeptAsideAndReplacedByAFreshOne) {
+    enum class Stored { Text, Int, Foreign };
     const struct {
         const char* key;
         std::string text;
         std::string fresh;
+        Stored as = Stored::Text;
     } cases[] = {
         {"DanyaoManager", "{not json", kFreshDanyao},
         {"DanyaoManager", R"({"list":[]})", kFreshDanyao},
@@ -91,10 +93,18 @@ TEST_F(AppStartup, UnreadableHolderIsKeptAsideAndReplacedByAFreshOne) {
         {"EquipManager", R"({"equip_list":[{"equip_index":"3","equip_level":1,"in_equip_state":0}]})",
          kFreshEquip},
         {"WuXueManager", R"({"wuxue_list":[{"wx_index":-1},{"wx_index":-1,"wx_lock":0}]})", kFreshWuXue},
+        {"EquipManager", "17", kFreshEquip, Stored::Int},
+        {"DanyaoManager", "0", kFreshDanyao, Stored::Int},
+        {"WuXueManager", "2.5", kFreshWuXue, Stored::Foreign},
     };
     for (const auto& c : cases) {
         GameHarness local(CoreTables::options());
-        local.prefs.setString(c.key, c.text);
+        if (c.as == Stored::Int)
+            local.prefs.setInt(c.key, std::stoi(c.text));
+        else if (c.as == Stored::Foreign)
+            local.prefs.setForeign(c.key, c.text);
+        else
+            local.prefs.setString(c.key, c.text);
         local.boot();
         const std::string kept = std::string(c.key) + "_unreadable";
         EXPECT_EQ(stored(local, kept.c_str()), c.text) << c.text;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/SavedValueRange.h"
 #include "engine/ui/Text.h"
 #include "screens/UI_TS.h"
+#include "unit/battle/QuietBattle.h"
 #include "unit/support/BattleHarness.h"
 
 namespace {
@@ -202,6 +204,8 @@ TEST(StoredValues, NoStoredValueStopsABattleFromOpening) {
         {"equip_chou_num1 11", [](auto& p) { p.setInt("equip_chou_num1", 11); }, App::equip_chou_num1, 10},
         {"getVideoCount4 -2", [](auto& p) { p.setInt("getVideoCount4", -2); },
          [] { return App::getVideoCount(4); }, 0},
+        {"getVideoCount4 INT_MAX", [](auto& p) { p.setInt("getVideoCount4", INT_MAX); },
+         [] { return App::getVideoCount(4); }, 1},
         {"has_agree 3", [](auto& p) { p.setInt("has_agree", 3); }, App::has_agree, 1},
         {"role_level as text", [](auto& p) { p.setString("role_level", "8"); }, App::role_level, 0},
         {"small_gk_star0 as a real", [](auto& p) { p.setForeign("small_gk_star0", "1.5"); },
@@ -226,6 +230,53 @@ TEST(StoredValues, NoStoredValueStopsABattleFromOpening) {
         EXPECT_FALSE(CsvManager::Instance()->hasDataError()) << c.what;
         EXPECT_TRUE(battle.isActive("ui_game")) << c.what;
         EXPECT_EQ(c.read(), c.expected) << c.what;
+    }
+}
+
+// An elixir bonus as low as its range allows: the hero still starts alive, walks where the stick points
+// and never heals what he hits.
+TEST(StoredValues, ABonusEditedFarBelowZeroLeavesAHeroThatLivesWalksAndHarmsNothingBackwards) {
+    const struct {
+        const char* key;
+        std::function<void(BattleHarness&)> check;
+    } cases[] = {
+        {"value_game0",
+         [](BattleHarness& battle) {
+             ASSERT_LT(App::getTotalValue(0), 0);
+             EXPECT_EQ(battle.game().txt_role_hp->text, "1/ 1");
+             EXPECT_EQ(battle.game().game_is_win, UI_Game::WinType::None);
+             battle.hero().beAttack(0, 0);
+             EXPECT_EQ(battle.game().game_is_win, UI_Game::WinType::Lose) << "one hit, as for any last life";
+         }},
+        {"value_game3",
+         [](BattleHarness& battle) {
+             battle.placeHero({});
+             battle.scene().input().setJoystickOverride(engine::Vec2{1.0f, 0.0f});
+             battle.steps(20);
+             battle.scene().input().setJoystickOverride(std::nullopt);
+             EXPECT_GE(battle.hero().gameObject().position().x, 0.0f) << "not against the stick";
+         }},
+        {"value_game2",
+         [](BattleHarness& battle) {
+             App::base_hp_add = 1000000;  // the walker reaches the hero before the sword
+             EnemyGame& enemy = battle.spawnEnemy(0, {1.5f, 0.0f, 0.0f});
+             const int full = enemy.enemy_hp;
+             bool hit = false;
+             for (int step = 0; step < 200; ++step) {
+                 battle.steps(1);
+                 hit = hit || enemy.is_be_hit;
+                 ASSERT_LE(enemy.enemy_hp, full) << "a hit healed the enemy at step " << step;
+             }
+             EXPECT_TRUE(hit) << "the sword reached the enemy";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        BattleHarness battle;
+        battle.prefs.setInt(c.key, -(1 << 24));
+        battle.prefs.save();
+        openQuietBattle(battle);
+        c.check(battle);
     }
 }
 

@@ -242,6 +242,20 @@ TEST_F(Elixirs, EverySecondWatchedVideoOpensTheElixirRewardAndTheCountSurvivesAR
     EXPECT_EQ(entries().size(), game.app().danyaoManager->danyao_list.size()) << "the list rebuilt";
 }
 
+// Between the two videos of a pair the count is 0 or 1, whatever an edited save holds: the next video
+// still pays, and the count never overflows.
+TEST_F(Elixirs, AnEditedVideoCountReadsAsOneAndTheNextVideoPays) {
+    game.prefs.setInt("getVideoCount4", 2147483647);
+    open({1});
+    game.click("btnVideo");
+    EXPECT_EQ(question(), "观看2次完整视频，获得1颗十全大补丸。\n(观看次数 1/2)");
+    game.click("btnVideo(1)");
+    hostReportsSuccess();
+    EXPECT_TRUE(game.isActive("ui_get"));
+    EXPECT_EQ(ownedKinds(), (std::vector<int>{1, 4}));
+    EXPECT_EQ(game.prefs.getInt("getVideoCount4"), 0);
+}
+
 TEST_F(Elixirs, ClosingTakesTheEntriesAway) {
     open({1, 0});
     game.click("btnBack");

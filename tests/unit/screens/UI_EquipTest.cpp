@@ -284,14 +284,16 @@ TEST_F(Loadout, OpeningMarksTheItemsFromTheSlots) {
 }
 
 // Edited or older saves: the screen shows what is valid, a slot naming nothing valid reads empty, one
-// log line says what was ignored, and the store keeps everything it held.
+// log line says what was ignored, and the store keeps everything it held but a slot naming an item not
+// owned, which is emptied.
 TEST_F(Loadout, BadStoredLoadoutsReadEmptyAndKeepWhatIsStored) {
     struct Case {
         const char* what;
         std::string items, slots;
         const char* logged;
         size_t listed;
-        int emptySlot;  // reads empty although it names something
+        int emptySlot;          // reads empty although it names something
+        std::string kept = "";  // the slots stored after loading, when not those stored before
     };
     const std::string unknownKind = R"({"equip_list":[{"equip_index":0,"equip_level":1,"in_equip_state":0},)"
                                     R"({"equip_index":2147483647,"equip_level":0,"in_equip_state":1}]})";
@@ -299,7 +301,7 @@ TEST_F(Loadout, BadStoredLoadoutsReadEmptyAndKeepWhatIsStored) {
                                  R"({"equip_index":2,"equip_level":0,"in_equip_state":0}]})";
     const Case cases[] = {
         {"a slot naming an item not owned", kItems, slotsJson({{9, 0}, {-1, 0}, {-1, 1}, {-1, 1}}),
-         "slot 0 names item 9 of 5", 5, 0},
+         "slot 0 named item 9 of 5, emptied", 5, 0, kFreshSlots},
         {"an item past the equip table", unknownKind, slotsJson({{-1, 0}, {1, 0}, {-1, 1}, {-1, 1}}),
          "item 1 (kind 2147483647 level 0) is not in the equip table", 1, 1},
         {"a level past the stars", badLevel, slotsJson({{0, 0}, {-1, 0}, {-1, 1}, {-1, 1}}),
@@ -332,7 +334,51 @@ TEST_F(Loadout, BadStoredLoadoutsReadEmptyAndKeepWhatIsStored) {
             EXPECT_FALSE(shown(screen().wuxue_layer));
         }
         EXPECT_EQ(stored("EquipManager"), c.items) << "nothing owned is dropped";
-        EXPECT_EQ(stored("WuXueManager"), c.slots);
+        EXPECT_EQ(stored("WuXueManager"), c.kept.empty() ? c.slots : c.kept);
+    }
+}
+
+// Items are only appended, so a slot naming a position past the list would take the item that a later
+// draw puts there without the player acting; also when the item list was set aside as unreadable.
+TEST_F(Loadout, ASlotNamingAnItemNotOwnedIsEmptiedAtLoadAndTheNextItemsStayOutOfIt) {
+    const struct {
+        const char* what;
+        std::string items, slots;
+        const char* logged;
+        size_t owned;
+    } cases[] = {
+        {"past the list", kItems, slotsJson({{2, 0}, {6, 0}, {5, 0}, {-1, 1}}),
+         "loadout ignored: slot 1 named item 6 of 5, emptied; slot 2 named item 5 of 5, emptied", 5},
+        {"a list set aside", "{broken", slotsJson({{0, 0}, {1, 0}, {-1, 1}, {-1, 1}}),
+         "loadout ignored: slot 0 named item 0 of 0, emptied; slot 1 named item 1 of 0, emptied", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        open(c.items, c.slots);
+        std::vector<std::string> told;
+        for (const std::string& line : game().log)
+            if (line.rfind("loadout", 0) == 0) told.push_back(line);
+        EXPECT_EQ(told, std::vector<std::string>{c.logged});
+        const std::string emptied = c.owned ? slotsJson({{2, 0}, {-1, 0}, {-1, 0}, {-1, 1}}) : kFreshSlots;
+        EXPECT_EQ(stored("WuXueManager"), emptied);
+        EXPECT_FALSE(game().prefs.hasUnsavedChanges());
+        const int attack = App::getWuXueAllValue(2);
+
+        App& app = game().app();  // draws append: the kind and level of item 0, attack 14
+        for (int i = 0; i < 8; ++i)
+            app.equipManager->equip_list.push_back(std::make_shared<EquipData>(EquipData{0, 1, 0}));
+        app.saveEquipData();
+        EXPECT_EQ(App::getWuXueAllValue(2), attack) << "no new item sits in a slot";
+        game().click("Canvas/ui_equip/btnBack");
+        game().frame();
+        game().click("btnMain(0)");
+        for (int s : {0, 1, 2})
+            EXPECT_EQ(slot(s).img_equip->gameObject().activeSelf(), c.owned && s == 0) << s;
+        EXPECT_EQ(screen().entries().size(), c.owned + 8);
+        if (c.owned == 0) {
+            EXPECT_EQ(stored("EquipManager_unreadable"), c.items) << "what the player had";
+        }
     }
 }
 
