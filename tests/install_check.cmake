@@ -45,9 +45,6 @@ endif()
 set(elsewhere ${WORK}/elsewhere)
 file(MAKE_DIRECTORY ${elsewhere})
 set(sim ${prefix}/bin/wuxia-sim)
-if(PRELOAD)
-  set(sim env LD_PRELOAD=${PRELOAD} ${sim})
-endif()
 execute_process(COMMAND ${sim} --debug --god WORKING_DIRECTORY ${elsewhere} RESULT_VARIABLE rc
                 OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "\"result\":\"win\"" OR NOT out MATCHES "\"coins\":321,")
@@ -55,7 +52,7 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "\"result\":\"win\"" OR NOT out MATCHES "\"
 endif()
 
 execute_process(COMMAND ${CMAKE_COMMAND} -DEXE=${prefix}/bin/wuxia -DSCRIPT=${INSTALL_SCRIPT} -DWORK=${elsewhere}/run
-                        -DPNGCHECK=${PNGCHECK} -DPREFSCHECK=${PREFSCHECK} -DPRELOAD=${PRELOAD}
+                        -DPNGCHECK=${PNGCHECK} -DPREFSCHECK=${PREFSCHECK}
                         -P ${RUN_SCRIPT}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")

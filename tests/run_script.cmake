@@ -12,8 +12,11 @@
 #                         scripts/then/, whose own header lines are checked the same way)
 #   # store: KIND         the save before the launch: damaged (prefs.sqlite3 is not a database),
 #                         readonly (a store with has_agree 1 and total_money 1234 in a read-only folder,
-#                         the game run as an ordinary user when the tests run as root), locked (a store
-#                         with has_agree 1 whose write lock another process holds for the whole launch)
+#                         the game run without root's power over file permissions when the tests run as
+#                         root; skipped where that power cannot be dropped), locked (a store
+#                         with has_agree 1 whose write lock another process holds for the whole launch),
+#                         foreignlog (a store with has_agree 1, role_level 8, total_money 1234 and two stars
+#                         on stage 0, beside it the log another save's store left with total_money 5)
 #   # file: NAME          the save directory holds a file NAME afterwards
 #   # save: KEY VALUE     the save before the launch holds VALUE (the rest of the line; a decimal as an
 #                         integer, else as text) under KEY, e.g. an inventory's JSON text
@@ -26,7 +29,6 @@
 #                         it has them) must depart, the frame named (exit 1), and one from another build
 #                         must say so and play equal
 #   # recorded: TEXT      the recording of `# replay:` holds a line containing TEXT
-# With PRELOAD set (the sanitizer build), that library is preloaded into the game.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(save ${WORK}/save)
@@ -44,9 +46,6 @@ function(run_launch script)
     list(APPEND args ${extra})
   endif()
   set(exe ${EXE})
-  if(PRELOAD)
-    set(exe env LD_PRELOAD=${PRELOAD} ${EXE})
-  endif()
   if(content MATCHES "# mode: window")
     set(cmd xvfb-run -a -s "-screen 0 1280x720x24" ${exe} ${args})
   else()
@@ -70,16 +69,34 @@ function(run_launch script)
     file(WRITE ${save}/prefs.sqlite3 "this save file was damaged and is not a database any more\n")
   elseif(store STREQUAL "readonly" OR store STREQUAL "locked")
     execute_process(COMMAND ${PREFSCHECK} --set ${save}/prefs.sqlite3 has_agree 1 total_money 1234)
+  elseif(store STREQUAL "foreignlog")
+    execute_process(COMMAND ${PREFSCHECK} --set ${save}/prefs.sqlite3 has_agree 1 role_level 8 total_money 1234
+                            small_gk_star0 2 RESULT_VARIABLE prc)
+    if(prc EQUAL 0)
+      execute_process(COMMAND ${PREFSCHECK} --foreign-log ${save}/prefs.sqlite3 has_agree 1 total_money 5
+                      RESULT_VARIABLE prc)
+    endif()
+    if(NOT prc EQUAL 0)
+      message(FATAL_ERROR "${script}: cannot prepare the store and the foreign log")
+    endif()
   endif()
   if(store STREQUAL "readonly")
     file(CHMOD ${save}/prefs.sqlite3 PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
     file(CHMOD ${save} PERMISSIONS OWNER_READ OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
     execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(uid STREQUAL "0")
-      # Root writes through any permission; an ordinary user may still write its screenshots here.
-      file(CHMOD ${WORK} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_WRITE GROUP_EXECUTE
-           WORLD_READ WORLD_WRITE WORLD_EXECUTE)
-      set(cmd setpriv --reuid=65534 --regid=65534 --clear-groups ${cmd})
+      # Root writes through any permission. Without the capabilities that override them it meets them
+      # as the owner of the checkout, and still reaches a checkout that only its owner may enter.
+      set(meet_permissions setpriv --inh-caps=-all --bounding-set=-dac_override,-dac_read_search,-fowner)
+      execute_process(COMMAND ${meet_permissions} true RESULT_VARIABLE dropped OUTPUT_QUIET ERROR_QUIET)
+      if(NOT dropped EQUAL 0)
+        message("script skipped: root cannot drop the capabilities that override file permissions here "
+                "(setpriv --bounding-set failed), so a read-only store cannot be made")
+        file(CHMOD ${save} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+        set(next "" PARENT_SCOPE)
+        return()
+      endif()
+      set(cmd ${meet_permissions} ${cmd})
     endif()
   elseif(store STREQUAL "locked")
     set(cmd ${PREFSCHECK} --hold-lock ${save}/prefs.sqlite3 ${cmd})
@@ -141,6 +158,11 @@ function(run_launch script)
   if(logs)
     set(added "")
     if(EXISTS ${save}/log.txt)
+      # A log that was rotated during the launch starts anew: all of it is this launch's.
+      file(SIZE ${save}/log.txt log_after)
+      if(log_after LESS log_before)
+        set(log_before 0)
+      endif()
       file(READ ${save}/log.txt added OFFSET ${log_before})
     endif()
   endif()
@@ -191,10 +213,6 @@ function(check_replay recording content name)
   endforeach()
   set(exe ${EXE})
   set(sim ${SIM})
-  if(PRELOAD)
-    set(exe env LD_PRELOAD=${PRELOAD} ${EXE})
-    set(sim env LD_PRELOAD=${PRELOAD} ${SIM})
-  endif()
   set(replay --save-dir ${WORK}/replay_save --replay)
   expect_run(${name} "headless replay" 0 "replay: equal to the recording:" ${exe} --headless ${replay} ${recording})
   if(content MATCHES "# mode: window")

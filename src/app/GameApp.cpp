@@ -105,6 +105,12 @@ platform::VideoHostBridge::Names videoHostNames() {
 int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHook& eachFrame,
             const SceneBuilder& afterFrame, FrameTap* tap) {
     const Stopwatch::time_point launched = Stopwatch::now();
+    if (options.headless && options.realTime) {
+        std::fprintf(stderr,
+                     "wuxia: --real-time paces the frames of a window, and --headless has none; "
+                     "give one of them\n");
+        return 2;
+    }
     platform::HeapPolicy::shareOneHeap();
     std::string saveDir =
         options.saveDir.empty() ? platform::SavePaths::defaultSaveDir(kSaveFolder) : options.saveDir;

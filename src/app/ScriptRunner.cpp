@@ -147,6 +147,12 @@ bool ScriptRunner::load(const std::string& text) {
     int lineNo = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
+        // Every message quotes what it read, and a C string stops at a NUL: one would cut it short.
+        if (const size_t nul = raw.find('\0'); nul != std::string::npos) {
+            error_ = "script line " + std::to_string(lineNo) + ": a NUL byte at column " +
+                     std::to_string(nul + 1) + "; a script is text";
+            return false;
+        }
         std::string line = trim(raw);
         if (line.empty() || line[0] == '#') continue;
         Command c;
@@ -438,7 +444,9 @@ bool ScriptRunner::checkMove(const Command& c, engine::Scene& scene) {
 
 bool ScriptRunner::moveClock(const Command& c) {
     if (!clock_) return fail(c, "clock: the game's clock is the device's; set one with --clock");
-    clock_->moveOn(c.seconds);
+    if (!clock_->moveOn(c.seconds))
+        return fail(c, "clock: " + c.args[0] + " would pass the end of year " +
+                           std::to_string(platform::FrameClock::kLastYear) + ", where the clock stops");
     if (actions_) actions_(c);
     return false;
 }

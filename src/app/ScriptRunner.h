@@ -63,7 +63,7 @@ public:
     // naming the line, on an unknown command, a wrong argument count or a value that does not parse:
     // a frame count below 0 (wait) or below 1 (drag, wait-active), a point or axis that is not a finite
     // number, a pad axis outside -1..1, an unknown key or pad button, a pref value that is not an integer, a
-    // clock move that is not +N (1..kMostClockUnits) and d, h or m.
+    // clock move that is not +N (1..kMostClockUnits) and d, h or m; a NUL byte anywhere.
     bool load(const std::string& text);
     // load() of a file's text; false for a file that cannot be read or a folder.
     bool loadFile(const std::string& path);

@@ -123,7 +123,9 @@ void App::enterBackground() {
         music_in_background = *music;
         (*music)->stop();
     }
-    saveWrites();  // the system may end the app while it is away
+    // The system may end the app while it is away, without letting it close its store.
+    saveWrites();
+    services().prefs->settle();
 }
 
 void App::enterForeground() {
@@ -453,7 +455,9 @@ void App::setVideoCount(int index, int ccount) {
 
 void App::resetDay() {
     const engine::LocalDateTime now = services().clock->now();
-    const int stamp = SavedKey::dayStamp(now.year, now.month, now.day);
+    // Past the last stamp's year every day is its last day, and no later date resets again.
+    const int stamp =
+        SavedValueRange::clamp(SavedKey::day_time, SavedKey::dayStamp(now.year, now.month, now.day));
     if (stamp == day_time()) return;
     SaveBatch batch;  // the new stamp and the cleared flags go out together
     set_day_time(stamp);

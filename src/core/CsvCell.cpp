@@ -39,6 +39,23 @@ std::optional<float> CsvCell::toFloat(std::string_view text) {
     return value;
 }
 
+CsvCell::FloatReach CsvCell::floatReach(std::string_view text) {
+    const std::string_view t = numberPart(text);
+    const char* const last = t.data() + t.size();
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(t.data(), last, value);
+    if (error != std::errc::result_out_of_range || end != last) return FloatReach::Within;
+    double wide = 0.0;
+    if (std::from_chars(t.data(), last, wide).ec == std::errc{})
+        return std::fabs(wide) < 1.0 ? FloatReach::Below : FloatReach::Above;
+    // Beyond a double as well: the exponent's sign tells the side, or without one the integer part.
+    const size_t exponent = t.find_first_of("eE");
+    if (exponent != std::string_view::npos)
+        return t.substr(exponent + 1).starts_with('-') ? FloatReach::Below : FloatReach::Above;
+    const size_t digit = t.find_first_not_of("-0");
+    return digit == std::string_view::npos || t[digit] == '.' ? FloatReach::Below : FloatReach::Above;
+}
+
 std::vector<std::string_view> CsvCell::split(std::string_view text, std::string_view separator) {
     std::vector<std::string_view> parts;
     size_t begin = 0;

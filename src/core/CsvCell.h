@@ -16,6 +16,10 @@ public:
     static std::optional<int> toInt(std::string_view text);
     // A finite decimal number, or none.
     static std::optional<float> toFloat(std::string_view text);
+    // Where a decimal number lies against the magnitudes a float holds: Above its largest, Below its
+    // least (not 0, yet it would read as 0). Within for every other text, a number or not.
+    enum class FloatReach { Within, Above, Below };
+    static FloatReach floatReach(std::string_view text);
     // The parts between separators, empty parts kept ("a||b" has three parts).
     static std::vector<std::string_view> split(std::string_view text, std::string_view separator);
     // The text in double quotes, as messages quote a cell.

@@ -1,6 +1,7 @@
 #include "core/CsvCellForm.h"
 
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "core/CsvCell.h"
@@ -10,6 +11,12 @@ namespace {
 std::string decimal(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+std::string shortDecimal(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2g", value);
     return text;
 }
 
@@ -74,8 +81,24 @@ std::optional<std::string> CsvCellForm::fault(std::string_view cell, const CsvTa
     if (kind_ == Kind::Reference) return reference_(cell, tables);
     if (kind_ == Kind::KindReference) return kindReference_(above, cell, tables);
     if (fits(cell)) return std::nullopt;
-    return CsvCell::quoted(cell) + " is not " +
-           (noneAllowed_ ? CsvCell::quoted(CsvCell::kNoValue) + " or " : "") + describe();
+    const std::string wanted = (noneAllowed_ ? CsvCell::quoted(CsvCell::kNoValue) + " or " : "") + describe();
+    if (auto beyond = beyondFloat(cell)) return CsvCell::quoted(cell) + *beyond + "; wants " + wanted;
+    return CsvCell::quoted(cell) + " is not " + wanted;
+}
+
+// A number the game cannot keep is told as such: it is no fault of the range the cell wants.
+std::optional<std::string> CsvCellForm::beyondFloat(std::string_view cell) const {
+    if (kind_ != Kind::Numbers) return std::nullopt;
+    for (std::string_view part : CsvCell::split(cell, CsvCell::kPartSeparator)) {
+        const CsvCell::FloatReach reach = CsvCell::floatReach(part);
+        if (reach == CsvCell::FloatReach::Within) continue;
+        const std::string which = part == cell ? "" : " (the part " + CsvCell::quoted(part) + ")";
+        if (reach == CsvCell::FloatReach::Below)
+            return which + " is a number too close to 0 to be kept (it would read as 0)";
+        return which + " is a number too large to be kept (the largest is " +
+               shortDecimal(std::numeric_limits<float>::max()) + ")";
+    }
+    return std::nullopt;
 }
 
 bool CsvCellForm::fits(std::string_view cell) const {

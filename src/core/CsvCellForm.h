@@ -42,6 +42,7 @@ private:
 
     bool fits(std::string_view cell) const;
     bool fitsPart(std::string_view part) const;
+    std::optional<std::string> beyondFloat(std::string_view cell) const;
     std::string describe() const;
 
     Kind kind_ = Kind::Text;

@@ -18,6 +18,11 @@ std::string SaveNotice::opened(engine::PreferenceStore::State state, const std::
             return "存档文件已损坏，无法读取。\n原文件已另存为 <color=#FFFF00>" + name +
                    "</color>，\n并已新建存档。";
         }
+        case State::LogKeptAside: {
+            const std::string name = std::filesystem::path(keptAside).filename().string();
+            return "存档旁的记录文件不属于这份存档。\n它已连同存档的副本另存为 <color=#FFFF00>" + name +
+                   "</color>，\n存档中的进度已保留。";
+        }
         case State::Unavailable:
             return "无法打开存档文件。\n本次进度只在游戏运行时有效，不会保存。";
     }

@@ -16,9 +16,10 @@ namespace SavedKey {
 using Bound = SavedInt::TableBound;
 
 // App::resetDay's day stamp of a local calendar date. Every date gives its own stamp, above any
-// stamp of the older form month * 30 + day (at most 391), which then reads as another day.
-constexpr int dayStamp(int year, int month, int day) {
-    return year * 10000 + month * 100 + day;
+// stamp of the older form month * 30 + day (at most 391), which then reads as another day. Wide, so
+// that a clock far out of the stamps' range gives a stamp that is clamped, not one that overflowed.
+constexpr int64_t dayStamp(int year, int month, int day) {
+    return int64_t{year} * 10000 + month * 100 + day;
 }
 inline constexpr int kLastDayStamp = dayStamp(9999, 12, 31);
 inline constexpr int kLastChouCount = 10;  // the draw after the tenth is the guaranteed one

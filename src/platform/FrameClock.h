@@ -16,9 +16,14 @@ public:
 
     engine::LocalDateTime now() const override { return clock_.now(); }
 
+    // It keeps to four-digit years: it stops at the last second of kLastYear, as a date past it would
+    // read as no date the game stores.
+    static constexpr int kLastYear = 9999;
+
     // A frame's seconds; parts of a second add up, so the clock keeps pace with the frames.
     void advance(float seconds);
-    void moveOn(int64_t seconds) { clock_.advance(seconds); }
+    // Jumps on by whole seconds; false, the clock unmoved, for a jump past its last second.
+    bool moveOn(int64_t seconds);
 
 private:
     engine::FixedClock clock_;

@@ -9,9 +9,7 @@ PlatformServices::PlatformServices(const std::string& saveDir, std::unique_ptr<e
     : saveDir_(saveDir), prefs_(saveDir), audio_(std::move(audio)), fonts_(std::move(fonts)) {
     app_.addLogSink(FileLogSink::standardError());
     app_.addLogSink(FileLogSink(saveDir));
-    if (prefs_.state() == engine::PreferenceStore::State::Replaced)
-        app_.log("prefs: the store could not be read; kept as " + prefs_.keptAside() + " (" +
-                 prefs_.lastError() + "), a fresh one made");
+    if (!prefs_.openingNote().empty()) app_.log("prefs: " + prefs_.openingNote());
     if (prefs_.state() == engine::PreferenceStore::State::ReadOnly ||
         prefs_.state() == engine::PreferenceStore::State::Unavailable)
         app_.log("prefs: " + prefs_.lastError());

@@ -15,6 +15,7 @@ constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMA
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)";
 constexpr const char* kRemove = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
+constexpr const char* kTables = "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name";
 constexpr const char* kHexDigits = "0123456789abcdef";
 
 std::string columnText(sqlite3_stmt* statement, int column) {
@@ -72,19 +73,34 @@ bool exists(const std::string& path) {
     return std::filesystem::exists(path, ignored);
 }
 
+// 0 for a file that is missing or cannot be read.
+uintmax_t sizeOf(const std::string& path) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    return error ? 0 : size;
+}
+
+std::string stampText(int64_t stamp) {
+    if (stamp == 0) return "none";
+    std::string text;
+    for (int shift = 60; shift >= 0; shift -= 4)
+        text += kHexDigits[(static_cast<uint64_t>(stamp) >> shift) & 0xF];
+    return text;
+}
+
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(const std::string& directory)
     : path_((std::filesystem::path(directory) / kFileName).string()) {
-    if (openWritable()) {
-        state_ = State::Writable;
-        return;
-    }
+    keepAsideEmptyFile();
+    bool opened = openWritable();
     const std::string writableError = lastError_;
-    const bool damaged = isDamage(lastCode_);
-    close();
-    if (damaged && keepAside() && openWritable()) {
-        state_ = State::Replaced;
+    const bool damaged = !opened && (setback_ != Setback::None || isDamage(lastCode_));
+    // Each keeping aside takes away what failed; at most the log, then the file itself.
+    for (int attempt = 0; !opened && attempt < 2 && setAside(); ++attempt)
+        opened = openWritable();
+    if (opened) {
+        state_ = !told_ ? State::Writable : keptFile_ ? State::Replaced : State::LogKeptAside;
         return;
     }
     close();
@@ -99,6 +115,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::string& directory)
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
+    settle();
     close();
 }
 
@@ -136,25 +153,95 @@ bool SqlitePreferenceStore::save() {
     if (!db_) return false;  // lastError_ still says why the open failed
     if (state_ == State::ReadOnly) return false;
     if (!execute("BEGIN IMMEDIATE")) return false;
-    if (!writeChanges() || !execute("COMMIT")) return rollBack();
+    if (!writeChanges() || (!stamp_.write() && !fail("stamp the log")) || !execute("COMMIT")) {
+        stamp_.ended(false);
+        return rollBack();
+    }
+    stamp_.ended(true);
     changedKeys_.clear();
     clearAll_ = false;
     lastError_.clear();
+    if (logFrames_ >= kSettleFrames) settleLog();
     return true;
 }
 
+bool SqlitePreferenceStore::settle() {
+    if (!db_ || state_ == State::ReadOnly || state_ == State::Unavailable) return false;
+    return settleLog();
+}
+
+bool SqlitePreferenceStore::settleLog() {
+    int inLog = -1;
+    int copied = -1;
+    const int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &inLog, &copied);
+    stamp_.checkpointed(code == SQLITE_OK || (inLog >= 0 && copied == inLog));
+    logFrames_ = code == SQLITE_OK ? 0 : inLog;
+    return code == SQLITE_OK;
+}
+
+int SqlitePreferenceStore::onCommit(void* self, sqlite3*, const char*, int frames) {
+    static_cast<SqlitePreferenceStore*>(self)->logFrames_ = frames;
+    return SQLITE_OK;
+}
+
+void SqlitePreferenceStore::keepAsideEmptyFile() {
+    const bool hasFile = exists(path_);
+    const uintmax_t logSize = sizeOf(path_ + "-wal");
+    if (hasFile ? sizeOf(path_) > 0 : logSize == 0) return;
+    // SQLite would take this for a new store and delete the log beside it.
+    keepAside(hasFile ? "the file was empty" : "a log without its file", logSize > 0);
+}
+
+bool SqlitePreferenceStore::setAside() {
+    const Setback setback = setback_;
+    const std::string why = lastError_;
+    close();
+    setback_ = Setback::None;
+    switch (setback) {
+        case Setback::None:
+            return isDamage(lastCode_) && keepAside(why, true);
+        case Setback::Damaged:
+            return keepAside(why, true);
+        case Setback::NoPrefsTable:
+            return keepAside(why, told_);
+        case Setback::ForeignLog:
+            return keepLogAside(why);
+    }
+    return false;
+}
+
 bool SqlitePreferenceStore::openWritable() {
+    const bool existed = sizeOf(path_) > 0;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr) != SQLITE_OK) return fail("open");
+    // Closing folds the log into the file only through settle(), once the log is known to be the file's.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(db_, kBusyMilliseconds);
     // A write-protected file opens read-only without a word; that is not a store to write to.
     if (sqlite3_db_readonly(db_, "main") == 1)
         return failWith(SQLITE_READONLY, "open: the file is read-only");
     // Checked before anything writes, so that a damaged file is kept aside exactly as it was found.
-    if (!checkIntegrity()) return false;
+    if (!checkLog() || !checkIntegrity()) return false;
+    if (existed && !checkPrefsTable()) return false;
     const std::string mode = queryText("PRAGMA journal_mode=WAL");
     if (mode != "wal") return mode.empty() ? false : failWith(SQLITE_READONLY, "journal mode " + mode);
-    return execute("PRAGMA synchronous=FULL") && execute(kSchema) && prepareStatements() && load();
+    sqlite3_wal_hook(db_, &SqlitePreferenceStore::onCommit, this);  // instead of SQLite's checkpoints
+    if (!execute("PRAGMA synchronous=FULL") || !execute(kSchema) || !prepareStatements() || !load())
+        return false;
+    stamp_.opened(db_, SqliteLogStamp::read(db_));
+    if (stamp_.stamp() == 0) stampFile();
+    if (sizeOf(path_ + "-wal") > 0) settleLog();  // what a crash left in the log, now the file's own
+    return true;
+}
+
+// A new file, or one from before stamps, gets its own stamp at once: the log of a store made elsewhere
+// then never begins on the same stamp as this one's. Not done (the store locked): done by the next save.
+void SqlitePreferenceStore::stampFile() {
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+    const bool committed =
+        stamp_.write() && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!committed) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    stamp_.ended(committed);
 }
 
 bool SqlitePreferenceStore::openReadOnly() {
@@ -179,17 +266,80 @@ bool SqlitePreferenceStore::checkIntegrity() {
     return verdict == "ok" || failWith(SQLITE_CORRUPT, "integrity check: " + verdict);
 }
 
-bool SqlitePreferenceStore::keepAside() {
+bool SqlitePreferenceStore::checkLog() {
+    if (sizeOf(path_ + "-wal") == 0) return true;
+    const SqliteLogStamp::Reading file = SqliteLogStamp::readWithoutLog(uriPath(path_));
+    const SqliteLogStamp::Reading withLog = SqliteLogStamp::read(db_);
+    if (SqliteLogStamp::belongs(file, withLog)) return true;
+    setback_ = Setback::ForeignLog;
+    if (!withLog.read)
+        return failWith(SQLITE_CORRUPT, "the log beside it is not its own: the file reads only without it");
+    return failWith(SQLITE_CORRUPT, "the log beside it is not its own: its saves began on " +
+                                        stampText(withLog.base.value_or(0)) + ", the file holds " +
+                                        stampText(file.stamp));
+}
+
+bool SqlitePreferenceStore::checkPrefsTable() {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, kTables, -1, &statement, nullptr) != SQLITE_OK)
+        return fail("read the tables");
+    std::string tables;
+    bool hasPrefs = false;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        const std::string name = columnText(statement, 0);
+        hasPrefs = hasPrefs || name == "prefs";
+        tables += (tables.empty() ? "" : ", ") + name;
+    }
+    sqlite3_finalize(statement);
+    if (step != SQLITE_DONE) return fail("read the tables");
+    if (hasPrefs) return true;
+    setback_ = Setback::NoPrefsTable;
+    told_ = !tables.empty();  // another program's database, or a store whose table was taken
+    return failWith(SQLITE_CORRUPT, tables.empty() ? "no prefs table, no tables at all"
+                                                   : "no prefs table; it holds " + tables);
+}
+
+std::string SqlitePreferenceStore::freeKeptName() const {
     std::string kept = path_ + kDamagedSuffix;
     for (int n = 2; exists(kept) || exists(kept + "-wal"); ++n)
         kept = path_ + kDamagedSuffix + std::to_string(n);
+    return kept;
+}
+
+bool SqlitePreferenceStore::keepAside(const std::string& why, bool tell) {
+    const std::string kept = freeKeptName();
     std::error_code error;
-    std::filesystem::rename(path_, kept, error);
+    if (exists(path_)) std::filesystem::rename(path_, kept, error);
     if (error) return failWith(SQLITE_CANTOPEN, "keep aside as " + kept + ": " + error.message());
     if (exists(path_ + "-wal")) std::filesystem::rename(path_ + "-wal", kept + "-wal", error);
     std::filesystem::remove(path_ + "-shm", error);  // an index of the old log, rebuilt on demand
-    keptAside_ = kept;
+    const std::string name = exists(kept) ? kept : kept + "-wal";  // only a log was there
+    if (tell) keptAside_ = name;
+    keptFile_ = keptFile_ || tell;
+    told_ = told_ || tell;
+    addNote((tell ? "the store could not be read; kept as " : "the store held nothing; kept as ") + name +
+            " (" + why + "), a fresh one made");
     return true;
+}
+
+bool SqlitePreferenceStore::keepLogAside(const std::string& why) {
+    const std::string kept = freeKeptName();
+    std::error_code error;
+    // A copy, so that the log is kept beside the file it was found with; the file itself stays in use.
+    std::filesystem::copy_file(path_, kept, std::filesystem::copy_options::none, error);
+    if (!error) std::filesystem::rename(path_ + "-wal", kept + "-wal", error);
+    if (error) return failWith(SQLITE_CANTOPEN, "keep the log aside as " + kept + ": " + error.message());
+    std::filesystem::remove(path_ + "-shm", error);
+    keptAside_ = kept;
+    told_ = true;
+    addNote("the store's log was not its own; kept with a copy of the store as " + kept + " (" + why +
+            "), the store's own content opened");
+    return true;
+}
+
+void SqlitePreferenceStore::addNote(const std::string& note) {
+    note_ += (note_.empty() ? "" : "; then ") + note;
 }
 
 bool SqlitePreferenceStore::prepareStatements() {
@@ -288,6 +438,7 @@ bool SqlitePreferenceStore::failWith(int code, const std::string& what) {
 }
 
 void SqlitePreferenceStore::close() {
+    stamp_.finalize();
     sqlite3_finalize(upsert_);
     sqlite3_finalize(remove_);
     upsert_ = nullptr;

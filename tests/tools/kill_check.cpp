@@ -27,6 +27,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/SqlitePreferenceStore.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -122,7 +124,10 @@ bool prepare(const fs::path& save, const Values& values) {
     }
     sqlite3_finalize(insert);
     sqlite3_close(db);
-    return ok;
+    // Opened once by the game's store, which stamps it: the launch's first write into the log is then
+    // the event's own commit.
+    return ok && platform::SqlitePreferenceStore(save.string()).state() ==
+                     platform::SqlitePreferenceStore::State::Writable;
 }
 
 // The store's integrity verdict and its values.
@@ -212,8 +217,15 @@ struct Outcome {
     std::string said;
 };
 
-// After a run: a sound store, all or none of the event's keys, nothing kept aside as damaged.
+// After a run: a store the game opens as it is, sound, with all or none of the event's keys, nothing
+// kept aside as damaged.
 Outcome check(const Event& event, const fs::path& save, bool& allWritten) {
+    {
+        // The next launch's opening: the log the kill left must be taken for the store's own.
+        const platform::SqlitePreferenceStore store(save.string());
+        if (store.state() != platform::SqlitePreferenceStore::State::Writable)
+            return {false, "the next opening: " + store.openingNote() + " " + store.lastError()};
+    }
     std::string verdict;
     Values values;
     if (!readStore(save, verdict, values)) return {false, "integrity check: " + verdict};

@@ -3,14 +3,20 @@
 // Two more modes prepare a save for a test:
 //   --set DATABASE KEY VALUE...   writes the pairs (a decimal VALUE as an integer, else as text)
 //   --hold-lock DATABASE CMD...   runs CMD while holding the database's write lock; exits as CMD did
+//   --foreign-log DATABASE KEY VALUE...
+//                                 puts beside DATABASE the log that another save's store leaves when the
+//                                 game is killed right after saving the pairs there
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "platform/SqlitePreferenceStore.h"
 
 namespace {
 
@@ -72,6 +78,35 @@ static int setValues(int argc, char** argv) {
     return ok ? 0 : 2;
 }
 
+static int foreignLog(int argc, char** argv) {
+    const std::string database = argv[2];
+    const std::string other = database + ".other";
+    std::error_code error;
+    std::filesystem::remove_all(other, error);
+    std::filesystem::create_directories(other, error);
+    const pid_t child = fork();
+    if (child == 0) {
+        platform::SqlitePreferenceStore store(other);
+        for (int i = 3; i + 1 < argc; i += 2) {
+            const std::string value = argv[i + 1];
+            if (isInteger(value))
+                store.setInt(argv[i], static_cast<int32_t>(std::strtol(value.c_str(), nullptr, 10)));
+            if (!isInteger(value)) store.setString(argv[i], value);
+        }
+        _exit(store.save() ? 0 : 1);  // never closed: the save stays in the log
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const std::string log = other + "/" + platform::SqlitePreferenceStore::kFileName + "-wal";
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        std::filesystem::copy_file(log, database + "-wal", std::filesystem::copy_options::overwrite_existing,
+                                   error);
+    const bool made = WIFEXITED(status) && WEXITSTATUS(status) == 0 && !error;
+    if (!made) std::fprintf(stderr, "prefs-check: cannot make another store's log for %s\n", argv[2]);
+    std::filesystem::remove_all(other, error);
+    return made ? 0 : 2;
+}
+
 static int holdLock(char** argv) {
     sqlite3* db = openWritable(argv[2]);
     if (!db) return 2;
@@ -97,10 +132,11 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "--set" && argc >= 5 && argc % 2 == 1) return setValues(argc, argv);
     if (mode == "--hold-lock" && argc >= 4) return holdLock(argv);
+    if (mode == "--foreign-log" && argc >= 5 && argc % 2 == 1) return foreignLog(argc, argv);
     if (argc != 4) {
         std::fprintf(stderr,
                      "usage: wuxia-prefs-check DATABASE KEY EXPECTED | --set DATABASE KEY VALUE... | "
-                     "--hold-lock DATABASE CMD...\n");
+                     "--hold-lock DATABASE CMD... | --foreign-log DATABASE KEY VALUE...\n");
         return 2;
     }
     sqlite3* db = nullptr;

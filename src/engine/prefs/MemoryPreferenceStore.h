@@ -34,8 +34,12 @@ public:
     void deleteKey(std::string_view key) override;
     void deleteAll() override;
     // Succeeds unless refuseSaves() was asked; counts the calls so that tests can tell a write was saved
-    // at once.
+    // at once. settle() is counted too.
     bool save() override;
+    bool settle() override {
+        ++settleCount_;
+        return true;
+    }
     std::string lastError() const override { return lastError_; }
     State state() const override { return state_; }
     std::string keptAside() const override { return keptAside_; }
@@ -49,12 +53,14 @@ public:
     const Value* find(std::string_view key) const;
     size_t size() const { return values_.size(); }
     int saveCount() const { return saveCount_; }
+    int settleCount() const { return settleCount_; }
     // True when a write or deletion happened after the last successful save().
     bool hasUnsavedChanges() const { return unsaved_; }
 
 private:
     std::map<std::string, Value, std::less<>> values_;
     int saveCount_ = 0;
+    int settleCount_ = 0;
     bool unsaved_ = false;
     bool refuseSaves_ = false;
     std::string lastError_;

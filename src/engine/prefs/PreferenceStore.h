@@ -15,8 +15,10 @@ public:
     enum class ValueKind { None, Int, String, Other };
     // How the backing store could be opened. ReadOnly: what it held reads, nothing can be saved.
     // Replaced: the old file could not be read as a store, was kept aside (keptAside()) and a fresh one
-    // made. Unavailable: nothing could be opened; the values live in memory only.
-    enum class State { Writable, ReadOnly, Replaced, Unavailable };
+    // made. LogKeptAside: a log of writes lying beside the file was not the file's own; it was kept
+    // aside with a copy of the file (keptAside()) and the file's own content opened. Unavailable:
+    // nothing could be opened; the values live in memory only.
+    enum class State { Writable, ReadOnly, Replaced, LogKeptAside, Unavailable };
 
     virtual ~PreferenceStore() = default;
     virtual bool hasKey(std::string_view key) const = 0;
@@ -36,8 +38,12 @@ public:
     virtual bool save() = 0;
     // Why the last save or the opening failed; empty after a successful save.
     virtual std::string lastError() const = 0;
+    // Leaves the backing store at rest (whatever the saves left beside its file folded into it), for
+    // when the app may be ended without warning: going to the background, closing. False when it
+    // could not; the saves stay durable either way.
+    virtual bool settle() { return true; }
     virtual State state() const { return State::Writable; }
-    // Where a store that could not be read was kept (state Replaced), else empty.
+    // Where a file that could not be read was kept (state Replaced or LogKeptAside), else empty.
     virtual std::string keptAside() const { return {}; }
 };
 

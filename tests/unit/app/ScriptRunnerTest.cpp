@@ -109,6 +109,18 @@ TEST_F(ScriptRunnerTest, ClockMovesTheGamesClockOnByDaysHoursAndMinutes) {
               (std::array<int, 5>{2024, 2, 2, 0, 45}));
 }
 
+TEST_F(ScriptRunnerTest, AClockMovePastTheClocksLastYearFailsThereAndLeavesTheClock) {
+    platform::FrameClock clock(engine::FixedClock(9960, 6, 1, 12, 0).now());
+    runner.setClock(&clock);
+    ASSERT_TRUE(runner.load("clock +9999d\nclock +9999d\nquit\n"));
+    for (int i = 0; i < 5 && !runner.hasFailed(); ++i)
+        runner.beforeFrame(scene);
+    EXPECT_EQ(runner.error(),
+              "script line 2: clock: +9999d would pass the end of year 9999, where the clock stops");
+    const engine::LocalDateTime t = clock.now();
+    EXPECT_EQ((std::array<int, 3>{t.year, t.month, t.day}), (std::array<int, 3>{9987, 10, 17}));
+}
+
 TEST_F(ScriptRunnerTest, AClockMoveWithoutASetClockFailsWithTheReason) {
     ASSERT_TRUE(runner.load("wait 1\nclock +1d\n"));
     for (int i = 0; i < 5 && !runner.hasFailed(); ++i)
@@ -207,6 +219,10 @@ TEST(ScriptRunnerLoad, EveryValueIsCheckedAtLoadAndTheErrorNamesItsLine) {
         {"pad-button", "script line 1: 'pad-button' takes 1 argument(s)"},
         {"expect-position hero 0 0 1", "script line 1: 'expect-position' takes 5 argument(s)"},
         {"expect-position hero 0 0 1 y", "script line 1: expect-position: bad box '0 0 1 y'"},
+        {std::string("wait 1\nwait 12") + '\0' + "3",
+         "script line 2: a NUL byte at column 8; a script is text"},
+        {std::string("# a comment") + '\0', "script line 1: a NUL byte at column 12; a script is text"},
+        {std::string(1, '\0') + "quit", "script line 1: a NUL byte at column 1; a script is text"},
     };
     for (const auto& c : cases) {
         app::ScriptRunner runner;

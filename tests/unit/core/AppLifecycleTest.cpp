@@ -41,6 +41,7 @@ TEST(AppLifecycle, AwayARunningBattleWaitsOnThePauseScreenSilentAndSavedAndStays
     EXPECT_EQ(battle.scene().time().timeScale(), 0.0f);
     EXPECT_FALSE(app.as_battle->isPlaying());
     EXPECT_FALSE(battle.prefs.hasUnsavedChanges());
+    EXPECT_EQ(battle.prefs.settleCount(), 1) << "the store left at rest: the app may be ended unclosed";
 
     lifeEvent(battle, Life::EnteredForeground);
     EXPECT_TRUE(app.as_battle->isPlaying());

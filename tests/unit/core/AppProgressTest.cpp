@@ -150,13 +150,27 @@ TEST_F(AppProgress, DailyResetClearsSignInFlagsOnceEachCalendarDate) {
         bool resets;
         int stamp;
     } days[] = {
-        {2024, 5, 20, 8, -1, true, 20240520},   {2024, 5, 20, 23, -1, false, 20240520},
-        {2024, 5, 21, 0, -1, true, 20240521},   {2024, 1, 31, 12, -1, true, 20240131},
-        {2024, 2, 1, 12, -1, true, 20240201},   {2025, 2, 1, 12, -1, true, 20250201},
-        {2024, 12, 31, 23, -1, true, 20241231}, {2025, 1, 1, 0, -1, true, 20250101},
-        {2024, 5, 20, 9, 170, true, 20240520},  {2024, 5, 20, 10, -1, false, 20240520},
-        {2024, 2, 1, 9, 61, true, 20240201},    {2024, 2, 1, 10, -1, false, 20240201},
-        {2024, 12, 31, 9, 391, true, 20241231}, {2024, 12, 31, 10, -1, false, 20241231},
+        {2024, 5, 20, 8, -1, true, 20240520},
+        {2024, 5, 20, 23, -1, false, 20240520},
+        {2024, 5, 21, 0, -1, true, 20240521},
+        {2024, 1, 31, 12, -1, true, 20240131},
+        {2024, 2, 1, 12, -1, true, 20240201},
+        {2025, 2, 1, 12, -1, true, 20250201},
+        {2024, 12, 31, 23, -1, true, 20241231},
+        {2025, 1, 1, 0, -1, true, 20250101},
+        {2024, 5, 20, 9, 170, true, 20240520},
+        {2024, 5, 20, 10, -1, false, 20240520},
+        {2024, 2, 1, 9, 61, true, 20240201},
+        {2024, 2, 1, 10, -1, false, 20240201},
+        {2024, 12, 31, 9, 391, true, 20241231},
+        {2024, 12, 31, 10, -1, false, 20241231},
+        // A clock past the stamps' last year: its last day, once, and no later date resets again.
+        {9999, 12, 31, 9, -1, true, 99991231},
+        {10000, 1, 1, 9, -1, false, 99991231},
+        {10000, 1, 2, 9, -1, false, 99991231},
+        {2024, 5, 20, 9, -1, true, 20240520},
+        {250000, 1, 1, 9, -1, true, 99991231},
+        {250000, 1, 2, 9, -1, false, 99991231},
     };
     App app_object;
     for (const auto& d : days) {
@@ -170,6 +184,7 @@ TEST_F(AppProgress, DailyResetClearsSignInFlagsOnceEachCalendarDate) {
         const std::string when = std::to_string(d.year) + "-" + std::to_string(d.month) + "-" +
                                  std::to_string(d.day) + " " + std::to_string(d.hour) + "h";
         EXPECT_EQ(App::day_time(), d.stamp) << when;
+        EXPECT_EQ(prefs.getInt("day_time", -1), d.stamp) << when << ": as stored";
         EXPECT_EQ(App::has_sign_normal(), d.resets ? 0 : 1) << when;
         EXPECT_EQ(App::has_sign_video(), d.resets ? 0 : 1) << when;
         EXPECT_EQ(log,

@@ -96,4 +96,33 @@ TEST(CsvCell, ParsesNumbersAndRejectsTheRest) {
     }
 }
 
+TEST(CsvCell, TellsANumberBeyondAFloatFromNoNumber) {
+    using Reach = CsvCell::FloatReach;
+    const struct {
+        std::string text;
+        Reach reach;
+    } cases[] = {
+        {"1e-50", Reach::Below},
+        {" +1e-50 ", Reach::Below},
+        {"-1e-50", Reach::Below},
+        {"1e-400", Reach::Below},
+        {"0." + std::string(400, '0') + "1", Reach::Below},
+        {"1e40", Reach::Above},
+        {"-1e400", Reach::Above},
+        {"1" + std::string(400, '0'), Reach::Above},
+        {"1e-40", Reach::Within},  // a float's smallest magnitudes still read
+        {"3e38", Reach::Within},
+        {"0", Reach::Within},
+        {"1e-50x", Reach::Within},
+        {"abc", Reach::Within},
+        {"", Reach::Within},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CsvCell::floatReach(c.text), c.reach) << c.text.substr(0, 20);
+        if (c.reach != Reach::Within) {
+            EXPECT_FALSE(CsvCell::toFloat(c.text)) << c.text.substr(0, 20);
+        }
+    }
+}
+
 }  // namespace

@@ -31,7 +31,7 @@ std::string notice(GameHarness& game) {
     return game.app().ui_ts->txt_ts->text;
 }
 
-TEST(StoreNotice, AStoreOpenedReadOnlyReplacedOrNotAtAllIsToldAtStartUp) {
+TEST(StoreNotice, AStoreOpenedReadOnlyReplacedWithoutItsLogOrNotAtAllIsToldAtStartUp) {
     const struct {
         State state;
         std::string kept;
@@ -39,6 +39,7 @@ TEST(StoreNotice, AStoreOpenedReadOnlyReplacedOrNotAtAllIsToldAtStartUp) {
     } cases[] = {
         {State::ReadOnly, "", "只能读取"},
         {State::Replaced, "/save/prefs.sqlite3.damaged2", "prefs.sqlite3.damaged2"},
+        {State::LogKeptAside, "/save/prefs.sqlite3.damaged", "进度已保留"},
         {State::Unavailable, "", "无法打开"},
     };
     for (const auto& c : cases) {

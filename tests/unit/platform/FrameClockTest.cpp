@@ -35,4 +35,19 @@ TEST(FrameClock, MovesOnAcrossMonthAndLeapDay) {
     EXPECT_EQ(fields(clock.now()), (std::array<int, 6>{2024, 3, 2, 0, 0, 0}));
 }
 
+TEST(FrameClock, StopsAtTheLastSecondOfItsLastYear) {
+    platform::FrameClock clock(engine::FixedClock(9999, 12, 30, 23, 59, 58).now());
+    EXPECT_TRUE(clock.moveOn(engine::kSecondsPerDay));
+    clock.advance(1.0f);
+    EXPECT_EQ(fields(clock.now()), (std::array<int, 6>{9999, 12, 31, 23, 59, 59}));
+    clock.advance(5.0f);
+    for (int i = 0; i < 120; ++i)
+        clock.advance(1.0f / 60.0f);
+    EXPECT_EQ(fields(clock.now()), (std::array<int, 6>{9999, 12, 31, 23, 59, 59})) << "the frames stop there";
+    EXPECT_FALSE(clock.moveOn(1));
+    EXPECT_FALSE(clock.moveOn(9999 * engine::kSecondsPerDay));
+    EXPECT_EQ(fields(clock.now()), (std::array<int, 6>{9999, 12, 31, 23, 59, 59})) << "a refused jump";
+    EXPECT_TRUE(clock.moveOn(0));
+}
+
 }  // namespace

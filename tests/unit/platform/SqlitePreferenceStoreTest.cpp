@@ -23,7 +23,11 @@ namespace {
 // A second connection to the same file, to see what is really on disk.
 class FileView {
 public:
-    explicit FileView(const std::string& path) { sqlite3_open(path.c_str(), &db_); }
+    // keepLog: closing leaves the log beside the file as it is, as a killed process would.
+    explicit FileView(const std::string& path, bool keepLog = false) {
+        sqlite3_open(path.c_str(), &db_);
+        if (keepLog) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
     ~FileView() { sqlite3_close(db_); }
     FileView(const FileView&) = delete;
     FileView& operator=(const FileView&) = delete;
@@ -326,4 +330,258 @@ TEST_F(SqlitePreferenceStoreTest, ASaveWaitsBrieflyForAnotherWriterToFinish) {
     other.join();
     EXPECT_TRUE(saved) << store.lastError();
     EXPECT_EQ(view.rows(), 1);
+}
+
+namespace {
+
+// The store's saves as a process killed after them leaves them: in the log, not yet in the file.
+void saveThenDie(const std::string& directory, const std::function<bool(SqlitePreferenceStore&)>& saves) {
+    const pid_t child = fork();
+    if (child == 0) {
+        SqlitePreferenceStore store(directory);
+        _exit(saves(store) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the saves before the kill failed";
+    ASSERT_GT(std::filesystem::file_size(directory + "/prefs.sqlite3-wal"), 0u) << "nothing left in the log";
+}
+
+bool saveMoney(SqlitePreferenceStore& store, int money) {
+    store.setInt("total_money", money);
+    return store.save();
+}
+
+uintmax_t logSize(const std::string& file) {
+    std::error_code missing;
+    const uintmax_t size = std::filesystem::file_size(file + "-wal", missing);
+    return missing ? 0 : size;
+}
+
+void writeContent(const std::string& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+}
+
+}  // namespace
+
+TEST_F(SqlitePreferenceStoreTest, AnotherStoresLogBesideTheFileIsKeptAsideAndTheFilesProgressOpens) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> before;  // what the other file held before this build's saves
+    } others[] = {
+        {"a store made by this build", [](const std::string&) {}},
+        {"a store of many keys from before stamps, laid out unlike this one",
+         [](const std::string& path) {
+             FileView view(path);
+             view.exec("PRAGMA journal_mode=WAL");
+             view.exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+             view.exec(
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                 "INSERT INTO prefs SELECT 'key' || i, hex(randomblob(40)) FROM n");
+         }},
+    };
+    for (const auto& c : others) {
+        TempDir here;
+        TempDir other;
+        c.before(other.file(SqlitePreferenceStore::kFileName));
+        saveThenDie(other.path(), [](SqlitePreferenceStore& store) { return saveMoney(store, 5); });
+        const std::string path = here.file(SqlitePreferenceStore::kFileName);
+        {
+            SqlitePreferenceStore store(here.path());
+            store.setInt("role_level", 8);
+            store.setInt("total_money", 1234);
+            store.setInt("small_gk_star0", 2);
+            ASSERT_TRUE(store.save());
+        }
+        const std::string found = contentOf(path);
+        std::filesystem::copy_file(other.file("prefs.sqlite3-wal"), path + "-wal",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::ofstream(path + ".damaged") << "an earlier kept file";
+        {
+            SqlitePreferenceStore store(here.path());
+            EXPECT_EQ(store.state(), SqlitePreferenceStore::State::LogKeptAside)
+                << c.what << ": " << store.lastError();
+            EXPECT_EQ(store.getInt("total_money"), 1234) << c.what;
+            EXPECT_EQ(store.getInt("role_level"), 8) << c.what;
+            EXPECT_EQ(store.getInt("small_gk_star0"), 2) << c.what;
+            EXPECT_EQ(store.keptAside(), path + ".damaged2") << c.what << ": never over another file";
+            EXPECT_NE(store.openingNote().find("not its own"), std::string::npos) << store.openingNote();
+            ASSERT_TRUE(saveMoney(store, 1300)) << store.lastError();
+        }
+        EXPECT_EQ(contentOf(path + ".damaged"), "an earlier kept file") << c.what;
+        EXPECT_TRUE(contentOf(path + ".damaged2") == found) << c.what << ": the copy is of the file as found";
+        EXPECT_EQ(logSize(path + ".damaged2"), logSize(other.file(SqlitePreferenceStore::kFileName)))
+            << c.what << ": the log is kept whole beside the copy";
+        SqlitePreferenceStore reopened(here.path());
+        EXPECT_EQ(reopened.state(), SqlitePreferenceStore::State::Writable) << c.what;
+        EXPECT_EQ(reopened.getInt("total_money"), 1300) << c.what;
+        EXPECT_EQ(reopened.getInt("role_level"), 8) << c.what;
+    }
+}
+
+TEST_F(SqlitePreferenceStoreTest, AnOlderCopyOfTheFileRestoredBesideTheNewerLogOpensAsRestored) {
+    {
+        SqlitePreferenceStore store(dir.path());
+        ASSERT_TRUE(saveMoney(store, 100));
+    }
+    const std::string backup = contentOf(file());
+    {
+        SqlitePreferenceStore store(dir.path());
+        ASSERT_TRUE(saveMoney(store, 200));
+    }
+    saveThenDie(dir.path(), [](SqlitePreferenceStore& store) { return saveMoney(store, 300); });
+    writeContent(file(), backup);
+    {
+        SqlitePreferenceStore store(dir.path());
+        EXPECT_EQ(store.state(), SqlitePreferenceStore::State::LogKeptAside) << store.lastError();
+        EXPECT_EQ(store.getInt("total_money"), 100);
+        EXPECT_EQ(logSize(file()), 0u);
+    }
+    EXPECT_EQ(FileView(file() + ".damaged").query("SELECT value FROM prefs WHERE key = 'total_money'"),
+              "300");
+}
+
+TEST_F(SqlitePreferenceStoreTest, AStoresOwnLogLeftByAKillIsReplayedAndFoldedIn) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> prepare;
+        int money;
+    } cases[] = {
+        {"a first launch killed after its save",
+         [](const std::string& d) {
+             saveThenDie(d, [](SqlitePreferenceStore& s) { return saveMoney(s, 7); });
+         },
+         7},
+        {"killed after several saves",
+         [](const std::string& d) {
+             { SqlitePreferenceStore(d).setInt("x", 1); }
+             saveThenDie(d, [](SqlitePreferenceStore& s) { return saveMoney(s, 2) && saveMoney(s, 3); });
+         },
+         3},
+        {"settled while away, then saved and killed",
+         [](const std::string& d) {
+             saveThenDie(d, [](SqlitePreferenceStore& s) {
+                 return saveMoney(s, 4) && s.settle() && saveMoney(s, 5);
+             });
+         },
+         5},
+        {"killed while folding the log in, after it was all copied",
+         [](const std::string& d) {
+             saveThenDie(d, [](SqlitePreferenceStore& s) { return saveMoney(s, 6); });
+             FileView(d + "/prefs.sqlite3", true).exec("PRAGMA wal_checkpoint(PASSIVE)");
+         },
+         6},
+        {"folding in cut short by a reader, then saved and killed",
+         [](const std::string& d) {
+             saveThenDie(d, [&d](SqlitePreferenceStore& s) {
+                 FileView reader(d + "/prefs.sqlite3");
+                 if (!saveMoney(s, 1) || !s.settle() || !saveMoney(s, 2) || !reader.exec("BEGIN") ||
+                     reader.query("SELECT count(*) FROM prefs") != "1" || !saveMoney(s, 3))
+                     return false;
+                 // The reader still sees 2: only that much is folded in, and the file holds a stamp from
+                 // the middle of the log.
+                 return !s.settle() && reader.exec("COMMIT") && saveMoney(s, 9);
+             });
+         },
+         9},
+        {"a store written before stamps",
+         [](const std::string& d) {
+             FileView view(d + "/prefs.sqlite3", true);
+             view.exec("PRAGMA journal_mode=WAL");
+             view.exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+             view.exec("INSERT INTO prefs VALUES('total_money', 8)");
+         },
+         8},
+    };
+    for (const auto& c : cases) {
+        TempDir here;
+        c.prepare(here.path());
+        const std::string path = here.file(SqlitePreferenceStore::kFileName);
+        ASSERT_GT(logSize(path), 0u) << c.what;
+        {
+            SqlitePreferenceStore store(here.path());
+            EXPECT_EQ(store.state(), SqlitePreferenceStore::State::Writable)
+                << c.what << ": " << store.lastError();
+            EXPECT_EQ(store.getInt("total_money"), c.money) << c.what;
+            EXPECT_EQ(store.openingNote(), "") << c.what;
+            EXPECT_EQ(logSize(path), 0u) << c.what << ": folded into the file at opening";
+        }
+        EXPECT_FALSE(std::filesystem::exists(path + ".damaged")) << c.what;
+        EXPECT_EQ(SqlitePreferenceStore(here.path()).getInt("total_money"), c.money) << c.what;
+    }
+}
+
+TEST_F(SqlitePreferenceStoreTest, TheLogIsEmptyWheneverTheGameIsNotWriting) {
+    {
+        SqlitePreferenceStore store(dir.path());
+        ASSERT_TRUE(saveMoney(store, 1));
+        EXPECT_GT(logSize(file()), 0u) << "a save syncs its log only";
+        EXPECT_TRUE(store.settle());
+        EXPECT_EQ(logSize(file()), 0u) << "settled";
+        EXPECT_EQ(FileView(file()).query("SELECT value FROM prefs WHERE key = 'total_money'"), "1");
+        store.setString("EquipManager", std::string(5 << 20, 'x'));  // past a thousand pages of log
+        ASSERT_TRUE(store.save());
+        EXPECT_EQ(logSize(file()), 0u) << "a long log is folded in after its save";
+        ASSERT_TRUE(saveMoney(store, 2));
+    }
+    EXPECT_EQ(logSize(file()), 0u) << "closed";
+    EXPECT_EQ(SqlitePreferenceStore(dir.path()).getInt("total_money"), 2);
+}
+
+TEST_F(SqlitePreferenceStoreTest, AnEmptyStoreOrOneWithoutItsTableIsKeptAsideToldOnlyWithSignsOfPlay) {
+    TempDir other;
+    saveThenDie(other.path(), [](SqlitePreferenceStore& store) { return saveMoney(store, 5); });
+    const std::string deadLog = other.file("prefs.sqlite3-wal");
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> prepare;
+        bool told;
+        const char* kept;
+    } cases[] = {
+        {"an empty file", [](const std::string& path) { writeContent(path, ""); }, false, ".damaged"},
+        {"an empty file beside a log",
+         [&deadLog](const std::string& path) {
+             writeContent(path, "");
+             std::filesystem::copy_file(deadLog, path + "-wal");
+         },
+         true, ".damaged"},
+        {"a log without its file",
+         [&deadLog](const std::string& path) { std::filesystem::copy_file(deadLog, path + "-wal"); }, true,
+         ".damaged-wal"},
+        {"a database without tables",
+         [](const std::string& path) { FileView(path).exec("PRAGMA user_version=3"); }, false, ".damaged"},
+        {"another program's database",
+         [](const std::string& path) {
+             FileView view(path);
+             view.exec("CREATE TABLE scores(name TEXT, points INTEGER)");
+             view.exec("INSERT INTO scores VALUES('a', 1)");
+         },
+         true, ".damaged"},
+    };
+    for (const auto& c : cases) {
+        TempDir here;
+        const std::string path = here.file(SqlitePreferenceStore::kFileName);
+        c.prepare(path);
+        const std::string found = contentOf(path);
+        const uintmax_t foundLog = logSize(path);
+        {
+            SqlitePreferenceStore store(here.path());
+            EXPECT_EQ(store.state(), c.told ? SqlitePreferenceStore::State::Replaced
+                                            : SqlitePreferenceStore::State::Writable)
+                << c.what << ": " << store.lastError();
+            EXPECT_EQ(store.keptAside(), c.told ? path + c.kept : "") << c.what;
+            EXPECT_NE(store.openingNote().find("kept as " + path + c.kept), std::string::npos)
+                << c.what << ": " << store.openingNote();
+            EXPECT_FALSE(store.hasKey("total_money")) << c.what;
+            EXPECT_TRUE(saveMoney(store, 300)) << c.what << ": " << store.lastError();
+        }
+        EXPECT_TRUE(std::filesystem::exists(path + c.kept)) << c.what;
+        if (std::filesystem::exists(path + ".damaged")) {
+            EXPECT_TRUE(contentOf(path + ".damaged") == found) << c.what << ": kept as it was";
+        }
+        EXPECT_EQ(logSize(path + ".damaged"), foundLog) << c.what << ": its log kept beside it";
+        SqlitePreferenceStore reopened(here.path());
+        EXPECT_EQ(reopened.state(), SqlitePreferenceStore::State::Writable) << c.what;
+        EXPECT_EQ(reopened.getInt("total_money"), 300) << c.what;
+    }
 }
