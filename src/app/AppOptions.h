@@ -31,6 +31,8 @@ struct AppOptions {
     // --data DIR: the folder of the tables; empty: the installed game's, else the built-in one.
     std::string dataDir;
     std::optional<StartScreen> screen;  // --screen NAME: the screen opened once the game has started
+    std::string record;                 // --record FILE: the run written down to be played again
+    std::string replay;                 // --replay FILE: a recorded run played again
     bool help = false;
 
     // False with `error` set on an unknown flag or a missing or bad value (a value left out before the

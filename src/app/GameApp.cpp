@@ -9,6 +9,7 @@
 
 #include "app/DebugOverlay.h"
 #include "app/FrameStats.h"
+#include "app/FrameTap.h"
 #include "app/ScreenOpener.h"
 #include "app/ScriptRunner.h"
 #include "app/TableReloader.h"
@@ -62,7 +63,7 @@ std::unique_ptr<platform::Platform> makePlatform(const AppOptions& options, plat
 
 // While a video plays the player's presses are the video's: the game gets none, and nothing stays held.
 void holdBackWhilePlaying(const platform::VideoHostBridge* videoHost, engine::Input& input) {
-    if (videoHost && videoHost->isPlaying()) input = engine::Input{};
+    if (videoHost && videoHost->isPlaying()) input.clear();
 }
 
 // What the game could not save while it ran gets its last tries; a failure is said, not hidden.
@@ -108,7 +109,7 @@ platform::VideoHostBridge::Names videoHostNames() {
 }
 
 int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHook& eachFrame,
-            const SceneBuilder& afterFrame) {
+            const SceneBuilder& afterFrame, FrameTap* tap) {
     const Stopwatch::time_point launched = Stopwatch::now();
     if (options.headless && options.realTime) {
         std::fprintf(stderr,
@@ -159,10 +160,16 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
     }
     const std::string dataDir = TablesFolder::find(options.dataDir);
     services.app->log("data: tables from " + dataDir);
+    if (tap) tap->beforeScene(services);
     auto scene = std::make_unique<engine::Scene>(services);
     build(*scene);
     TableReloader tables(dataDir);  // F5 with --debug
     ScreenOpener opener(options.screen);
+    if (tap) {
+        tap->afterBuild(*scene);
+        script.setActionListener([tap](const ScriptRunner::Command& c) { tap->scriptActed(c); });
+    }
+    engine::Input windowInput;  // what the window gives while a replay plays: nobody's
 
     engine::SceneRenderer renderer;
     engine::DrawList drawList;
@@ -177,7 +184,8 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
     while (true) {
         engine::Input& input = scene->input();
         input.beginFrame();
-        if (!platform->pumpEvents(input)) break;
+        windowInput.clear();
+        if (!platform->pumpEvents(tap && !tap->takesPlatformInput() ? windowInput : input)) break;
         scene->setCanvas(canvasOf(*platform, services.host));
         script.beforeFrame(*scene);  // a quit takes effect once this frame is drawn
         if (eachFrame && !eachFrame(*scene)) break;
@@ -185,9 +193,11 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         if (options.debug) tables.beforeFrame(*scene, input.wasKeyPressed(engine::Key::F5));
         holdBackWhilePlaying(videoHost.get(), input);
 
-        const float seconds = platform->frameSeconds();
+        // A recorded run's frames are fixed steps, so that the recording need not hold their lengths.
+        const float seconds = tap ? platform::Platform::kFixedFrameSeconds : platform->frameSeconds();
         if (videoHost) videoHost->advance(seconds, scene->hostMessages());
         if (deviceHost) deviceHost->deliver(scene->hostMessages());
+        if (tap) tap->beforeFrame(*scene, frames);
         if (clock) clock->advance(seconds);
         const Stopwatch::time_point stepStart = Stopwatch::now();
         scene->beginFrame(seconds);
@@ -220,15 +230,17 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         scene->endFrame();
         if (afterFrame) afterFrame(*scene);
         opener.afterFrame();
+        if (tap && !tap->afterFrame(*scene, frames - 1)) break;
         if (lastFrame || services.app->isQuitRequested() || script.wantsQuit()) break;
         platform->waitForNextFrame(services.app->targetFrameRate());
     }
     if (outOfFrames) script.endedEarly("the frames of --frames ran out");
     if (script.hasFailed()) {
         std::fprintf(stderr, "%s\n", script.error().c_str());
-        return 1;
+        return tap ? tap->finish(1) : 1;
     }
     int code = services.app->exitCode();
+    if (tap) code = tap->finish(code);
     scene.reset();
     saveAtExit(*services.prefs, *services.app);
     return code;

@@ -402,6 +402,7 @@ bool ScriptRunner::run(const Command& c, engine::Scene& scene) {
         engine::PreferenceStore* prefs = scene.services().prefs;
         if (!prefs) return fail(c, "pref: the game has no preference store");
         prefs->setInt(c.args[0], c.number);
+        if (actions_) actions_(c);
         if (!prefs->save()) return fail(c, "pref: not saved: " + prefs->lastError());
         return false;
     }
@@ -413,14 +414,19 @@ bool ScriptRunner::run(const Command& c, engine::Scene& scene) {
     return false;
 }
 
-bool ScriptRunner::learn(const Command& c) {
+bool ScriptRunner::giveSkill(int index, int level) {
     UI_Game* game = UI_Game::Instance();
     SkillManager* skills = SkillManager::Instance();
-    if (!game || !skills || !game->gameObject().activeInHierarchy())
-        return fail(c, "learn: no battle is open");
-    skills->addGameSkillList(skills->getSkillAtkData(c.number, c.level));
+    if (!game || !skills || !game->gameObject().activeInHierarchy()) return false;
+    skills->addGameSkillList(skills->getSkillAtkData(index, level));
     if (game->sp_role) game->sp_role->initGameSkill();
     game->dealGameSkUI();
+    return true;
+}
+
+bool ScriptRunner::learn(const Command& c) {
+    if (!giveSkill(c.number, c.level)) return fail(c, "learn: no battle is open");
+    if (actions_) actions_(c);
     return false;
 }
 
@@ -483,6 +489,7 @@ bool ScriptRunner::moveClock(const Command& c) {
     if (!clock_->moveOn(c.seconds))
         return fail(c, "clock: " + c.args[0] + " would pass the end of year " +
                            std::to_string(platform::FrameClock::kLastYear) + ", where the clock stops");
+    if (actions_) actions_(c);
     return false;
 }
 

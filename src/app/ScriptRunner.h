@@ -75,6 +75,12 @@ public:
     bool movesClock() const;
     // The clock that `clock` moves; none: a script that moves it fails there.
     void setClock(platform::FrameClock* clock) { clock_ = clock; }
+    // Told of every learn, pref and clock command that acted on the game, as it acts (a recording
+    // keeps them: they reach the game past its input).
+    void setActionListener(std::function<void(const Command&)> listener) { actions_ = std::move(listener); }
+    // The running battle's hero takes attack skill `index` at `level`, as a level-up choice would give
+    // it; false when no battle is open.
+    static bool giveSkill(int index, int level);
 
     // Called once a frame before the scene's frame: feeds input and checks expectations.
     void beforeFrame(engine::Scene& scene);
@@ -125,6 +131,7 @@ private:
     int untilFrames_ = 0;
     const Command* untilCommand_ = nullptr;
     platform::FrameClock* clock_ = nullptr;
+    std::function<void(const Command&)> actions_;
     std::map<std::string, engine::Vec3> marks_;
     bool quit_ = false;
     bool failed_ = false;

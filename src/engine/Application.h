@@ -47,6 +47,8 @@ public:
     void post(LifeEvent event);
     // The events posted since the last call, oldest first.
     std::vector<LifeEvent> takeLifeEvents();
+    // The same, left in place.
+    const std::vector<LifeEvent>& pendingLifeEvents() const { return lifeEvents_; }
     bool isInBackground() const { return inBackground_; }
 
 private:

@@ -41,7 +41,7 @@ bool isFight(int fight) {
 const char* SimOptions::usage() {
     return "usage: wuxia-sim [--fight 0|1|2|3|100|101] [--stars 0..3] [--seed K] [--runs R] [--minutes M] "
            "[--level 1..9] [--debug] [--god] [--bot idle|kite] [--choice first|random|greedy] [--save-dir "
-           "DIR]";
+           "DIR] | wuxia-sim --replay FILE";
 }
 
 bool SimOptions::parse(int argc, const char* const* argv, std::string& error) {
@@ -74,6 +74,11 @@ bool SimOptions::parse(int argc, const char* const* argv, std::string& error) {
     flags.value("--save-dir", [this](std::string_view value, std::string& e) {
         if (value.empty()) return FlagReader::bad(e, "--save-dir", "a folder", value);
         saveDir = value;
+        return true;
+    });
+    flags.value("--replay", [this](std::string_view value, std::string& e) {
+        if (value.empty()) return FlagReader::bad(e, "--replay", "a recording", value);
+        replay = value;
         return true;
     });
     if (!flags.read(argc, argv, error)) return false;

@@ -21,6 +21,7 @@ struct SimOptions {
     std::string bot = "idle";         // --bot idle|kite
     std::string choice = "first";     // --choice first|random|greedy
     std::string saveDir;              // --save-dir DIR: saved progress in DIR; empty: in memory
+    std::string replay;               // --replay FILE: a recording of the game played again instead
     bool help = false;
 
     // False with `error` set on an unknown flag or a missing or bad value (a value left out before the

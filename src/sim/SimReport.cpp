@@ -30,17 +30,16 @@ engine::Json minuteJson(const MinuteStats& m) {
             {"kills", m.kills}};
 }
 
-// Every attack skill under its index, learned or not, then the pick-up bomb and the giant hands.
-engine::Json damageJson(const BattleTally& tally) {
+}  // namespace
+
+engine::Json SimReport::damageJson(const Damage& bySource) {
     engine::Json out = engine::Json::object();
     for (int source = 0; source < BattleTally::kAttackSkills; ++source)
-        out[std::to_string(source)] = tally.damage(source);
-    out["bomb"] = tally.damage(BattleTally::kBomb);
-    out["hands"] = tally.damage(BattleTally::kHands);
+        out[std::to_string(source)] = bySource[static_cast<size_t>(source)];
+    out["bomb"] = bySource[BattleTally::kBomb];
+    out["hands"] = bySource[BattleTally::kHands];
     return out;
 }
-
-}  // namespace
 
 double SimReport::secondsOf(long steps) {
     return static_cast<double>(steps) / kStepsPerSecond;
@@ -64,7 +63,10 @@ engine::Json SimReport::toJson() const {
     out["skills"] = engine::Json::array();
     for (const Skill& s : skills)
         out["skills"].push_back({{"index", s.index}, {"level", s.level}});
-    out["damage"] = damageJson(tally);
+    Damage damage{};
+    for (size_t source = 0; source < damage.size(); ++source)
+        damage[source] = tally.damage(static_cast<int>(source));
+    out["damage"] = damageJson(damage);
     out["invincible_seconds"] = tally.invincibleSeconds();
     out["per_minute"] = engine::Json::array();
     for (const MinuteStats& m : per_minute)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,7 +37,12 @@ struct SimReport {
     std::vector<MinuteStats> per_minute;
     std::vector<double> step_ms;  // real time of each battle step's frame
 
+    using Damage = std::array<int64_t, BattleTally::kSources>;
+
     static double secondsOf(long steps);
+    // Every attack skill's damage under its index, learned or not, then the pick-up bomb's and the
+    // giant hands'.
+    static engine::Json damageJson(const Damage& bySource);
     double seconds() const { return secondsOf(steps); }
     engine::Json toJson() const;
 };

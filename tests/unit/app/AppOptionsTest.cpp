@@ -92,6 +92,7 @@ TEST(AppOptions, ScreenNamesAScreenOrAStageOrAFightThatExists) {
         if (c.screen) {
             EXPECT_EQ(o.screen->kind, c.screen->kind) << c.name;
             EXPECT_EQ(o.screen->number, c.screen->number) << c.name;
+            EXPECT_EQ(o.screen->name(), c.name) << "a recording keeps the screen by its name";
             continue;
         }
         EXPECT_EQ(error, std::string("--screen wants menu, stage:0..3, loadout, draws, elixirs, cultivation, "
