@@ -88,6 +88,18 @@ void BattleRecorder::beforeFrame(engine::Scene& scene, long frame) {
         e.host = message;
         write(Recording::lineOf(e));
     }
+    writeCanvas(scene, frame);
+}
+
+// The canvas decides how much ground the battle camera shows, and so where its walls stand.
+void BattleRecorder::writeCanvas(const engine::Scene& scene, long frame) {
+    if (scene.canvas() == canvas_) return;
+    canvas_ = scene.canvas();
+    Recording::Event e;
+    e.frame = frame;
+    e.kind = Recording::Event::Kind::Canvas;
+    e.canvas = canvas_;
+    write(Recording::lineOf(e));
 }
 
 bool BattleRecorder::afterFrame(engine::Scene& scene, long frame) {

@@ -34,6 +34,7 @@ public:
     int finish(int code) override;
 
 private:
+    void writeCanvas(const engine::Scene& scene, long frame);
     void write(const std::string& line) { out_ << line << '\n'; }
 
     std::string path_;
@@ -43,6 +44,7 @@ private:
     std::vector<Recording::Event> pending_;  // since the last frame began
     BattleProbe probe_;
     Recording::Check last_;
+    engine::CanvasShape canvas_;  // the last one written; none is written while it is the reference
     long frames_ = 0;
 };
 

@@ -98,6 +98,7 @@ void BattleReplay::beforeFrame(engine::Scene& scene, long frame) {
     const std::vector<Recording::Event>& events = recording_.events;
     for (; nextEvent_ < events.size() && events[nextEvent_].frame <= frame; ++nextEvent_)
         if (events[nextEvent_].frame == frame) give(scene, events[nextEvent_]);
+    scene.setCanvas(canvas_);
 }
 
 // The window's own life (a replay minimised) is not the recording's: it is dropped, and the app put
@@ -134,6 +135,9 @@ void BattleReplay::give(engine::Scene& scene, const Recording::Event& e) {
                 prefs->setInt(e.key, e.index);
                 prefs->save();
             }
+            return;
+        case Kind::Canvas:
+            canvas_ = e.canvas;
             return;
     }
 }

@@ -66,7 +66,8 @@ private:
     size_t nextBattle_ = 0;
     long lastAgreed_ = -1;  // the frame of the last check that agreed
     long frames_ = 0;
-    bool inBackground_ = false;  // as the recording's life events left the app
+    engine::CanvasShape canvas_;  // the recording's, whatever the window's shape
+    bool inBackground_ = false;   // as the recording's life events left the app
     std::optional<std::string> departure_;
     std::vector<Recording::Battle> battles_;
 };

@@ -366,6 +366,12 @@ private:
         } else if (what == "set") {
             e.kind = Kind::SetPref;
             if (n != 4 || !readText(w[2], e.key) || !read(w[3], e.index)) return fail(why, "bad set line");
+        } else if (what == "canvas") {
+            e.kind = Kind::Canvas;
+            engine::EdgeInsets& cut = e.canvas.cutout;
+            if (n != 7 || !read(w[2], e.canvas.width) || !read(w[3], cut.left) || !read(w[4], cut.right) ||
+                !read(w[5], cut.top) || !read(w[6], cut.bottom))
+                return fail(why, "bad canvas line");
         } else if (what == "skill") {
             Recording::Skill s{frame};
             if (n != 4 || !read(w[2], s.index) || !read(w[3], s.level)) return fail(why, "bad skill line");
@@ -459,6 +465,10 @@ std::string Recording::lineOf(const Event& e) {
             return frame + "learn " + std::to_string(e.index) + " " + std::to_string(e.level);
         case Kind::SetPref:
             return frame + "set " + jsonText(e.key) + " " + std::to_string(e.index);
+        case Kind::Canvas:
+            return frame + "canvas " + number(e.canvas.width) + " " + number(e.canvas.cutout.left) + " " +
+                   number(e.canvas.cutout.right) + " " + number(e.canvas.cutout.top) + " " +
+                   number(e.canvas.cutout.bottom);
     }
     return frame;
 }

@@ -12,6 +12,7 @@
 #include "engine/HostMessageQueue.h"
 #include "engine/InputEvent.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/CanvasShape.h"
 
 namespace app {
 
@@ -22,6 +23,8 @@ namespace app {
 //   F down|move|up ID X Y, F wheel D, F key-down|key-up NAME, F stick X Y, F pad-down|pad-up NAME,
 //   F override X Y | F override none, F release-all, F clear     what reached the input, in order
 //   F life background|foreground|low-memory                      the app's life
+//   F canvas WIDTH LEFT RIGHT TOP BOTTOM     from this frame the canvas's width and cutouts (the battle
+//                                            shows as much ground across as the window's shape)
 //   F host OBJECT METHOD MESSAGE                                 a report of the host activity
 //   F clock +SECONDS | F learn INDEX LEVEL | F set KEY N         a script's moves on the game
 //   F skill INDEX LEVEL        from this frame the hero holds that skill at that level
@@ -56,7 +59,7 @@ public:
 
     // Something the run was given in a frame, which a replay gives again.
     struct Event {
-        enum class Kind : uint8_t { Input, Life, Host, Clock, Learn, SetPref };
+        enum class Kind : uint8_t { Input, Life, Host, Clock, Learn, SetPref, Canvas };
         long frame = 0;
         Kind kind = Kind::Input;
         engine::InputEvent input;
@@ -66,6 +69,7 @@ public:
         int index = 0;        // Learn: the skill; SetPref: the value
         int level = 0;        // Learn
         std::string key;      // SetPref
+        engine::CanvasShape canvas;
     };
 
     // The state after a frame, as BattleProbe reads it.

@@ -76,6 +76,11 @@ Recording sample() {
     set.kind = Kind::SetPref;
     set.key = "role_level";
     set.index = 8;
+    Recording::Event canvas;
+    canvas.frame = 5;
+    canvas.kind = Kind::Canvas;
+    canvas.canvas.width = 2376.25f;
+    canvas.canvas.cutout = {0.1f, 96.0f, 0.0f, 12.5f};
     r.events = {down,
                 move,
                 wheel,
@@ -90,7 +95,8 @@ Recording sample() {
                 host,
                 clock,
                 learn,
-                set};
+                set,
+                canvas};
     r.skills = {{5, 3, 5}};
     r.checks = {{6, std::numeric_limits<uint64_t>::max(), 0.1f, -3.0e-5f, -12, 7, 300}};
     Recording::Battle won;
@@ -186,6 +192,7 @@ TEST(Recording, WhatItCannotReadIsNamedWithItsLine) {
         {header + "5 key-down Tab\n", body + "cannot read 'key-down'"},
         {header + "5 down -1 1\n", body + "cannot read 'down'"},
         {header + "5 check 12 0 0 1 2\n", body + "bad check line"},
+        {header + "5 canvas 2400 0 0 0\n", body + "bad canvas line"},
         {header + "5 battle 0 draw 1 2 3 4 - 0,0,0,0,0,0,0,0,0,0,0,0\n", body + "bad battle line"},
         {header + "5 battle 0 win 1 2 3 4 - 0,0,0\n", body + "bad battle line"},
         {header + "5 host \"AdsManager\" \"videoSuccess\n", body + "a text without its closing quote"},
