@@ -58,7 +58,7 @@ void UI_Game::loadEnemyData() {
     const CsvTable::Columns& table =
         csv.enemy_data[isEndless() ? StageTable::kEndlessEnemyTable : stageTableIndex()];
     enemyDataList.clear();
-    const int rows = static_cast<int>(csv.column(table, 0).size());
+    const int rows = static_cast<int>(csv.column(table, EnemyTable::kNameColumn).size());
     for (int r = 0; r < rows; ++r) {
         EnemyData data;
         data.en_hp = csv.cellInt(table, EnemyTable::kEnHpColumn, r);
