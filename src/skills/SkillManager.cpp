@@ -1,6 +1,7 @@
 #include "skills/SkillManager.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr int kLastAttackCandidate = SkillIndex::kTouchingOrb - 1;
+static_assert(std::tuple_size_v<decltype(SkillAll::skill_value)> == AttackTable::kValues,
+              "a skill holds every value its row gives");
 
 std::string replaceAll(std::string text, std::string_view from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
