@@ -27,7 +27,6 @@ namespace {
 constexpr int kVideoMultiplier = 5;
 constexpr int kLastStageWithNext = StageTable::kStages - 2;
 constexpr int kSecondEndless = 2;  // big stage index
-constexpr int kNameColumn = 0;
 constexpr const char* kLoseNote = "胜败乃兵家常事";
 constexpr const char* kAllRewardsNote = "过关奖励已尽数领取";
 
@@ -113,8 +112,8 @@ void UI_End::dealTally() {
     CsvManager* csv = CsvManager::Instance();
     for (const std::shared_ptr<SkillAll>& skill : SkillManager::Instance()->game_skill_list) {
         if (!skill || SkillIndex::isBase(skill->sk_index)) continue;
-        const std::string name =
-            csv->cell(csv->skill_atk_data, kNameColumn, AttackTable::row(skill->sk_index, skill->sk_level));
+        const std::string name = csv->cell(csv->skill_atk_data, AttackTable::kNameColumn,
+                                           AttackTable::row(skill->sk_index, skill->sk_level));
         lines.push_back({SkillLook::icon(skill->sk_index), name, tally.damage(skill->sk_index)});
     }
     if (tally.damage(BattleTally::kBomb) > 0)

@@ -34,7 +34,6 @@
 namespace {
 
 constexpr int kTargetFrameRate = 60;
-constexpr int kEquipFirstAttributeColumn = 2;
 constexpr int kCampaignOpen = 1;                            // big stage 0, whatever is stored
 constexpr int kFirstStageOpen = SavedKey::kSmallStageOpen;  // stage 0, whatever is stored
 
@@ -526,7 +525,7 @@ int App::getRoleValue(int index) {
 
 int App::getEquipValue(const EquipData& t_data, int index) {
     CsvManager* csv = CsvManager::Instance();
-    return csv->cellInt(csv->equip_data, index + kEquipFirstAttributeColumn, t_data.tableRow());
+    return csv->cellInt(csv->equip_data, index + EquipTable::kFirstAttributeColumn, t_data.tableRow());
 }
 
 bool App::isEquipKnown(const EquipData& t_data) {

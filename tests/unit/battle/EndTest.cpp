@@ -12,6 +12,7 @@
 #include "core/App.h"
 #include "core/AttackTable.h"
 #include "core/CsvManager.h"
+#include "core/EquipTable.h"
 #include "core/ResManager.h"
 #include "engine/Scene.h"
 #include "engine/ui/Image.h"
@@ -373,14 +374,14 @@ TEST_F(BattleEnd, RewardTilePicturesItemsSkillsElixirsAndCoins) {
 
     reward.init(3, 2);
     EXPECT_EQ(reward.img_reward->sprite, res.res_equip_small[3]);
-    EXPECT_EQ(reward.txt_name->text, csv.cell(csv.equip_data, 0, 12));
+    EXPECT_EQ(reward.txt_name->text, csv.cell(csv.equip_data, EquipTable::kNameColumn, 12));
     EXPECT_EQ(shownStars(reward), 2);
     EXPECT_TRUE(reward.img_reward->gameObject().activeSelf());
     EXPECT_FALSE(reward.img_money->activeSelf());
 
     reward.init(15, 4);
     EXPECT_EQ(reward.img_reward->sprite, res.res_skill_atk[5]);
-    EXPECT_EQ(reward.txt_name->text, csv.cell(csv.skill_atk_data, 0, 30));
+    EXPECT_EQ(reward.txt_name->text, csv.cell(csv.skill_atk_data, AttackTable::kNameColumn, 30));
     EXPECT_EQ(shownStars(reward), 4);
 
     reward.initDanyao(2);
@@ -468,11 +469,11 @@ TEST_F(BattleEnd, FiguresAndDamageListAreTheBattlesOwnCounts) {
     ASSERT_EQ(shown.size(), 4u) << "sword, flames, ring and the bomb";
     CsvManager* csv = CsvManager::Instance();
     std::vector<std::pair<std::string, int64_t>> expected = {
-        {csv->cell(csv->skill_atk_data, 0, AttackTable::row(SkillIndex::kSword, 0)),
+        {csv->cell(csv->skill_atk_data, AttackTable::kNameColumn, AttackTable::row(SkillIndex::kSword, 0)),
          tally.damage(SkillIndex::kSword)},
-        {csv->cell(csv->skill_atk_data, 0, AttackTable::row(SkillIndex::kFlames, 1)),
+        {csv->cell(csv->skill_atk_data, AttackTable::kNameColumn, AttackTable::row(SkillIndex::kFlames, 1)),
          tally.damage(SkillIndex::kFlames)},
-        {csv->cell(csv->skill_atk_data, 0, AttackTable::row(SkillIndex::kRing, 0)),
+        {csv->cell(csv->skill_atk_data, AttackTable::kNameColumn, AttackTable::row(SkillIndex::kRing, 0)),
          tally.damage(SkillIndex::kRing)},
         {end().bomb_name, 7}};
     std::stable_sort(expected.begin(), expected.end(),
