@@ -1,6 +1,5 @@
 #include "combat/EnemyGame.h"
 
-#include <cmath>
 #include <cstddef>
 
 #include "battle/ArenaEdge.h"
@@ -218,7 +217,7 @@ void EnemyGame::setSolid(bool enabled) {
 
 void EnemyGame::onCollisionStay(engine::Collider& other) {
     if (isDead() || !other.gameObject().compareTag("game_role")) return;
-    if ((!hasPattern(BossPattern::Hands) && !hasPattern(BossPattern::Blades)) || is_atking) return;
+    if (!hurtsByTouch() || is_atking) return;
     hurtHero(UI_Game::Instance());
     counter_atking = 0.0f;
     is_atking = true;
@@ -226,9 +225,14 @@ void EnemyGame::onCollisionStay(engine::Collider& other) {
 }
 
 void EnemyGame::onTriggerEnter(engine::Collider& other) {
-    if (isDead() || enemy_index != static_cast<int>(EnemyType::Enemy1)) return;
+    if (isDead() || !EnemyKinds::of(*this).strikesOnContact()) return;
     if (!other.gameObject().compareTag("game_role")) return;
     hurtHero(UI_Game::Instance());
+}
+
+// The touch is the variant's, whatever the kind: a shooter of variant 1 or 2 never hurts by it.
+bool EnemyGame::hurtsByTouch() const {
+    return hasPattern(BossPattern::Hands) || hasPattern(BossPattern::Blades);
 }
 
 void EnemyGame::hurtHero(UI_Game* game) const {

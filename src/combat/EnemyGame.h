@@ -133,6 +133,7 @@ private:
     void keepOnGround();
     void goBerserk();
     void die(UI_Game& game, engine::Vec3 e);
+    bool hurtsByTouch() const;
     void hurtHero(UI_Game* game) const;
     void listenComplete();
     // Hits, steps and contacts that arrive between the killing blow and the end of the frame are void.

@@ -8,6 +8,8 @@ class ChargerKind final : public EnemyKind {
 public:
     void initParts(EnemyGame& enemy, UI_Game& game) const override;
     bool decide(EnemyGame& enemy, UI_Game& game, const Sight& sight, float dt) const override;
+    // Its solid collider is off while it runs, so the run strikes the hero it meets this way.
+    bool strikesOnContact() const override { return true; }
 
     // A charging step, from the wind-up to the end of the run.
     static void stepCharge(EnemyGame& enemy, float dt);

@@ -8,6 +8,10 @@ bool EnemyKind::decide(EnemyGame& /*enemy*/, UI_Game& /*game*/, const Sight& /*s
     return true;
 }
 
+bool EnemyKind::strikesOnContact() const {
+    return false;
+}
+
 void EnemyKind::afterTouch(EnemyGame& /*enemy*/) const {}
 
 void EnemyKind::onDeath(EnemyGame& /*enemy*/, UI_Game& /*game*/, engine::Vec3 /*e*/) const {}

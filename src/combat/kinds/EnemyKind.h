@@ -31,6 +31,8 @@ public:
     virtual void initParts(EnemyGame& enemy, UI_Game& game) const;
     // In a free step; true when the enemy walks on this step.
     virtual bool decide(EnemyGame& enemy, UI_Game& game, const Sight& sight, float dt) const;
+    // Whether running into the hero strikes it, without cool-down, through the body's trigger.
+    virtual bool strikesOnContact() const;
     // After a touch has hurt the hero.
     virtual void afterTouch(EnemyGame& enemy) const;
     // At death, after the death effect and before the enemy's parts go.
