@@ -876,13 +876,13 @@ private:
     // do. So the crowd here presses and packs as the game's does.
     void noteWalk(const Body& b, const EnemyGame& enemy) {
         constexpr float kChargeSpeed = 10.0f;
-        if (enemy.in_attack == EnemyGame::AttackState::kFree) {
+        if (enemy.in_attack == EnemyGame::AttackState::Free) {
             walkers_.push_back({b.body, enemy.is_area ? enemy.move_speed * 0.5f : enemy.move_speed, {0, 0}});
             return;
         }
         const engine::Vec2 dir = enemy.chongjiDir.xy();
-        if (enemy.in_attack != EnemyGame::AttackState::kCharge ||
-            enemy.chongji_state != EnemyGame::ChargeState::kRun || dir.length() <= 0.0f) {
+        if (enemy.in_attack != EnemyGame::AttackState::Charge ||
+            enemy.chongji_state != EnemyGame::ChargeState::Run || dir.length() <= 0.0f) {
             walkers_.push_back({b.body, 0.0f, {0, 0}});
             return;
         }

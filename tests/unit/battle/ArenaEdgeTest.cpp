@@ -37,13 +37,13 @@ TEST_F(ArenaEdgeTest, AChargersRunIntoTheRimStopsOnItAndTheChargerWalksBackIn) {
     battle.placeHero({0.0f, 7.5f, 0.0f});
     EnemyGame& charger = battle.spawnEnemy(kCharger, {0.0f, 3.5f, 0.0f});
     battle.steps(3);
-    ASSERT_EQ(charger.chongji_state, 1) << "the wind-up has begun, aimed straight up";
+    ASSERT_EQ(charger.chongji_state, EnemyGame::ChargeState::WindUp) << "the wind-up has begun, aimed straight up";
     battle.placeHero({-8.0f, 0.0f, 0.0f});  // out of the way of the run, which keeps its aim
     float highest = feet(charger).y;
     bool ran = false;
     for (int step = 0; step < 200; ++step) {
         battle.steps(1);
-        ran = ran || charger.chongji_state == 2;
+        ran = ran || charger.chongji_state == EnemyGame::ChargeState::Run;
         highest = std::max(highest, feet(charger).y);
     }
     ASSERT_TRUE(ran);
