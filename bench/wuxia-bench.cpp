@@ -34,6 +34,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -1300,11 +1301,17 @@ void printSummary(const std::vector<LoadResult>& results) {
         "RssAnon <= 100 MB on the consent screen)\n");
 }
 
-// Enemy counts from the command line, 500 1000 2000 without any.
-std::vector<int> loadsFrom(int argc, char** argv) {
+// Enemy counts from the command line, 500 1000 2000 without any; `--data DIR` takes the tables from
+// DIR instead of the built-in folder.
+std::vector<int> loadsFrom(int argc, char** argv, std::string& dataDir) {
     std::vector<int> loads;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--data" && i + 1 < argc) {
+            dataDir = argv[++i];
+            continue;
+        }
         if (const int n = std::atoi(argv[i]); n > 0) loads.push_back(n);
+    }
     if (loads.empty()) loads = {500, 1000, 2000};
     return loads;
 }
@@ -1339,8 +1346,11 @@ int main(int argc, char** argv) {
         "  (b) a bare b2World with the same bodies, fixtures and layer filter, its enemies walking by the\n"
         "      game's rule: the walk by velocity, code moves as teleports, then b2World::Step(0.02, 8, 3)\n"
         "  (c) SceneRenderer::render into a draw list + the software SDL device into an offscreen surface\n");
+    std::string dataDir;
+    const std::vector<int> loads = loadsFrom(argc, argv, dataDir);
+    if (!dataDir.empty()) content.dataDir = dataDir;
     std::vector<LoadResult> results;
-    for (int enemies : loadsFrom(argc, argv))
+    for (int enemies : loads)
         results.push_back(runLoad(enemies, content, &fonts, *device));
     printSummary(results);
     std::printf("run time %.1f s\n", msSince(started, Clock::now()) / 1000.0);
