@@ -51,7 +51,7 @@ class Tables:
         return len(self.level)
 
     def worth(self, item, stars):
-        """How much an item adds, as a player reads its values: attack counts most, then 内力."""
+        """How much an item adds, as a player reads its values (DataTablesTest weighs them alike)."""
         life, inner, attack, agility, aptitude = (int(v) for v in self.equip[item * 4 + stars - 1][2:7])
         return attack + life / 8 + 3 * inner + agility / 2 + aptitude
 
@@ -155,7 +155,8 @@ def lost_per_minute(runs, minutes):
 
 
 def describe(stage, row, level, cell, minutes):
-    path, bare, rand = cell["path"], cell["bare"], cell["random"]
+    path = cell["path"]
+    bare, rand = cell.get("bare", path), cell.get("random", path)
     wins = [r for r in path if r["result"] == "win"]
     losses = [r for r in path if r["result"] != "win"]
     deaths = [r["seconds"] / 60 for r in losses]
@@ -208,16 +209,18 @@ def main():
     parser.add_argument("--stages", default="0,1,2,3", help="stages to play, e.g. 0,1")
     parser.add_argument("--no-endless", action="store_true")
     parser.add_argument("--raw", help="write every run's JSON line here")
+    parser.add_argument("--passes", default="path,bare,random", help="which passes to play, for a trial")
+    parser.add_argument("--rows", default="0,1,2", help="rows to play, e.g. 0")
     args = parser.parse_args()
 
     tables = Tables(args.data)
     common = ["--data", args.data]
     work, levels = [], {}
     for stage in (int(s) for s in args.stages.split(",")):
-        for row in range(3):
+        for row in (int(r) for r in args.rows.split(",")):
             level, jobs = cell_jobs(tables, stage, row, args.first_seed, args.seeds, common)
             levels[(stage, row)] = level
-            work += [((stage, row), kind, job) for kind, job in jobs]
+            work += [((stage, row), kind, job) for kind, job in jobs if kind in args.passes.split(",")]
     loadout = []
     if not args.no_endless:
         loadout, jobs = endless_jobs(tables, args.first_seed, args.seeds, common)
