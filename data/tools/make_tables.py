@@ -38,31 +38,31 @@ MINUTES = [4, 6, 8, 10]
 DIFF_NAMES = ["初探", "再战", "决战"]
 
 # Mixed stream per minute: count at the first and last minute, share of kind 1 at first and last.
-MIXED = [(24, 70, 0.20, 0.35), (30, 80, 0.15, 0.30), (37, 97, 0.20, 0.35), (40, 110, 0.25, 0.40)]
-KIND2 = [(3, 8), (3, 8), (4, 10), (4, 12)]  # kind-2 stream count, first and last minute
+MIXED = [(24, 70, 0.20, 0.35), (30, 80, 0.15, 0.30), (22, 97, 0.10, 0.35), (30, 110, 0.15, 0.40)]
+KIND2 = [(3, 8), (3, 8), (2, 10), (4, 12)]  # kind-2 stream count, first and last minute
 HP_END = [2.0, 2.0, 2.2, 2.5]  # life multiplier of the last minute (first minute 1)
-ATK_START = 0.7  # attack multiplier of the first minute, below the walkers' table value
-ATK_END = [1.8, 2.6, 2.6, 2.6]  # attack multiplier of the last minute
+ATK_START = [0.7, 0.7, 0.7, 0.55]  # attack multiplier of the first minute, below the walkers' table value
+ATK_END = [1.6, 2.6, 3.6, 2.6]  # attack multiplier of the last minute
 DIFF_COUNT = [1.0, 1.15, 1.3]  # more enemies per difficulty row
 DIFF_BS = [1.0, 1.1, 1.2]  # the multipliers rise a little faster per difficulty row
 LAST_SECOND = 58  # every burst of a minute lands before its end
 
 # Walker life and attack per stage and difficulty; the other kinds are factors of these.
-WALKER_HP = [(32, 48, 64), (60, 80, 100), (115, 145, 175), (250, 290, 340)]
-WALKER_ATK = [(13, 20, 24), (29, 33, 38), (38, 44, 50), (82, 86, 92)]
+WALKER_HP = [(32, 44, 52), (60, 76, 90), (115, 145, 175), (250, 275, 300)]
+WALKER_ATK = [(14, 18, 20), (26, 30, 33), (42, 48, 54), (80, 84, 88)]
 # (name, life factor, attack factor, slowest, fastest) for kinds 0, 1, 2 and the boss.
 KINDS = [
     [("华山弟子", 1.0, 1.0, 1.0, 1.4), ("华山剑客", 1.4, 1.5, 0.9, 1.2), ("华山剑宗", 2.5, 0.8, 0.8, 1.0),
      (BOSSES[0], 90, 1.6, 1.2, 1.4)],
     [("昆仑弟子", 1.0, 1.0, 1.1, 1.5), ("昆仑寒冰手", 1.2, 0.9, 0.8, 1.1), ("雪岭伏兵", 2.5, 1.5, 2.2, 2.6),
      (BOSSES[1], 150, 1.6, 1.2, 1.5)],
-    [("少林武僧", 1.4, 1.0, 0.9, 1.2), ("罗汉堂僧", 1.6, 1.6, 0.9, 1.1), ("戒律院僧", 2.5, 0.9, 0.9, 1.1),
-     (BOSSES[2], 120, 1.6, 1.1, 1.3)],
+    [("少林武僧", 1.2, 1.0, 0.9, 1.2), ("罗汉堂僧", 1.6, 1.3, 0.9, 1.1), ("戒律院僧", 2.5, 0.6, 0.9, 1.1),
+     (BOSSES[2], 120, 0.6, 1.1, 1.3)],
     [("峨眉弟子", 1.0, 1.0, 1.4, 1.8), ("崆峒刀客", 1.5, 1.6, 1.0, 1.2), ("武当剑客", 2.5, 0.9, 0.9, 1.1),
-     (BOSSES[3], 120, 1.6, 1.3, 1.5)],
+     (BOSSES[3], 110, 1.6, 1.3, 1.5)],
 ]
-ENDLESS = [("六派弟子", 80, 38, 1.1, 1.5), ("六派好手", 120, 52, 1.0, 1.3), ("六派精英", 220, 32, 0.9, 1.2),
-           ("六派高手", 4800, 75, 1.2, 1.4)]
+ENDLESS = [("六派弟子", 45, 26, 1.1, 1.5), ("六派好手", 68, 36, 1.0, 1.3), ("六派精英", 126, 22, 0.9, 1.2),
+           ("六派高手", 2700, 52, 1.2, 1.4)]
 
 RECOMMENDED = [(3, 5, 5), (5, 7, 7), (7, 9, 9), (9, 9, 9)]
 COINS = [(100, 150, 200), (200, 260, 320), (300, 380, 460), (450, 550, 650)]
@@ -99,7 +99,7 @@ def battle_columns(stage, diff):
         n1 = round(mixed * lerp(share_first, share_last, t))
         kind2 = round(lerp(k_first, k_last, t) * DIFF_COUNT[diff])
         hp_bs = round(1 + (HP_END[stage] - 1) * t * DIFF_BS[diff], 2)
-        atk_bs = round(ATK_START + (ATK_END[stage] - ATK_START) * t * DIFF_BS[diff], 2)
+        atk_bs = round(ATK_START[stage] + (ATK_END[stage] - ATK_START[stage]) * t * DIFF_BS[diff], 2)
         big = "x"
         if 3 * m >= 2 * minutes and (m % 2 == 0 or m == minutes - 1):
             big = str(10 * round((1 + stage + 2 * t) * (1 + 0.25 * diff)))
@@ -186,8 +186,10 @@ EQUIPS = [
     ("金蛇鞭法", "鞭 昆仑派奖励", 24, 2, 8, 2, 0),
     ("碧海潮生曲", "琴 光明顶奖励", 50, 3, 12, 2, 2),
 ]
-STAR_SCALE = [1.0, 1.8, 3.0, 4.5]
+STAR_SCALE = [1.0, 1.4, 1.8, 2.4]
 EQUIP_SCALE = 1.25  # every value above, so that what the hero wears weighs as much as a few levels
+INNER_SCALE = 0.5  # but 内力 less: a point of it takes a point off every hit
+AGILITY_SCALE = 0.5  # and 身法 less: the step it adds to a kiting hero outweighs its number
 
 
 def write_hero():
@@ -199,7 +201,9 @@ def write_hero():
     rows = []
     for name, note, *values in EQUIPS:
         for level, scale in enumerate(STAR_SCALE):
-            rows.append([name, f"{note} {level + 1}星"] + [str(math.floor(v * scale * EQUIP_SCALE + 0.5)) for v in values])
+            factors = [EQUIP_SCALE * {1: INNER_SCALE, 3: AGILITY_SCALE}.get(a, 1) for a in range(len(values))]
+            rows.append([name, f"{note} {level + 1}星"]
+                        + [str(math.floor(v * scale * k + 0.5)) for v, k in zip(values, factors)])
     write("equip.csv", ["name", "info", "hp", "def", "atk", "speed", "talent"],
           ["武学", "说明", "生命", "内力", "攻击", "身法", "资质"], rows)
 
@@ -224,14 +228,14 @@ def write_skills():
     rows += atk_skill(("御剑术", "万剑归宗"),
                       lambda l, n, p, t, _: (f"{f(n)}柄飞剑环身齐发" if n == 8 else f"向面朝方向射出{f(n)}柄飞剑")
                       + ("并穿透敌人" if p else "") + f"，每{f(t)}秒一次",
-                      [(1, 0, 1.4), (2, 0, 1.3), (3, 0, 1.2), (3, 1, 1.1), (8, 1, 1.0), (8, 1, 0.9)])
+                      [(1, 0, 1.5), (2, 0, 1.4), (3, 0, 1.3), (3, 1, 1.2), (8, 1, 1.1), (8, 1, 1.0)])
     rows += atk_skill(("惊鸿剑气", "剑气纵横"),
                       lambda l, n, s, t, _: f"发出{f(n)}道剑气，命中后分裂为{f(s)}道，每{f(t)}秒一次",
                       [(1, 2, 2.0), (2, 2, 1.8), (2, 3, 1.6), (4, 3, 1.5), (4, 5, 1.2), (4, 6, 1.0)])
     rows += atk_skill(("霹雳雷火弹", "天雷霹雳"),
                       lambda l, n, s, t, _: f"每{f(t)}秒在身边落下{f(n)}颗雷火弹，爆炸范围{f(s)}%",
-                      [(3, 100, 2.6), (4, 110, 2.4), (5, 120, 2.2), (6, 130, 2.0), (9, 160, 1.8),
-                       (11, 180, 1.6)])
+                      [(4, 110, 2.4), (5, 120, 2.2), (6, 130, 2.0), (7, 140, 1.8), (10, 170, 1.6),
+                       (12, 190, 1.4)])
     rows += atk_skill(("火焰刀", "焚天火焰"),
                       lambda l, n, s, c, _: f"挥出{f(n)}道火焰" + ("环身旋转" if c == 1 else "") + f"，长度{f(s)}%",
                       [(1, 130, 0), (1, 160, 0), (2, 160, 0), (2, 200, 0), (2, 220, 1), (2, 260, 1)])
@@ -252,10 +256,10 @@ def write_skills():
                       [(130,), (150,), (170,), (200,), (240,), (280,)])
     rows += atk_skill(("金钟罩", "金刚不坏"),
                       lambda l, d, t, r, _: f"每{f(t)}秒获得{f(d)}秒无敌" + ("，结束时八方飞剑齐发" if r == 1 else ""),
-                      [(1.5, 12, 0), (2, 11, 0), (2.5, 10, 0), (3, 9, 0), (3, 8, 1), (4, 7, 1)])
+                      [(2, 10, 0), (2.5, 9.5, 0), (3, 9, 0), (3.5, 8.5, 0), (4, 8, 1), (4.5, 7, 1)])
     rows += atk_skill(("罗汉金珠", "罗汉金珠"),
                       lambda l, a, b, m, _: f"金珠游走全场，触敌造成{f(m)}倍伤害",
-                      [(0, 0, m) for m in range(1, 7)], awakens=False)
+                      [(0, 0, m) for m in (1, 1.5, 2, 2.5, 3, 4)], awakens=False)
     write("skill_atk.csv", ["name", "info", "value0", "value1", "value2", "value3"],
           ["名称", "描述", "数值1", "数值2", "数值3", "数值4"], rows)
 

@@ -124,7 +124,7 @@ def median(values):
 
 
 def life_left(r):
-    return 100.0 * r["hero"]["life"] / r["hero"]["life_max"] if r["result"] == "win" else 0.0
+    return 100.0 * r["hero"]["life"] / r["hero"]["life_max"]
 
 
 def shares(runs):
@@ -169,7 +169,7 @@ def describe(stage, row, level, cell, minutes):
         "level": level,
         "win": 100.0 * len(wins) / len(path),
         "bare": 100.0 * sum(1 for r in bare if r["result"] == "win") / len(bare),
-        "life": median([life_left(r) for r in path]),
+        "life": median([life_left(r) for r in wins]),
         "death": median(deaths),
         "early": f"{early}/{len(losses)}",
         "lost": lost,

@@ -368,7 +368,7 @@ TEST_F(BattleEnd, RewardTilePicturesItemsSkillsElixirsAndCoins) {
 // pick-up bomb once it struck, their sum, and bars against the largest.
 TEST_F(BattleEnd, FiguresAndDamageListAreTheBattlesOwnCounts) {
     SkillManager& skills = *SkillManager::Instance();
-    skills.addGameSkillList(skills.getSkillAtkData(SkillIndex::kFlames, 1));
+    skills.addGameSkillList(skills.getSkillAtkData(SkillIndex::kFlames, 0));
     skills.addGameSkillList(skills.getSkillAtkData(SkillIndex::kRing, 0));
     battle.hero().initGameSkill();
     for (int i = 0; i < 6; ++i) {  // standing foes that cannot hurt the hero
@@ -398,7 +398,7 @@ TEST_F(BattleEnd, FiguresAndDamageListAreTheBattlesOwnCounts) {
     std::vector<std::pair<std::string, int64_t>> expected = {
         {csv->cell(csv->skill_atk_data, 0, AttackTable::row(SkillIndex::kSword, 0)),
          tally.damage(SkillIndex::kSword)},
-        {csv->cell(csv->skill_atk_data, 0, AttackTable::row(SkillIndex::kFlames, 1)),
+        {csv->cell(csv->skill_atk_data, 0, AttackTable::row(SkillIndex::kFlames, 0)),
          tally.damage(SkillIndex::kFlames)},
         {csv->cell(csv->skill_atk_data, 0, AttackTable::row(SkillIndex::kRing, 0)),
          tally.damage(SkillIndex::kRing)},
