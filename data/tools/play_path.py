@@ -180,7 +180,7 @@ def describe(stage, row, level, cell, minutes):
     }
 
 
-def print_table(rows, endless, loadout, seeds):
+def print_table(rows, endless, loadout, seeds, random_runs):
     print(f"Path over {seeds} seeds a cell (kite bot; greedy choices, skill shares from random choices)\n")
     print("| battle | 重 | win % | win % no items | life left | minute of death (losses before the last third) "
           "| life lost per minute | boss lives | coins | skill shares % (0-7, 9) | invincible % |")
@@ -191,6 +191,10 @@ def print_table(rows, endless, loadout, seeds):
         print(f"| {d['cell']} | {d['level']} | {d['win']:.0f} | {d['bare']:.0f} | {d['life']:.0f} % "
               f"| {d['death']:.1f} ({d['early']}) | {lost} | {d['boss']:.0f} s | {d['coins']:.0f} | {sh} "
               f"| {d['invincible']:.0f} |")
+    means, invincible = shares(random_runs)
+    print(f"\nAll battles, random choices: skill shares % "
+          + " ".join(f"{k}:{100 * v:.0f}" for k, v in sorted(means.items(), key=lambda kv: int(kv[0])))
+          + f", invincible {100 * invincible:.0f} %")
     seconds = [r["seconds"] for r in endless]
     if len(seconds) < 2:
         return
@@ -243,7 +247,8 @@ def main():
     for (stage, row), level in levels.items():
         minutes = int(tables.gk[3 * stage + row][2])
         rows.append(describe(stage, row, level, results[(stage, row)], minutes))
-    print_table(rows, results.get("endless", {}).get("endless", []), loadout, args.seeds)
+    random_runs = [r for key in levels for r in results[key].get("random", [])]
+    print_table(rows, results.get("endless", {}).get("endless", []), loadout, args.seeds, random_runs)
 
 
 if __name__ == "__main__":
