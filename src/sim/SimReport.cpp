@@ -27,7 +27,13 @@ engine::Json minuteJson(const MinuteStats& m) {
               {"big_wave", m.big_wave}}},
             {"alive_max", m.alive_max},
             {"items_max", m.items_max},
-            {"kills", m.kills}};
+            {"kills", m.kills},
+            {"life_lost", m.life_lost},
+            {"life_end", m.life_end}};
+}
+
+engine::Json secondsOrNull(const std::optional<long>& steps) {
+    return steps ? engine::Json(SimReport::secondsOf(*steps)) : engine::Json(nullptr);
 }
 
 }  // namespace
@@ -56,10 +62,12 @@ engine::Json SimReport::toJson() const {
     out["god"] = god;
     out["result"] = result;
     out["seconds"] = seconds();
-    out["boss_born_at"] = boss_born_step ? engine::Json(secondsOf(*boss_born_step)) : engine::Json(nullptr);
+    out["boss_born_at"] = secondsOrNull(boss_born_step);
+    out["boss_died_at"] = secondsOrNull(boss_died_step);
     out["kills"] = kills;
     out["level"] = level;
     out["coins"] = coins;
+    out["hero"] = {{"attack", attack}, {"inner", inner}, {"life", life}, {"life_max", life_max}};
     out["skills"] = engine::Json::array();
     for (const Skill& s : skills)
         out["skills"].push_back({{"index", s.index}, {"level", s.level}});

@@ -29,9 +29,15 @@ struct SimReport {
     std::string result;  // "win", "lose" or "timeout"
     long steps = 0;      // physics steps of battle until the result or the cap
     std::optional<long> boss_born_step;
+    std::optional<long> boss_died_step;
     int kills = 0;
     int level = 1;
     int coins = 0;
+    // The hero's totals at the result, with what the battle's skills added.
+    int attack = 0;
+    int inner = 0;  // 内力, which each hit's attack loses
+    int life = 0;
+    int life_max = 0;
     std::vector<Skill> skills;
     BattleTally tally;  // the battle's own at the result
     std::vector<MinuteStats> per_minute;

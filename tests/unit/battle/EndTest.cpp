@@ -403,9 +403,6 @@ TEST_F(BattleEnd, RewardTilePicturesItemsSkillsElixirsAndCoins) {
 
 }  // namespace
 
-// The end screen shows what the battle was, as the battle counted it: the time it ran (not the time
-// paused), the enemies slain, the level, and every attack skill held with its damage, most first, the
-// pick-up bomb once it struck, their sum, and bars against the largest.
 // Every star row of the kit lies on a row of hollow stars, shown while the row shows any star.
 TEST_F(BattleEnd, ARewardTilesMissingStarsShowHollowAndATileWithoutStarsShowsNone) {
     ImgReward& reward = tile(0);
@@ -439,9 +436,12 @@ TEST_F(BattleEnd, ARewardTilesMissingStarsShowHollowAndATileWithoutStarsShowsNon
     EXPECT_LT(hollow->siblingIndex(), reward.img_star[0]->siblingIndex()) << "drawn under the earned stars";
 }
 
+// The end screen shows what the battle was, as the battle counted it: the time it ran (not the time
+// paused), the enemies slain, the level, and every attack skill held with its damage, most first, the
+// pick-up bomb once it struck, their sum, and bars against the largest.
 TEST_F(BattleEnd, FiguresAndDamageListAreTheBattlesOwnCounts) {
     SkillManager& skills = *SkillManager::Instance();
-    skills.addGameSkillList(skills.getSkillAtkData(SkillIndex::kFlames, 1));
+    skills.addGameSkillList(skills.getSkillAtkData(SkillIndex::kFlames, 0));
     skills.addGameSkillList(skills.getSkillAtkData(SkillIndex::kRing, 0));
     battle.hero().initGameSkill();
     for (int i = 0; i < 6; ++i) {  // standing foes that cannot hurt the hero
@@ -471,7 +471,7 @@ TEST_F(BattleEnd, FiguresAndDamageListAreTheBattlesOwnCounts) {
     std::vector<std::pair<std::string, int64_t>> expected = {
         {csv->cell(csv->skill_atk_data, AttackTable::kNameColumn, AttackTable::row(SkillIndex::kSword, 0)),
          tally.damage(SkillIndex::kSword)},
-        {csv->cell(csv->skill_atk_data, AttackTable::kNameColumn, AttackTable::row(SkillIndex::kFlames, 1)),
+        {csv->cell(csv->skill_atk_data, AttackTable::kNameColumn, AttackTable::row(SkillIndex::kFlames, 0)),
          tally.damage(SkillIndex::kFlames)},
         {csv->cell(csv->skill_atk_data, AttackTable::kNameColumn, AttackTable::row(SkillIndex::kRing, 0)),
          tally.damage(SkillIndex::kRing)},

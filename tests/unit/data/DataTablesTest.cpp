@@ -4,6 +4,7 @@
 // that quote their values).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <regex>
@@ -253,3 +254,41 @@ TEST(DataTables, EquipmentNeverFallsWithAStar) {
 }
 
 }  // namespace
+
+TEST(DataTables, RecommendedLevelIsWhatFreePressesReach) {
+    // Presses cost nothing, so a stage's rows are met at the highest level that the stages won allow:
+    // its first row with the earlier stages won, the later rows with this stage won too.
+    const Table level = load("level.csv");
+    const std::vector<std::string> stageNeeds = {"需通关华山派", "需通关昆仑派", "需通关少林派"};
+    auto reachable = [&](int stagesWon) {
+        for (int r = 0; r + 1 < level.rowCount(); ++r) {
+            const auto need = std::find(stageNeeds.begin(), stageNeeds.end(), level.at(r, 8));
+            if (need != stageNeeds.end() && need - stageNeeds.begin() >= stagesWon) return r + 1;
+        }
+        return level.rowCount();
+    };
+    const Table gk = load("gk.csv");
+    for (int r = 0; r < gk.rowCount(); ++r) {
+        const int stage = r / 3, row = r % 3;
+        EXPECT_EQ(gk.number(r, 1), reachable(stage + (row > 0 ? 1 : 0))) << "gk row " << r;
+    }
+}
+
+TEST(DataTables, OrdinaryDrawsTopRowsMatchTheRewardsBeforeTheLastStage) {
+    // Coins keep a use: the best 3-star row of the draw's items 0-7 is worth at least every item that
+    // the stages before the last one reward, weighed as data/tools/play_path.py weighs items.
+    const Table equip = load("equip.csv"), gk = load("gk.csv");
+    auto worth = [&](int row) {
+        return equip.number(row, 4) + equip.number(row, 2) / 8.0 + 3.0 * equip.number(row, 3) +
+               equip.number(row, 5) / 2.0 + equip.number(row, 6);
+    };
+    constexpr int kDrawItems = 8, kThreeStars = 2, kLastStage = 3;
+    double best = 0.0;
+    for (int item = 0; item < kDrawItems; ++item)
+        best = std::max(best, worth(item * 4 + kThreeStars));
+    for (int r = 0; r < 3 * kLastStage; ++r) {
+        const std::vector<std::string> parts = split(gk.at(r, 5), "|");
+        if (parts.at(0) != "eq") continue;
+        EXPECT_GE(best, worth(std::stoi(parts[1]) * 4 + std::stoi(parts[2]) - 1)) << "gk row " << r;
+    }
+}
