@@ -1,6 +1,7 @@
 #include "sim/BattleSim.h"
 
 #include <algorithm>
+#include <cassert>
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
@@ -216,6 +217,7 @@ void BattleSim::recordEnd(const char* result) {
     report_.level = g.game_level + 1;
     report_.tally = g.tally;
     report_.coins = App::game_get_money;  // on a win, with the stage's coins that the end screen added
+    assert(SkillManager::Instance() && "the simulated session keeps its skills to the end");
     for (const std::shared_ptr<SkillAll>& skill : SkillManager::Instance()->game_skill_list)
         report_.skills.push_back({skill->sk_index, skill->sk_level});
 }
