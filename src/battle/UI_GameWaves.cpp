@@ -63,6 +63,7 @@ int UI_Game::stageTableIndex() const {
 }
 
 void UI_Game::loadEnemyData() {
+    assert(CsvManager::Instance() && "a battle opens under the session's tables");
     CsvManager& csv = *CsvManager::Instance();
     const CsvTable::Columns& table =
         csv.enemy_data[isEndless() ? StageTable::kEndlessEnemyTable : stageTableIndex()];
@@ -79,6 +80,7 @@ void UI_Game::loadEnemyData() {
 }
 
 void UI_Game::dealBattleData(bool is_init) {
+    assert(CsvManager::Instance() && "a battle opens under the session's tables");
     CsvManager& csv = *CsvManager::Instance();
     const CsvTable::Columns& table = csv.battle_data[stageTableIndex()];
     using Row = BattleTable::Row;
