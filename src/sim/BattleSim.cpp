@@ -209,6 +209,7 @@ void BattleSim::checkResult() {
 }
 
 void BattleSim::recordEnd(const char* result) {
+    assert(SkillManager::Instance() && "the simulated session keeps its skills to the end");
     ended_ = true;
     UI_Game& g = game();
     report_.result = result;
@@ -217,7 +218,6 @@ void BattleSim::recordEnd(const char* result) {
     report_.level = g.game_level + 1;
     report_.tally = g.tally;
     report_.coins = App::game_get_money;  // on a win, with the stage's coins that the end screen added
-    assert(SkillManager::Instance() && "the simulated session keeps its skills to the end");
     for (const std::shared_ptr<SkillAll>& skill : SkillManager::Instance()->game_skill_list)
         report_.skills.push_back({skill->sk_index, skill->sk_level});
 }
