@@ -59,7 +59,12 @@ void TableReloader::reload(engine::Scene& scene) {
 }
 
 void TableReloader::takePending(engine::Scene& scene) {
-    CsvManager::Instance()->takeTables(*pending_);
+    CsvManager* live = CsvManager::Instance();
+    if (!live) {  // the session that asked for them has gone, and its tables with it
+        pending_.reset();
+        return;
+    }
+    live->takeTables(*pending_);
     pending_.reset();
     say(scene, {"tables reloaded from " + dataDir_}, false);
 }

@@ -1,5 +1,7 @@
 #include "battle/SpItem.h"
 
+#include <cassert>
+
 #include "battle/UI_Game.h"
 #include "core/App.h"
 #include "engine/Scene.h"
@@ -16,6 +18,7 @@ void SpItem::init(ItemType index) {
     item_index = index;
     for (const engine::Ref<engine::GameObject>& picture : img_item)
         if (picture) picture->setActive(false);
+    assert(static_cast<size_t>(index) < img_item.size() && "a drop of a kind without a picture");
     const engine::Ref<engine::GameObject>& shown = img_item[static_cast<size_t>(index)];
     if (shown) shown->setActive(true);
 }

@@ -1,6 +1,7 @@
 #include "battle/UI_End.h"
 
 #include <algorithm>
+#include <cassert>
 #include <memory>
 #include <optional>
 
@@ -110,6 +111,7 @@ void UI_End::dealTally() {
     // Every attack skill the hero held, and the pick-up bomb once it struck.
     std::vector<DamageLine> lines;
     CsvManager* csv = CsvManager::Instance();
+    assert(csv && SkillManager::Instance() && "the end screen shows under the session's tables and skills");
     for (const std::shared_ptr<SkillAll>& skill : SkillManager::Instance()->game_skill_list) {
         if (!skill || SkillIndex::isBase(skill->sk_index)) continue;
         const std::string name = csv->cell(csv->skill_atk_data, AttackTable::kNameColumn,

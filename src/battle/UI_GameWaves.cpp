@@ -1,6 +1,7 @@
 #include "battle/UI_Game.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 #include "combat/Efx.h"
@@ -19,6 +20,14 @@
 #include "engine/tween/TweenManager.h"
 
 namespace {
+
+// A kind's template by its slot; the slot is worked out from table rows, so a wrong one stops a
+// debug build here rather than reading past the templates.
+template <class Slots>
+const typename Slots::value_type& at(const Slots& slots, int slot) {
+    assert(slot >= 0 && static_cast<size_t>(slot) < slots.size());
+    return slots[static_cast<size_t>(slot)];
+}
 
 constexpr int kSecondsPerStep = 60;
 constexpr int kDebugGameTime = 2;
@@ -54,6 +63,7 @@ int UI_Game::stageTableIndex() const {
 }
 
 void UI_Game::loadEnemyData() {
+    assert(CsvManager::Instance() && "a battle opens under the session's tables");
     CsvManager& csv = *CsvManager::Instance();
     const CsvTable::Columns& table =
         csv.enemy_data[isEndless() ? StageTable::kEndlessEnemyTable : stageTableIndex()];
@@ -70,6 +80,7 @@ void UI_Game::loadEnemyData() {
 }
 
 void UI_Game::dealBattleData(bool is_init) {
+    assert(CsvManager::Instance() && "a battle opens under the session's tables");
     CsvManager& csv = *CsvManager::Instance();
     const CsvTable::Columns& table = csv.battle_data[stageTableIndex()];
     using Row = BattleTable::Row;
@@ -172,7 +183,9 @@ void UI_Game::addGameEnemy(int index, engine::Vec3 pos) {
             isEndless() ? engine::Random::range(0, kStagesPerEndlessKind) : App::game_fight_index;
         slot = index + StageTable::kKindsPerStage * stage;
     }
-    const engine::GameObject& tmpl = boss ? *sp_boss[slot] : *sp_enemy[slot];
+    const engine::Ref<engine::GameObject>& made = boss ? at(sp_boss, slot) : at(sp_enemy, slot);
+    assert(made && "every enemy kind's template is made with the battle's scene");
+    const engine::GameObject& tmpl = *made;
     EnemyGame* enemy = spawn(tmpl, *sp_layer, pos)->getComponent<EnemyGame>();
     enemy->enemy_data_index = boss ? EnemyTable::kBossRow : index;
     enemy->init();

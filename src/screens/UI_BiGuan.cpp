@@ -1,6 +1,7 @@
 #include "screens/UI_BiGuan.h"
 
 #include <algorithm>
+#include <cassert>
 #include <climits>
 #include <cstdint>
 #include <optional>
@@ -206,6 +207,7 @@ std::string UI_BiGuan::levelName(int level) {
 std::string UI_BiGuan::skillNames(const std::vector<int>& indices) {
     std::string names;
     const SkillManager* skills = SkillManager::Instance();
+    assert(skills && "the cultivation screen opens under the session's skills");
     for (const int index : indices)
         names += " " + skills->getSkillAtkData(index, 0)->skill_name;
     return names;

@@ -1,6 +1,7 @@
 #include "sim/BattleSim.h"
 
 #include <algorithm>
+#include <cassert>
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
@@ -219,6 +220,7 @@ void BattleSim::checkResult() {
 }
 
 void BattleSim::recordEnd(const char* result) {
+    assert(SkillManager::Instance() && "the simulated session keeps its skills to the end");
     ended_ = true;
     UI_Game& g = game();
     report_.result = result;

@@ -1,5 +1,7 @@
 #include "skills/SkillManager.h"
 
+#include <cassert>
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -63,6 +65,7 @@ bool SkillManager::isCanAdvance(int t_index) const {
 }
 
 std::shared_ptr<SkillAll> SkillManager::getSkillAtkData(int t_index, int t_level) const {
+    assert(CsvManager::Instance() && "the skills read the session's tables");
     CsvManager& csv = *CsvManager::Instance();
     const auto& table = csv.skill_atk_data;
     const int row = AttackTable::row(t_index, t_level);
@@ -77,6 +80,7 @@ std::shared_ptr<SkillAll> SkillManager::getSkillAtkData(int t_index, int t_level
 }
 
 std::shared_ptr<SkillAll> SkillManager::getSkillBaseData(int t_index, int t_level) const {
+    assert(CsvManager::Instance() && "the skills read the session's tables");
     CsvManager& csv = *CsvManager::Instance();
     const auto& table = csv.skill_base_data;
     const int row = SkillBaseTable::row(t_index);

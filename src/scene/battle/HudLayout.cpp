@@ -60,7 +60,12 @@ engine::Image* addBar(UiKit& kit, engine::GameObject& parent, const char* name, 
 
 engine::Text* barLabel(UiKit& kit, engine::GameObject& bar, const char* name, const char* text,
                        int fontSize) {
-    engine::Text* label = kit.label(name, &bar, text, fontSize, {}, kBarFill, Palette::paper);
+    engine::Text* label = kit.label(&bar, {.name = name,
+                                           .text = text,
+                                           .fontSize = fontSize,
+                                           .at = {},
+                                           .box = kBarFill,
+                                           .color = Palette::paper});
     label->outline = Palette::ink;
     label->outlineWidth = 3.0f;
     return label;
@@ -78,8 +83,12 @@ void addLifeAndLevel(UiKit& kit, const BattleArt& art, engine::GameObject& canva
 
 void addClock(UiKit& kit, const BattleArt& art, engine::GameObject& canvas, UI_Game& game) {
     engine::Image* panel = kit.image("img_time", &canvas, art.hud.clockPanel, kClockAt, kClockSize);
-    engine::Text* time = kit.label("txt_time", &panel->gameObject(), "00:00", 46, {0, 2},
-                                   kClockSize - engine::Vec2{0, 4}, Palette::ink);
+    engine::Text* time = kit.label(&panel->gameObject(), {.name = "txt_time",
+                                                          .text = "00:00",
+                                                          .fontSize = 46,
+                                                          .at = {0, 2},
+                                                          .box = kClockSize - engine::Vec2{0, 4},
+                                                          .color = Palette::ink});
     game.img_time = &panel->gameObject();
     game.txt_time = time;
 }
@@ -88,7 +97,12 @@ void addCoinsAndPause(UiKit& kit, const BattleArt& art, engine::GameObject& canv
     engine::GameObject* coins = kit.node("coins", &canvas, kCoinsAt);
     UiKit::pinToSide(*coins, SafeArea::kSide);
     kit.image("coin", coins, kit.art().coin, {-60, 0}, {64, 64});
-    engine::Text* count = kit.label("txt_get_hun", coins, "0", 44, {80, 0}, {200, 64}, Palette::gold);
+    engine::Text* count = kit.label(coins, {.name = "txt_get_hun",
+                                            .text = "0",
+                                            .fontSize = 44,
+                                            .at = {80, 0},
+                                            .box = {200, 64},
+                                            .color = Palette::gold});
     count->alignment = engine::Text::Alignment::Left;
     count->outline = Palette::ink;
     count->outlineWidth = 3.0f;
@@ -104,8 +118,12 @@ void addBossBar(UiKit& kit, const BattleArt& art, engine::GameObject& canvas, UI
         addBar(kit, canvas, "img_boss_hp", kBossBarAt, kBossBarGrowth, art.hud.barBoss, "game_boss_hp", art);
     engine::GameObject* bar = fill->gameObject().parent();
     UiKit::pinToSide(*bar, SafeArea::kSide);
-    engine::Text* name = kit.label("txt_boss", bar, "首领", 34, {-(kBossBack.x + kBossNameSize.x) * 0.5f, 0},
-                                   kBossNameSize, Palette::cinnabarLight);
+    engine::Text* name = kit.label(bar, {.name = "txt_boss",
+                                         .text = "首领",
+                                         .fontSize = 34,
+                                         .at = {-(kBossBack.x + kBossNameSize.x) * 0.5f, 0},
+                                         .box = kBossNameSize,
+                                         .color = Palette::cinnabarLight});
     name->outline = Palette::ink;
     name->outlineWidth = 3.0f;
     game.game_boss_hp = fill;
@@ -117,8 +135,12 @@ void addBanner(UiKit& kit, const BattleArt& art, engine::GameObject& canvas, UI_
     engine::GameObject* holder = kit.node("big_bo_holder", &canvas, kBannerHolderAt);
     engine::Image* banner = kit.image("img_big_bo", holder, art.hud.bigWaveBanner,
                                       {HudLayout::kBannerX, HudLayout::kBannerHiddenY}, kBannerSize);
-    engine::Text* text = kit.label("txt_big_bo", &banner->gameObject(), "大波敌人来袭", 60, {0, 4},
-                                   kBannerSize, Palette::goldLight);
+    engine::Text* text = kit.label(&banner->gameObject(), {.name = "txt_big_bo",
+                                                           .text = "大波敌人来袭",
+                                                           .fontSize = 60,
+                                                           .at = {0, 4},
+                                                           .box = kBannerSize,
+                                                           .color = Palette::goldLight});
     text->outline = Palette::cinnabarDark;
     text->outlineWidth = 4.0f;
     game.img_big_bo = &banner->gameObject();

@@ -36,8 +36,13 @@ constexpr float kReservedWidth = 900.0f;
 void addStars(UiKit& kit, engine::GameObject& entry, ImgGameSkill& skill) {
     kit.fill("stars_back", &entry, Palette::ink.withAlpha(0.6f), {0.0f, kStarsY}, kMarkSize);
     engine::GameObject* row = kit.node("stars", &entry, {0.0f, kStarsY});
-    for (engine::GameObject* star :
-         kit.starRow(row, kStarCount, {}, kStarStep, kStarFont, {20, 24}, Palette::ink, 2.0f))
+    for (engine::GameObject* star : kit.starRow(row, {.count = kStarCount,
+                                                     .at = {},
+                                                     .step = kStarStep,
+                                                     .fontSize = kStarFont,
+                                                     .box = {20, 24},
+                                                     .edge = Palette::ink,
+                                                     .edgeWidth = 2.0f}))
         skill.img_star.emplace_back(star);
 }
 
@@ -45,8 +50,12 @@ void addStars(UiKit& kit, engine::GameObject& entry, ImgGameSkill& skill) {
 void addMarker(UiKit& kit, engine::GameObject& entry, ImgGameSkill& skill) {
     engine::Image* mark =
         kit.fill("img_juexing", &entry, Palette::cinnabar.withAlpha(0.92f), {0.0f, kStarsY}, kMarkSize);
-    engine::Text* text = kit.label("txt_juexing", &mark->gameObject(), "觉醒", kMarkFont, {0, 1}, kMarkSize,
-                                   Palette::goldLight);
+    engine::Text* text = kit.label(&mark->gameObject(), {.name = "txt_juexing",
+                                                         .text = "觉醒",
+                                                         .fontSize = kMarkFont,
+                                                         .at = {0, 1},
+                                                         .box = kMarkSize,
+                                                         .color = Palette::goldLight});
     UiKit::outlined(text, Palette::cinnabarDark, 2.0f);
     skill.img_juexing = &mark->gameObject();
     mark->gameObject().setActive(false);
@@ -60,7 +69,12 @@ engine::GameObject* makeEntry(UiKit& kit, engine::Scene& scene) {
     skill->img_skill = kit.image("img_skill", entry, kit.art().skillAtk[0], kIconAt, kIconSize);
     addStars(kit, *entry, *skill);
     addMarker(kit, *entry, *skill);
-    engine::Text* name = kit.label("txt_name", entry, "", kNameFont, kNameAt, kNameBox, Palette::paper);
+    engine::Text* name = kit.label(entry, {.name = "txt_name",
+                                           .text = "",
+                                           .fontSize = kNameFont,
+                                           .at = kNameAt,
+                                           .box = kNameBox,
+                                           .color = Palette::paper});
     name->wrap = false;
     skill->txt_name = UiKit::outlined(name, Palette::ink, 3.0f);
     return entry;

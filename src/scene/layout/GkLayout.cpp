@@ -60,7 +60,12 @@ std::string indexed(const char* name, size_t index) {
 
 engine::Text* outlined(UiKit& kit, engine::GameObject* parent, std::string name, std::string text, int size,
                        engine::Vec2 at, engine::Vec2 box, engine::Color color, engine::Color edge) {
-    engine::Text* label = kit.label(std::move(name), parent, std::move(text), size, at, box, color);
+    engine::Text* label = kit.label(parent, {.name = std::move(name),
+                                             .text = std::move(text),
+                                             .fontSize = size,
+                                             .at = at,
+                                             .box = box,
+                                             .color = color});
     label->outline = edge;
     label->outlineWidth = 3.0f;
     return label;
@@ -103,7 +108,12 @@ engine::GameObject* addBigStage(UiKit& kit, engine::GameObject* root, UI_Gk& scr
               {60, kSceneryAt.y - kScenerySize.y * 0.5f + bossSize.y * 0.5f}, bossSize);
     outlined(kit, o, "name", stage.name, 64, {0, -125}, {460, 90}, Palette::cinnabarDark, Palette::paper);
     kit.fill("rule", o, Palette::cinnabar.withAlpha(0.55f), {0, -180}, {360, 4});
-    kit.label("note", o, stage.note, 34, {0, -230}, {460, 60}, Palette::inkSoft);
+    kit.label(o, {.name = "note",
+                  .text = stage.note,
+                  .fontSize = 34,
+                  .at = {0, -230},
+                  .box = {460, 60},
+                  .color = Palette::inkSoft});
 
     engine::GameObject* lock = kit.node("img_lock", o);
     kit.fill("shade", lock, Palette::inkDeep.withAlpha(0.62f), {}, {kCardSize.x - 70, kCardSize.y - 80});
@@ -172,8 +182,12 @@ void addInfo(UiKit& kit, engine::GameObject* paper, UI_Gk& screen) {
     kit.fill("edge", plate, Palette::goldDark, {0, kInfoSize.y * 0.5f - 3}, {kInfoSize.x, 6});
     const float rows[] = {105.0f, 35.0f, -35.0f, -105.0f};
     for (size_t i = 0; i < 4; ++i) {
-        engine::Text* line = kit.label("txt_info" + std::to_string(i), plate, "", 42, {0, rows[i]},
-                                       {kInfoSize.x - 80, 64}, Palette::paper);
+        engine::Text* line = kit.label(plate, {.name = "txt_info" + std::to_string(i),
+                                               .text = "",
+                                               .fontSize = 42,
+                                               .at = {0, rows[i]},
+                                               .box = {kInfoSize.x - 80, 64},
+                                               .color = Palette::paper});
         line->alignment = engine::Text::Alignment::Left;
         screen.txt_info[i] = line;
     }
@@ -181,7 +195,12 @@ void addInfo(UiKit& kit, engine::GameObject* paper, UI_Gk& screen) {
 
 void addRewards(UiKit& kit, engine::GameObject* paper, UI_Gk& screen) {
     const float left = kInfoX - kInfoSize.x * 0.5f;
-    kit.label("reward_caption", paper, "过关奖励", 40, {left + 130, -100}, {260, 60}, Palette::cinnabar);
+    kit.label(paper, {.name = "reward_caption",
+                      .text = "过关奖励",
+                      .fontSize = 40,
+                      .at = {left + 130, -100},
+                      .box = {260, 60},
+                      .color = Palette::cinnabar});
     kit.image("coin", paper, kit.art().coin, {left + 60, -190}, {84, 84});
     engine::Text* money = outlined(kit, paper, "txt_money_num", "0", 56, {left + 220, -190}, {220, 80},
                                    Palette::gold, Palette::woodDark);

@@ -71,7 +71,12 @@ void addTopBar(UiKit& kit, engine::GameObject* menu, UI_Main& screen) {
     UiKit::topBar(*bar);
     engine::GameObject* row = &bar->gameObject();
     UiKit::pinToSide(kit.image("coin", row, kit.art().coin, {-860, 0}, {84, 84})->gameObject());
-    engine::Text* money = kit.label("txt_money", row, "0", 56, {-640, 0}, {340, 90}, Palette::gold);
+    engine::Text* money = kit.label(row, {.name = "txt_money",
+                                          .text = "0",
+                                          .fontSize = 56,
+                                          .at = {-640, 0},
+                                          .box = {340, 90},
+                                          .color = Palette::gold});
     UiKit::pinToSide(money->gameObject());
     money->alignment = engine::Text::Alignment::Left;
     money->outline = Palette::ink;
@@ -95,8 +100,12 @@ void addTitle(UiKit& kit, engine::GameObject* menu) {
     const ArtLibrary& art = kit.art();
     engine::Image* swash =
         kit.image("title", menu, art.coverTitle, {0, 250}, ScreenSize::natural(*art.coverTitle, 0.72f));
-    engine::Text* name =
-        kit.label("title_text", &swash->gameObject(), "江湖", 150, {-14, 8}, swash->size, Palette::paper);
+    engine::Text* name = kit.label(&swash->gameObject(), {.name = "title_text",
+                                                          .text = "江湖",
+                                                          .fontSize = 150,
+                                                          .at = {-14, 8},
+                                                          .box = swash->size,
+                                                          .color = Palette::paper});
     name->outline = Palette::ink;
     name->outlineWidth = 4.0f;
     name->shadow = Palette::ink.withAlpha(0.6f);
@@ -135,8 +144,12 @@ void addSignIn(UiKit& kit, engine::GameObject* menu, UI_Main& screen) {
 void addWarn(UiKit& kit, engine::GameObject* menu, UI_Main& screen) {
     engine::GameObject* root = kit.node("ui_warn", menu);
     engine::GameObject* paper = kit.dialog(root, {1120, 600}, "公告", 66, Palette::ink);
-    kit.label("txt_warn", paper, "少侠初入江湖，每日签到可得铜钱与秘籍。\n闭关修炼九阳神功，可提升各项属性。",
-              38, {0, 20}, {940, 240}, Palette::inkSoft);
+    kit.label(paper, {.name = "txt_warn",
+                      .text = "少侠初入江湖，每日签到可得铜钱与秘籍。\n闭关修炼九阳神功，可提升各项属性。",
+                      .fontSize = 38,
+                      .at = {0, 20},
+                      .box = {940, 240},
+                      .color = Palette::inkSoft});
     engine::Button* ok =
         kit.button("btnWarn", paper, UiKit::ButtonFace::Red, "知道了", {0, -200}, {320, 108});
     UiKit::bind(*ok, screen, &UI_Main::btnWarn);

@@ -28,7 +28,12 @@ UI_Pause* PauseLayout::build(UiKit& kit, engine::GameObject* canvas) {
     engine::Button* leave =
         kit.button("btnExit", paper, UiKit::ButtonFace::Jade, "退出战斗", {0, -90}, kButtonSize);
     UiKit::bind(*leave, *pause, &UI_Pause::btnExit);
-    kit.label("note", paper, "退出战斗将失去本场所得", 32, {0, -205}, {700, 56}, Palette::inkSoft);
+    kit.label(paper, {.name = "note",
+                      .text = "退出战斗将失去本场所得",
+                      .fontSize = 32,
+                      .at = {0, -205},
+                      .box = {700, 56},
+                      .color = Palette::inkSoft});
     // Across the title from the seal.
     engine::Button* settings =
         kit.button("btnSettings", paper, UiKit::ButtonFace::Jade, "设置",

@@ -18,7 +18,12 @@ constexpr float kButtonsX = 190.0f;
 engine::GameObject* QuitLayout::build(UiKit& kit, engine::GameObject* menu, UI_Main& screen) {
     engine::GameObject* root = kit.node("ui_quit", menu);
     engine::GameObject* paper = kit.dialog(root, kPanelSize, "退出游戏？", 66, Palette::ink);
-    kit.label("txt_quit", paper, "江湖路远，少侠下次再会。", 40, {0, 10}, {760, 70}, Palette::inkSoft);
+    kit.label(paper, {.name = "txt_quit",
+                      .text = "江湖路远，少侠下次再会。",
+                      .fontSize = 40,
+                      .at = {0, 10},
+                      .box = {760, 70},
+                      .color = Palette::inkSoft});
     engine::Button* yes =
         kit.button("btnQuit(1)", paper, UiKit::ButtonFace::Red, "退出", {-kButtonsX, kButtonsY}, kButtonSize);
     UiKit::bind(*yes, screen, &UI_Main::btnQuit, 1);

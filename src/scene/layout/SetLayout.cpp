@@ -38,7 +38,12 @@ constexpr std::array<RowLook, UI_Set::kRows> kRowLooks = {{
 void addRow(UiKit& kit, engine::GameObject* paper, UI_Set& set, const RowLook& look) {
     const float y = kFirstRowY - kRowStep * static_cast<float>(look.row);
     engine::GameObject* row = kit.node(look.row == UI_Set::Row::kMusic ? "music" : "effects", paper, {0, y});
-    kit.label("name", row, look.name, 46, {kNameX, 0}, {160, 70}, Palette::ink);
+    kit.label(row, {.name = "name",
+                    .text = look.name,
+                    .fontSize = 46,
+                    .at = {kNameX, 0},
+                    .box = {160, 70},
+                    .color = Palette::ink});
     engine::Button* down = kit.button(look.down, row, UiKit::ButtonFace::Jade, "－", {kDownX, 0}, kStepSize);
     UiKit::bind(*down, set, look.handler, 0);
     engine::Button* up = kit.button(look.up, row, UiKit::ButtonFace::Jade, "＋", {kUpX, 0}, kStepSize);
@@ -48,7 +53,12 @@ void addRow(UiKit& kit, engine::GameObject* paper, UI_Set& set, const RowLook& l
                                   {kBarAt.x - (kBarSize.x - 8.0f) * 0.5f, 0}, kBarSize - engine::Vec2{8, 8});
     bar->pivot = {0.0f, 0.5f};
     set.img_volume[look.row] = bar;
-    engine::Text* value = kit.label("txt_volume", row, "100%", 34, kBarAt, kBarSize, Palette::paper);
+    engine::Text* value = kit.label(row, {.name = "txt_volume",
+                                          .text = "100%",
+                                          .fontSize = 34,
+                                          .at = kBarAt,
+                                          .box = kBarSize,
+                                          .color = Palette::paper});
     set.txt_volume[look.row] = UiKit::outlined(value, Palette::ink, 3.0f);
 }
 

@@ -63,19 +63,23 @@ engine::GameObject* UiKit::dialog(engine::GameObject* root, engine::Vec2 size, s
     veil(*fill("veil", root, kVeil, {}, ScreenSize::kCanvas, true));
     engine::GameObject* paper = &panel("panel", root, {0, -10}, size)->gameObject();
     const float top = size.y * 0.5f;
-    label("title", paper, std::move(title), titleSize, {0, top - 105.0f}, {size.x - 300.0f, 96}, titleColor);
+    label(paper, {.name = "title",
+                  .text = std::move(title),
+                  .fontSize = titleSize,
+                  .at = {0, top - 105.0f},
+                  .box = {size.x - 300.0f, 96},
+                  .color = titleColor});
     image("seal", paper, art_.seal, {size.x * 0.5f - 140.0f, top - 110.0f}, {96, 96});
     fill("rule", paper, Palette::cinnabar.withAlpha(0.55f), {0, top - 160.0f}, {size.x - 280.0f, 4});
     return paper;
 }
 
-engine::Text* UiKit::label(std::string name, engine::GameObject* parent, std::string text, int fontSize,
-                           engine::Vec2 at, engine::Vec2 box, engine::Color color) {
-    auto* t = node(std::move(name), parent, at)->addComponent<engine::Text>();
-    t->text = std::move(text);
-    t->fontSize = fontSize;
-    t->size = box;
-    t->color = color;
+engine::Text* UiKit::label(engine::GameObject* parent, LabelDef def) {
+    auto* t = node(std::move(def.name), parent, def.at)->addComponent<engine::Text>();
+    t->text = std::move(def.text);
+    t->fontSize = def.fontSize;
+    t->size = def.box;
+    t->color = def.color;
     t->raycastTarget = false;
     return t;
 }
@@ -88,8 +92,12 @@ engine::Button* UiKit::button(std::string name, engine::GameObject* parent, Butt
     auto* b = img->gameObject().addComponent<engine::Button>();
     b->targetGraphic = img;
     const int fontSize = static_cast<int>(size.y * kCaptionShare);
-    engine::Text* text = label("caption", &img->gameObject(), std::move(caption), fontSize, kCaptionLift,
-                               size, Palette::paper);
+    engine::Text* text = label(&img->gameObject(), {.name = "caption",
+                                                    .text = std::move(caption),
+                                                    .fontSize = fontSize,
+                                                    .at = kCaptionLift,
+                                                    .box = size,
+                                                    .color = Palette::paper});
     text->outline = Palette::ink.withAlpha(0.85f);
     text->outlineWidth = 3.0f;
     return b;
@@ -162,7 +170,12 @@ void UiKit::fitScreen(engine::GameObject& root) {
 }
 
 engine::GameObject* UiKit::marker(std::string name, engine::GameObject* parent, engine::Vec2 at) {
-    engine::Text* dot = label(std::move(name), parent, "●", kMarkerFont, at, kMarkerBox, Palette::alert);
+    engine::Text* dot = label(parent, {.name = std::move(name),
+                                       .text = "●",
+                                       .fontSize = kMarkerFont,
+                                       .at = at,
+                                       .box = kMarkerBox,
+                                       .color = Palette::alert});
     return &outlined(dot, Palette::paper, kMarkerEdge)->gameObject();
 }
 
@@ -174,25 +187,30 @@ void UiKit::onBack(engine::GameObject& screen, std::function<void()> action) {
     screen.addComponent<engine::BackAction>()->action = std::move(action);
 }
 
-std::vector<engine::GameObject*> UiKit::starRow(engine::GameObject* parent, size_t count, engine::Vec2 at,
-                                                float step, int fontSize, engine::Vec2 box,
-                                                engine::Color edge, float edgeWidth,
-                                                const std::string& prefix) {
+std::vector<engine::GameObject*> UiKit::starRow(engine::GameObject* parent, const StarRowDef& def) {
     std::vector<engine::GameObject*> stars;
-    const float first = at.x - step * static_cast<float>(count - 1) * 0.5f;
-    auto place = [&](size_t i) { return engine::Vec2{first + step * static_cast<float>(i), at.y}; };
-    engine::GameObject* hollow = node(prefix + "_empty", parent);
+    const float first = def.at.x - def.step * static_cast<float>(def.count - 1) * 0.5f;
+    auto place = [&](size_t i) { return engine::Vec2{first + def.step * static_cast<float>(i), def.at.y}; };
+    engine::GameObject* hollow = node(def.prefix + "_empty", parent);
     auto* shown = hollow->addComponent<engine::ShownWithAny>();
-    for (size_t i = 0; i < count; ++i) {
-        engine::Text* empty = label("empty" + std::to_string(i), hollow, "☆", fontSize, place(i), box,
-                                    Palette::gold.withAlpha(kHollowAlpha));
-        outlined(empty, edge, edgeWidth)->gameObject().setActive(false);
+    for (size_t i = 0; i < def.count; ++i) {
+        engine::Text* empty = label(hollow, {.name = "empty" + std::to_string(i),
+                                             .text = "☆",
+                                             .fontSize = def.fontSize,
+                                             .at = place(i),
+                                             .box = def.box,
+                                             .color = Palette::gold.withAlpha(kHollowAlpha)});
+        outlined(empty, def.edge, def.edgeWidth)->gameObject().setActive(false);
         shown->parts.push_back(&empty->gameObject());
     }
-    for (size_t i = 0; i < count; ++i) {
-        engine::Text* star =
-            label(prefix + std::to_string(i), parent, "★", fontSize, place(i), box, Palette::gold);
-        stars.push_back(&outlined(star, edge, edgeWidth)->gameObject());
+    for (size_t i = 0; i < def.count; ++i) {
+        engine::Text* star = label(parent, {.name = def.prefix + std::to_string(i),
+                                            .text = "★",
+                                            .fontSize = def.fontSize,
+                                            .at = place(i),
+                                            .box = def.box,
+                                            .color = Palette::gold});
+        stars.push_back(&outlined(star, def.edge, def.edgeWidth)->gameObject());
         shown->watched.push_back(stars.back());
     }
     return stars;

@@ -44,8 +44,18 @@ public:
     // below the centre, and its title with the seal and a cinnabar rule. Returns the paper.
     engine::GameObject* dialog(engine::GameObject* root, engine::Vec2 size, std::string title, int titleSize,
                                engine::Color titleColor);
-    engine::Text* label(std::string name, engine::GameObject* parent, std::string text, int fontSize,
-                        engine::Vec2 at, engine::Vec2 box, engine::Color color);
+    // A label, given field by field so that its place and its box cannot trade places unnoticed:
+    // `kit.label(parent, {.name = "title", .text = "...", .fontSize = 48, .at = {0, 120}})`.
+    struct LabelDef {
+        std::string name;
+        std::string text;
+        int fontSize = 32;   // canvas units at scale 1
+        engine::Vec2 at{};   // its centre, relative to the parent
+        engine::Vec2 box{};  // where it wraps and aligns; zero: it never wraps
+        engine::Color color = engine::Color::white();
+    };
+    // It takes no pointer, like an image.
+    engine::Text* label(engine::GameObject* parent, LabelDef def);
     // A face with a caption; the object carries the button and its picture.
     engine::Button* button(std::string name, engine::GameObject* parent, ButtonFace face, std::string caption,
                            engine::Vec2 at, engine::Vec2 size);
@@ -68,12 +78,21 @@ public:
         text->outlineWidth = width;
         return text;
     }
-    // A row of `count` gold star marks "img_star0".. under `parent`, centred on `at` and `step` apart,
-    // each a `fontSize` star in a `box`, outlined by `edge`; the marks in order. Under the marks lies a
-    // row of hollow stars, shown while any mark is, so that a mark hidden reads as a star not earned.
-    std::vector<engine::GameObject*> starRow(engine::GameObject* parent, size_t count, engine::Vec2 at,
-                                             float step, int fontSize, engine::Vec2 box, engine::Color edge,
-                                             float edgeWidth, const std::string& prefix = "img_star");
+    // A row of star marks, given field by field like a label.
+    struct StarRowDef {
+        size_t count = 0;
+        engine::Vec2 at{};   // the row's centre, relative to the parent
+        float step = 0.0f;   // from one star's centre to the next
+        int fontSize = 32;   // of each star
+        engine::Vec2 box{};  // each star's box
+        engine::Color edge = engine::Color::black();
+        float edgeWidth = 2.0f;
+        std::string prefix = "img_star";  // the marks are "<prefix>0".., the hollow row "<prefix>_empty"
+    };
+    // A row of `count` gold star marks under `parent`, centred on `at` and `step` apart, each outlined by
+    // `edge`; the marks in order. Under the marks lies a row of hollow stars, shown while any mark is,
+    // so that a mark hidden reads as a star not earned.
+    std::vector<engine::GameObject*> starRow(engine::GameObject* parent, const StarRowDef& def);
     // The red dot "name" on a button or tile whose screen holds something new or claimable, centred
     // on `at`; the caller shows and hides it.
     engine::GameObject* marker(std::string name, engine::GameObject* parent, engine::Vec2 at);

@@ -131,6 +131,22 @@ TEST_F(TableReload, ABattleUnderWayKeepsItsTablesUntilItCloses) {
     EXPECT_EQ(StageReward::money(0), 123);
 }
 
+// Checked tables wait for the battle's end; if the session goes first, they go with it.
+TEST_F(TableReload, TablesWaitingForABattleAreDroppedWhenTheSessionEndsFirst) {
+    game.startBattle(0);
+    pressF5();
+    ASSERT_TRUE(reloader.isWaitingForBattleEnd());
+    CsvManager::Instance()->gameObject().destroy();
+    App::Instance()->gameObject().destroy();
+    game.frame();
+    ASSERT_EQ(CsvManager::Instance(), nullptr);
+
+    reloader.beforeFrame(game.scene(), false);
+    EXPECT_FALSE(reloader.isWaitingForBattleEnd());
+    EXPECT_EQ(reloader.lines(), std::vector<std::string>{"tables checked: the next battle takes them"})
+        << "nothing was reloaded";
+}
+
 TEST_F(TableReload, AFaultShowsWithItsPlaceAndTheOldTablesStayUntilAFixedTableIsReloaded) {
     const int coins = std::stoi(firstRowCell("gk.csv", GkTable::kMoneyColumn));
     const int life = std::stoi(firstRowCell("enemy0.csv", EnemyTable::kEnHpColumn));
