@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     return app::runGame(
         options, [&](engine::Scene& scene) { scene::GameScene::build(scene, content, later); }, {},
         [&later](engine::Scene& scene) {
-            if (scene::GameScene::finishBattleWhenDue(scene, later))
+            const bool packed = scene::GameScene::finishArtWhenPainted(later);
+            if (scene::GameScene::finishBattleWhenDue(scene, later) || packed)
                 platform::HeapPolicy::releaseFreeMemory();
         },
         tap.get());
