@@ -23,9 +23,14 @@ int main(int argc, char** argv) {
     content.debug = options.debug;
     // The first screen shows before the battle is painted and built.
     scene::GameScene::Later later;
+    bool trimDue = false;
     return app::runGame(
         options, [&](engine::Scene& scene) { scene::GameScene::build(scene, content, later); }, {},
-        [&later](engine::Scene& scene) {
+        [&later, &trimDue](engine::Scene& scene) {
+            // The atlases packed after the first frame take over from the first screen's own in the
+            // next frame drawn: what the old ones held on the device goes back after it.
+            if (trimDue) platform::HeapPolicy::releaseFreeMemory();
+            trimDue = scene::GameScene::finishArtWhenPainted(later);
             if (scene::GameScene::finishBattleWhenDue(scene, later))
                 platform::HeapPolicy::releaseFreeMemory();
         },

@@ -19,7 +19,24 @@ public:
     // What overflows the first atlas takes about 1200 rows: the second is no taller than that needs.
     static constexpr int kOverflowHeight = 1280;
 
-    ArtLibrary();
+    // Whole paints every picture before it returns. FirstScreenFirst paints only what the cover, the
+    // consent panel and the settings show; the rest waits for paintRest() and finish(), and its sprites
+    // are held meanwhile without pixels (the boss portraits with their size, which layouts read).
+    enum class Start { Whole, FirstScreenFirst };
+
+    explicit ArtLibrary(Start start = Start::Whole);
+    ~ArtLibrary();
+    ArtLibrary(const ArtLibrary&) = delete;
+    ArtLibrary& operator=(const ArtLibrary&) = delete;
+
+    // Starts painting the rest on threads; again, nothing.
+    void paintRest();
+    bool restStarted() const;
+    bool restPainted() const;
+    // Waits for the rest and packs every picture into the atlases (the same as a whole start's), moving
+    // the sprites already handed out into them. Again, nothing.
+    void finish();
+    bool finished() const { return !pending_; }
 
     // Martial arts by equipment index: about 256 and 96 pixels square.
     std::vector<engine::SpritePtr> equipLarge, equipSmall;
@@ -55,6 +72,11 @@ public:
     const std::vector<std::shared_ptr<engine::TextureAtlas>>& atlases() const { return atlases_; }
 
 private:
+    struct Pending;
+
+    void pack(Pending& pending);
+
+    std::unique_ptr<Pending> pending_;
     std::vector<std::shared_ptr<engine::TextureAtlas>> atlases_;
 };
 

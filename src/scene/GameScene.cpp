@@ -1,5 +1,8 @@
 #include "scene/GameScene.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "battle/UI_End.h"
 #include "battle/UI_Pause.h"
 #include "battle/UI_Relive.h"
@@ -21,6 +24,7 @@
 #include "engine/render/FollowCamera.h"
 #include "engine/ui/Canvas.h"
 #include "scene/ArtLibrary.h"
+#include "scene/ArtWait.h"
 #include "scene/BattleArt.h"
 #include "scene/BattleScene.h"
 #include "scene/DataFiles.h"
@@ -106,7 +110,7 @@ void addScreens(engine::Scene& scene, const ArtLibrary& art, const BattleArt* ba
     } else {
         engine::GameObject* battle = scene.createObject("ui_game");
         battle->setActive(false);  // its behaviours wake when it is first shown, whole
-        *later = {std::shared_ptr<const ArtLibrary>(), &app, &camera, battle};
+        *later = {std::shared_ptr<const ArtLibrary>(), &app, &camera, battle, nullptr};
     }
     engine::GameObject* canvas = scene.createObject("Canvas");
     canvas->addComponent<engine::Canvas>();
@@ -127,6 +131,19 @@ void addScreens(engine::Scene& scene, const ArtLibrary& art, const BattleArt* ba
         UiKit::fitScreen(*screen);
 }
 
+// What the first screen shows (the cover, the consent panel over it, a notice, the fade) is painted
+// before the first frame; every other screen waits for the rest when it opens.
+void waitForArt(App& app, const std::shared_ptr<ArtLibrary>& painting) {
+    const engine::GameObject* firstScreen[] = {&app.ui_cover->gameObject(), &app.ui_logo->gameObject(),
+                                               &app.ui_ts->gameObject(), &app.ui_change->gameObject()};
+    engine::GameObject* canvas = app.ui_main->gameObject().parent();
+    for (engine::GameObject* screen : canvas->children()) {
+        if (std::find(std::begin(firstScreen), std::end(firstScreen), screen) != std::end(firstScreen))
+            continue;
+        screen->addComponent<ArtWait>()->art = painting;
+    }
+}
+
 }  // namespace
 
 void GameScene::build(engine::Scene& scene) {
@@ -143,6 +160,7 @@ void GameScene::build(engine::Scene& scene, const Content& content, Later& later
 
 void GameScene::finishBattle(engine::Scene& scene, Later& later) {
     if (!later.battle || !later.art) return;
+    if (later.painting) later.painting->finish();  // the battle's screens show the menu's pictures too
     if (engine::AudioBackend* backend = scene.services().audio; backend && later.app->as_battle)
         later.app->as_battle->clip = SoundLibrary::battle(*backend);
     const BattleArt art;
@@ -150,6 +168,18 @@ void GameScene::finishBattle(engine::Scene& scene, Later& later) {
     BattleScene::build(*later.battle, kit, art, *later.app, *later.camera);
     if (later.app->ui_end) later.app->ui_end->bomb_icon = art.items.bomb;  // the end screen was built first
     later = {};
+}
+
+bool GameScene::finishArtWhenPainted(Later& later) {
+    ArtLibrary* art = later.painting.get();
+    if (!art || art->finished()) return false;
+    if (!art->restStarted()) {
+        art->paintRest();
+        return false;
+    }
+    if (!art->restPainted()) return false;
+    art->finish();
+    return true;
 }
 
 bool GameScene::finishBattleWhenDue(engine::Scene& scene, Later& later) {
@@ -171,7 +201,10 @@ void GameScene::build(engine::Scene& scene, const Content& content, Later* later
         application->quit(1);
         return;
     }
-    std::shared_ptr<const ArtLibrary> art = content.art ? content.art : std::make_shared<ArtLibrary>();
+    std::shared_ptr<ArtLibrary> painting;
+    if (later && !content.art) painting = std::make_shared<ArtLibrary>(ArtLibrary::Start::FirstScreenFirst);
+    std::shared_ptr<const ArtLibrary> art =
+        content.art ? content.art : (painting ? painting : std::make_shared<ArtLibrary>());
     auto* app = scene.createObject("App")->addComponent<App>();
     app->is_debug = content.debug;
     app->cv_camera = camera;
@@ -184,6 +217,8 @@ void GameScene::build(engine::Scene& scene, const Content& content, Later* later
     if (later) {
         addScreens(scene, *art, nullptr, *app, lens, later);
         later->art = art;
+        later->painting = painting;
+        if (painting) waitForArt(*app, painting);
         return;
     }
     std::shared_ptr<const BattleArt> battleArt =

@@ -41,6 +41,8 @@ public:
         App* app = nullptr;
         engine::Camera* camera = nullptr;
         engine::GameObject* battle = nullptr;  // "ui_game", in its place in the tree, still empty
+        // The screens' pictures that the first screen does not show, still to paint and pack.
+        std::shared_ptr<ArtLibrary> painting;
     };
 
     static void build(engine::Scene& scene);
@@ -53,6 +55,9 @@ public:
     // finishBattle() once the player has consented, the first step towards a battle: the consent
     // panel, a new player's first screen, never holds the battle. True when it built the battle now.
     static bool finishBattleWhenDue(engine::Scene& scene, Later& later);
+    // After each frame: the first starts painting the rest of the screens' pictures on threads, and
+    // the first frame that finds them painted packs them. True when it packed them now.
+    static bool finishArtWhenPainted(Later& later);
 
 private:
     static void build(engine::Scene& scene, const Content& content, Later* later);

@@ -190,3 +190,62 @@ TEST_F(ArtLibraryTest, EveryItemOfAGroupHasAPictureOfItsOwn) {
     EXPECT_NE(digest(*art->buttonRed), digest(*art->buttonJade));
     EXPECT_NE(digest(*art->buttonJade), digest(*art->buttonGold));
 }
+
+namespace {
+
+// Every sprite of a library, in one order for any library.
+std::vector<SpritePtr> everySprite(const ArtLibrary& a) {
+    std::vector<SpritePtr> out{
+        a.coverBackground,   a.coverTitle,  a.panelScroll, a.buttonRed, a.buttonJade, a.buttonGold,
+        a.soundOn,           a.soundOff,    a.coin,        a.white,     a.seal,       a.biGuanHero,
+        a.biGuanHalo,        a.biGuanPress, a.gkStar,      a.gkLock,    a.gkVideo,    a.chouManual,
+        a.chouManualPremium, a.rewardHalo};
+    for (const auto* g :
+         {&a.equipLarge, &a.equipSmall, &a.skillAtk, &a.skillBase, &a.danyao, &a.biGuanDigits, &a.gkBoss})
+        out.insert(out.end(), g->begin(), g->end());
+    return out;
+}
+
+size_t atlasOf(const ArtLibrary& a, const engine::Sprite& s) {
+    for (size_t i = 0; i < a.atlases().size(); ++i)
+        if (a.atlases()[i]->texture() == s.texture) return i;
+    return a.atlases().size();
+}
+
+}  // namespace
+
+// The first screen's pictures come first and the rest later, yet the atlases and every cell are those
+// of a whole start, and the sprites handed out before the rest was packed are moved into them.
+TEST_F(ArtLibraryTest, AFirstScreenFirstStartEndsInTheAtlasesOfAWholeStart) {
+    ArtLibrary later(ArtLibrary::Start::FirstScreenFirst);
+    const std::vector<SpritePtr> handedOut = everySprite(later);
+    ASSERT_EQ(handedOut.size(), everySprite(*art).size());
+    for (const SpritePtr& s : {later.coverBackground, later.coverTitle, later.panelScroll, later.buttonRed,
+                               later.white, later.soundOn, later.seal})
+        EXPECT_GT(coverage(*s), 0.0f) << s->name << " shows on the first screen";
+    for (const SpritePtr& s :
+         {later.equipLarge[0], later.skillBase[9], later.gkBoss.back(), later.rewardHalo})
+        EXPECT_FALSE(s->texture) << s->name << " waits for the rest";
+    EXPECT_EQ(later.gkBoss[0]->region.w, art->gkBoss[0]->region.w) << "its size is read by the stage select";
+    EXPECT_EQ(later.gkBoss[0]->region.h, art->gkBoss[0]->region.h);
+    EXPECT_FALSE(later.restStarted());
+
+    later.paintRest();
+    later.finish();
+    EXPECT_TRUE(later.finished());
+    ASSERT_EQ(later.atlases().size(), art->atlases().size());
+    for (size_t i = 0; i < art->atlases().size(); ++i) {
+        const Texture& mine = *later.atlases()[i]->texture();
+        const Texture& whole = *art->atlases()[i]->texture();
+        EXPECT_EQ(mine.width(), whole.width());
+        EXPECT_EQ(mine.height(), whole.height());
+        EXPECT_TRUE(mine.pixels() == whole.pixels()) << "atlas " << i;
+    }
+    const std::vector<SpritePtr> packed = everySprite(later), reference = everySprite(*art);
+    for (size_t i = 0; i < packed.size(); ++i) {
+        EXPECT_EQ(packed[i], handedOut[i]) << packed[i]->name << ": the same sprite, moved";
+        EXPECT_EQ(atlasOf(later, *packed[i]), atlasOf(*art, *reference[i])) << packed[i]->name;
+        const Rect a = packed[i]->region, b = reference[i]->region;
+        EXPECT_TRUE(a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h) << packed[i]->name;
+    }
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "core/ResManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
+#include "scene/ArtLibrary.h"
 #include "skills/SkillManager.h"
 #include "unit/support/BattleHarness.h"
 #include "unit/support/GameHarness.h"
@@ -202,4 +205,45 @@ TEST(GameScene, ABattleLeftForLaterIsBuiltOnConsentAndPlays) {
     for (int source = 0; source < BattleTally::kSources; ++source)
         dealt += battle.game().tally.damage(source);
     EXPECT_GT(dealt, 0) << "and the hero's skills hit them";
+}
+
+// The window paints the first screen's pictures only before its first frame: a screen that shows the
+// others, opened before they are packed, waits for them and opens with them in place.
+TEST(GameScene, AScreenOpenedBeforeTheRestOfThePicturesIsPaintedOpensWithThem) {
+    GameHarness::Options options;
+    options.battleLater = true;
+    options.artLater = true;
+    GameHarness game(options);
+    game.boot();  // one frame, after which the rest is being painted
+    const std::shared_ptr<scene::ArtLibrary> art = game.later().painting;
+    ASSERT_TRUE(art);
+    ASSERT_TRUE(art->restStarted());
+    const auto* res = game.find("ResManager")->getComponent<ResManager>();
+    const engine::SpritePtr equip = res->res_equip.front();
+    const engine::SpritePtr boss = art->gkBoss.front();
+    EXPECT_TRUE(art->coverBackground->texture) << "the cover is shown at once";
+
+    game.app().ui_main->show(false);
+    EXPECT_TRUE(art->finished());
+    EXPECT_TRUE(equip->texture) << "the menu's equipment icon is in place";
+    EXPECT_TRUE(boss->texture) << "and the stage select's boss under it";
+    EXPECT_EQ(equip, art->equipLarge.front());
+}
+
+TEST(GameScene, PicturesLeftForLaterArePackedInTheFramesAfterTheFirst) {
+    GameHarness::Options options;
+    options.battleLater = true;
+    options.artLater = true;
+    GameHarness game(options);
+    game.boot();
+    const std::shared_ptr<scene::ArtLibrary> art = game.later().painting;
+    ASSERT_TRUE(art);
+    // The painting runs on threads, whatever the frames do: wait for it as a slow phone's frames would.
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!art->restPainted() && std::chrono::steady_clock::now() < bound)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(art->finished()) << "not packed before a frame ends";
+    game.frame();
+    EXPECT_TRUE(art->finished()) << "handed over once painted, with no screen asking";
+    EXPECT_TRUE(game.app().ui_cover->gameObject().activeSelf()) << "and the cover still shown";
 }

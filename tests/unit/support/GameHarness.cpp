@@ -58,7 +58,7 @@ void GameHarness::boot() {
     scene::GameScene::Content content;
     content.dataDir = options_.dataDir;
     content.tables = options_.tables;
-    content.art = sharedArt();
+    if (!options_.artLater) content.art = sharedArt();
     if (options_.battleLater) {
         scene::GameScene::build(*scene_, content, later_);
     } else {
@@ -97,7 +97,9 @@ void GameHarness::frame(float seconds) {
 void GameHarness::advance(float seconds) {
     scene_->frame(seconds);
     audio.advance(seconds);
-    if (options_.battleLater) scene::GameScene::finishBattleWhenDue(*scene_, later_);
+    if (!options_.battleLater) return;
+    scene::GameScene::finishArtWhenPainted(later_);
+    scene::GameScene::finishBattleWhenDue(*scene_, later_);
 }
 
 void GameHarness::frames(int count, float seconds) {

@@ -49,6 +49,9 @@ public:
         uint32_t seed = 1;
         // As the windowed game builds it: the battle left out until the player has consented.
         bool battleLater = false;
+        // With battleLater, the screens' pictures too: the first screen's painted at boot, the rest
+        // after the first frame (a library of the harness's own, not the shared one).
+        bool artLater = false;
     };
 
     GameHarness() : GameHarness(Options{}) {}
@@ -70,6 +73,8 @@ public:
     // The options the next boot() takes: a test may change a table first.
     Options& options() { return options_; }
     engine::Scene& scene() { return *scene_; }
+    // What the build left for later (battleLater): empty once the battle is built.
+    const scene::GameScene::Later& later() const { return later_; }
     // The registered App; throws when there is none, which fails the test.
     App& app();
     // One frame with `seconds` of real time (one physics step by default).
