@@ -21,10 +21,12 @@ struct SimOptions {
     std::string bot = "idle";         // --bot idle|kite
     std::string choice = "first";     // --choice first|random|greedy
     std::string saveDir;              // --save-dir DIR: saved progress in DIR; empty: in memory
+    float soakEvery = 0.0f;           // --soak-every M: a soak line every M battle minutes; 0: none
     bool help = false;
 
     // False with `error` set on an unknown flag or a missing or bad value (a value left out before the
-    // next flag is missing, not taken as the value; minutes must be finite, above 0 and at most a day).
+    // next flag is missing, not taken as the value; minutes must be finite, above 0 and at most a day; so
+    // must --soak-every's).
     bool parse(int argc, const char* const* argv, std::string& error);
     static const char* usage();
 };

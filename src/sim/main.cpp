@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
         return *exit;
     try {
         sim::SimRunner runner(options);
-        runner.runAll(std::cout);
+        runner.runAll(std::cout, &std::cerr);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "wuxia-sim: %s\n", e.what());
         return 1;
