@@ -26,7 +26,7 @@ void GroundCap::noteDrop(engine::GameObject& layer, engine::Vec2 hero) {
     const size_t lying = merge(layer, hero);
     // Each drop adds at most one item, so the cap cannot be passed before this many more. Where the
     // unmergeable items alone hold the ground above the cap, count again only after a batch of drops.
-    drops_before_count_ = lying < kCap ? kCap - lying + 1 : kCap - kTarget;
+    drops_before_count_ = lying <= kCap ? kCap - lying + 1 : kCap - kTarget;
 }
 
 size_t GroundCap::merge(engine::GameObject& layer, engine::Vec2 hero) {

@@ -118,6 +118,23 @@ TEST_F(Ground, PastTheCapTheFarthestOrbsAndCoinsMergeKindByKindAndTheRestStay) {
         << "the ten of each kind that never merge, the three merged and the far ones left";
 }
 
+TEST_F(Ground, TheGroundNeverHoldsMoreThanTheCapWhilePickUpsTakeSomeOfIt) {
+    constexpr int kDrops = 800;
+    int far = 0;
+    for (int i = 0; i < kDrops; ++i) {
+        // Every fifth drop falls at the hero's feet and is picked up in the next step; the rest lie.
+        if (i % 5 == 0) {
+            game().addItem(battle.hero().gameObject().position(), Type::Money1);
+        } else {
+            game().addItem(spiral(far++, 10.0f, 30.0f, kDrops), Type::Exp1);
+        }
+        battle.steps(1);
+        ASSERT_LE(lying().size(), GroundCap::kCap) << "after drop " << i;
+    }
+    EXPECT_EQ(App::game_get_money, kDrops / 5);
+    EXPECT_EQ(heldByKind()[static_cast<size_t>(Type::Exp1)], far);
+}
+
 TEST_F(Ground, ItemsThatNeverMergeMayHoldTheGroundAboveTheCapWhileOrbsStillMerge) {
     drop(Type::Book, static_cast<int>(GroundCap::kCap) + 20, 10.0f, 30.0f);
     drop(Type::Exp1, 100, 10.0f, 30.0f);
