@@ -15,7 +15,8 @@
 // Afterwards (c) times rendering that scene: the scene renderer into a draw list, then the software
 // SDL renderer into an offscreen surface.
 //
-// Arguments: the crowd sizes to run (default 500 1000 2000). For digging further:
+// Arguments: the crowd sizes to run (default 500 1000 2000), and `--data DIR` for the tables of another
+// folder. For digging further:
 //   WUXIA_BENCH_RUNS=1        lists the rendered frame's runs of one texture (where switches come from);
 //   WUXIA_BENCH_GAME_ONLY=K   after the measured steps, K more game frames alone, then exits: a profile
 //                             of that run shows the game's cost without the mirror or the renderer.
@@ -33,7 +34,9 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -48,6 +51,7 @@
 #include "combat/EnemyGame.h"
 #include "combat/SpRole.h"
 #include "core/App.h"
+#include "core/CsvManager.h"
 #include "engine/Application.h"
 #include "engine/FixedClock.h"
 #include "engine/Random.h"
@@ -259,7 +263,8 @@ int countEnemyShots(const engine::GameObject& layer) {
 class BenchGame {
 public:
     BenchGame(const scene::GameScene::Content& content, engine::FontRasterizer* fonts, std::mt19937& rng) {
-        application_.addLogSink([](std::string_view) {});  // the game's log lines are not the output
+        // The game's log lines are not the output; the last one says why a start failed.
+        application_.addLogSink([this](std::string_view line) { lastLog_ = line; });
         App::resetStatics();
         engine::Random::setSeed(kSeed);
         engine::Services services;
@@ -274,6 +279,9 @@ public:
         director_->rng = &rng;
         scene::GameScene::build(*scene_, content);
         frame();  // start-up
+        const CsvManager* csv = CsvManager::Instance();
+        if (!App::Instance() || !UI_Game::Instance() || !csv || csv->hasDataError())
+            throw std::runtime_error("the game did not start: " + lastLog_);
         openEndlessBattle();
     }
     ~BenchGame() {
@@ -366,6 +374,7 @@ private:
     engine::RecordingAudioBackend audio_;
     std::unique_ptr<engine::Scene> scene_;
     BenchDirector* director_ = nullptr;
+    std::string lastLog_;
 };
 
 // --- how the crowd looks, the same figures for both worlds
@@ -865,13 +874,13 @@ private:
     // do. So the crowd here presses and packs as the game's does.
     void noteWalk(const Body& b, const EnemyGame& enemy) {
         constexpr float kChargeSpeed = 10.0f;
-        if (enemy.in_attack == EnemyGame::AttackState::kFree) {
+        if (enemy.in_attack == EnemyGame::AttackState::Free) {
             walkers_.push_back({b.body, enemy.is_area ? enemy.move_speed * 0.5f : enemy.move_speed, {0, 0}});
             return;
         }
         const engine::Vec2 dir = enemy.chongjiDir.xy();
-        if (enemy.in_attack != EnemyGame::AttackState::kCharge ||
-            enemy.chongji_state != EnemyGame::ChargeState::kRun || dir.length() <= 0.0f) {
+        if (enemy.in_attack != EnemyGame::AttackState::Charge ||
+            enemy.chongji_state != EnemyGame::ChargeState::Run || dir.length() <= 0.0f) {
             walkers_.push_back({b.body, 0.0f, {0, 0}});
             return;
         }
@@ -1289,11 +1298,17 @@ void printSummary(const std::vector<LoadResult>& results) {
         "RssAnon <= 100 MB on the consent screen)\n");
 }
 
-// Enemy counts from the command line, 500 1000 2000 without any.
-std::vector<int> loadsFrom(int argc, char** argv) {
+// Enemy counts from the command line, 500 1000 2000 without any; `--data DIR` takes the tables from
+// DIR instead of the built-in folder.
+std::vector<int> loadsFrom(int argc, char** argv, std::string& dataDir) {
     std::vector<int> loads;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--data" && i + 1 < argc) {
+            dataDir = argv[++i];
+            continue;
+        }
         if (const int n = std::atoi(argv[i]); n > 0) loads.push_back(n);
+    }
     if (loads.empty()) loads = {500, 1000, 2000};
     return loads;
 }
@@ -1328,9 +1343,17 @@ int main(int argc, char** argv) {
         "  (b) a bare b2World with the same bodies, fixtures and layer filter, its enemies walking by the\n"
         "      game's rule: the walk by velocity, code moves as teleports, then b2World::Step(0.02, 8, 3)\n"
         "  (c) SceneRenderer::render into a draw list + the software SDL device into an offscreen surface\n");
+    std::string dataDir;
+    const std::vector<int> loads = loadsFrom(argc, argv, dataDir);
+    if (!dataDir.empty()) content.dataDir = dataDir;
     std::vector<LoadResult> results;
-    for (int enemies : loadsFrom(argc, argv))
-        results.push_back(runLoad(enemies, content, &fonts, *device));
+    try {
+        for (int enemies : loads)
+            results.push_back(runLoad(enemies, content, &fonts, *device));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "wuxia-bench: %s\n", e.what());
+        return 1;
+    }
     printSummary(results);
     std::printf("run time %.1f s\n", msSince(started, Clock::now()) / 1000.0);
     return 0;

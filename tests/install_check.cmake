@@ -32,14 +32,14 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the installed icon is missing or blank")
 endif()
 
-# Stage 0's coins, 100 in the source tree's gk.csv; sed keeps its CR LF line breaks, CMake's file(READ)
-# does not.
+# Stage 0's coins (the money cell, column 4 of line 3) made 321 in the installed gk.csv; sed keeps its
+# CR LF line breaks, CMake's file(READ) does not.
 set(gk ${prefix}/share/wuxia/data/gk.csv)
 file(SHA1 ${gk} before)
-execute_process(COMMAND sed -i "s/,281,100,/,281,321,/" ${gk})
+execute_process(COMMAND sed -i "3s/^\\([^,]*,[^,]*,[^,]*,[^,]*,\\)[0-9]*,/\\1321,/" ${gk})
 file(SHA1 ${gk} after)
 if(before STREQUAL after)
-  message(FATAL_ERROR "gk.csv no longer gives stage 0 100 coins: change the test with it")
+  message(FATAL_ERROR "gk.csv's first stage row has no coins cell where the test looks: change the test with it")
 endif()
 
 set(elsewhere ${WORK}/elsewhere)

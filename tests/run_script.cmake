@@ -2,6 +2,7 @@
 #   # mode: window        run in a real window under xvfb-run (default: --headless)
 #   # exit: N             the exit code expected (default 0)
 #   # stderr: TEXT        a line of standard error must contain TEXT
+#   # quiet: TEXT         standard error must not contain TEXT
 #   # png: FILE           FILE (written by a shot) must exist and not be blank
 #   # pref: KEY VALUE     the save's prefs.sqlite3 holds VALUE (the rest of the line) under KEY
 #   # log: TEXT           what this launch added to the save's log.txt contains TEXT
@@ -20,9 +21,34 @@
 #   # file: NAME          the save directory holds a file NAME afterwards
 #   # save: KEY VALUE     the save before the launch holds VALUE (the rest of the line; a decimal as an
 #                         integer, else as text) under KEY, e.g. an inventory's JSON text
+#   # shapes: WxH ...     the whole script once in a window of each size (--window WxH, on a virtual
+#                         screen of that size), each on a fresh save with its shots in its own WxH/
+#                         folder of the test's directory
+#   # replay: FILE        FILE, which this launch recorded (--record FILE in args), is played again: headless
+#                         to its end, in a window for its first REPLAY_WINDOW_FRAMES frames when the mode
+#                         is window, and by the simulator (SIM): each must stay equal to the recording
+#                         (exit 0, the simulator's battles "equal"). Then the recording with its pointer
+#                         moves taken to x 0, other skill levels, another battle time, or without its host
+#                         reports, saved values, or a script's clock moves, skills or values (each where
+#                         it has them) must depart, the frame named (exit 1), and one from another build
+#                         must say so and play equal
+#   # recorded: TEXT      the recording of `# replay:` holds a line containing TEXT
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(save ${WORK}/save)
+set(shape "")
+
+# Fails with "FAILURE: TEXT" unless HAYSTACK holds the TEXT of each "# TAG: TEXT" line of CONTENT.
+function(expect_each content tag haystack failure)
+  string(REGEX MATCHALL "# ${tag}: [^\n]*" wants "${content}")
+  foreach(want ${wants})
+    string(REPLACE "# ${tag}: " "" text "${want}")
+    string(FIND "${haystack}" "${text}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${failure}: ${text}")
+    endif()
+  endforeach()
+endfunction()
 
 function(run_launch script)
   file(READ ${script} content)
@@ -37,8 +63,13 @@ function(run_launch script)
     list(APPEND args ${extra})
   endif()
   set(exe ${EXE})
+  set(screen 1280x720)
+  if(shape)
+    set(screen ${shape})
+    list(APPEND args --window ${shape})
+  endif()
   if(content MATCHES "# mode: window")
-    set(cmd xvfb-run -a -s "-screen 0 1280x720x24" ${exe} ${args})
+    set(cmd xvfb-run -a -s "-screen 0 ${screen}x24" ${exe} ${args})
   else()
     set(cmd ${exe} --headless ${args})
   endif()
@@ -117,12 +148,14 @@ function(run_launch script)
     message(FATAL_ERROR "${name}: exit code ${rc}, expected ${expected}")
   endif()
 
-  string(REGEX MATCHALL "# stderr: [^\n]*" wants "${content}")
-  foreach(want ${wants})
-    string(REPLACE "# stderr: " "" text "${want}")
-    string(FIND "${err}" "${text}" at)
-    if(at EQUAL -1)
-      message(FATAL_ERROR "${name}: standard error lacks: ${text}")
+  expect_each("${content}" stderr "${err}" "${name}: standard error lacks")
+
+  string(REGEX MATCHALL "# quiet: [^\n]*" quiets "${content}")
+  foreach(quiet ${quiets})
+    string(REPLACE "# quiet: " "" text "${quiet}")
+    string(FIND "${err}${out}" "${text}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "${name}: the terminal shows: ${text}")
     endif()
   endforeach()
 
@@ -157,13 +190,11 @@ function(run_launch script)
       file(READ ${save}/log.txt added OFFSET ${log_before})
     endif()
   endif()
-  foreach(want ${logs})
-    string(REPLACE "# log: " "" text "${want}")
-    string(FIND "${added}" "${text}" at)
-    if(at EQUAL -1)
-      message(FATAL_ERROR "${name}: log.txt lacks: ${text}")
-    endif()
-  endforeach()
+  expect_each("${content}" log "${added}" "${name}: log.txt lacks")
+
+  if(content MATCHES "# replay: ([^\n]+)")
+    check_replay(${WORK}/${CMAKE_MATCH_1} "${content}" ${name})
+  endif()
 
   set(next "" PARENT_SCOPE)
   if(content MATCHES "# then: ([^\n]+)")
@@ -172,7 +203,82 @@ function(run_launch script)
   endif()
 endfunction()
 
-set(next ${SCRIPT})
-while(next)
-  run_launch(${next})
-endwhile()
+# Runs CMD (a list) in WORK; fails unless it exits with EXPECTED and its output holds TEXT.
+function(expect_run name what expected text)
+  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  message("${name}: ${what}:\n${out}${err}")
+  if(NOT rc STREQUAL expected)
+    message(FATAL_ERROR "${name}: ${what}: exit code ${rc}, expected ${expected}")
+  endif()
+  string(FIND "${out}${err}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${name}: ${what}: the output lacks: ${text}")
+  endif()
+endfunction()
+
+function(check_replay recording content name)
+  if(NOT EXISTS ${recording})
+    message(FATAL_ERROR "${name}: no recording ${recording}")
+  endif()
+  file(READ ${recording} recorded)
+  expect_each("${content}" recorded "${recorded}" "${name}: the recording lacks")
+  set(exe ${EXE})
+  set(sim ${SIM})
+  set(replay --save-dir ${WORK}/replay_save --replay)
+  expect_run(${name} "headless replay" 0 "replay: equal to the recording:" ${exe} --headless ${replay} ${recording})
+  if(content MATCHES "# mode: window")
+    expect_run(${name} "window replay" 0 "replay: equal to the recording through frame" xvfb-run -a -s
+               "-screen 0 1280x720x24" ${exe} ${replay} ${recording} --frames ${REPLAY_WINDOW_FRAMES})
+  endif()
+  expect_run(${name} "simulator replay" 0 "\"summary\":true,\"equal\":true" ${sim} --replay ${recording})
+
+  # Each change that finds something to change in the recording must make the replay depart.
+  # What changes, the pattern and its replacement (never empty: a list keeps no empty item), what the
+  # departure says (no semicolon: it would split the item).
+  set(changes
+      "moves taken to x 0" "\n([0-9]+) move ([-0-9]+) ([-0-9.e]+) " "\n\\1 move \\2 0 " "departed between frames"
+      "skill levels of 5" "\n([0-9]+) skill ([0-9]+) [0-9]+\n" "\n\\1 skill \\2 5\n" "the recording's hero took skill"
+      "a battle time of one step" " battle ([0-9]+) (win|lose) [0-9]+ " " battle \\1 \\2 1 " "the recording's battle ended (fight"
+      "no host reports" "(\n[0-9]+ host [^\n]*)+(\n)" "\\2" "departed between frames"
+      "no saved values" "(\npref [^\n]*)+(\n)" "\\2" "departed between frames"
+      "no clock moves" "(\n[0-9]+ clock [^\n]*)+(\n)" "\\2" "departed between frames"
+      "no skills learnt by the script" "(\n[0-9]+ learn [^\n]*)+(\n)" "\\2" "the replay's took none"
+      "no values set by the script" "(\n[0-9]+ set [^\n]*)+(\n)" "\\2" "replay: departed")
+  set(index 0)
+  while(changes)
+    list(POP_FRONT changes what pattern replacement says)
+    string(REGEX REPLACE "${pattern}" "${replacement}" changed "${recorded}")
+    if(NOT changed STREQUAL recorded)
+      math(EXPR index "${index} + 1")
+      file(WRITE ${WORK}/changed${index}.rec "${changed}")
+      expect_run(${name} "replay with ${what}" 1 "${says}" ${exe} --headless ${replay}
+                 ${WORK}/changed${index}.rec)
+    endif()
+  endwhile()
+  string(REGEX REPLACE "\nbuild \"[^\n]*\n" "\nbuild \"another build\"\n" other "${recorded}")
+  file(WRITE ${WORK}/other_build.rec "${other}")
+  expect_run(${name} "replay from another build" 0 "made by another build (another build;" ${exe} --headless
+             ${replay} ${WORK}/other_build.rec)
+endfunction()
+
+file(READ ${SCRIPT} first)
+set(shapes "")
+if(first MATCHES "# shapes: ([^\n]*)")
+  separate_arguments(shapes UNIX_COMMAND "${CMAKE_MATCH_1}")
+endif()
+if(NOT shapes)
+  set(next ${SCRIPT})
+  while(next)
+    run_launch(${next})
+  endwhile()
+endif()
+set(base ${WORK})
+foreach(shape ${shapes})
+  set(WORK ${base}/${shape})
+  set(save ${WORK}/save)
+  file(MAKE_DIRECTORY ${WORK})
+  set(next ${SCRIPT})
+  while(next)
+    run_launch(${next})
+  endwhile()
+endforeach()

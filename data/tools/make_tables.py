@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the game's CSV tables into data/ (run from anywhere: python3 data/tools/make_tables.py).
+"""Writes the game's CSV tables into data/ (run from anywhere: python3 data/tools/make_tables.py [DIR]).
 
 The curves live here as a few numbers per stage; the tables are their output. Hand edits of a CSV
 are lost when this runs again, so tune here and re-run.
 """
 import math
 import os
+import sys
 
-DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+# `make_tables.py DIR` writes into DIR instead, for a trial through `wuxia-sim --data DIR`.
+DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+os.makedirs(DATA, exist_ok=True)
 
 
 def fmt(v):
@@ -35,33 +38,35 @@ MINUTES = [4, 6, 8, 10]
 DIFF_NAMES = ["初探", "再战", "决战"]
 
 # Mixed stream per minute: count at the first and last minute, share of kind 1 at first and last.
-MIXED = [(24, 70, 0.20, 0.35), (30, 80, 0.15, 0.30), (37, 97, 0.20, 0.35), (40, 110, 0.25, 0.40)]
-KIND2 = [(3, 8), (3, 8), (4, 10), (4, 12)]  # kind-2 stream count, first and last minute
+MIXED = [(24, 70, 0.20, 0.35), (30, 80, 0.15, 0.30), (22, 97, 0.10, 0.35), (30, 110, 0.15, 0.40)]
+KIND2 = [(3, 8), (3, 8), (2, 10), (4, 12)]  # kind-2 stream count, first and last minute
 HP_END = [2.0, 2.0, 2.2, 2.5]  # life multiplier of the last minute (first minute 1)
+ATK_START = [0.7, 0.7, 0.5, 0.55]  # attack multiplier of the first minute, below the walkers' table value
+ATK_END = [1.6, 2.6, 3.8, 2.6]  # attack multiplier of the last minute
 DIFF_COUNT = [1.0, 1.15, 1.3]  # more enemies per difficulty row
 DIFF_BS = [1.0, 1.1, 1.2]  # the multipliers rise a little faster per difficulty row
 LAST_SECOND = 58  # every burst of a minute lands before its end
 
 # Walker life and attack per stage and difficulty; the other kinds are factors of these.
-WALKER_HP = [(18, 26, 35), (36, 45, 55), (50, 62, 75), (75, 92, 110)]
-WALKER_ATK = [(5, 6, 8), (13, 14, 17), (20, 21, 23), (24, 27, 31)]
+WALKER_HP = [(32, 44, 52), (60, 76, 90), (115, 145, 175), (250, 275, 300)]
+WALKER_ATK = [(15, 18, 20), (26, 30, 33), (42, 48, 54), (82, 84, 88)]
 # (name, life factor, attack factor, slowest, fastest) for kinds 0, 1, 2 and the boss.
 KINDS = [
     [("华山弟子", 1.0, 1.0, 1.0, 1.4), ("华山剑客", 1.4, 1.5, 0.9, 1.2), ("华山剑宗", 2.5, 0.8, 0.8, 1.0),
-     (BOSSES[0], 40, 2.0, 1.2, 1.4)],
+     (BOSSES[0], 90, 1.6, 1.2, 1.4)],
     [("昆仑弟子", 1.0, 1.0, 1.1, 1.5), ("昆仑寒冰手", 1.2, 0.9, 0.8, 1.1), ("雪岭伏兵", 2.5, 1.5, 2.2, 2.6),
-     (BOSSES[1], 40, 2.0, 1.2, 1.5)],
-    [("少林武僧", 1.4, 1.0, 0.9, 1.2), ("罗汉堂僧", 1.6, 1.6, 0.9, 1.1), ("戒律院僧", 2.5, 0.9, 0.9, 1.1),
-     (BOSSES[2], 40, 2.0, 1.1, 1.3)],
+     (BOSSES[1], 150, 1.6, 1.2, 1.5)],
+    [("少林武僧", 1.2, 1.0, 0.9, 1.2), ("罗汉堂僧", 1.6, 1.3, 0.9, 1.1), ("戒律院僧", 2.5, 0.6, 0.9, 1.1),
+     (BOSSES[2], 105, 0.6, 1.1, 1.3)],
     [("峨眉弟子", 1.0, 1.0, 1.4, 1.8), ("崆峒刀客", 1.5, 1.6, 1.0, 1.2), ("武当剑客", 2.5, 0.9, 0.9, 1.1),
-     (BOSSES[3], 40, 2.2, 1.3, 1.5)],
+     (BOSSES[3], 110, 1.6, 1.3, 1.5)],
 ]
-ENDLESS = [("六派弟子", 150, 50, 1.1, 1.5), ("六派好手", 220, 75, 1.0, 1.3), ("六派精英", 400, 45, 0.9, 1.2),
-           ("六派高手", 9000, 100, 1.2, 1.4)]
+ENDLESS = [("六派弟子", 48, 27, 1.1, 1.5), ("六派好手", 73, 38, 1.0, 1.3), ("六派精英", 135, 23, 0.9, 1.2),
+           ("六派高手", 2900, 55, 1.2, 1.4)]
 
-RECOMMENDED = [(1, 2, 3), (3, 4, 5), (5, 6, 7), (7, 8, 9)]
+RECOMMENDED = [(3, 5, 5), (5, 7, 7), (7, 9, 9), (9, 9, 9)]
 COINS = [(100, 150, 200), (200, 260, 320), (300, 380, 460), (450, 550, 650)]
-REWARDS = [("eq|0|2", "eq|7|2", "eq|0|3"), ("eq|8|2", "eq|4|3", "eq|8|3"),
+REWARDS = [("eq|0|2", "eq|7|2", "eq|3|2"), ("eq|8|2", "eq|4|3", "eq|8|3"),
            ("sk|19|1", "sk|19|2", "sk|19|3"), ("eq|9|2", "eq|9|3", "eq|9|4")]
 
 
@@ -94,10 +99,10 @@ def battle_columns(stage, diff):
         n1 = round(mixed * lerp(share_first, share_last, t))
         kind2 = round(lerp(k_first, k_last, t) * DIFF_COUNT[diff])
         hp_bs = round(1 + (HP_END[stage] - 1) * t * DIFF_BS[diff], 2)
-        atk_bs = round(1 + (HP_END[stage] - 1) * 0.5 * t * DIFF_BS[diff], 2)
+        atk_bs = round(ATK_START[stage] + (ATK_END[stage] - ATK_START[stage]) * t * DIFF_BS[diff], 2)
         big = "x"
-        if m >= 1 and (m % 2 == 0 or m == minutes - 1):
-            big = str(10 * round((1 + 1.5 * stage + 3 * t) * (1 + 0.25 * diff)))
+        if 3 * m >= 2 * minutes and (m % 2 == 0 or m == minutes - 1):
+            big = str(10 * round((1 + stage + 2 * t) * (1 + 0.25 * diff)))
         i0, c0 = pace(mixed, 1)
         i1, c1 = kind2_pace(kind2)
         columns.append([f"{mixed - n1}|{n1}", str(kind2), fmt(hp_bs), fmt(atk_bs), f"{i0}|{c0}", f"{i1}|{c1}",
@@ -178,10 +183,13 @@ EQUIPS = [
     ("暴雨梨花针", "针", 0, 0, 12, 0, 0),
     ("射雕箭术", "弓", 0, 0, 9, 1, 1),
     ("胡家刀法", "刀", 40, 1, 7, 0, 0),
-    ("金蛇鞭法", "鞭 昆仑派奖励", 30, 2, 10, 2, 1),
+    ("金蛇鞭法", "鞭 昆仑派奖励", 24, 2, 8, 2, 0),
     ("碧海潮生曲", "琴 光明顶奖励", 50, 3, 12, 2, 2),
 ]
-STAR_SCALE = [1.0, 1.8, 3.0, 4.5]
+STAR_SCALE = [1.0, 1.4, 1.8, 2.4]
+EQUIP_SCALE = 1.25  # every value above, so that what the hero wears weighs as much as a few levels
+INNER_SCALE = 0.5  # but 内力 less: a point of it takes a point off every hit
+AGILITY_SCALE = 0.5  # and 身法 less: the step it adds to a kiting hero outweighs its number
 
 
 def write_hero():
@@ -193,7 +201,9 @@ def write_hero():
     rows = []
     for name, note, *values in EQUIPS:
         for level, scale in enumerate(STAR_SCALE):
-            rows.append([name, f"{note} {level + 1}星"] + [str(math.floor(v * scale + 0.5)) for v in values])
+            factors = [EQUIP_SCALE * {1: INNER_SCALE, 3: AGILITY_SCALE}.get(a, 1) for a in range(len(values))]
+            rows.append([name, f"{note} {level + 1}星"]
+                        + [str(math.floor(v * scale * k + 0.5)) for v, k in zip(values, factors)])
     write("equip.csv", ["name", "info", "hp", "def", "atk", "speed", "talent"],
           ["武学", "说明", "生命", "内力", "攻击", "身法", "资质"], rows)
 
@@ -218,38 +228,38 @@ def write_skills():
     rows += atk_skill(("御剑术", "万剑归宗"),
                       lambda l, n, p, t, _: (f"{f(n)}柄飞剑环身齐发" if n == 8 else f"向面朝方向射出{f(n)}柄飞剑")
                       + ("并穿透敌人" if p else "") + f"，每{f(t)}秒一次",
-                      [(1, 0, 1.0), (2, 0, 0.9), (3, 0, 0.8), (3, 1, 0.75), (8, 1, 0.7), (8, 1, 0.6)])
+                      [(1, 0, 1.6), (2, 0, 1.5), (3, 0, 1.4), (3, 1, 1.3), (8, 1, 1.2), (8, 1, 1.1)])
     rows += atk_skill(("惊鸿剑气", "剑气纵横"),
                       lambda l, n, s, t, _: f"发出{f(n)}道剑气，命中后分裂为{f(s)}道，每{f(t)}秒一次",
                       [(1, 2, 2.0), (2, 2, 1.8), (2, 3, 1.6), (4, 3, 1.5), (4, 5, 1.2), (4, 6, 1.0)])
     rows += atk_skill(("霹雳雷火弹", "天雷霹雳"),
                       lambda l, n, s, t, _: f"每{f(t)}秒在身边落下{f(n)}颗雷火弹，爆炸范围{f(s)}%",
-                      [(2, 100, 3.0), (3, 110, 2.8), (4, 120, 2.6), (5, 130, 2.4), (8, 160, 2.0),
-                       (10, 180, 1.8)])
+                      [(4, 110, 2.4), (5, 120, 2.2), (6, 130, 2.0), (7, 140, 1.8), (10, 170, 1.6),
+                       (12, 190, 1.4)])
     rows += atk_skill(("火焰刀", "焚天火焰"),
                       lambda l, n, s, c, _: f"挥出{f(n)}道火焰" + ("环身旋转" if c == 1 else "") + f"，长度{f(s)}%",
-                      [(1, 100, 0), (1, 130, 0), (2, 130, 0), (2, 160, 0), (2, 180, 1), (2, 220, 1)])
+                      [(1, 130, 0), (1, 160, 0), (2, 160, 0), (2, 200, 0), (2, 220, 1), (2, 260, 1)])
     rows += atk_skill(("回旋飞刀", "刀轮无尽"),
                       lambda l, n, t, *_: f"{f(n)}柄飞刀环身旋转"
                       + (f"，显现与隐没各{f(t)}秒" if t > 0 else "永不停歇"),
-                      [(2, 4), (3, 4), (4, 4), (5, 5), (6, 0), (8, 0)])
+                      [(3, 4), (4, 4), (5, 4), (6, 5), (8, 0), (8, 0)])
     rows += atk_skill(("弹指神通", "六脉神剑"),
                       lambda l, n, t, *_: f"每{f(t)}秒击中周围{f(n)}个敌人",
                       [(2, 2.5), (3, 2.2), (4, 2.0), (5, 1.8), (8, 1.5), (10, 1.2)])
     rows += atk_skill(("追魂珠", "追魂夺命珠"),
                       lambda l, n, a, m, t: "灵珠游走全场" + ("，可射击所有敌人" if a == 1 else "")
                       + f"，每{f(t)}秒射击最近的{f(n)}个敌人，{f(m)}倍伤害",
-                      [(1, 0, 1, 1.5), (2, 0, 1, 1.4), (3, 0, 1, 1.3), (3, 1, 2, 1.2), (5, 1, 3, 1.0),
-                       (6, 1, 3, 0.8)])
+                      [(2, 0, 1, 1.0), (3, 0, 1, 0.9), (4, 0, 1, 0.8), (4, 1, 2, 0.8), (6, 1, 3, 0.7),
+                       (7, 1, 3, 0.6)])
     rows += atk_skill(("寒冰真气", "玄冰真气"),
                       lambda l, s, *_: f"周身寒气伤敌并使其减速，范围{f(s)}%",
-                      [(100,), (120,), (140,), (160,), (200,), (240,)])
+                      [(130,), (150,), (170,), (200,), (240,), (280,)])
     rows += atk_skill(("金钟罩", "金刚不坏"),
                       lambda l, d, t, r, _: f"每{f(t)}秒获得{f(d)}秒无敌" + ("，结束时八方飞剑齐发" if r == 1 else ""),
-                      [(1.5, 12, 0), (2, 11, 0), (2.5, 10, 0), (3, 9, 0), (3, 8, 1), (4, 7, 1)])
+                      [(2.5, 10, 0), (3, 9.5, 0), (3.5, 9, 0), (4, 8.5, 0), (4.5, 8, 1), (5, 7, 1)])
     rows += atk_skill(("罗汉金珠", "罗汉金珠"),
                       lambda l, a, b, m, _: f"金珠游走全场，触敌造成{f(m)}倍伤害",
-                      [(0, 0, m) for m in range(1, 7)], awakens=False)
+                      [(0, 0, m) for m in (1, 1.5, 2, 2.5, 3, 4)], awakens=False)
     write("skill_atk.csv", ["name", "info", "value0", "value1", "value2", "value3"],
           ["名称", "描述", "数值1", "数值2", "数值3", "数值4"], rows)
 

@@ -54,13 +54,14 @@ bool windowSize(std::string_view text, int& width, int& height) {
 
 const char* AppOptions::usage() {
     return "usage: wuxia [--save-dir DIR] [--seed N] [--headless] [--frames N] [--screenshot FILE] "
-           "[--script FILE] [--real-time] [--clock \"YYYY-MM-DD HH:MM\"] [--no-videos] [--debug] "
-           "[--window WxH] [--fullscreen] [--data DIR] [--screen NAME]";
+           "[--script FILE] [--real-time] [--clock \"YYYY-MM-DD HH:MM\"] [--no-videos] [--debug] [--verbose] "
+           "[--window WxH] [--fullscreen] [--data DIR] [--screen NAME] [--record FILE | --replay FILE]";
 }
 
 bool AppOptions::parse(int argc, const char* const* argv, std::string& error) {
     FlagReader flags(FlagReader::EmptyValue::IsMissing);
     flags.toggle("--headless", headless).toggle("--debug", debug).toggle("--no-videos", noVideos);
+    flags.toggle("--verbose", verbose);
     flags.toggle("--real-time", realTime).toggle("--fullscreen", fullscreen);
     flags.toggle("--help", help).toggle("-h", help);
     flags.text("--save-dir", saveDir).text("--script", script).text("--screenshot", screenshot);
@@ -69,6 +70,7 @@ bool AppOptions::parse(int argc, const char* const* argv, std::string& error) {
         screen = StartScreen::parse(value);
         return screen ? true : FlagReader::bad(e, "--screen", StartScreen::kNames, value);
     });
+    flags.text("--record", record).text("--replay", replay);
     flags.value("--seed", [this](std::string_view value, std::string& e) {
         uint32_t v = 0;
         if (!FlagReader::number(value, v)) return FlagReader::bad(e, "--seed", kCount, value);

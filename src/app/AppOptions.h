@@ -27,9 +27,12 @@ struct AppOptions {
     std::optional<int> windowWidth;
     std::optional<int> windowHeight;
     bool fullscreen = false;  // --fullscreen: the desktop window opens full screen
+    bool verbose = false;     // --verbose: the terminal shows the log's every line, not just its warnings
     // --data DIR: the folder of the tables; empty: the installed game's, else the built-in one.
     std::string dataDir;
     std::optional<StartScreen> screen;  // --screen NAME: the screen opened once the game has started
+    std::string record;                 // --record FILE: the run written down to be played again
+    std::string replay;                 // --replay FILE: a recorded run played again
     bool help = false;
 
     // False with `error` set on an unknown flag or a missing or bad value (a value left out before the

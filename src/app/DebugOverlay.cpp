@@ -1,6 +1,6 @@
 #include "app/DebugOverlay.h"
 
-#include "engine/Input.h"
+#include "engine/render/CanvasShape.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontRasterizer.h"
 
@@ -25,9 +25,11 @@ void DebugOverlay::draw(engine::DrawList& list, engine::FontRasterizer* fonts,
     drawn_.clear();
     if (lines.empty()) return;
     const float height = kLineHeight * static_cast<float>(lines.size()) + 2.0f * kPadding;
-    const float left = look.left;
+    const float half = list.canvasWidth() / 2.0f;
+    const float width = look.width > 0.0f ? look.width : list.canvasWidth() - 2.0f * look.inset;
+    const float left = look.side == Look::Side::Left ? -half + look.inset : half - look.inset - width;
     const float bottom = look.hangs ? look.edge - height : look.edge;
-    list.add(engine::Quad::rect({left, bottom}, {left + look.width, bottom + height}, kPlate));
+    list.add(engine::Quad::rect({left, bottom}, {left + width, bottom + height}, kPlate));
     if (!fonts) return;
     float top = bottom + height - kPadding;
     for (const std::string& line : lines) {

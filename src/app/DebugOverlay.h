@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Input.h"
+#include "engine/render/CanvasShape.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/TextCache.h"
 
@@ -20,12 +20,15 @@ namespace app {
 class DebugOverlay {
 public:
     // Where the plate lies, in canvas units (origin at the centre, y up), and the text's colour. The
-    // default is the F3 readout's: growing upwards from above the bottom right corner.
+    // default is the F3 readout's: growing upwards from above the bottom right corner, whatever the
+    // canvas's width.
     struct Look {
-        float left = engine::Input::kCanvasWidth / 2.0f - 400.0f;
-        float edge = -engine::Input::kCanvasHeight / 2.0f + 20.0f;  // the plate's bottom, or its top
-        bool hangs = false;  // true: `edge` is its top and it grows downwards
-        float width = 380.0f;
+        enum class Side { Left, Right };
+        Side side = Side::Right;  // the side edge of the canvas the plate keeps to
+        float inset = 20.0f;      // from that edge to the plate
+        float edge = -engine::CanvasShape::kHeight / 2.0f + 20.0f;  // the plate's bottom, or its top
+        bool hangs = false;    // true: `edge` is its top and it grows downwards
+        float width = 380.0f;  // 0: across the canvas, `inset` from both side edges
         engine::Color ink = engine::Color::hex(0x9FE3C8);
     };
 

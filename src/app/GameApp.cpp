@@ -9,6 +9,7 @@
 
 #include "app/DebugOverlay.h"
 #include "app/FrameStats.h"
+#include "app/FrameTap.h"
 #include "app/ScreenOpener.h"
 #include "app/ScriptRunner.h"
 #include "app/TableReloader.h"
@@ -16,6 +17,7 @@
 #include "battle/UI_Game.h"
 #include "core/AdsManager.h"
 #include "engine/Application.h"
+#include "engine/HostBridge.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/prefs/PreferenceSaver.h"
@@ -61,14 +63,14 @@ std::unique_ptr<platform::Platform> makePlatform(const AppOptions& options, plat
 
 // While a video plays the player's presses are the video's: the game gets none, and nothing stays held.
 void holdBackWhilePlaying(const platform::VideoHostBridge* videoHost, engine::Input& input) {
-    if (videoHost && videoHost->isPlaying()) input = engine::Input{};
+    if (videoHost && videoHost->isPlaying()) input.clear();
 }
 
 // What the game could not save while it ran gets its last tries; a failure is said, not hidden.
 void saveAtExit(engine::PreferenceStore& prefs, engine::Application& app) {
     for (int attempt = 0; attempt < engine::PreferenceSaver::kAttemptsBeforeReport; ++attempt)
         if (prefs.save()) return;
-    app.log("prefs: progress not saved at exit: " + prefs.lastError());
+    app.warn("prefs: progress not saved at exit: " + prefs.lastError());
 }
 
 using Stopwatch = std::chrono::steady_clock;
@@ -88,6 +90,11 @@ void reportFirstFrame(engine::Application& app, Stopwatch::time_point launched) 
     app.log("start-up: first frame presented after " + std::to_string(ms) + " ms");
 }
 
+// The canvas takes the window's shape; on a phone the host tells what its cutouts take from it.
+engine::CanvasShape canvasOf(const platform::Platform& platform, const engine::HostBridge* host) {
+    return platform.letterbox().shape(host ? host->displayCutout() : engine::EdgeInsets{});
+}
+
 engine::Color clearColorOf(engine::Scene& scene) {
     engine::Camera* camera = engine::Camera::main(scene);
     return camera ? camera->backgroundColor : engine::Color::black();
@@ -102,7 +109,7 @@ platform::VideoHostBridge::Names videoHostNames() {
 }
 
 int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHook& eachFrame,
-            const SceneBuilder& afterFrame) {
+            const SceneBuilder& afterFrame, FrameTap* tap) {
     const Stopwatch::time_point launched = Stopwatch::now();
     if (options.headless && options.realTime) {
         std::fprintf(stderr,
@@ -134,6 +141,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
     const platform::FramePacing pacing = pacingOf(options);
     std::unique_ptr<platform::Platform> platform = makePlatform(options, pacing, script, saveDir);
     engine::Services services = platform->services();
+    services.app->setVerbose(options.verbose);
     // A phone's activity carries the ad SDK. A desktop has none, so its host grants the videos;
     // without it every call fails.
     std::unique_ptr<platform::DeviceHost> deviceHost = platform::DeviceHost::open(*services.app);
@@ -152,10 +160,16 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
     }
     const std::string dataDir = TablesFolder::find(options.dataDir);
     services.app->log("data: tables from " + dataDir);
+    if (tap) tap->beforeScene(services);
     auto scene = std::make_unique<engine::Scene>(services);
     build(*scene);
     TableReloader tables(dataDir);  // F5 with --debug
     ScreenOpener opener(options.screen);
+    if (tap) {
+        tap->afterBuild(*scene);
+        script.setActionListener([tap](const ScriptRunner::Command& c) { tap->scriptActed(c); });
+    }
+    engine::Input windowInput;  // what the window gives while a replay plays: nobody's
 
     engine::SceneRenderer renderer;
     engine::DrawList drawList;
@@ -170,16 +184,20 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
     while (true) {
         engine::Input& input = scene->input();
         input.beginFrame();
-        if (!platform->pumpEvents(input)) break;
+        windowInput.clear();
+        if (!platform->pumpEvents(tap && !tap->takesPlatformInput() ? windowInput : input)) break;
+        scene->setCanvas(canvasOf(*platform, services.host));
         script.beforeFrame(*scene);  // a quit takes effect once this frame is drawn
         if (eachFrame && !eachFrame(*scene)) break;
         if (input.wasKeyPressed(engine::Key::F3)) statsShown = !statsShown;
         if (options.debug) tables.beforeFrame(*scene, input.wasKeyPressed(engine::Key::F5));
         holdBackWhilePlaying(videoHost.get(), input);
 
-        const float seconds = platform->frameSeconds();
+        // A recorded run's frames are fixed steps, so that the recording need not hold their lengths.
+        const float seconds = tap ? platform::Platform::kFixedFrameSeconds : platform->frameSeconds();
         if (videoHost) videoHost->advance(seconds, scene->hostMessages());
         if (deviceHost) deviceHost->deliver(scene->hostMessages());
+        if (tap) tap->beforeFrame(*scene, frames);
         if (clock) clock->advance(seconds);
         const Stopwatch::time_point stepStart = Stopwatch::now();
         scene->beginFrame(seconds);
@@ -212,15 +230,17 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         scene->endFrame();
         if (afterFrame) afterFrame(*scene);
         opener.afterFrame();
+        if (tap && !tap->afterFrame(*scene, frames - 1)) break;
         if (lastFrame || services.app->isQuitRequested() || script.wantsQuit()) break;
         platform->waitForNextFrame(services.app->targetFrameRate());
     }
     if (outOfFrames) script.endedEarly("the frames of --frames ran out");
     if (script.hasFailed()) {
         std::fprintf(stderr, "%s\n", script.error().c_str());
-        return 1;
+        return tap ? tap->finish(1) : 1;
     }
     int code = services.app->exitCode();
+    if (tap) code = tap->finish(code);
     scene.reset();
     saveAtExit(*services.prefs, *services.app);
     return code;

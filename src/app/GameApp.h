@@ -11,6 +11,8 @@ class Scene;
 
 namespace app {
 
+class FrameTap;
+
 // Builds the game's scene on a freshly made scene, before it wakes.
 using SceneBuilder = std::function<void(engine::Scene&)>;
 
@@ -21,8 +23,9 @@ using FrameHook = std::function<bool(engine::Scene&)>;
 // Runs the game with the given flags until the player quits, the frame budget is spent, the script or
 // the hook ends it; returns the process exit code (non-zero on a failed script or a bad start).
 // `afterFrame` runs after every frame, from the first one on, once it was shown (or, headless, run).
+// `tap` records the run or plays a recording again.
 int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHook& eachFrame = {},
-            const SceneBuilder& afterFrame = {});
+            const SceneBuilder& afterFrame = {}, FrameTap* tap = nullptr);
 
 // The game's names for the desktop's host (unless --no-videos): the host methods it calls and the
 // receiver of a watched reward video.

@@ -8,9 +8,11 @@
 #include <optional>
 #include <sstream>
 
+#include "battle/ArenaEdge.h"
 #include "battle/UI_Game.h"
 #include "combat/SpRole.h"
 #include "core/AttackTable.h"
+#include "core/StageTable.h"
 #include "engine/Clock.h"
 #include "engine/Scene.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -106,6 +108,10 @@ std::optional<std::string> parseValues(ScriptRunner::Command& c) {
                            c.level < AttackTable::kRowsPerSkill;
         if (!known) return "no such attack skill and level " + quotedArgs(c, 0, 2);
     }
+    if (verb == "crowd" &&
+        !(parseInt(c.args[0], c.number) && c.number >= 1 && c.number <= ScriptRunner::kMostInCrowd))
+        return "bad crowd " + quotedArgs(c, 0, 1) + ", wants 1.." +
+               std::to_string(ScriptRunner::kMostInCrowd);
     if (verb == "clock" && !parseClockMove(c))
         return "bad move " + quotedArgs(c, 0, 1) + ", wants +N and d, h or m";
     if (verb == "key") {
@@ -123,12 +129,28 @@ struct Shape {
     const char* verb;
     size_t args;
 };
-constexpr Shape kShapes[] = {
-    {"wait", 1},           {"click", 1},    {"tap", 2},         {"drag", 5},          {"joystick", 2},
-    {"release", 0},        {"key", 1},      {"shot", 1},        {"expect-active", 1}, {"expect-inactive", 1},
-    {"expect-text", 2},    {"quit", 0},     {"wait-active", 2}, {"pref", 2},          {"learn", 2},
-    {"clock", 1},          {"pad-axis", 2}, {"pad-button", 1},  {"mark", 1},          {"expect-moved", 3},
-    {"expect-position", 5}};
+constexpr Shape kShapes[] = {{"wait", 1},
+                             {"click", 1},
+                             {"tap", 2},
+                             {"drag", 5},
+                             {"joystick", 2},
+                             {"release", 0},
+                             {"key", 1},
+                             {"shot", 1},
+                             {"expect-active", 1},
+                             {"expect-inactive", 1},
+                             {"expect-text", 2},
+                             {"quit", 0},
+                             {"wait-active", 2},
+                             {"pref", 2},
+                             {"learn", 2},
+                             {"clock", 1},
+                             {"pad-axis", 2},
+                             {"pad-button", 1},
+                             {"mark", 1},
+                             {"expect-moved", 3},
+                             {"expect-position", 5},
+                             {"crowd", 1}};
 
 bool isActive(const engine::Scene& scene, const std::string& path) {
     const engine::GameObject* o = scene.find(path);
@@ -380,24 +402,50 @@ bool ScriptRunner::run(const Command& c, engine::Scene& scene) {
         engine::PreferenceStore* prefs = scene.services().prefs;
         if (!prefs) return fail(c, "pref: the game has no preference store");
         prefs->setInt(c.args[0], c.number);
+        if (actions_) actions_(c);
         if (!prefs->save()) return fail(c, "pref: not saved: " + prefs->lastError());
         return false;
     }
     if (verb == "learn") return learn(c);
+    if (verb == "crowd") return gatherCrowd(c);
     if (verb == "clock") return moveClock(c);
     if (verb == "mark" || verb == "expect-moved") return checkMove(c, scene);
     if (verb == "quit") quit_ = true;
     return false;
 }
 
-bool ScriptRunner::learn(const Command& c) {
+bool ScriptRunner::giveSkill(int index, int level) {
     UI_Game* game = UI_Game::Instance();
     SkillManager* skills = SkillManager::Instance();
-    if (!game || !skills || !game->gameObject().activeInHierarchy())
-        return fail(c, "learn: no battle is open");
-    skills->addGameSkillList(skills->getSkillAtkData(c.number, c.level));
+    if (!game || !skills || !game->gameObject().activeInHierarchy()) return false;
+    skills->addGameSkillList(skills->getSkillAtkData(index, level));
     if (game->sp_role) game->sp_role->initGameSkill();
     game->dealGameSkUI();
+    return true;
+}
+
+bool ScriptRunner::learn(const Command& c) {
+    if (!giveSkill(c.number, c.level)) return fail(c, "learn: no battle is open");
+    if (actions_) actions_(c);
+    return false;
+}
+
+bool ScriptRunner::gatherCrowd(const Command& c) {
+    UI_Game* game = UI_Game::Instance();
+    if (!game || !game->gameObject().activeInHierarchy() || !game->sp_role)
+        return fail(c, "crowd: no battle is open");
+    const engine::Vec2 hero = game->sp_role->gameObject().position().xy();
+    // Rings a little more than a body apart, from just clear of the hero outwards.
+    constexpr float kFirstRing = 1.2f, kRingStep = 0.55f, kSpacing = 0.6f;
+    int placed = 0;
+    for (float radius = kFirstRing; placed < c.number; radius += kRingStep) {
+        const int onRing = std::max(6, static_cast<int>(2.0f * engine::kPi * radius / kSpacing));
+        for (int i = 0; i < onRing && placed < c.number; ++i, ++placed) {
+            const float turn = 360.0f * static_cast<float>(i) / static_cast<float>(onRing);
+            const engine::Vec2 at = ArenaEdge::clamp(hero + engine::Vec2{radius, 0.0f}.rotated(turn));
+            game->addGameEnemy(placed % StageTable::kKindsPerStage, {at.x, at.y, 0.0f});
+        }
+    }
     return false;
 }
 
@@ -441,6 +489,7 @@ bool ScriptRunner::moveClock(const Command& c) {
     if (!clock_->moveOn(c.seconds))
         return fail(c, "clock: " + c.args[0] + " would pass the end of year " +
                            std::to_string(platform::FrameClock::kLastYear) + ", where the clock stops");
+    if (actions_) actions_(c);
     return false;
 }
 

@@ -31,9 +31,10 @@ namespace app {
 //   pref KEY N (an int saved in the preference store, as a prepared save would hold it) |
 //   learn INDEX LEVEL (the running battle's hero takes that skill at that level, as a level-up
 //   choice would give it) | clock +N{d,h,m} (the game's clock, set by --clock, moves on N days, hours
-//   or minutes) | mark PATH (keeps the object's world position) | expect-moved PATH X Y (it has moved
-//   since its mark, by at least kLeastMove and within 45 degrees of the direction X Y; the mark moves
-//   to where it is) | quit
+//   or minutes) | crowd N (N ordinary enemies of the battle's stage, 1..kMostInCrowd, appear on rings round
+//   the hero, as a late battle's crowd) | mark PATH (keeps the object's world position) | expect-moved PATH X
+//   Y (it has moved since its mark, by at least kLeastMove and within 45 degrees of the direction X Y; the
+//   mark moves to where it is) | quit
 // Blank lines and lines starting with '#' are skipped. PATH is names from the scene root joined by "/",
 // or a bare name that matches exactly one active object. X and Y are canvas units (the 1920x1080
 // reference canvas, origin at its centre, y up); a drag holds the pointer down at X0 Y0, moves it to
@@ -41,6 +42,7 @@ namespace app {
 class ScriptRunner {
 public:
     static constexpr int kMostClockUnits = 9999;
+    static constexpr int kMostInCrowd = 1000;
     static constexpr float kLeastMove = 0.1f;    // world units
     static constexpr float kMoveCone = 0.7071f;  // the cosine of 45 degrees
 
@@ -73,6 +75,12 @@ public:
     bool movesClock() const;
     // The clock that `clock` moves; none: a script that moves it fails there.
     void setClock(platform::FrameClock* clock) { clock_ = clock; }
+    // Told of every learn, pref and clock command that acted on the game, as it acts (a recording
+    // keeps them: they reach the game past its input).
+    void setActionListener(std::function<void(const Command&)> listener) { actions_ = std::move(listener); }
+    // The running battle's hero takes attack skill `index` at `level`, as a level-up choice would give
+    // it; false when no battle is open.
+    static bool giveSkill(int index, int level);
 
     // Called once a frame before the scene's frame: feeds input and checks expectations.
     void beforeFrame(engine::Scene& scene);
@@ -97,6 +105,7 @@ private:
     bool fail(const Command& c, const std::string& what);
     bool press(engine::Input& input, engine::Vec2 at);
     bool learn(const Command& c);
+    bool gatherCrowd(const Command& c);
     bool expectPosition(const Command& c, engine::Scene& scene);
     // The key or pad button pressed by the last command goes up.
     void releaseHeld(engine::Input& input);
@@ -122,6 +131,7 @@ private:
     int untilFrames_ = 0;
     const Command* untilCommand_ = nullptr;
     platform::FrameClock* clock_ = nullptr;
+    std::function<void(const Command&)> actions_;
     std::map<std::string, engine::Vec3> marks_;
     bool quit_ = false;
     bool failed_ = false;

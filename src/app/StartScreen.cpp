@@ -24,18 +24,26 @@ std::optional<int> numbered(std::string_view name, std::string_view prefix, int 
     return n;
 }
 
+using Kind = StartScreen::Kind;
+constexpr std::array<std::pair<std::string_view, Kind>, 6> kPlain = {{
+    {"menu", Kind::Menu},
+    {"loadout", Kind::Loadout},
+    {"draws", Kind::Draws},
+    {"elixirs", Kind::Elixirs},
+    {"cultivation", Kind::Cultivation},
+    {"sign-in", Kind::SignIn},
+}};
+
 }  // namespace
 
+std::string StartScreen::name() const {
+    for (const auto& [plain, k] : kPlain)
+        if (kind == k) return std::string(plain);
+    if (kind == Kind::StageSelect) return "stage:" + std::to_string(number);
+    return (number >= UI_Game::kEndlessFight ? "endless:" : "battle:") + std::to_string(number);
+}
+
 std::optional<StartScreen> StartScreen::parse(std::string_view name) {
-    using Kind = StartScreen::Kind;
-    static constexpr std::array<std::pair<std::string_view, Kind>, 6> kPlain = {{
-        {"menu", Kind::Menu},
-        {"loadout", Kind::Loadout},
-        {"draws", Kind::Draws},
-        {"elixirs", Kind::Elixirs},
-        {"cultivation", Kind::Cultivation},
-        {"sign-in", Kind::SignIn},
-    }};
     for (const auto& [plain, kind] : kPlain)
         if (name == plain) return StartScreen{kind, 0};
     if (auto stage = numbered(name, "stage", 0, StageTable::kStages))

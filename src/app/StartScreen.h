@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace app {
@@ -21,6 +22,8 @@ struct StartScreen {
     int number = 0;
 
     static std::optional<StartScreen> parse(std::string_view name);
+    // The name parse() reads back as this screen.
+    std::string name() const;
 };
 
 }  // namespace app

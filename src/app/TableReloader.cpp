@@ -11,6 +11,7 @@
 #include "engine/Input.h"
 #include "engine/LocalFileSource.h"
 #include "engine/Scene.h"
+#include "engine/render/CanvasShape.h"
 #include "scene/DataFiles.h"
 
 namespace app {
@@ -18,11 +19,12 @@ namespace app {
 namespace {
 
 // Across the top of the canvas, over everything: one line of a data error is long.
-constexpr float kLeft = -engine::Input::kCanvasWidth / 2.0f + 20.0f;
-constexpr float kTop = engine::Input::kCanvasHeight / 2.0f - 20.0f;
-constexpr float kWidth = engine::Input::kCanvasWidth - 40.0f;
-constexpr DebugOverlay::Look kNotice{kLeft, kTop, true, kWidth, engine::Color::hex(0x9FE3C8)};
-constexpr DebugOverlay::Look kFault{kLeft, kTop, true, kWidth, engine::Color::hex(0xFF8A7A)};
+constexpr float kInset = 20.0f;
+constexpr float kTop = engine::CanvasShape::kHeight / 2.0f - kInset;
+constexpr DebugOverlay::Look kNotice{DebugOverlay::Look::Side::Left, kInset, kTop, true, 0.0f,
+                                     engine::Color::hex(0x9FE3C8)};
+constexpr DebugOverlay::Look kFault{DebugOverlay::Look::Side::Left, kInset, kTop, true, 0.0f,
+                                    engine::Color::hex(0xFF8A7A)};
 
 bool battleUnderWay() {
     const App* app = App::Instance();
@@ -57,7 +59,12 @@ void TableReloader::reload(engine::Scene& scene) {
 }
 
 void TableReloader::takePending(engine::Scene& scene) {
-    CsvManager::Instance()->takeTables(*pending_);
+    CsvManager* live = CsvManager::Instance();
+    if (!live) {  // the session that asked for them has gone, and its tables with it
+        pending_.reset();
+        return;
+    }
+    live->takeTables(*pending_);
     pending_.reset();
     say(scene, {"tables reloaded from " + dataDir_}, false);
 }
@@ -66,7 +73,10 @@ void TableReloader::say(engine::Scene& scene, std::vector<std::string> lines, bo
     std::string logged;
     for (const std::string& line : lines)
         logged += (logged.empty() ? "" : " ") + line;
-    scene.services().app->log(logged);
+    if (fault)
+        scene.services().app->warn(logged);
+    else
+        scene.services().app->log(logged);
     lines_ = std::move(lines);
     faultShown_ = fault;
     noticeLeft_ = fault ? 0 : kNoticeFrames;

@@ -1,7 +1,9 @@
+#include <memory>
 #include <optional>
 
 #include "app/AppOptions.h"
 #include "app/FlagReader.h"
+#include "app/FrameTap.h"
 #include "app/GameApp.h"
 #include "app/TablesFolder.h"
 #include "engine/Scene.h"
@@ -15,6 +17,9 @@ int main(int argc, char** argv) {
     options.dataDir = app::TablesFolder::find(options.dataDir);  // what F5 reads again, too
     scene::GameScene::Content content;
     content.dataDir = options.dataDir;
+    std::unique_ptr<app::FrameTap> tap;
+    if (const std::optional<int> exit = app::FrameTap::fromOptions(options, options.dataDir, tap))
+        return *exit;
     content.debug = options.debug;
     // The first screen shows before the battle is painted and built.
     scene::GameScene::Later later;
@@ -23,5 +28,6 @@ int main(int argc, char** argv) {
         [&later](engine::Scene& scene) {
             if (scene::GameScene::finishBattleWhenDue(scene, later))
                 platform::HeapPolicy::releaseFreeMemory();
-        });
+        },
+        tap.get());
 }

@@ -29,6 +29,7 @@ public:
     void addInvincibleSeconds(float seconds) { invincible_seconds_ += seconds; }
     float invincibleSeconds() const { return invincible_seconds_; }
     void addBattleStep() { ++battle_steps_; }
+    int64_t battleSteps() const { return battle_steps_; }
     // Whole seconds of the physics steps counted, rounded: a sum of float step lengths would drift.
     int battleSeconds() const {
         return static_cast<int>(

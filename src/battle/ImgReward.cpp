@@ -5,15 +5,14 @@
 
 #include "core/AttackTable.h"
 #include "core/CsvManager.h"
-#include "core/EquipData.h"
+#include "core/DanyaoTable.h"
+#include "core/EquipTable.h"
 #include "core/ResManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace {
-
-constexpr int kNameColumn = 0;
 
 engine::SpritePtr pictureAt(const std::vector<engine::SpritePtr>& pictures, int index) {
     if (index < 0 || static_cast<size_t>(index) >= pictures.size()) return nullptr;
@@ -29,12 +28,14 @@ void ImgReward::init(int index, int star) {
     const ResManager* res = ResManager::Instance();
     if (index < kFirstSkill) {
         if (img_reward && res) img_reward->sprite = pictureAt(res->res_equip_small, index);
-        if (txt_name) txt_name->text = csv->cell(csv->equip_data, kNameColumn, EquipData::kLevels * index);
+        if (txt_name)
+            txt_name->text = csv->cell(csv->equip_data, EquipTable::kNameColumn, EquipTable::row(index, 0));
         return;
     }
     const int skill = index - kFirstSkill;
     if (img_reward && res) img_reward->sprite = pictureAt(res->res_skill_atk, skill);
-    if (txt_name) txt_name->text = csv->cell(csv->skill_atk_data, kNameColumn, AttackTable::row(skill, 0));
+    if (txt_name)
+        txt_name->text = csv->cell(csv->skill_atk_data, AttackTable::kNameColumn, AttackTable::row(skill, 0));
 }
 
 void ImgReward::initDanyao(int index) {
@@ -43,7 +44,7 @@ void ImgReward::initDanyao(int index) {
     CsvManager* csv = CsvManager::Instance();
     const ResManager* res = ResManager::Instance();
     if (img_reward && res) img_reward->sprite = pictureAt(res->res_danyao, index);
-    if (txt_name) txt_name->text = csv->cell(csv->danyao_data, kNameColumn, index);
+    if (txt_name) txt_name->text = csv->cell(csv->danyao_data, DanyaoTable::kNameColumn, index);
 }
 
 void ImgReward::initMoney(int num) {

@@ -29,6 +29,7 @@ void SpItem::init(ItemType index) {
     item_count = 1;
     for (const engine::Ref<engine::GameObject>& picture : img_item)
         if (picture) picture->setActive(false);
+    assert(static_cast<size_t>(index) < img_item.size() && "a drop of a kind without a picture");
     const engine::Ref<engine::GameObject>& shown = img_item[static_cast<size_t>(index)];
     if (shown) shown->setActive(true);
     showCount();

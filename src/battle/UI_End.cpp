@@ -1,6 +1,7 @@
 #include "battle/UI_End.h"
 
 #include <algorithm>
+#include <cassert>
 #include <memory>
 #include <optional>
 
@@ -27,7 +28,6 @@ namespace {
 constexpr int kVideoMultiplier = 5;
 constexpr int kLastStageWithNext = StageTable::kStages - 2;
 constexpr int kSecondEndless = 2;  // big stage index
-constexpr int kNameColumn = 0;
 constexpr const char* kLoseNote = "胜败乃兵家常事";
 constexpr const char* kAllRewardsNote = "过关奖励已尽数领取";
 
@@ -58,6 +58,7 @@ void UI_End::show() {
         tile->gameObject().setActive(false);
     const bool tileShown = isWin() && showWinReward();
     dealNote(tileShown);
+    dealBest();
     dealTally();
     end_get_bs = 1;
     dealInfo();
@@ -83,6 +84,22 @@ void UI_End::dealNote(bool tileShown) {
     txt_note->text = isWin() ? kAllRewardsNote : kLoseNote;
 }
 
+void UI_End::dealBest() {
+    if (img_new_best) img_new_best->setActive(false);
+    const UI_Game* game = UI_Game::Instance();
+    if (App::game_fight_index < UI_Game::kEndlessFight || !game) return;
+    const int endless = App::game_fight_index - UI_Game::kEndlessFight;
+    const int survived = game->tally.battleSeconds();
+    const int best = App::getWujinBestTime(endless);
+    const bool beaten = survived > best;
+    // Saved now, not at OK: a record is no payment, and a player who quits here still made it.
+    if (beaten) App::setWujinBestTime(endless, survived);
+    if (img_new_best) img_new_best->setActive(beaten);
+    if (txt_note)
+        txt_note->text = "存活 " + UI_Game::TimeToString(static_cast<float>(survived)) + "\n最佳 " +
+                         UI_Game::TimeToString(static_cast<float>(std::max(best, survived)));
+}
+
 void UI_End::dealTally() {
     const UI_Game* game = UI_Game::Instance();
     if (!game) return;
@@ -94,10 +111,11 @@ void UI_End::dealTally() {
     // Every attack skill the hero held, and the pick-up bomb once it struck.
     std::vector<DamageLine> lines;
     CsvManager* csv = CsvManager::Instance();
+    assert(csv && SkillManager::Instance() && "the end screen shows under the session's tables and skills");
     for (const std::shared_ptr<SkillAll>& skill : SkillManager::Instance()->game_skill_list) {
         if (!skill || SkillIndex::isBase(skill->sk_index)) continue;
-        const std::string name =
-            csv->cell(csv->skill_atk_data, kNameColumn, AttackTable::row(skill->sk_index, skill->sk_level));
+        const std::string name = csv->cell(csv->skill_atk_data, AttackTable::kNameColumn,
+                                           AttackTable::row(skill->sk_index, skill->sk_level));
         lines.push_back({SkillLook::icon(skill->sk_index), name, tally.damage(skill->sk_index)});
     }
     if (tally.damage(BattleTally::kBomb) > 0)

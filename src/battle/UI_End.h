@@ -18,8 +18,8 @@ class ImgReward;
 
 // The result of a battle: win or loss, the coins to be paid (five times after a video), the stage's
 // item reward, and what the battle was: its time, the enemies slain, the level reached and each skill's
-// damage from the battle's tally. Its OK pays out, advances the stage and returns to the menu through
-// the fade.
+// damage from the battle's tally; after an endless battle, the time survived against the best so far. Its OK
+// pays out, advances the stage and returns to the menu through the fade.
 class UI_End final : public engine::BehaviourOf<UI_End> {
 public:
     engine::Ref<engine::GameObject> img_win;
@@ -33,6 +33,7 @@ public:
     engine::Ref<engine::Text> txt_damage;      // all the damage of the list
     engine::Ref<engine::GameObject> img_note;  // where no reward tile shows: a word on the result
     engine::Ref<engine::Text> txt_note;
+    engine::Ref<engine::GameObject> img_new_best;     // an endless battle's new best time
     std::vector<engine::Ref<ImgEndSkill>> img_skill;  // the damage list's lines, most damage first
     engine::SpritePtr bomb_icon;                      // the pick-up bomb's line
     std::string bomb_name;
@@ -55,6 +56,8 @@ private:
     // True when a reward tile shows.
     bool showWinReward();
     void dealNote(bool tileShown);
+    // An endless battle's note: the time survived and the best so far, saved when beaten.
+    void dealBest();
     // The fade's midpoint: pays, saves the win's progress and returns to the stage select.
     void finish();
     static void saveWin();

@@ -1,6 +1,7 @@
 #include "battle/UI_Game.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 #include "battle/ImgMap.h"
@@ -57,6 +58,7 @@ void UI_Game::show() {
     loadEnemyData();
     gameObject().setActive(true);
     setUpCamera();
+    assert(SkillManager::Instance() && "a battle opens under the session's skills");
     SkillManager::Instance()->initGame();
     counter_step_time = 0.0f;
     game_battle_step = 0;

@@ -1,6 +1,7 @@
 #include "battle/UI_Game.h"
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 
 #include "combat/BulletGame.h"
@@ -101,6 +102,7 @@ void UI_Game::dealGameSkUI() {
     if (!skill_content || !unitClone) return;
     for (engine::GameObject* entry : skill_content->children())
         if (entry->getComponent<ImgGameSkill>() && !entry->isDestroyRequested()) entry->destroy();
+    assert(SkillManager::Instance() && "a battle runs under the session's skills");
     for (const std::shared_ptr<SkillAll>& skill : SkillManager::Instance()->game_skill_list) {
         engine::GameObject* copy = scene().instantiate(*unitClone, skill_content.get());
         copy->setActive(true);

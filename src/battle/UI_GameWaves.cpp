@@ -1,13 +1,16 @@
 #include "battle/UI_Game.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 #include "combat/Efx.h"
 #include "combat/EnemyGame.h"
 #include "core/App.h"
+#include "core/BattleTable.h"
 #include "core/CsvCell.h"
 #include "core/CsvManager.h"
+#include "core/EnemyTable.h"
 #include "core/StageTable.h"
 #include "core/StepTimer.h"
 #include "engine/Random.h"
@@ -18,9 +21,16 @@
 
 namespace {
 
+// A kind's template by its slot; the slot is worked out from table rows, so a wrong one stops a
+// debug build here rather than reading past the templates.
+template <class Slots>
+const typename Slots::value_type& at(const Slots& slots, int slot) {
+    assert(slot >= 0 && static_cast<size_t>(slot) < slots.size());
+    return slots[static_cast<size_t>(slot)];
+}
+
 constexpr int kSecondsPerStep = 60;
 constexpr int kDebugGameTime = 2;
-constexpr int kBossDataRow = 3;
 constexpr int kKindTwo = 2;
 constexpr int kStagesPerEndlessKind = 3;  // an endless kind takes the look of one of the first three stages
 // The endless battle's step s (from 0): stream 0 brings kEndlessKindZero (s + 1) enemies of kind 0
@@ -43,9 +53,6 @@ constexpr float kBigBoMove = 0.2f;  // seconds
 constexpr float kBigBoHold = 1.0f;  // seconds
 constexpr engine::Vec3 kBossBirthScale{3.0f, 3.0f, 1.0f};
 
-enum BattleRow { kAddNum0, kAddNum1, kHpBs, kAtkBs, kAddTime0, kAddTime1, kBigBoNum };
-enum EnemyColumn { kEnHp = 1, kEnAtk = 2, kSpeedMin = 3, kSpeedMax = 4 };
-
 }  // namespace
 
 int UI_Game::stageTableIndex() const {
@@ -56,37 +63,39 @@ int UI_Game::stageTableIndex() const {
 }
 
 void UI_Game::loadEnemyData() {
+    assert(CsvManager::Instance() && "a battle opens under the session's tables");
     CsvManager& csv = *CsvManager::Instance();
     const CsvTable::Columns& table =
         csv.enemy_data[isEndless() ? StageTable::kEndlessEnemyTable : stageTableIndex()];
     enemyDataList.clear();
-    const int rows = static_cast<int>(csv.column(table, 0).size());
+    const int rows = static_cast<int>(csv.column(table, EnemyTable::kNameColumn).size());
     for (int r = 0; r < rows; ++r) {
         EnemyData data;
-        data.en_hp = csv.cellInt(table, kEnHp, r);
-        data.en_atk = csv.cellInt(table, kEnAtk, r);
-        data.speed_min = csv.cellFloat(table, kSpeedMin, r);
-        data.speed_max = csv.cellFloat(table, kSpeedMax, r);
+        data.en_hp = csv.cellInt(table, EnemyTable::kEnHpColumn, r);
+        data.en_atk = csv.cellInt(table, EnemyTable::kEnAtkColumn, r);
+        data.speed_min = csv.cellFloat(table, EnemyTable::kSpeedMinColumn, r);
+        data.speed_max = csv.cellFloat(table, EnemyTable::kSpeedMaxColumn, r);
         enemyDataList.push_back(data);
     }
 }
 
 void UI_Game::dealBattleData(bool is_init) {
+    assert(CsvManager::Instance() && "a battle opens under the session's tables");
     CsvManager& csv = *CsvManager::Instance();
     const CsvTable::Columns& table = csv.battle_data[stageTableIndex()];
-    const int c = game_battle_step + 1;
-    battleData.add_num0 = csv.cell(table, c, kAddNum0);
-    battleData.add_num1 = csv.cellInt(table, c, kAddNum1);
-    battleData.hp_bs = csv.cellFloat(table, c, kHpBs);
-    battleData.atk_bs = csv.cellFloat(table, c, kAtkBs);
-    battleData.add_time0 = csv.cell(table, c, kAddTime0);
-    battleData.add_time1 = csv.cell(table, c, kAddTime1);
-    battleData.big_bo_num = csv.cell(table, c, kBigBoNum);
+    using Row = BattleTable::Row;
+    const int c = BattleTable::column(game_battle_step);
+    battleData.add_num0 = csv.cell(table, c, Row::kAddNum0);
+    battleData.add_num1 = csv.cellInt(table, c, Row::kAddNum1);
+    battleData.hp_bs = csv.cellFloat(table, c, Row::kHpBs);
+    battleData.atk_bs = csv.cellFloat(table, c, Row::kAtkBs);
+    battleData.add_time0 = csv.cell(table, c, Row::kAddTime0);
+    battleData.add_time1 = csv.cell(table, c, Row::kAddTime1);
+    battleData.big_bo_num = csv.cell(table, c, Row::kBigBoNum);
     resetStreams();
     if (!is_init) return;
-    const int columns = static_cast<int>(table.size());
-    max_step_count = columns - 1;
-    GameTime = kSecondsPerStep * columns - kSecondsPerStep;
+    max_step_count = BattleTable::minutes(static_cast<int>(table.size()));
+    GameTime = kSecondsPerStep * max_step_count;
     if (App::Instance()->is_debug) GameTime = kDebugGameTime;
 }
 
@@ -174,9 +183,11 @@ void UI_Game::addGameEnemy(int index, engine::Vec3 pos) {
             isEndless() ? engine::Random::range(0, kStagesPerEndlessKind) : App::game_fight_index;
         slot = index + StageTable::kKindsPerStage * stage;
     }
-    const engine::GameObject& tmpl = boss ? *sp_boss[slot] : *sp_enemy[slot];
+    const engine::Ref<engine::GameObject>& made = boss ? at(sp_boss, slot) : at(sp_enemy, slot);
+    assert(made && "every enemy kind's template is made with the battle's scene");
+    const engine::GameObject& tmpl = *made;
     EnemyGame* enemy = spawn(tmpl, *sp_layer, pos)->getComponent<EnemyGame>();
-    enemy->enemy_data_index = boss ? kBossDataRow : index;
+    enemy->enemy_data_index = boss ? EnemyTable::kBossRow : index;
     enemy->init();
 }
 

@@ -3,8 +3,7 @@
 #include "core/App.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-
-namespace {}  // namespace
+#include "screens/UI_Set.h"
 
 void UI_Pause::show() {
     gameObject().setActive(true);
@@ -18,6 +17,10 @@ void UI_Pause::btnContinue() {
 void UI_Pause::btnExit() {
     close();
     App::Instance()->backToStageSelect();
+}
+
+void UI_Pause::btnSettings() {
+    App::Instance()->ui_set->show();
 }
 
 void UI_Pause::close() {

@@ -1,6 +1,5 @@
 #include "combat/EnemyGame.h"
 
-#include <cmath>
 #include <cstddef>
 
 #include "battle/ArenaEdge.h"
@@ -9,6 +8,10 @@
 #include "combat/BulletGame.h"
 #include "combat/SpNum.h"
 #include "combat/SpRole.h"
+#include "combat/kinds/BladeBoss.h"
+#include "combat/kinds/ChargerKind.h"
+#include "combat/kinds/EnemyKind.h"
+#include "combat/kinds/EnemyKinds.h"
 #include "core/App.h"
 #include "core/StepTimer.h"
 #include "engine/Random.h"
@@ -21,8 +24,6 @@
 
 namespace {
 
-using Kind = EnemyGame::EnemyType;
-
 // Kept as strings so that playing an animation each step builds none.
 const std::string kIdleAnim = "dj";
 const std::string kWalkAnim = "xz";
@@ -30,39 +31,15 @@ const std::string kAttackAnim = "gj";
 
 using Act = EnemyGame::Act;
 using AttackState = EnemyGame::AttackState;
-using ChargeState = EnemyGame::ChargeState;
+using BossPattern = EnemyGame::BossPattern;
 
-constexpr float kChargeRange = 5.0f;  // units
-constexpr float kShootRange = 5.0f;
-constexpr float kLurkRange = 3.0f;
-constexpr float kBossLurkRange = 4.0f;
-constexpr float kRingRange = 7.0f;
-constexpr float kWindUpTime = 2.0f;  // seconds
-constexpr float kRunTime = 1.0f;
-constexpr float kRunSpeed = 10.0f;  // units per second
-constexpr float kMarkTime = 0.5f;
+constexpr float kMarkTime = 0.5f;  // seconds
 constexpr float kFlashTime = 0.2f;
-constexpr float kShotPause = 2.0f;
-constexpr float kBerserkRingPause = 1.0f;
-constexpr float kTouchPause = 1.0f;
-constexpr float kTrail5Interval = 2.0f;
-constexpr float kTrail12Interval = 1.0f;
-constexpr float kHandInterval = 4.0f;
-constexpr float kPatternInterval = 5.0f;
-constexpr float kBladeSpinTime = 3.0f;
-constexpr float kBladeTurn = 3.0f;  // degrees per step
-constexpr float kRingSpacing = 60.0f;
-constexpr float kBerserkRingSpacing = 30.0f;
-constexpr float kAreaGrowth = 0.1f;
-constexpr float kBerserkSpeed = 5.0f;
+constexpr float kBerserkSpeed = 5.0f;  // units per second
 constexpr float kMinLength = 0.00001f;
 constexpr int kDebugBossLife = 1000;
 constexpr float kBossDeathScale = 3.0f;
 constexpr engine::Color kHitColor{1.0f, 0.0f, 0.0f, 1.0f};
-
-void show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
 
 // Visits every projectile behaviour below `object`; with `shownOnly`, hidden branches are skipped.
 template <class Fn>
@@ -81,14 +58,14 @@ void EnemyGame::init() {
     UI_Game* game = UI_Game::Instance();
     if (!game) return;
     can_be_attack = true;
-    baozou_state = 0;
+    baozou_state = BaozouState::Calm;
     initStats(*game);
 
     counter_hand = 0.0f;
-    in_attack = AttackState::kFree;
+    in_attack = AttackState::Free;
     counter_delay = 0.0f;
-    act_index = -1;
-    makeEfxAct(Act::kIdle);
+    act_index = Act::None;
+    makeEfxAct(Act::Idle);
     dealHp();
 
     bullet_flash_index = -1;
@@ -106,19 +83,10 @@ void EnemyGame::init() {
     crowd_agent_ = gameObject().getComponent<engine::CrowdAgent2D>();
     body_collider_ = en_body ? en_body->getComponent<engine::Collider>() : nullptr;
 
-    const engine::Vec3 e = gameObject().position();
-    if (enemy_index == static_cast<int>(Kind::Enemy1) && game->enemy_toward && game->hun_layer) {
-        en_toawrd = game->spawn(*game->enemy_toward, *game->hun_layer, e);
-        show(en_toawrd, false);
-    }
-
-    show(en_canvas, true);
-    if (enemy_index == static_cast<int>(Kind::Enemy4)) {
-        show(en_canvas, false);
-        turnLeft(engine::Random::range(0, 2) == 0);
-    }
+    EnemyKind::showPart(en_canvas, true);
+    EnemyKinds::of(*this).initParts(*this, *game);
     if (isBoss()) initBossParts(*game);
-    if (enemy_index >= static_cast<int>(Kind::Boss2)) armParts();
+    if (enemy_index >= static_cast<int>(EnemyType::Boss2)) armParts();
 }
 
 void EnemyGame::initStats(const UI_Game& game) {
@@ -135,10 +103,8 @@ void EnemyGame::initStats(const UI_Game& game) {
 }
 
 void EnemyGame::initBossParts(UI_Game& game) {
-    show(en_canvas, false);
-    if (enemy_index == static_cast<int>(Kind::Boss1)) turnLeft(engine::Random::range(0, 2) == 0);
-
-    if (boss_index == 1 && game.boss1_layer && game.hun_layer) {
+    EnemyKind::showPart(en_canvas, false);
+    if (hasPattern(BossPattern::Area) && game.boss1_layer && game.hun_layer) {
         boss1_layer = game.spawn(*game.boss1_layer, *game.hun_layer, gameObject().position());
         if (boss1_layer) {
             engine::GameObject* area = boss1_layer->findChild("boss_area");
@@ -190,26 +156,27 @@ void EnemyGame::keepOnGround() {
 
 void EnemyGame::act(UI_Game& game) {
     if (game.game_is_win != UI_Game::WinType::None) {
-        makeEfxAct(Act::kIdle);
+        makeEfxAct(Act::Idle);
         return;
     }
     const float dt = engine::Time::kFixedDeltaTime;
     stepTimers(dt);
 
-    if (in_attack == AttackState::kFree && game.sp_role) {
+    if (in_attack == AttackState::Free && game.sp_role) {
         const engine::Vec3 e = gameObject().position();
         const engine::Vec3 h = game.heroPosition();
-        if (decide(game, e, h, dt)) walk(e, h);
+        const EnemyKind::Sight sight{e, h, engine::distance2D(e, h)};
+        if (EnemyKinds::of(*this).decide(*this, game, sight, dt)) walk(e, h);
     }
-    if (in_attack == AttackState::kPause) {
+    if (in_attack == AttackState::Pause) {
         counter_delay -= dt;
         if (counter_delay <= 0.0f) {
             counter_delay = 0.0f;
-            in_attack = AttackState::kFree;
+            in_attack = AttackState::Free;
             return;
         }
     }
-    if (in_attack == AttackState::kCharge) stepCharge(dt);
+    if (in_attack == AttackState::Charge) ChargerKind::stepCharge(*this, dt);
 }
 
 void EnemyGame::stepTimers(float dt) {
@@ -220,97 +187,11 @@ void EnemyGame::stepTimers(float dt) {
         is_be_hit = false;
         dealColor(engine::Color::white());
     }
-    stepBlades(dt);
-}
-
-void EnemyGame::stepBlades(float dt) {
-    if (atk3_state != 1.0f) return;
-    atk3_roation += kBladeTurn;
-    if (atk3_roation >= 360.0f) atk3_roation = 0.0f;
-    if (atk_layer) atk_layer->setLocalRotation(atk3_roation);
-    atk3_time -= dt;
-    if (atk3_time > 0.0f) return;
-    atk3_roation = 0.0f;
-    atk3_time = 0.0f;
-    atk3_state = 0.0f;
-    show(atk_layer, false);
-}
-
-bool EnemyGame::decide(UI_Game& game, engine::Vec3 e, engine::Vec3 h, float dt) {
-    const float d = engine::distance2D(e, h);
-    switch (static_cast<Kind>(enemy_index)) {
-        case Kind::Enemy1:
-            if (d >= kChargeRange) return true;
-            startCharge(e, h);
-            return false;
-        case Kind::Enemy2:
-            if (d >= kShootRange) return true;
-            game.addBullet_enemy2(e, enemy_atk, boss_index);
-            makeEfxAct(Act::kAttackOnce);
-            counter_delay = kShotPause;
-            faceHero(e, h);
-            return false;
-        case Kind::Enemy4:
-            return lurk(d, kLurkRange, true);
-        case Kind::Enemy5:
-            if (StepTimer::tick(counter_delay, dt, kTrail5Interval)) game.addBullet_enemy5(e, enemy_atk);
-            return true;
-        case Kind::Boss0:
-            return decideBoss(game, e, h, d, dt);
-        case Kind::Boss1:
-            return lurk(d, kBossLurkRange, false);
-        case Kind::Boss2:
-            if (StepTimer::tick(counter_delay, dt, kTrail12Interval)) game.addBullet_enemy12(e, enemy_atk);
-            return true;
-        default:
-            return true;
-    }
-}
-
-bool EnemyGame::decideBoss(UI_Game& game, engine::Vec3 e, engine::Vec3 h, float d, float dt) {
-    const bool berserk = baozou_state == 1;
-    switch (boss_index) {
-        case 0:
-            if (StepTimer::tick(counter_hand, dt, kHandInterval)) game.addShowJsHand(enemy_atk);
-            return true;
-        case 1:
-            if (!StepTimer::tick(counter_hand, dt, kPatternInterval)) return true;
-            counter_delay = kShotPause;
-            makeEfxAct(Act::kAttackOnce);
-            faceHero(e, h);
-            boss1_area += kAreaGrowth;
-            if (boss1_layer) boss1_layer->setLocalScale({boss1_area, boss1_area, 1.0f});
-            return false;
-        case 2:
-            if (d >= kRingRange) return true;
-            counter_delay = berserk ? kBerserkRingPause : kShotPause;
-            game.addBullet_boss2(e, enemy_atk, berserk ? kBerserkRingSpacing : kRingSpacing);
-            makeEfxAct(Act::kAttackOnce);
-            faceHero(e, h);
-            return false;
-        case 3:
-            if (!StepTimer::tick(counter_hand, dt, kPatternInterval)) return true;
-            counter_delay = kShotPause;
-            makeEfxAct(Act::kAttackOnce);
-            faceHero(e, h);
-            startBlades();
-            return false;
-        default:
-            return true;
-    }
-}
-
-bool EnemyGame::lurk(float d, float range, bool withCanvas) {
-    const bool woken = d < range;
-    setColliders(woken);
-    if (withCanvas) show(en_canvas, woken);
-    if (!woken) makeEfxAct(Act::kIdle);
-    can_be_attack = woken;
-    return woken;
+    BladeBoss::stepBlades(*this, dt);
 }
 
 void EnemyGame::walk(engine::Vec3 e, engine::Vec3 h) {
-    makeEfxAct(Act::kWalk);
+    makeEfxAct(Act::Walk);
     const float speed = is_area ? move_speed * 0.5f : move_speed;
     const engine::Vec2 toHero = h.xy() - e.xy();
     const float length = toHero.length();
@@ -321,48 +202,6 @@ void EnemyGame::walk(engine::Vec3 e, engine::Vec3 h) {
 
 void EnemyGame::faceHero(engine::Vec3 e, engine::Vec3 h) {
     turnLeft(e.x < h.x);
-}
-
-void EnemyGame::startCharge(engine::Vec3 e, engine::Vec3 h) {
-    makeEfxAct(Act::kIdle);
-    chongji_state = ChargeState::kWindUp;
-    chongji_time = 0.0f;
-    in_attack = AttackState::kCharge;
-    chongjiDir = {h.x - e.x, h.y - e.y, 0.0f};
-    faceHero(e, h);
-    if (!en_toawrd) return;
-    const float theta = engine::angleFromUp(chongjiDir.xy());
-    en_toawrd->setActive(true);
-    en_toawrd->setPosition(e);
-    en_toawrd->setRotation(e.x < h.x ? -theta : theta);
-}
-
-void EnemyGame::stepCharge(float dt) {
-    if (chongji_state == ChargeState::kWindUp) {
-        if (!StepTimer::tick(chongji_time, dt, kWindUpTime)) return;
-        chongji_state = ChargeState::kRun;
-        makeEfxAct(Act::kAttackLoop);
-        show(en_toawrd, false);
-        setSolid(false);
-        return;
-    }
-    if (chongji_state != ChargeState::kRun) return;
-    if (StepTimer::tick(chongji_time, dt, kRunTime)) {
-        chongji_state = ChargeState::kNone;
-        in_attack = AttackState::kFree;
-        makeEfxAct(Act::kIdle);
-        setSolid(true);
-    }
-    const engine::Vec2 dir = chongjiDir.xy();
-    const float length = dir.length();
-    if (length <= kMinLength) return;
-    velocity_ = dir * (kRunSpeed / length);
-}
-
-void EnemyGame::startBlades() {
-    atk3_time = kBladeSpinTime;
-    atk3_state = 1.0f;
-    show(atk_layer, true);
 }
 
 void EnemyGame::setColliders(bool enabled) {
@@ -378,20 +217,22 @@ void EnemyGame::setSolid(bool enabled) {
 
 void EnemyGame::onCollisionStay(engine::Collider& other) {
     if (isDead() || !other.gameObject().compareTag("game_role")) return;
-    if ((boss_index != 0 && boss_index != 3) || is_atking) return;
+    if (!hurtsByTouch() || is_atking) return;
     hurtHero(UI_Game::Instance());
     counter_atking = 0.0f;
     is_atking = true;
-    if (enemy_index != static_cast<int>(Kind::Boss0)) return;
-    makeEfxAct(Act::kAttackOnce);
-    counter_delay = kTouchPause;
-    if (boss_index == 3) startBlades();
+    EnemyKinds::of(*this).afterTouch(*this);
 }
 
 void EnemyGame::onTriggerEnter(engine::Collider& other) {
-    if (isDead() || enemy_index != static_cast<int>(Kind::Enemy1)) return;
+    if (isDead() || !EnemyKinds::of(*this).strikesOnContact()) return;
     if (!other.gameObject().compareTag("game_role")) return;
     hurtHero(UI_Game::Instance());
+}
+
+// The touch is the variant's, whatever the kind: a shooter of variant 1 or 2 never hurts by it.
+bool EnemyGame::hurtsByTouch() const {
+    return hasPattern(BossPattern::Hands) || hasPattern(BossPattern::Blades);
 }
 
 void EnemyGame::hurtHero(UI_Game* game) const {
@@ -399,11 +240,11 @@ void EnemyGame::hurtHero(UI_Game* game) const {
 }
 
 bool EnemyGame::addHit(int del_hp, int is_big) {
-    if (chongji_state == ChargeState::kRun || isDead()) return false;
+    if (chongji_state == ChargeState::Run || isDead()) return false;
     UI_Game* game = UI_Game::Instance();
     if (!game) return false;
     enemy_hp -= del_hp;
-    if (isBoss() && baozou_state == 0 && enemy_hp <= enemy_max_hp / 2) goBerserk();
+    if (isBoss() && baozou_state == BaozouState::Calm && enemy_hp <= enemy_max_hp / 2) goBerserk();
 
     const engine::Vec3 e = gameObject().position();
     if (is_big == kBigNumber)
@@ -423,19 +264,19 @@ bool EnemyGame::addHit(int del_hp, int is_big) {
 }
 
 void EnemyGame::goBerserk() {
-    if (boss_index == 0 || boss_index == 3) {
+    if (hasPattern(BossPattern::Hands) || hasPattern(BossPattern::Blades)) {
         enemy_atk *= 2;
         move_speed *= 2.0f;
-    } else if (boss_index == 1) {
+    } else if (hasPattern(BossPattern::Area)) {
         move_speed = kBerserkSpeed;
     }
-    baozou_state = 1;
+    baozou_state = BaozouState::Berserk;
 }
 
 void EnemyGame::die(UI_Game& game, engine::Vec3 e) {
-    if (isBoss()) show(game.img_boss_hp, false);
+    if (isBoss()) EnemyKind::showPart(game.img_boss_hp, false);
     game.addDead(*this, isBoss() ? kBossDeathScale : 1.0f);
-    if (enemy_index == static_cast<int>(Kind::Enemy5)) game.addBullet_enemy5(e, enemy_atk);
+    EnemyKinds::of(*this).onDeath(*this, game, e);
     if (isBoss()) game.boss_is_dead = 1;
     if (boss1_layer) boss1_layer->destroy();
     if (en_toawrd) en_toawrd->destroy();
@@ -479,24 +320,24 @@ void EnemyGame::turnLeft(bool is_left) {
     if (sp_efx) sp_efx->flipX = is_left;
 }
 
-void EnemyGame::makeEfxAct(int index) {
+void EnemyGame::makeEfxAct(Act index) {
     if (index == act_index) return;
     switch (index) {
-        case Act::kIdle:
+        case Act::Idle:
             if (sp_efx) sp_efx->play(kIdleAnim);
             break;
-        case Act::kWalk:
+        case Act::Walk:
             if (sp_efx) sp_efx->play(kWalkAnim);
             break;
-        case Act::kAttackLoop:
+        case Act::AttackLoop:
             if (sp_efx) sp_efx->play(kAttackAnim);
             break;
-        case Act::kAttackOnce:
-            in_attack = AttackState::kPause;
+        case Act::AttackOnce:
+            in_attack = AttackState::Pause;
             if (sp_efx) sp_efx->play(kAttackAnim, 1);
             listenComplete();
             break;
-        default:
+        case Act::None:
             return;
     }
     act_index = index;
@@ -513,5 +354,5 @@ void EnemyGame::listenComplete() {
 }
 
 void EnemyGame::OnAnimationEvent(const std::string& animationName) {
-    if (animationName == kAttackAnim) makeEfxAct(Act::kIdle);
+    if (animationName == kAttackAnim) makeEfxAct(Act::Idle);
 }

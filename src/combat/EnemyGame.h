@@ -18,7 +18,9 @@ class UI_Game;
 
 // One enemy or boss of a battle. Spawned from a template under the battle's sp_layer, it walks to the
 // hero and, by its kind, charges, shoots, lurks, leaves poison behind, calls the giant hands, grows a
-// poison area or spins blades; it hurts the hero by touch and dies of the hero's hits.
+// poison area or spins blades; it hurts the hero by touch and dies of the hero's hits. What a kind
+// decides for itself is its own class (combat/kinds), picked by EnemyKinds from `enemy_index` and, for a
+// kind-10 boss, `boss_index`; the state stays in these fields, which scripts, tables and tests read.
 class EnemyGame final : public engine::BehaviourOf<EnemyGame> {
 public:
     enum class EnemyType {
@@ -38,25 +40,18 @@ public:
     };
     static constexpr int kFirstBoss = static_cast<int>(EnemyType::Boss0);
 
-    // The states of `in_attack`.
-    struct AttackState {
-        static constexpr int kFree = 0;
-        static constexpr int kPause = 2;  // after an attack, until `counter_delay` runs out
-        static constexpr int kCharge = 20;
-    };
-    // The states of `chongji_state`, the charge of kind 1.
-    struct ChargeState {
-        static constexpr int kNone = 0;
-        static constexpr int kWindUp = 1;
-        static constexpr int kRun = 2;
-    };
-    // The codes of `makeEfxAct`.
-    struct Act {
-        static constexpr int kIdle = 0;
-        static constexpr int kWalk = 1;
-        static constexpr int kAttackOnce = 10;
-        static constexpr int kAttackLoop = 20;
-    };
+    // The patterns of a kind-10 boss, by `boss_index`.
+    enum class BossPattern { Hands = 0, Area = 1, Ring = 2, Blades = 3 };
+    // `in_attack`: free to decide, standing after an attack until `counter_delay` runs out, charging.
+    enum class AttackState { Free = 0, Pause = 2, Charge = 20 };
+    // `chongji_state`, the charge of kind 1.
+    enum class ChargeState { None = 0, WindUp = 1, Run = 2 };
+    // `baozou_state`: a boss goes berserk once.
+    enum class BaozouState { Calm = 0, Berserk = 1 };
+    // `atk3_state`, the blades of boss pattern 3.
+    enum class BladeState { Still = 0, Spinning = 1 };
+    // `act_index` and the codes of `makeEfxAct`: the body animation now playing.
+    enum class Act { None = -1, Idle = 0, Walk = 1, AttackOnce = 10, AttackLoop = 20 };
     // The `is_big` of `addHit`: which number shows the hit.
     static constexpr int kOrdinaryNumber = 0;
     static constexpr int kBigNumber = 1;
@@ -69,16 +64,16 @@ public:
     int enemy_data_index = 0;
     int bullet_flash_index = -1;
     engine::Ref<engine::Armature> sp_efx;
-    int act_index = -1;
+    Act act_index = Act::None;
     float move_speed = 0.0f;
-    int in_attack = AttackState::kFree;
+    AttackState in_attack = AttackState::Free;
     float counter_delay = 0.0f;
     int enemy_atk = 0;
     int enemy_hp = 0;
     int enemy_max_hp = 0;
     engine::Ref<engine::Image> img_hp;
     float counter_hand = 0.0f;
-    int chongji_state = ChargeState::kNone;
+    ChargeState chongji_state = ChargeState::None;
     float chongji_time = 0.0f;
     engine::Vec3 chongjiDir;
     bool is_be_hit = false;
@@ -93,15 +88,16 @@ public:
     EnemyData en_data;
     bool can_be_attack = true;
     bool is_jing_ying = false;
-    int baozou_state = 0;
+    BaozouState baozou_state = BaozouState::Calm;
     engine::Ref<engine::GameObject> boss1_layer;
     float boss1_area = 1.0f;
     engine::Ref<engine::GameObject> atk_layer;  // blades of boss pattern 3, optional
     float atk3_roation = 0.0f;
     float atk3_time = 0.0f;
-    float atk3_state = 0.0f;
+    BladeState atk3_state = BladeState::Still;
 
     bool isBoss() const { return enemy_index >= kFirstBoss; }
+    bool hasPattern(BossPattern pattern) const { return boss_index == static_cast<int>(pattern); }
 
     void init();
     // Each hit answers whether it landed: a charging or dying enemy, and one whose burn or area mark
@@ -113,35 +109,32 @@ public:
     void dealHp();
     void dealColor(engine::Color color);
     void turnLeft(bool is_left);
-    void makeEfxAct(int index);
+    void makeEfxAct(Act index);
     void OnAnimationEvent(const std::string& animationName);
 
     void physicsStep() override;
     void onCollisionStay(engine::Collider& other) override;
     void onTriggerEnter(engine::Collider& other) override;
 
+    // For the kinds' decisions (EnemyKind and its classes).
+    void faceHero(engine::Vec3 e, engine::Vec3 h);
+    void setColliders(bool enabled);
+    void setSolid(bool enabled);
+    // This step's walk or run, carried out by the world step that follows.
+    void setVelocity(engine::Vec2 velocity) { velocity_ = velocity; }
+
 private:
     void initStats(const UI_Game& game);
     void initBossParts(UI_Game& game);
     void armParts();
     void stepTimers(float dt);
-    void stepBlades(float dt);
-    // The kind's decision in a free step; true when the enemy walks on this step.
-    bool decide(UI_Game& game, engine::Vec3 e, engine::Vec3 h, float dt);
-    bool decideBoss(UI_Game& game, engine::Vec3 e, engine::Vec3 h, float d, float dt);
-    bool lurk(float d, float range, bool withCanvas);
     void act(UI_Game& game);
     void walk(engine::Vec3 e, engine::Vec3 h);
     void keepOnGround();
-    void faceHero(engine::Vec3 e, engine::Vec3 h);
-    void startCharge(engine::Vec3 e, engine::Vec3 h);
-    void stepCharge(float dt);
-    void startBlades();
     void goBerserk();
     void die(UI_Game& game, engine::Vec3 e);
+    bool hurtsByTouch() const;
     void hurtHero(UI_Game* game) const;
-    void setColliders(bool enabled);
-    void setSolid(bool enabled);
     void listenComplete();
     // Hits, steps and contacts that arrive between the killing blow and the end of the frame are void.
     bool isDead() const { return gameObject().isDestroyRequested(); }

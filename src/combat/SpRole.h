@@ -61,7 +61,7 @@ public:
     void efxActOver(const std::string& animationName);
     void turnLeft(bool is_left);
     void makeEfxAct(int index);
-    void makeEfxBuff5() {}
+    void makeEfxBuff5() {}  // no-op kept by name: the strike's own effect shows each hit
     // The armature's mirror flag: mirrored faces left.
     bool isFacingLeft() const;
 

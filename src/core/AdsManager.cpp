@@ -1,6 +1,7 @@
 #include "core/AdsManager.h"
 
 #include <exception>
+#include <string>
 #include <vector>
 
 #include "battle/UI_End.h"
@@ -9,16 +10,18 @@
 #include "core/UI_Video.h"
 #include "engine/HostBridge.h"
 #include "engine/Scene.h"
+#include "screens/UI_TS.h"
 
 namespace {
 
-// Without a host activity, or when it fails, the offer simply gives nothing.
-void callHost(engine::HostBridge* host, std::string_view method, const std::vector<engine::HostValue>& args) {
-    if (!host) return;
+// Without a host activity, or when it fails, the offer gives nothing: false then, and nothing escapes.
+bool callHost(engine::HostBridge* host, std::string_view method, const std::vector<engine::HostValue>& args) {
+    if (!host) return false;
     try {
         host->call(method, args);
+        return true;
     } catch (const std::exception&) {
-        // Dropped: the game goes on as if the call had been made.
+        return false;
     }
 }
 
@@ -27,7 +30,7 @@ void callHost(engine::HostBridge* host, std::string_view method, const std::vect
 void AdsManager::ShowRewardVideo(int index) {
     video_index = index;
     video_pending = true;
-    callHost(scene().services().host, Host::kRewardVideo, {index});
+    if (!callHost(scene().services().host, Host::kRewardVideo, {index})) videoFail();
 }
 
 void AdsManager::showInser() {
@@ -47,8 +50,18 @@ void AdsManager::videoSuccess() {
     app->ui_video->videoSuccess();
 }
 
+void AdsManager::videoFail() {
+    video_pending = false;
+    if (UI_TS* box = App::Instance()->ui_ts.get()) box->show(std::string(kVideoFailNotice));
+}
+
 void AdsManager::onHostMessage(std::string_view method, std::string_view) {
-    if (method != Host::kVideoSuccess || !video_pending) return;
+    if (!video_pending) return;
+    if (method == Host::kVideoFail) {
+        videoFail();
+        return;
+    }
+    if (method != Host::kVideoSuccess) return;
     video_pending = false;
     videoSuccess();
 }

@@ -21,15 +21,23 @@ public:
         static constexpr std::string_view kInterstitial = "ShowInterstitialAD";
         static constexpr std::string_view kReceiver = "AdsManager";
         static constexpr std::string_view kVideoSuccess = "videoSuccess";
+        // The host could not play the video asked for (no ad loaded, no network, an error).
+        static constexpr std::string_view kVideoFail = "videoFail";
     };
+    // What the player is told, in the message box, when the video asked for cannot be played.
+    static constexpr std::string_view kVideoFailNotice = "视频暂时无法播放，请稍后再试";
 
     static constexpr int kEndVideo = 10;
     static constexpr int kReliveVideo = 11;
 
+    // Asks the host for reward video `index`; a call the host refuses tells the player so.
     void ShowRewardVideo(int index);
     void showInser();
     void videoSuccess();
+    // The video asked for will not come: nothing is paid, the offer stays, and the player is told.
+    void videoFail();
 
-    // The host reports a watched video as Host::kVideoSuccess to this object.
+    // The host reports a watched video as Host::kVideoSuccess to this object, and one it could not
+    // play as Host::kVideoFail.
     void onHostMessage(std::string_view method, std::string_view message) override;
 };

@@ -27,13 +27,13 @@
 #include "screens/UI_Get.h"
 #include "screens/UI_Gk.h"
 #include "screens/UI_Main.h"
+#include "screens/UI_Set.h"
 #include "screens/UI_TS.h"
 #include "screens/UI_Teach.h"
 
 namespace {
 
 constexpr int kTargetFrameRate = 60;
-constexpr int kEquipFirstAttributeColumn = 2;
 constexpr int kCampaignOpen = 1;                            // big stage 0, whatever is stored
 constexpr int kFirstStageOpen = SavedKey::kSmallStageOpen;  // stage 0, whatever is stored
 
@@ -141,6 +141,7 @@ void App::init() {
         LoadWuXueData();
         checkLoadout();
     }
+    applyVolumes();
     hideScreens();
     ui_cover->show();
     const engine::PreferenceStore& prefs = *services().prefs;
@@ -176,7 +177,7 @@ void App::checkLoadout() {
     std::string line = "loadout ignored:";
     for (size_t i = 0; i < ignored.size(); ++i)
         line += (i == 0 ? " " : "; ") + ignored[i];
-    services().app->log(line);
+    services().app->warn(line);
 }
 
 bool App::emptyUnownedSlots(std::vector<std::string>& notes) {
@@ -196,7 +197,7 @@ bool App::emptyUnownedSlots(std::vector<std::string>& notes) {
 
 void App::hideScreens() {
     hideAll(ui_main, ui_cover, ui_game, ui_change, ui_end, ui_relive, ui_ts, ui_pause, ui_teach, ui_equip,
-            ui_video, ui_get, ui_logo);
+            ui_video, ui_get, ui_logo, ui_set);
 }
 
 void App::initGameSDK() {
@@ -207,6 +208,14 @@ void App::initGameSDK() {
     } catch (const std::exception&) {
         // The game goes on without ads.
     }
+}
+
+void App::applyVolumes() {
+    const auto share = [](int steps) { return static_cast<float>(steps) / SavedKey::kVolumeSteps; };
+    for (engine::Ref<engine::AudioSource>* source : {&as_main, &as_battle})
+        if (*source) (*source)->setGain(share(music_volume()));
+    for (engine::Ref<engine::AudioSource>* source : {&as_get_money, &as_dead})
+        if (*source) (*source)->setGain(share(effects_volume()));
 }
 
 void App::setSoundOn(bool on) {
@@ -255,7 +264,7 @@ void App::AddMoney(int num, const std::function<void()>& action) {
 void App::tellStoreProblem(const std::string& text) {
     if (store_problem_told) return;
     store_problem_told = true;
-    services().app->log("prefs: told the player: " + text);
+    services().app->warn("prefs: told the player: " + text);
     App* app = Instance();
     if (app && app->ui_ts) app->ui_ts->show(text);
 }
@@ -307,17 +316,17 @@ void App::saveWrites() {
 
 void App::onSaverEvent(engine::PreferenceSaver::Event event, const std::string& error) {
     using Event = engine::PreferenceSaver::Event;
-    if (event == Event::Failed) services().app->log("prefs: save failed, will retry: " + error);
+    if (event == Event::Failed) services().app->warn("prefs: save failed, will retry: " + error);
     if (event == Event::Recovered) services().app->log("prefs: saved again");
     if (event == Event::Lasting) {
-        services().app->log("prefs: save still failing: " + error);
+        services().app->warn("prefs: save still failing: " + error);
         tellStoreProblem(SaveNotice::saveFailed());
     }
 }
 
 void App::keepUnreadable(std::string_view key, const std::string& text) {
     const std::string keptKey = std::string(key) + "_unreadable";
-    services().app->log(std::string(key) + " unreadable, kept as " + keptKey);
+    services().app->warn(std::string(key) + " unreadable, kept as " + keptKey);
     services().prefs->setString(keptKey, text);
 }
 
@@ -444,6 +453,24 @@ int App::getSmallGkStar(int index) {
 void App::setSmallGkStar(int index, int t_star) {
     write(SavedKey::small_gk_star, index, t_star);
 }
+int App::music_volume() {
+    return read(SavedKey::music_volume);
+}
+void App::set_music_volume(int value) {
+    write(SavedKey::music_volume, value);
+}
+int App::effects_volume() {
+    return read(SavedKey::effects_volume);
+}
+void App::set_effects_volume(int value) {
+    write(SavedKey::effects_volume, value);
+}
+int App::getWujinBestTime(int index) {
+    return read(SavedKey::wujin_best_time, index);
+}
+void App::setWujinBestTime(int index, int seconds) {
+    write(SavedKey::wujin_best_time, index, seconds);
+}
 int App::getVideoCount(int index) {
     return read(SavedKey::getVideoCount, index);
 }
@@ -498,7 +525,7 @@ int App::getRoleValue(int index) {
 
 int App::getEquipValue(const EquipData& t_data, int index) {
     CsvManager* csv = CsvManager::Instance();
-    return csv->cellInt(csv->equip_data, index + kEquipFirstAttributeColumn, t_data.tableRow());
+    return csv->cellInt(csv->equip_data, index + EquipTable::kFirstAttributeColumn, t_data.tableRow());
 }
 
 bool App::isEquipKnown(const EquipData& t_data) {

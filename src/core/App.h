@@ -33,6 +33,7 @@ class UI_Get;
 class UI_Main;
 class UI_Pause;
 class UI_Relive;
+class UI_Set;
 class UI_Teach;
 class UI_TS;
 class UI_Video;
@@ -82,12 +83,14 @@ public:
     engine::Ref<UI_Pause> ui_pause;
     engine::Ref<UI_Teach> ui_teach;
     engine::Ref<UI_Get> ui_get;
+    engine::Ref<UI_Set> ui_set;
 
     engine::Ref<engine::AudioSource> as_main;
     engine::Ref<engine::AudioSource> as_battle;
     engine::Ref<engine::AudioSource> as_get_money;
     engine::Ref<engine::AudioSource> as_dead;
     engine::Ref<engine::FollowCamera> cv_camera;
+    // No-op kept by name: set to the battle ground, read by nothing (the camera bounds itself).
     engine::Ref<engine::GameObject> cConfiner;
     // The music that was playing when the app went to the background, to play again when it is back.
     engine::Ref<engine::AudioSource> music_in_background;
@@ -115,8 +118,8 @@ public:
     static inline int game_del_hp = 0;
     static inline int game_get_money = 0;
     static inline Result_type game_result = Result_type::Count;
-    static inline int game_fight_index = 0;  // a stage below 100, an endless battle at 100 and above
-    static inline bool is_boss_battle = false;
+    static inline int game_fight_index = 0;     // a stage below 100, an endless battle at 100 and above
+    static inline bool is_boss_battle = false;  // no-op kept by name: cleared at every battle, never read
 
     static void resetStatics();
     // The services the static accessors use; App's wake hook binds its scene's.
@@ -138,6 +141,8 @@ public:
     void initGameSDK();
     // The sound setting of the cover's and the menu's buttons: saved, and the menu music follows it.
     void setSoundOn(bool on);
+    // The saved volumes on the music (menu and battle) and on the effects (coins, deaths), at once.
+    void applyVolumes();
     void startGame();
     void resultGame(Result_type index);
     // The way out of a battle (the end screen's and the pause screen's): the battle cleaned and hidden,
@@ -179,6 +184,10 @@ public:
     static void set_equip_chou_num1(int value);
     static int skill_atk9_level();
     static void set_skill_atk9_level(int value);
+    static int music_volume();
+    static void set_music_volume(int value);
+    static int effects_volume();
+    static void set_effects_volume(int value);
     static int64_t time_bi_guan_up();
     static void set_time_bi_guan_up(int64_t value);
 
@@ -192,6 +201,9 @@ public:
     static void setSmallGkStar(int index, int t_star);
     static int getVideoCount(int index);
     static void setVideoCount(int index, int ccount);
+    // Seconds survived at best in endless battle `index` (game_fight_index − 100).
+    static int getWujinBestTime(int index);
+    static void setWujinBestTime(int index, int seconds);
 
     // Clears the sign-in flags once per day stamp (month * 30 + day).
     void resetDay();

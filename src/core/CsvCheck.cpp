@@ -111,3 +111,8 @@ int CsvCheck::rowCount(const CsvTable::Columns& table) {
         rows = std::min(rows, column.size());
     return static_cast<int>(rows);
 }
+
+int CsvCheck::rowCount(const CsvTable::Set& tables, std::string_view name) {
+    const CsvTable::Columns* table = find(tables, name);
+    return table ? rowCount(*table) : 0;
+}

@@ -26,4 +26,6 @@ public:
     static const CsvTable::Columns* find(const CsvTable::Set& tables, std::string_view name);
     // The data row count of a table: the length of its columns (of the shortest, should they differ).
     static int rowCount(const CsvTable::Columns& table);
+    // The data row count of the table called `name` in `tables`; 0 when it is not there.
+    static int rowCount(const CsvTable::Set& tables, std::string_view name);
 };

@@ -1,10 +1,30 @@
 #include "core/CsvManager.h"
 
 #include "core/App.h"
+#include "core/AttackTable.h"
+#include "core/BattleTable.h"
 #include "core/CsvCell.h"
 #include "core/CsvCheck.h"
+#include "core/DanyaoTable.h"
+#include "core/EnemyTable.h"
+#include "core/EquipTable.h"
+#include "core/GkTable.h"
+#include "core/LevelTable.h"
+#include "core/SignTable.h"
+#include "core/SkillBaseTable.h"
 #include "engine/Application.h"
 #include "engine/Scene.h"
+
+namespace {
+
+// Table `number` of a family such as "battle*.csv".
+std::string numbered(std::string_view family, size_t number) {
+    const size_t star = family.find('*');
+    return std::string(family.substr(0, star)) + std::to_string(number) +
+           std::string(family.substr(star + 1));
+}
+
+}  // namespace
 
 template <class Self>
 auto CsvManager::resourcesOf(Self& self) {
@@ -14,18 +34,18 @@ auto CsvManager::resourcesOf(Self& self) {
         decltype(&self.gk_data) table;
     };
     std::vector<Resource> list = {
-        {"gk.csv", &self.gk_csv, &self.gk_data},
-        {"danyao.csv", &self.danyao_csv, &self.danyao_data},
-        {"level.csv", &self.level_csv, &self.level_data},
-        {"skill_atk.csv", &self.skill_atk_csv, &self.skill_atk_data},
-        {"skill_base.csv", &self.skill_base_csv, &self.skill_base_data},
+        {std::string(GkTable::kFile), &self.gk_csv, &self.gk_data},
+        {std::string(DanyaoTable::kFile), &self.danyao_csv, &self.danyao_data},
+        {std::string(LevelTable::kFile), &self.level_csv, &self.level_data},
+        {std::string(AttackTable::kFile), &self.skill_atk_csv, &self.skill_atk_data},
+        {std::string(SkillBaseTable::kFile), &self.skill_base_csv, &self.skill_base_data},
     };
     for (size_t i = 0; i < kBattleTables; ++i)
-        list.push_back({"battle" + std::to_string(i) + ".csv", &self.battle_csv[i], &self.battle_data[i]});
+        list.push_back({numbered(BattleTable::kFiles, i), &self.battle_csv[i], &self.battle_data[i]});
     for (size_t i = 0; i < kEnemyTables; ++i)
-        list.push_back({"enemy" + std::to_string(i) + ".csv", &self.enemy_csv[i], &self.enemy_data[i]});
-    list.push_back({"sign.csv", &self.sign_csv, &self.sign_data});
-    list.push_back({"equip.csv", &self.equip_csv, &self.equip_data});
+        list.push_back({numbered(EnemyTable::kFiles, i), &self.enemy_csv[i], &self.enemy_data[i]});
+    list.push_back({std::string(SignTable::kFile), &self.sign_csv, &self.sign_data});
+    list.push_back({std::string(EquipTable::kFile), &self.equip_csv, &self.equip_data});
     return list;
 }
 
@@ -90,7 +110,7 @@ std::string CsvManager::tableName(const CsvTable::Columns& table) const {
 void CsvManager::reportDataError(const std::string& line) {
     if (data_error_reported) return;
     data_error_reported = true;
-    scene().services().app->log(line);
+    scene().services().app->warn(line);
     scene().services().app->quit(1);
 }
 

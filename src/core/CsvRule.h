@@ -16,6 +16,7 @@ struct CsvRule {
         int first = 0;
         int last = kToLast;
     };
+    static constexpr Span kEvery{0, kToLast};
 
     std::string_view table;  // a file name, or a family such as "battle*.csv" ('*' stands for the number)
     std::string_view field;  // what the cells hold, for messages

@@ -7,12 +7,17 @@ constexpr const char* kList = "equip_list";
 constexpr const char* kIndex = "equip_index";
 constexpr const char* kLevel = "equip_level";
 constexpr const char* kInEquip = "in_equip_state";
+constexpr const char* kNew = "is_new";
 }  // namespace
 
 std::string EquipManager::toJson() const {
     engine::Json list = engine::Json::array();
-    for (const auto& e : equip_list)
-        list.push_back({{kIndex, e->equip_index}, {kLevel, e->equip_level}, {kInEquip, e->in_equip_state}});
+    for (const auto& e : equip_list) {
+        engine::Json record = {
+            {kIndex, e->equip_index}, {kLevel, e->equip_level}, {kInEquip, e->in_equip_state}};
+        if (e->is_new != 0) record[kNew] = 1;  // seen items keep the older form
+        list.push_back(std::move(record));
+    }
     return engine::Json{{kList, std::move(list)}}.dump();
 }
 
@@ -25,7 +30,9 @@ std::shared_ptr<EquipManager> EquipManager::fromJson(std::string_view text) {
         const auto level = InventoryJson::intField(record, kLevel);
         const auto inEquip = InventoryJson::intField(record, kInEquip);
         if (!index || !level || !inEquip) return nullptr;
-        holder->equip_list.push_back(std::make_shared<EquipData>(EquipData{*index, *level, *inEquip}));
+        const bool isNew = InventoryJson::intField(record, kNew).value_or(0) != 0;
+        holder->equip_list.push_back(
+            std::make_shared<EquipData>(EquipData{*index, *level, *inEquip, isNew ? 1 : 0}));
     }
     return holder;
 }

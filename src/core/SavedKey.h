@@ -29,6 +29,7 @@ inline constexpr int kElixirPairVideos = 2;
 // Elixir bonuses, which may be negative, stay within ±2^24: with the level table's value and four
 // equipment cells an attribute sum stays far inside int, and exact in the float battle factors.
 inline constexpr int64_t kBonusLimit = int64_t{1} << 24;
+inline constexpr int kVolumeSteps = 10;  // a volume setting from 0 (silent) to this (full)
 
 inline constexpr SavedInt has_agree{"has_agree", false, 0, 0, 1};
 inline constexpr SavedInt total_money{"total_money", false, 200, 0, INT_MAX};
@@ -50,12 +51,18 @@ inline constexpr SavedInt big_gk_open{"big_gk_open", true, 0, 0, 1};
 inline constexpr SavedInt small_gk_open{"small_gk_open", true, 0, 0, kSmallStageOpen};
 inline constexpr SavedInt small_gk_star{"small_gk_star", true, 0, 0, StageTable::kMaxStars};
 inline constexpr SavedInt getVideoCount{"getVideoCount", true, 0, 0, kElixirPairVideos - 1};
+// The settings panel's volumes, in steps, beside the sound button's on and off.
+inline constexpr SavedInt music_volume{"music_volume", false, kVolumeSteps, 0, kVolumeSteps};
+inline constexpr SavedInt effects_volume{"effects_volume", false, kVolumeSteps, 0, kVolumeSteps};
+// The longest an endless battle was survived, seconds, by the endless battle's index (0 and 1).
+inline constexpr SavedInt wujin_best_time{"wujin_best_time", true, 0, 0, INT_MAX};
 
-inline constexpr std::array<const SavedInt*, 19> kInts = {
+inline constexpr std::array<const SavedInt*, 22> kInts = {
     &has_agree,       &total_money,     &is_sound,          &first_game,       &day_time,
     &has_sign_normal, &has_sign_video,  &sign_normal_count, &sign_video_count, &role_level,
     &role_exp,        &equip_chou_num0, &equip_chou_num1,   &skill_atk9_level, &value_game,
-    &big_gk_open,     &small_gk_open,   &small_gk_star,     &getVideoCount,
+    &big_gk_open,     &small_gk_open,   &small_gk_star,     &getVideoCount,    &music_volume,
+    &effects_volume,  &wujin_best_time,
 };
 
 // Texts: the end of the cultivation bonus (seconds, as App::current_time counts), and the holders as

@@ -3,8 +3,13 @@
 namespace engine {
 
 void Application::log(std::string_view line) const {
-    for (const auto& sink : sinks_)
-        sink(line);
+    for (const Sink& sink : sinks_)
+        if (verbose_ || sink.kind == SinkKind::Everything) sink.write(line);
+}
+
+void Application::warn(std::string_view line) const {
+    for (const Sink& sink : sinks_)
+        sink.write(line);
 }
 
 void Application::post(LifeEvent event) {

@@ -24,10 +24,19 @@ public:
     bool isQuitRequested() const { return quitRequested_; }
     int exitCode() const { return exitCode_; }
 
-    // One plain line, no level; every sink gets it.
+    // One plain line of what the game does (the design's log lines); every sink but a quiet one gets it.
     void log(std::string_view line) const;
+    // One plain line of something wrong: a failure, data that could not be used; every sink gets it.
+    void warn(std::string_view line) const;
     using LogSink = std::function<void(std::string_view)>;
-    void addLogSink(LogSink sink) { sinks_.push_back(std::move(sink)); }
+    // Which lines a sink takes: all, or (a quiet one, the terminal's) the warnings alone unless the app
+    // is verbose.
+    enum class SinkKind { Everything, WarningsUnlessVerbose };
+    void addLogSink(LogSink sink, SinkKind kind = SinkKind::Everything) {
+        sinks_.push_back({std::move(sink), kind});
+    }
+    void setVerbose(bool verbose) { verbose_ = verbose; }
+    bool isVerbose() const { return verbose_; }
 
     // What the platform says of the app's life: it went to the background (a phone's home button, a
     // minimised window), came back, or the system runs short of memory. The scene hands them to its
@@ -38,6 +47,8 @@ public:
     void post(LifeEvent event);
     // The events posted since the last call, oldest first.
     std::vector<LifeEvent> takeLifeEvents();
+    // The same, left in place.
+    const std::vector<LifeEvent>& pendingLifeEvents() const { return lifeEvents_; }
     bool isInBackground() const { return inBackground_; }
 
 private:
@@ -45,7 +56,12 @@ private:
     int sleepTimeout_ = 0;
     bool quitRequested_ = false;
     int exitCode_ = 0;
-    std::vector<LogSink> sinks_;
+    struct Sink {
+        LogSink write;
+        SinkKind kind;
+    };
+    std::vector<Sink> sinks_;
+    bool verbose_ = false;
     bool inBackground_ = false;
     std::vector<LifeEvent> lifeEvents_;
 };

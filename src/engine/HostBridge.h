@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/render/CanvasShape.h"
+
 namespace engine {
 
 using HostValue = std::variant<int, float, bool, std::string>;
@@ -23,6 +25,9 @@ public:
     virtual ~HostBridge() = default;
     // Throws HostError when the call cannot be made.
     virtual void call(std::string_view method, const std::vector<HostValue>& args) = 0;
+    // What the display's cutouts (a camera hole, a notch, rounded corners) take in from each edge of
+    // the window, window pixels, as the host last told it; none where the host tells nothing.
+    virtual EdgeInsets displayCutout() const { return {}; }
 };
 
 }  // namespace engine

@@ -19,6 +19,10 @@ public:
 
     void post(Message message) { pending_.push_back(std::move(message)); }
     size_t pendingCount() const { return pending_.size(); }
+    // What waits for the next frame, oldest first.
+    const std::vector<Message>& pending() const { return pending_; }
+    // Drops what waits, undelivered.
+    void discardPending() { pending_.clear(); }
     // A message for an object that no active object is named after is dropped.
     void deliver(Scene& scene);
 

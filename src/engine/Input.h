@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "engine/InputEvent.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -41,6 +43,7 @@ enum class PadButton : uint8_t { Unknown, A, B, X, Y, Back, Start, Count };
 
 // Pad button names as scripts write them: "A", "B", "Back", ...
 PadButton padButtonFromName(std::string_view name);
+std::string_view padButtonName(PadButton button);
 // One finger or the mouse, from the frame it went down to the frame it went up.
 struct Pointer {
     int64_t id = 0;
@@ -52,15 +55,13 @@ struct Pointer {
 };
 
 // Plain input state of one frame, written by the platform at the frame's start. Pointer positions are
-// in canvas units: the 1920x1080 reference canvas, origin at its centre, y up.
+// in canvas units (CanvasShape: 1080 tall, as wide as the window's shape, origin at its centre, y up).
 //
 // Several pointers may be down at once, each under the id the platform gives it. The single-pointer
 // calls and reads stand for the primary pointer: the one that went down while no other was held, until
 // it goes up (a mouse, or the first finger of a touch).
 class Input {
 public:
-    static constexpr float kCanvasWidth = 1920.0f;
-    static constexpr float kCanvasHeight = 1080.0f;
     static constexpr int64_t kMousePointer = -1;
     // Fingers beyond this many at once are ignored until one lifts.
     static constexpr size_t kMaxPointers = 10;
@@ -74,16 +75,24 @@ public:
     void pointerDown(int64_t id, Vec2 canvasPos);
     void pointerMove(int64_t id, Vec2 canvasPos);
     void pointerUp(int64_t id, Vec2 canvasPos);
-    void wheel(float delta) { wheel_ += delta; }
+    void wheel(float delta);
     void keyDown(Key key);
     void keyUp(Key key);
-    void setGamepadStick(Vec2 stick) { gamepadStick_ = stick; }
+    void setGamepadStick(Vec2 stick);
     void padButtonDown(PadButton button);
     void padButtonUp(PadButton button);
     // Held by scripts and bots: the joystick reads this instead of the player while it is set.
-    void setJoystickOverride(std::optional<Vec2> axes) { joystickOverride_ = axes; }
+    void setJoystickOverride(std::optional<Vec2> axes);
     // Losing window focus lets go of everything held.
     void releaseAll();
+    // Back to a fresh input, as if nothing had ever been pressed; the listener stays.
+    void clear();
+
+    // Hears every change above as it is made, in order (a recording of the run); none: nobody.
+    using Listener = std::function<void(const InputEvent&)>;
+    void setListener(Listener listener) { listener_ = std::move(listener); }
+    // Makes the change that `event` describes, as the call it stands for would.
+    void apply(const InputEvent& event);
 
     bool isPointerHeld() const { return pointerHeld_; }
     bool wasPointerPressed() const { return pointerPressed_; }
@@ -110,6 +119,10 @@ public:
 private:
     static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
     Pointer* slotOf(int64_t id);
+    void letGo(int64_t id, Vec2 canvasPos);
+    void note(const InputEvent& event) const {
+        if (listener_) listener_(event);
+    }
 
     std::vector<Pointer> pointers_;
     int64_t primary_ = kMousePointer;
@@ -126,6 +139,7 @@ private:
     std::array<bool, kPadButtons> padPressed_{};
     Vec2 gamepadStick_;
     std::optional<Vec2> joystickOverride_;
+    Listener listener_;
 };
 
 }  // namespace engine

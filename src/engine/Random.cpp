@@ -41,6 +41,10 @@ bool Random::isSeeded() {
     return global().seeded;
 }
 
+uint64_t Random::state() {
+    return global().generator.state();
+}
+
 uint32_t Random::bits() {
     return global().generator.nextBits();
 }

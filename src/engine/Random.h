@@ -20,6 +20,8 @@ public:
     static void setSeed(uint32_t seed);
     // True once setSeed() has been called.
     static bool isSeeded();
+    // Where the global stream stands (RandomGenerator::state), for telling two runs apart.
+    static uint64_t state();
 
     // 32 raw bits of the global stream.
     static uint32_t bits();

@@ -29,6 +29,8 @@ public:
     uint32_t nextBits();
     // In [0, bound) without bias; bound must be > 0.
     uint32_t nextBelow(uint32_t bound);
+    // Where the stream stands: two generators that drew the same numbers so far hold the same.
+    uint64_t state() const { return state_ ^ increment_; }
 
 private:
     uint64_t state_ = 0;

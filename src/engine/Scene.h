@@ -10,6 +10,7 @@
 #include "engine/SequenceRunner.h"
 #include "engine/Services.h"
 #include "engine/Time.h"
+#include "engine/render/CanvasShape.h"
 
 namespace engine {
 
@@ -76,6 +77,10 @@ public:
     UiEventSystem& ui() { return *ui_; }
     SequenceRunner& sequences() { return sequences_; }
     HostMessageQueue& hostMessages() { return *hostMessages_; }
+    // The screen canvas's shape this frame, set by the platform's frame loop before the frame; the
+    // 16:9 reference canvas until then.
+    const CanvasShape& canvas() const { return canvas_; }
+    void setCanvas(const CanvasShape& canvas) { canvas_ = canvas; }
     const Services& services() const { return services_; }
     Services& services() { return services_; }
 
@@ -111,6 +116,7 @@ private:
     Services services_;
     Time time_;
     Input input_;
+    CanvasShape canvas_;
     SequenceRunner sequences_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<TweenManager> tweens_;

@@ -163,11 +163,15 @@ DesktopPlatform::~DesktopPlatform() {
 
 void DesktopPlatform::keepWindow() {
     if (!window_->settings().save(windowFile_))
-        services_.app().log("window: its size could not be kept in " + windowFile_);
+        services_.app().warn("window: its size could not be kept in " + windowFile_);
 }
 
 engine::GraphicsDevice& DesktopPlatform::graphics() {
     return *device_;
+}
+
+engine::Letterbox DesktopPlatform::letterbox() const {
+    return window_->letterbox();
 }
 
 void DesktopPlatform::openGamepads() {

@@ -39,6 +39,7 @@ public:
 
     engine::Services services() override { return services_.services(); }
     engine::GraphicsDevice& graphics() override;
+    engine::Letterbox letterbox() const override;
     bool pumpEvents(engine::Input& input) override;
     float frameSeconds() override;
     void waitForNextFrame(int targetFrameRate) override;

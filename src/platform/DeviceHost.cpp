@@ -26,21 +26,28 @@ std::unique_ptr<DeviceHost> DeviceHost::open(engine::Application& app) {
     auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());  // attaches this, the game's thread
     JavaVM* vm = nullptr;
     if (!env || env->GetJavaVM(&vm) != JNI_OK || !vm) {
-        app.log("host: no Java VM");
+        app.warn("host: no Java VM");
         return nullptr;
     }
     jobject activity = currentSdlActivity(*env);
     if (!activity) {
-        app.log("host: no activity");
+        app.warn("host: no activity");
         return nullptr;
     }
     jclass hostClass = env->GetObjectClass(activity);
     if (!AndroidHostBridge::registerNatives(*env, hostClass))
-        app.log("host: the activity has no nativeSendMessage; its reports cannot arrive");
+        app.warn("host: the activity has no nativeSendMessage; its reports cannot arrive");
     env->DeleteLocalRef(hostClass);
     env->DeleteLocalRef(activity);
-    return std::make_unique<AndroidHostBridge>(*vm, currentSdlActivity,
-                                               [&app](std::string_view line) { app.log(line); });
+    auto host = std::make_unique<AndroidHostBridge>(*vm, currentSdlActivity,
+                                                    [&app](std::string_view line) { app.warn(line); });
+    // The activity may have seen its insets before the natives were bound: it tells them again.
+    try {
+        host->call(AndroidHostBridge::kReportCutout, {});
+    } catch (const engine::HostError&) {
+        // logged: the safe area keeps its own margins
+    }
+    return host;
 }
 
 #else

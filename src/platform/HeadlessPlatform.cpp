@@ -21,6 +21,7 @@ std::unique_ptr<engine::RecordingAudioBackend> makeAudio(engine::RecordingAudioB
 HeadlessPlatform::HeadlessPlatform(const std::string& saveDir, bool offscreen)
     : audio_(nullptr), services_(saveDir, makeAudio(audio_), std::make_unique<TtfFontRasterizer>()) {
     if (offscreen) device_ = SdlGraphicsDevice::offscreen(kOffscreenWidth, kOffscreenHeight);
+    letterbox_ = engine::Letterbox::fit(kOffscreenWidth, kOffscreenHeight);
     if (!device_) device_ = std::make_unique<NullGraphicsDevice>();
 }
 

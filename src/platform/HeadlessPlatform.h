@@ -21,6 +21,7 @@ public:
 
     engine::Services services() override { return services_.services(); }
     engine::GraphicsDevice& graphics() override { return *device_; }
+    engine::Letterbox letterbox() const override { return letterbox_; }
     bool pumpEvents(engine::Input& input) override;
     float frameSeconds() override { return kFixedFrameSeconds; }
     void waitForNextFrame(int targetFrameRate) override;
@@ -29,6 +30,7 @@ private:
     engine::RecordingAudioBackend* audio_;
     PlatformServices services_;
     std::unique_ptr<engine::GraphicsDevice> device_;
+    engine::Letterbox letterbox_;
 };
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 
 #include "engine/Services.h"
 
+#include "engine/render/Letterbox.h"
+
 namespace engine {
 class GraphicsDevice;
 class Input;
@@ -27,6 +29,8 @@ public:
 
     virtual engine::Services services() = 0;
     virtual engine::GraphicsDevice& graphics() = 0;
+    // Where the canvas lies in the window (or the offscreen picture) now: its width follows the shape.
+    virtual engine::Letterbox letterbox() const = 0;
     // Turns pending window events into input state; false once the player closed the window.
     virtual bool pumpEvents(engine::Input& input) = 0;
     // Real seconds since the previous call; kFixedFrameSeconds under fixed pacing (the headless

@@ -7,12 +7,13 @@ namespace platform {
 PlatformServices::PlatformServices(const std::string& saveDir, std::unique_ptr<engine::AudioBackend> audio,
                                    std::unique_ptr<engine::FontRasterizer> fonts)
     : saveDir_(saveDir), prefs_(saveDir), audio_(std::move(audio)), fonts_(std::move(fonts)) {
-    app_.addLogSink(FileLogSink::standardError());
+    app_.addLogSink(FileLogSink::standardError(), engine::Application::SinkKind::WarningsUnlessVerbose);
     app_.addLogSink(FileLogSink(saveDir));
-    if (!prefs_.openingNote().empty()) app_.log("prefs: " + prefs_.openingNote());
+    // Something the opening had to set aside is worth a look even when nothing was lost.
+    if (!prefs_.openingNote().empty()) app_.warn("prefs: " + prefs_.openingNote());
     if (prefs_.state() == engine::PreferenceStore::State::ReadOnly ||
         prefs_.state() == engine::PreferenceStore::State::Unavailable)
-        app_.log("prefs: " + prefs_.lastError());
+        app_.warn("prefs: " + prefs_.lastError());
 }
 
 engine::Services PlatformServices::services() {

@@ -137,6 +137,11 @@ void SdlAudioBackend::stop(int voice) {
     channelVoice_[static_cast<size_t>(channel)] = kNoVoice;
 }
 
+void SdlAudioBackend::setVolume(int voice, float volume) {
+    int channel = channelOf(voice);
+    if (channel >= 0) Mix_Volume(channel, mixerVolume(volume));
+}
+
 bool SdlAudioBackend::isPlaying(int voice) const {
     int channel = channelOf(voice);
     return channel >= 0 && Mix_Playing(channel) != 0;

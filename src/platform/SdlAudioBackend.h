@@ -25,6 +25,7 @@ public:
                                   int channels) override;
     int play(const engine::AudioClip& clip, bool loop, float volume) override;
     void stop(int voice) override;
+    void setVolume(int voice, float volume) override;
     bool isPlaying(int voice) const override;
     void setMasterVolume(float volume) override;
 

@@ -65,7 +65,7 @@ void SdlGraphicsDevice::render(const engine::DrawList& list, engine::Color clear
     ++frame_;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    letterbox_ = engine::Letterbox::fit(static_cast<float>(w), static_cast<float>(h));
+    letterbox_ = engine::Letterbox::fit(static_cast<float>(w), static_cast<float>(h), list.canvasWidth());
     clearColor_ = clearColor;
     if (frame_ % kSweepInterval == 0) forgetUnused();
     build(list);

@@ -18,7 +18,7 @@ struct SDL_Window;
 
 namespace platform {
 
-// Draws draw lists with an SDL renderer: the canvas letterboxed into the output, runs of quads that
+// Draws draw lists with an SDL renderer: the list's canvas fitted into the output, runs of quads that
 // share a texture and clip in one SDL_RenderGeometry call, vertex colours for tint and alpha, straight
 // alpha blending. Engine textures are uploaded when first drawn and again when their version changes
 // (only their changed rectangle when the device holds the version it is counted from); uploads whose

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace platform {
 
 std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, const WindowSettings& settings) {
@@ -12,8 +14,9 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, const Win
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Size size = openingSize(settings, desktopSize());
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          settings.width, settings.height, flags);
+                                          size.width, size.height, flags);
     if (!window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
@@ -63,8 +66,31 @@ bool SdlWindow::isFullscreen() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
+SdlWindow::Size SdlWindow::openingSize(const WindowSettings& settings, std::optional<Size> desktop) {
+    if (settings.fullscreen && desktop) return *desktop;
+    return {settings.width, settings.height};
+}
+
+std::optional<SdlWindow::Size> SdlWindow::desktopSize(int display) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(display, &mode) != 0 || mode.w <= 0 || mode.h <= 0) return std::nullopt;
+    return Size{mode.w, mode.h};
+}
+
 void SdlWindow::toggleFullscreen() {
-    SDL_SetWindowFullscreen(window_, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool entering = !isFullscreen();
+    // Without a window manager nobody makes the window the screen's size: it does so itself, and takes
+    // back its windowed size on the way out.
+    const std::optional<Size> desktop = desktopSize(std::max(SDL_GetWindowDisplayIndex(window_), 0));
+    if (entering && desktop) {
+        SDL_SetWindowPosition(window_, 0, 0);
+        SDL_SetWindowSize(window_, desktop->width, desktop->height);
+    }
+    SDL_SetWindowFullscreen(window_, entering ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!entering) {
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
     SDL_GetWindowSize(window_, &width_, &height_);
 }
 

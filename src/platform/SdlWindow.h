@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Math.h"
@@ -27,6 +28,17 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     SDL_Window* sdl() const { return window_; }
+
+    struct Size {
+        int width = 0;
+        int height = 0;
+        bool operator==(const Size&) const = default;
+    };
+    // The size the window is made at: full screen, the display's (the `desktop` one, where known), so
+    // that it fills the screen even where no window manager resizes it; else the windowed size.
+    static Size openingSize(const WindowSettings& settings, std::optional<Size> desktop);
+    // The display's size in window coordinates; none without a display.
+    static std::optional<Size> desktopSize(int display = 0);
 
     // Takes the window's own events (resizes, F11); true when the event was one of them.
     bool handleEvent(const SDL_Event& event);

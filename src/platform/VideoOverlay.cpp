@@ -1,6 +1,6 @@
 #include "platform/VideoOverlay.h"
 
-#include "engine/Input.h"
+#include "engine/render/CanvasShape.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontRasterizer.h"
 
@@ -8,8 +8,7 @@ namespace platform {
 
 namespace {
 
-constexpr float kHalfWidth = engine::Input::kCanvasWidth / 2.0f;
-constexpr float kHalfHeight = engine::Input::kCanvasHeight / 2.0f;
+constexpr float kHalfHeight = engine::CanvasShape::kHeight / 2.0f;
 constexpr engine::Color kScreen = engine::Color::hex(0x08090C, 0.96f);
 constexpr engine::Color kTitle = engine::Color::hex(0xF6EED6);
 constexpr engine::Color kLine = engine::Color::hex(0xB8B2A2);
@@ -28,7 +27,8 @@ constexpr float kBarHeight = 14.0f;
 void VideoOverlay::draw(engine::DrawList& list, engine::FontRasterizer* fonts, std::string_view title,
                         std::string_view line, float left) {
     drawn_.clear();
-    list.add(engine::Quad::rect({-kHalfWidth, -kHalfHeight}, {kHalfWidth, kHalfHeight}, kScreen));
+    const float halfWidth = list.canvasWidth() / 2.0f;
+    list.add(engine::Quad::rect({-halfWidth, -kHalfHeight}, {halfWidth, kHalfHeight}, kScreen));
     const engine::Vec2 trackMin{-kBarWidth / 2.0f, kBarY - kBarHeight / 2.0f};
     list.add(engine::Quad::rect(trackMin, {kBarWidth / 2.0f, kBarY + kBarHeight / 2.0f}, kTrack));
     const float share = engine::clamp01(left);

@@ -11,6 +11,7 @@
 #include "scene/art/ItemArt.h"
 #include "scene/art/MarkerArt.h"
 #include "scene/art/OrbArt.h"
+#include "scene/art/OutlineArt.h"
 #include "scene/art/ProjectileArt.h"
 
 namespace scene {
@@ -29,6 +30,7 @@ BattleArt::BattleArt() {
     items = ItemArt::paint(pages);
     orbs = OrbArt::paint(pages);
     atlases = pages.finish();
+    hero.outline = OutlineArt::silhouette(*hero.figure, HeroArt::kOutlinePixels, "shadow");
     for (const auto& atlas : atlases)
         atlas->texture()->setReleasedOnUpload(true);  // painted once: the device's copy is enough
 }

@@ -35,6 +35,7 @@
 #include "scene/layout/MainLayout.h"
 #include "scene/layout/PauseLayout.h"
 #include "scene/layout/ReliveLayout.h"
+#include "scene/layout/SetLayout.h"
 #include "scene/layout/TeachLayout.h"
 #include "scene/layout/TsLayout.h"
 #include "scene/layout/UiKit.h"
@@ -42,6 +43,7 @@
 #include "screens/UI_Equip.h"
 #include "screens/UI_Get.h"
 #include "screens/UI_Main.h"
+#include "screens/UI_Set.h"
 #include "screens/UI_TS.h"
 #include "screens/UI_Teach.h"
 #include "skills/SkillManager.h"
@@ -114,12 +116,15 @@ void addScreens(engine::Scene& scene, const ArtLibrary& art, const BattleArt* ba
     app.ui_end = EndLayout::build(kit, canvas, battleArt ? battleArt->items.bomb : nullptr);
     app.ui_relive = ReliveLayout::build(kit, canvas);
     app.ui_pause = PauseLayout::build(kit, canvas);
+    app.ui_set = SetLayout::build(kit, canvas);  // over the menu and the pause screen
     app.ui_teach = TeachLayout::build(kit, canvas);
     app.ui_get = GetLayout::build(kit, canvas);
     app.ui_video = VideoLayout::build(kit, canvas);
     app.ui_logo = LogoLayout::build(kit, canvas);
     app.ui_ts = TsLayout::build(kit, canvas);  // over every screen: a notice may come at start-up
     app.ui_change = FadeLayout::build(kit, canvas);
+    for (engine::GameObject* screen : canvas->children())
+        UiKit::fitScreen(*screen);
 }
 
 }  // namespace
@@ -162,7 +167,7 @@ void GameScene::build(engine::Scene& scene, const Content& content, Later* later
         // Without its tables the game cannot start: nothing more is built, so no screen opens.
         engine::Application* application = scene.services().app;
         if (!application) return;
-        application->log(*error);
+        application->warn(*error);
         application->quit(1);
         return;
     }

@@ -29,9 +29,14 @@ void ImgEquip::init(std::shared_ptr<EquipData> t_data) {
 void ImgEquip::dealPress() {
     if (img_select) img_select->setActive(false);
     if (img_is_equip) img_is_equip->setActive(equip_data && equip_data->in_equip_state > 0);
+    if (img_new) img_new->setActive(equip_data && equip_data->is_new != 0);
 }
 
 void ImgEquip::btnPress() {
+    if (equip_data && equip_data->is_new != 0) {
+        equip_data->is_new = 0;
+        App::Instance()->saveEquipData();
+    }
     App::Instance()->ui_equip->dealEquip(this);
     if (img_select) img_select->setActive(true);
 }

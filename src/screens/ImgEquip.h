@@ -14,7 +14,8 @@ class Text;
 }  // namespace engine
 
 // One entry of the loadout's item list: the item's picture and stars, and markers for the entry
-// pressed last and for an item that sits in a slot. The button on its object presses it.
+// pressed last, for an item that sits in a slot and for one not seen before (until it is pressed or the
+// loadout closes). The button on its object presses it.
 class ImgEquip final : public engine::BehaviourOf<ImgEquip> {
 public:
     engine::Ref<engine::Image> img_equip;
@@ -22,6 +23,7 @@ public:
     engine::Ref<engine::Text> txt_equip;
     engine::Ref<engine::GameObject> img_select;
     engine::Ref<engine::GameObject> img_is_equip;
+    engine::Ref<engine::GameObject> img_new;
     std::shared_ptr<EquipData> equip_data;
     int equip_press_index = -1;  // the item's position in the equipment list
 

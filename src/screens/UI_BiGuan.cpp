@@ -1,6 +1,7 @@
 #include "screens/UI_BiGuan.h"
 
 #include <algorithm>
+#include <cassert>
 #include <climits>
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/UI_Main.h"
 #include "screens/UI_TS.h"
 #include "skills/SkillManager.h"
 
@@ -166,6 +168,16 @@ void UI_BiGuan::btnVideo() {
 
 void UI_BiGuan::btnClose() {
     gameObject().setActive(false);
+    if (UI_Main* menu = App::Instance()->ui_main.get()) menu->dealNewPoint();
+}
+
+bool UI_BiGuan::canRise() {
+    if (isFinal()) return false;
+    CsvManager* csv = CsvManager::Instance();
+    const std::string need = csv->cell(csv->level_data, LevelTable::kNeedColumn, App::role_level());
+    if (need == LevelTable::kNoNeed) return true;
+    const std::optional<int> stage = LevelTable::requiredStage(need);
+    return stage && App::getSmallGkStar(*stage) != 0;
 }
 
 void UI_BiGuan::videoSuccess() {
@@ -195,6 +207,7 @@ std::string UI_BiGuan::levelName(int level) {
 std::string UI_BiGuan::skillNames(const std::vector<int>& indices) {
     std::string names;
     const SkillManager* skills = SkillManager::Instance();
+    assert(skills && "the cultivation screen opens under the session's skills");
     for (const int index : indices)
         names += " " + skills->getSkillAtkData(index, 0)->skill_name;
     return names;

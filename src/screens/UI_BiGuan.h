@@ -54,6 +54,9 @@ public:
     void btnVideo();
     void btnClose();
     void videoSuccess();
+    // Whether presses can raise the art now: below the last level, with the level's stage requirement
+    // met. The menu marks cultivation while it holds.
+    static bool canRise();
     // The bonus countdown, while it runs.
     void update() override;
 

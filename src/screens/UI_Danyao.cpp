@@ -50,7 +50,7 @@ void UI_Danyao::show() {
             .append(std::to_string(owned[i]->danyao_index));
     }
     if (!ignored.empty())
-        scene().services().app->log(
+        scene().services().app->warn(
             "UI_Danyao: not listed, no such elixir in the table, kept in the save (position:kind)" + ignored);
     setShown(img_empty, entryCount() == 0);
     setShown(press_layer, false);

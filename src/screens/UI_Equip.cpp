@@ -1,5 +1,7 @@
 #include "screens/UI_Equip.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "core/App.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "screens/BtnEquipWX.h"
 #include "screens/ImgEquip.h"
+#include "screens/UI_Main.h"
 
 namespace {
 
@@ -27,6 +30,7 @@ std::string withNumber(std::string text, int number) {
 
 void UI_Equip::show() {
     gameObject().setActive(true);
+    list_shown_ = false;
     if (eq_scroll) eq_scroll->scrollToTop();
     clearEntries();
     if (markEquipped()) App::Instance()->saveEquipData();
@@ -58,6 +62,7 @@ void UI_Equip::dealWuXue(BtnEquipWX* btn_wx) {
         for (ImgEquip* entry : entries())
             entry->dealPress();
         setShown(equip_layer, true);
+        list_shown_ = true;
         deaWuXueLayer();
     }
     dealValue();
@@ -140,8 +145,28 @@ void UI_Equip::btnUnLoad() {
 }
 
 void UI_Equip::btnClose() {
+    if (list_shown_) markAllSeen();
+    list_shown_ = false;
     clearEntries();
     gameObject().setActive(false);
+    if (UI_Main* menu = App::Instance()->ui_main.get()) menu->dealNewPoint();
+}
+
+bool UI_Equip::hasNewItem() {
+    const auto& items = App::Instance()->equipManager->equip_list;
+    // An item the table does not know is never listed, so it must not call the player for ever.
+    return std::any_of(items.begin(), items.end(),
+                       [](const auto& item) { return item->is_new != 0 && App::isEquipKnown(*item); });
+}
+
+void UI_Equip::markAllSeen() {
+    App* app = App::Instance();
+    bool changed = false;
+    for (const auto& item : app->equipManager->equip_list) {
+        changed = changed || item->is_new != 0;
+        item->is_new = 0;
+    }
+    if (changed) app->saveEquipData();
 }
 
 std::vector<ImgEquip*> UI_Equip::entries() const {

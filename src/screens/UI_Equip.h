@@ -58,7 +58,10 @@ public:
     void dealEquip(ImgEquip* t_eq);
     void btnEquip();
     void btnUnLoad();
+    // Closes the screen; once the list was shown, every item in it counts as seen from now on (saved).
     void btnClose();
+    // Whether an owned item the list would show has not been seen in it yet: the menu marks the loadout.
+    static bool hasNewItem();
 
     // The list's entries, those on their way out left aside.
     std::vector<ImgEquip*> entries() const;
@@ -72,4 +75,8 @@ private:
     // One entry for each listed item, named by its position: "ImgEquip(p)".
     void addEntries();
     void clearEntries();
+    // Every item counted as seen, saved when one was new.
+    static void markAllSeen();
+
+    bool list_shown_ = false;  // the item list was open during this visit
 };

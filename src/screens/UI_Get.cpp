@@ -55,6 +55,7 @@ void UI_Get::init(int index) {
 
 void UI_Get::btnOK() {
     App::Instance()->ui_main->dealMain();
+    App::Instance()->ui_main->dealNewPoint();  // a drawn item waits in the loadout
     gameObject().setActive(false);
 }
 

@@ -6,6 +6,7 @@
 #include "battle/UI_Game.h"
 #include "core/App.h"
 #include "core/CsvManager.h"
+#include "core/GkTable.h"
 #include "core/StageReward.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
@@ -13,11 +14,6 @@
 #include "screens/UI_TS.h"
 
 namespace {
-
-// The gk table's columns that only inform the player; the battle's own come from its battle table.
-constexpr int kLevelColumn = 1;  // recommended cultivation level, counted from 1
-constexpr int kMinutesColumn = 2;
-constexpr int kEnemiesColumn = 3;
 
 enum Info { kDifficulty, kLevel, kMinutes, kEnemies, kBoss };
 
@@ -93,9 +89,10 @@ void UI_Gk::showReward(int stars, int row) {
 
 void UI_Gk::showInfo(int index, int row) {
     CsvManager* csv = CsvManager::Instance();
-    const int recommended = csv->cellInt(csv->gk_data, kLevelColumn, row);
-    const int minutes = csv->cellInt(csv->gk_data, kMinutesColumn, row);
-    const int enemies = csv->cellInt(csv->gk_data, kEnemiesColumn, row);
+    // Shown only: the battle's own minutes and enemies come from its battle table.
+    const int recommended = csv->cellInt(csv->gk_data, GkTable::kLevelColumn, row);
+    const int minutes = csv->cellInt(csv->gk_data, GkTable::kMinutesColumn, row);
+    const int enemies = csv->cellInt(csv->gk_data, GkTable::kEnemiesColumn, row);
     txt_info[kDifficulty]->text = difficulty(recommended, App::role_level() + 1);
     txt_info[kLevel]->text = "推荐九阳神功" + std::to_string(recommended) + "重";
     txt_info[kMinutes]->text = "挑战时长 " + std::to_string(minutes) + ":00";

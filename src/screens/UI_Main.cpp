@@ -3,9 +3,11 @@
 #include <string>
 
 #include "core/App.h"
+#include "engine/Application.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioSource.h"
 #include "screens/UI_Equip.h"
+#include "screens/UI_Set.h"
 
 namespace {
 
@@ -30,6 +32,7 @@ void UI_Main::show(bool is_sound) {
     hide(ui_sign);
     hide(ui_bi_guan);
     hide(ui_danyao);
+    hide(ui_quit);
     dealMain();
     dealSet();
     if (is_sound) {
@@ -87,6 +90,8 @@ void UI_Main::btnMain(int index) {
 }
 
 void UI_Main::dealNewPoint() {
+    if (img_equip_new) img_equip_new->setActive(UI_Equip::hasNewItem());
+    if (img_bi_guan_new) img_bi_guan_new->setActive(UI_BiGuan::canRise());
     img_sign_new->setActive(false);
     if (App::is_no_ads) return;
     if (signWaiting(App::has_sign_normal(), App::sign_normal_count())) img_sign_new->setActive(true);
@@ -95,6 +100,22 @@ void UI_Main::dealNewPoint() {
 
 void UI_Main::btnWarn() {
     ui_warn->setActive(false);
+}
+
+void UI_Main::askQuit() {
+    if (ui_quit) ui_quit->setActive(true);
+}
+
+void UI_Main::btnQuit(int index) {
+    if (index == 1) {
+        if (engine::Application* application = scene().services().app) application->quit();
+        return;
+    }
+    if (index == 0) hide(ui_quit);
+}
+
+void UI_Main::btnSettings() {
+    App::Instance()->ui_set->show();
 }
 
 bool UI_Main::signWaiting(int taken_today, int taken_count) {

@@ -24,6 +24,11 @@ public:
     engine::Ref<engine::GameObject> btn_set_off;
     engine::Ref<engine::GameObject> ui_warn;
     engine::Ref<engine::GameObject> img_sign_new;
+    // The same marker on the loadout (an item not seen yet) and on cultivation (a level to be risen).
+    engine::Ref<engine::GameObject> img_equip_new;
+    engine::Ref<engine::GameObject> img_bi_guan_new;
+    // "退出游戏？": what Back on the menu itself opens.
+    engine::Ref<engine::GameObject> ui_quit;
 
     // Opens the menu; `is_sound` true means it is reached from a battle and switches the music back.
     void show(bool is_sound);
@@ -43,9 +48,16 @@ public:
     };
 
     void btnMain(int index);
-    // Shows the sign-in marker while a reward of either kind can still be taken today.
+    // Shows the sign-in marker while a reward of either kind can still be taken today, and the markers
+    // of the loadout and of cultivation while they hold something new.
     void dealNewPoint();
     void btnWarn();
+    // Back on the menu: asks whether to leave the game.
+    void askQuit();
+    // The question's answers: 1 leaves the game, 0 stays; other values change nothing.
+    void btnQuit(int index);
+    // Opens the settings panel over the menu.
+    void btnSettings();
 
 private:
     // A reward of this kind is waiting: not taken today, and fewer than SIGN_MAX taken in all.

@@ -1,6 +1,7 @@
 #include "sim/BattleSim.h"
 
 #include <algorithm>
+#include <cassert>
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
@@ -99,6 +100,7 @@ void BattleSim::boot() {
     scene::GameScene::Content content;
     content.dataDir = app::TablesFolder::find({});
     content.debug = options_.debug;
+    if (!options_.dataDir.empty()) content.dataDir = options_.dataDir;
     content.art = art_.menu;
     content.battleArt = art_.battle;
     scene::GameScene::build(*scene_, content);
@@ -117,6 +119,7 @@ void BattleSim::startBattle() {
     if (options_.fight < UI_Game::kEndlessFight) App::setSmallGkStar(options_.fight, options_.stars);
     // The level table counts from row 0; players and the stage table from 1.
     if (options_.level > 0) App::set_role_level(options_.level - 1);
+    options_.hero.apply();
     App::game_fight_index = options_.fight;
     app.is_debug = options_.debug;
     game().onEnemyBorn = [this](int index, bool bigWave) { noteBirth(index, bigWave); };
@@ -200,9 +203,18 @@ void BattleSim::observeStep() {
     minute.items_max = std::max(minute.items_max, view_.items.size());
     minute.kills += game().kill_enemy_num - last_kills_;
     last_kills_ = game().kill_enemy_num;
+    observeLife(minute);
+    if (!report_.boss_died_step && game().boss_is_dead == 1) report_.boss_died_step = steps;
     if (soak_ && soak_report_.due(steps)) writeSoakLine(steps);
     checkResult();
     if (!ended_ && steps >= cap_steps_) recordEnd("timeout");
+}
+
+void BattleSim::observeLife(MinuteStats& minute) {
+    // The loss only falls when a heal or a revive gives the life back.
+    if (App::game_del_hp > last_life_lost_) minute.life_lost += App::game_del_hp - last_life_lost_;
+    last_life_lost_ = App::game_del_hp;
+    minute.life_end = App::base_hp_add - App::game_del_hp;
 }
 
 void BattleSim::checkResult() {
@@ -212,6 +224,7 @@ void BattleSim::checkResult() {
 }
 
 void BattleSim::recordEnd(const char* result) {
+    assert(SkillManager::Instance() && "the simulated session keeps its skills to the end");
     ended_ = true;
     UI_Game& g = game();
     report_.result = result;
@@ -220,6 +233,10 @@ void BattleSim::recordEnd(const char* result) {
     report_.level = g.game_level + 1;
     report_.tally = g.tally;
     report_.coins = App::game_get_money;  // on a win, with the stage's coins that the end screen added
+    report_.attack = App::base_atk_add;
+    report_.inner = App::base_def_add;
+    report_.life_max = App::base_hp_add;
+    report_.life = App::base_hp_add - App::game_del_hp;
     for (const std::shared_ptr<SkillAll>& skill : SkillManager::Instance()->game_skill_list)
         report_.skills.push_back({skill->sk_index, skill->sk_level});
 }

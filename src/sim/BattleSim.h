@@ -63,6 +63,7 @@ private:
     void prepareStep();
     void timedFrame();
     void observeStep();
+    void observeLife(MinuteStats& minute);
     void checkResult();
     void recordEnd(const char* result);
     void noteBirth(int index, bool bigWave);
@@ -89,6 +90,7 @@ private:
     uint64_t start_step_ = 0;
     long cap_steps_ = 0;
     int last_kills_ = 0;
+    int last_life_lost_ = 0;  // App::game_del_hp after the step before
     bool ended_ = false;
     std::vector<const SkillAll*> offered_;
     SoakReport soak_report_;

@@ -5,7 +5,7 @@
 namespace sim {
 
 // One minute of battle time: births begun by source, the most enemies and items alive after any of
-// its steps, and the kills in it.
+// its steps, the kills and the life lost in it, and the hero's life after its last step.
 struct MinuteStats {
     int kind0 = 0;  // stream births by enemy kind
     int kind1 = 0;
@@ -15,6 +15,8 @@ struct MinuteStats {
     size_t alive_max = 0;
     size_t items_max = 0;
     int kills = 0;
+    int life_lost = 0;  // every hit's cost, whatever a heal gave back
+    int life_end = 0;
 };
 
 }  // namespace sim

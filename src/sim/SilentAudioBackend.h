@@ -13,6 +13,7 @@ public:
                                   int channels) override;
     int play(const engine::AudioClip&, bool, float) override { return kNoVoice; }
     void stop(int) override {}
+    void setVolume(int, float) override {}
     bool isPlaying(int) const override { return false; }
     void setMasterVolume(float) override {}
 };

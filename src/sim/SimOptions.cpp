@@ -41,7 +41,8 @@ bool isFight(int fight) {
 const char* SimOptions::usage() {
     return "usage: wuxia-sim [--fight 0|1|2|3|100|101] [--stars 0..3] [--seed K] [--runs R] [--minutes M] "
            "[--level 1..9] [--debug] [--god] [--bot idle|kite] [--choice first|random|greedy] [--save-dir "
-           "DIR] [--soak-every M]";
+           "DIR] [--data DIR] [--loadout ITEM:STARS,...] [--elixirs K,...] [--skill9 N] [--soak-every M] | "
+           "wuxia-sim --replay FILE";
 }
 
 bool SimOptions::parse(int argc, const char* const* argv, std::string& error) {
@@ -79,7 +80,40 @@ bool SimOptions::parse(int argc, const char* const* argv, std::string& error) {
         saveDir = value;
         return true;
     });
+    flags.value("--replay", [this](std::string_view value, std::string& e) {
+        if (value.empty()) return FlagReader::bad(e, "--replay", "a recording", value);
+        replay = value;
+        return true;
+    });
+    flags.value("--data", [this](std::string_view value, std::string& e) {
+        if (value.empty()) return FlagReader::bad(e, "--data", "a folder", value);
+        dataDir = value;
+        return true;
+    });
+    flags.value("--loadout", [this](std::string_view value, std::string& e) {
+        std::string wants;
+        if (!HeroSetup::parseLoadout(value, hero.loadout, wants))
+            return FlagReader::bad(e, "--loadout", wants, value);
+        return true;
+    });
+    flags.value("--elixirs", [this](std::string_view value, std::string& e) {
+        std::string wants;
+        if (!HeroSetup::parseElixirs(value, hero.elixirs, wants))
+            return FlagReader::bad(e, "--elixirs", wants, value);
+        return true;
+    });
+    flags.value("--skill9", [this](std::string_view value, std::string& e) {
+        int orbLevel = 0;
+        if (!FlagReader::number(value, orbLevel) || orbLevel < 0)
+            return FlagReader::bad(e, "--skill9", "a level of 0 or more", value);
+        hero.skill9 = orbLevel;
+        return true;
+    });
     if (!flags.read(argc, argv, error)) return false;
+    if (!saveDir.empty() && !hero.empty()) {
+        error = "--loadout, --elixirs and --skill9 set up a fresh save, not one in --save-dir";
+        return false;
+    }
     if (seed > std::numeric_limits<uint32_t>::max() - static_cast<uint32_t>(runs - 1)) {
         error = "--seed " + std::to_string(seed) + " with --runs " + std::to_string(runs) +
                 " runs past the largest seed";

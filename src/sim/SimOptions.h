@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "sim/HeroSetup.h"
+
 namespace sim {
 
 // The simulator's flags. One run is one battle of a fresh game; --runs R plays seeds seed .. seed+R-1.
@@ -21,12 +23,16 @@ struct SimOptions {
     std::string bot = "idle";         // --bot idle|kite
     std::string choice = "first";     // --choice first|random|greedy
     std::string saveDir;              // --save-dir DIR: saved progress in DIR; empty: in memory
+    std::string replay;               // --replay FILE: a recording of the game played again instead
+    std::string dataDir;              // --data DIR: the tables from DIR; empty: the built-in folder
+    HeroSetup hero;                   // --loadout, --elixirs, --skill9: into a fresh save
     float soakEvery = 0.0f;           // --soak-every M: a soak line every M battle minutes; 0: none
     bool help = false;
 
     // False with `error` set on an unknown flag or a missing or bad value (a value left out before the
-    // next flag is missing, not taken as the value; minutes must be finite, above 0 and at most a day; so
-    // must --soak-every's).
+    // next flag is missing, not taken as the value; minutes must be finite, above 0 and at most a day;
+    // so must --soak-every's).
+    // The hero's setup goes into a fresh save only: a save directory would keep it for the next run.
     bool parse(int argc, const char* const* argv, std::string& error);
     static const char* usage();
 };

@@ -27,20 +27,25 @@ engine::Json minuteJson(const MinuteStats& m) {
               {"big_wave", m.big_wave}}},
             {"alive_max", m.alive_max},
             {"items_max", m.items_max},
-            {"kills", m.kills}};
+            {"kills", m.kills},
+            {"life_lost", m.life_lost},
+            {"life_end", m.life_end}};
 }
 
-// Every attack skill under its index, learned or not, then the pick-up bomb and the giant hands.
-engine::Json damageJson(const BattleTally& tally) {
-    engine::Json out = engine::Json::object();
-    for (int source = 0; source < BattleTally::kAttackSkills; ++source)
-        out[std::to_string(source)] = tally.damage(source);
-    out["bomb"] = tally.damage(BattleTally::kBomb);
-    out["hands"] = tally.damage(BattleTally::kHands);
-    return out;
+engine::Json secondsOrNull(const std::optional<long>& steps) {
+    return steps ? engine::Json(SimReport::secondsOf(*steps)) : engine::Json(nullptr);
 }
 
 }  // namespace
+
+engine::Json SimReport::damageJson(const Damage& bySource) {
+    engine::Json out = engine::Json::object();
+    for (int source = 0; source < BattleTally::kAttackSkills; ++source)
+        out[std::to_string(source)] = bySource[static_cast<size_t>(source)];
+    out["bomb"] = bySource[BattleTally::kBomb];
+    out["hands"] = bySource[BattleTally::kHands];
+    return out;
+}
 
 double SimReport::secondsOf(long steps) {
     return static_cast<double>(steps) / kStepsPerSecond;
@@ -57,14 +62,19 @@ engine::Json SimReport::toJson() const {
     out["god"] = god;
     out["result"] = result;
     out["seconds"] = seconds();
-    out["boss_born_at"] = boss_born_step ? engine::Json(secondsOf(*boss_born_step)) : engine::Json(nullptr);
+    out["boss_born_at"] = secondsOrNull(boss_born_step);
+    out["boss_died_at"] = secondsOrNull(boss_died_step);
     out["kills"] = kills;
     out["level"] = level;
     out["coins"] = coins;
+    out["hero"] = {{"attack", attack}, {"inner", inner}, {"life", life}, {"life_max", life_max}};
     out["skills"] = engine::Json::array();
     for (const Skill& s : skills)
         out["skills"].push_back({{"index", s.index}, {"level", s.level}});
-    out["damage"] = damageJson(tally);
+    Damage damage{};
+    for (size_t source = 0; source < damage.size(); ++source)
+        damage[source] = tally.damage(static_cast<int>(source));
+    out["damage"] = damageJson(damage);
     out["invincible_seconds"] = tally.invincibleSeconds();
     out["per_minute"] = engine::Json::array();
     for (const MinuteStats& m : per_minute)

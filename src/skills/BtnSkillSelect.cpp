@@ -1,5 +1,7 @@
 #include "skills/BtnSkillSelect.h"
 
+#include <cassert>
+
 #include "battle/UI_Game.h"
 #include "core/SkillIndex.h"
 #include "engine/GameObject.h"
@@ -14,10 +16,13 @@ namespace {}  // namespace
 
 void BtnSkillSelect::init(const SkillGame& t_skill) {
     if (img_juexing) img_juexing->setActive(false);
+    assert(SkillManager::Instance() &&
+           "a level-up choice opens only in a battle, under the session's skills");
     const SkillManager& skills = *SkillManager::Instance();
     skill_data = SkillIndex::isBase(t_skill.skill_index)
                      ? skills.getSkillBaseData(t_skill.skill_index, t_skill.skill_level)
                      : skills.getSkillAtkData(t_skill.skill_index, t_skill.skill_level);
+    assert(skill_data && "a level-up choice offers only a skill of the tables");
     const SkillAll& skill = *skill_data;
     if (txt_name) txt_name->text = skill.skill_name;
     if (txt_info) txt_info->text = skill.skill_info;
@@ -35,6 +40,7 @@ void BtnSkillSelect::btnPress() {
     if (skill_data->sk_index == SkillIndex::kHealChoice) {
         if (game) game->addJiaxueNum();
     } else {
+        assert(SkillManager::Instance());
         SkillManager::Instance()->addGameSkillList(skill_data);
     }
     if (game && game->ui_levelup) game->ui_levelup->closeUI();

@@ -18,6 +18,7 @@ public:
     float start_time = 0.0f;
     int flash_index = 0;
 
+    // No-op in practice: nothing calls it, as a learned skill's record starts with both at 0.
     void initPlay() {
         start_time = 0.0f;
         flash_index = 0;

@@ -1,6 +1,9 @@
 #include "skills/SkillManager.h"
 
+#include <cassert>
+
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,18 +11,14 @@
 #include "core/App.h"
 #include "core/AttackTable.h"
 #include "core/CsvManager.h"
+#include "core/SkillBaseTable.h"
 #include "core/SkillIndex.h"
 
 namespace {
 
-constexpr int kFirstValueColumn = 2;  // attack table: skill_value[0..3] in columns 2..5
 constexpr int kLastAttackCandidate = SkillIndex::kTouchingOrb - 1;
-
-constexpr int kBaseNameColumn = 0;
-constexpr int kBaseFormatColumn = 2;
-constexpr int kBaseStepColumn = 3;
-constexpr int kBaseAdColumn = 5;
-constexpr std::string_view kPlaceholder = "{0}";
+static_assert(std::tuple_size_v<decltype(SkillAll::skill_value)> == AttackTable::kValues,
+              "a skill holds every value its row gives");
 
 std::string replaceAll(std::string text, std::string_view from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -66,32 +65,34 @@ bool SkillManager::isCanAdvance(int t_index) const {
 }
 
 std::shared_ptr<SkillAll> SkillManager::getSkillAtkData(int t_index, int t_level) const {
+    assert(CsvManager::Instance() && "the skills read the session's tables");
     CsvManager& csv = *CsvManager::Instance();
     const auto& table = csv.skill_atk_data;
     const int row = AttackTable::row(t_index, t_level);
     auto skill = std::make_shared<SkillAll>();
     skill->sk_index = t_index;
     skill->sk_level = t_level;
-    skill->skill_name = csv.cell(table, 0, row);
-    skill->skill_info = csv.cell(table, 1, row);
+    skill->skill_name = csv.cell(table, AttackTable::kNameColumn, row);
+    skill->skill_info = csv.cell(table, AttackTable::kInfoColumn, row);
     for (int k = 0; k < static_cast<int>(skill->skill_value.size()); ++k)
-        skill->skill_value[k] = csv.cellFloat(table, kFirstValueColumn + k, row);
+        skill->skill_value[k] = csv.cellFloat(table, AttackTable::kFirstValueColumn + k, row);
     return skill;
 }
 
 std::shared_ptr<SkillAll> SkillManager::getSkillBaseData(int t_index, int t_level) const {
+    assert(CsvManager::Instance() && "the skills read the session's tables");
     CsvManager& csv = *CsvManager::Instance();
     const auto& table = csv.skill_base_data;
-    const int row = t_index - SkillIndex::kFirstBase;
-    const int value = csv.cellInt(table, kBaseStepColumn, row) * (t_level + 1);
+    const int row = SkillBaseTable::row(t_index);
+    const int value = csv.cellInt(table, SkillBaseTable::kStepColumn, row) * (t_level + 1);
     auto skill = std::make_shared<SkillAll>();
     skill->sk_index = t_index;
     skill->sk_level = t_level;
-    skill->skill_name = csv.cell(table, kBaseNameColumn, row);
+    skill->skill_name = csv.cell(table, SkillBaseTable::kNameColumn, row);
     skill->skill_value[0] = static_cast<float>(value);
-    skill->skill_ad_index = csv.cellInt(table, kBaseAdColumn, row);
-    skill->skill_info =
-        replaceAll(csv.cell(table, kBaseFormatColumn, row), kPlaceholder, std::to_string(value));
+    skill->skill_ad_index = csv.cellInt(table, SkillBaseTable::kAdColumn, row);
+    skill->skill_info = replaceAll(csv.cell(table, SkillBaseTable::kInfoColumn, row),
+                                   SkillBaseTable::kPlaceholder, std::to_string(value));
     return skill;
 }
 

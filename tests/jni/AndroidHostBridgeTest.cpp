@@ -257,3 +257,15 @@ TEST_F(JniHostBridge, TheGamesRewardVideoPaysOnceForADoubleReport) {
     }
     App::resetStatics();
 }
+
+// The activity tells its display's cutouts through its second native, edge by edge, from any thread.
+TEST_F(JniHostBridge, TheDisplaysCutoutsArriveFromTheActivityEdgeByEdge) {
+    AndroidHostBridge::inbox().setCutout({});
+    EXPECT_EQ(bridge->displayCutout(), engine::EdgeInsets{});
+    bridge->call(AndroidHostBridge::kReportCutout, {});
+    const engine::EdgeInsets told = bridge->displayCutout();
+    EXPECT_FLOAT_EQ(told.left, 96.0f);
+    EXPECT_FLOAT_EQ(told.right, 0.0f);
+    EXPECT_FLOAT_EQ(told.top, 0.0f);
+    EXPECT_FLOAT_EQ(told.bottom, 24.0f);
+}

@@ -17,6 +17,14 @@ public class StandInActivity {
     private Thread burst;
 
     public static native void nativeSendMessage(String objectName, String method, String message);
+    public static native void nativeSetDisplayCutout(int left, int top, int right, int bottom);
+
+    // A phone held with its camera hole on the left and its gesture bar below, told from the UI thread.
+    public void reportDisplayCutout() throws InterruptedException {
+        Thread t = new Thread(() -> nativeSetDisplayCutout(96, 0, 0, 24));
+        t.start();
+        t.join();
+    }
 
     public synchronized String calls() {
         return String.join(";", calls);

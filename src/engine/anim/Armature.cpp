@@ -76,14 +76,20 @@ PartPose Armature::pose(size_t part) const {
     return part < poses_.size() ? poses_[part] : PartPose{};
 }
 
+const Armature& Armature::leader() const {
+    const Armature* other = poseOf.get();
+    return other && other != this && other->data ? *other : *this;
+}
+
 void Armature::poseAll() const {
     size_t n = data ? data->partCount() : 0;
     poses_.resize(n);
     for (size_t i = 0; i < n; ++i)
         poses_[i] = restPose(data->part(i));
-    const AnimationData* a = animation();
+    const Armature& clock = leader();
+    const AnimationData* a = clock.animation();
     if (!a) return;
-    float t = passTime();
+    float t = clock.passTime();
     for (const PartTrack& track : a->tracks) {
         if (track.part < 0 || static_cast<size_t>(track.part) >= n) continue;
         const ArmaturePart& rest = data->part(static_cast<size_t>(track.part));
@@ -119,7 +125,7 @@ void Armature::draw(RenderContext& ctx) const {
         models_[i] = parent >= 0 ? models_[static_cast<size_t>(parent)] * local : local;
     }
     Affine2D root = Affine2D::of(gameObject());
-    if (flipX) root = root * Affine2D::scale(-1.0f, 1.0f);
+    if (leader().flipX) root = root * Affine2D::scale(-1.0f, 1.0f);
     for (int index : data->drawOrder()) {
         size_t i = static_cast<size_t>(index);
         const ArmaturePart& part = data->part(i);

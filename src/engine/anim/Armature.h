@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Tracked.h"
 #include "engine/anim/ArmatureData.h"
 #include "engine/anim/CompleteListeners.h"
 #include "engine/anim/PartPose.h"
@@ -24,6 +25,9 @@ public:
     bool flipX = false;                        // mirrors the whole armature about its origin
     Color color;                               // tint multiplied into every part
     float timeScale = 1.0f;
+    // Another armature of the same bones and animations whose pose this one shows, in step and
+    // mirrored as it is (an outline behind a figure); while it is there, this one's own play is unused.
+    Ref<Armature> poseOf;
 
     // From the start, with the animation's own play times; a name the data lacks does nothing.
     void play(const std::string& name);
@@ -52,6 +56,8 @@ public:
 
 private:
     const AnimationData* animation() const;
+    // The one whose animation and facing are shown: poseOf while it lasts, else this one.
+    const Armature& leader() const;
     void poseAll() const;
 
     std::string current_;

@@ -24,6 +24,14 @@ int ArmatureData::findPart(std::string_view name) const {
     return -1;
 }
 
+ArmatureData ArmatureData::reskinned(const std::function<void(ArmaturePart&)>& skin) const {
+    ArmatureData copy = *this;
+    for (ArmaturePart& part : copy.parts_)
+        skin(part);
+    copy.reach_ = -1.0f;
+    return copy;
+}
+
 void ArmatureData::addAnimation(AnimationData animation) {
     reach_ = -1.0f;
     int existing = findAnimation(animation.name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,9 @@ public:
     const ArmaturePart& part(size_t index) const { return parts_[index]; }
     // -1 when there is none of that name.
     int findPart(std::string_view name) const;
+    // The same bones and animations in other pictures: `skin` changes each part's sprite, frames and
+    // pivot (a part left without a sprite is not drawn).
+    ArmatureData reskinned(const std::function<void(ArmaturePart&)>& skin) const;
     // Part indices back to front.
     const std::vector<int>& drawOrder() const { return drawOrder_; }
 

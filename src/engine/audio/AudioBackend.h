@@ -23,6 +23,8 @@ public:
     // kNoVoice when nothing could play. `volume` is 0..1, times the master volume.
     virtual int play(const AudioClip& clip, bool loop, float volume) = 0;
     virtual void stop(int voice) = 0;
+    // The volume of a voice already playing, 0..1 as in play(); a voice no longer playing is left.
+    virtual void setVolume(int voice, float volume) = 0;
     virtual bool isPlaying(int voice) const = 0;
     virtual void setMasterVolume(float volume) = 0;
 };

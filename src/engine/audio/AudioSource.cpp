@@ -1,12 +1,18 @@
 #include "engine/audio/AudioSource.h"
 
+#include <algorithm>
+
 #include "engine/Scene.h"
 #include "engine/audio/AudioBackend.h"
 
 namespace engine {
 
 AudioSource::AudioSource(const AudioSource& other)
-    : BehaviourOf<AudioSource>(other), clip(other.clip), loop(other.loop), volume(other.volume) {}
+    : BehaviourOf<AudioSource>(other),
+      clip(other.clip),
+      loop(other.loop),
+      volume(other.volume),
+      gain_(other.gain_) {}
 
 AudioBackend* AudioSource::backend() const {
     return hasScene() ? scene().services().audio : nullptr;
@@ -16,7 +22,15 @@ void AudioSource::play() {
     AudioBackend* audio = backend();
     if (!audio || !clip || !isActiveAndEnabled()) return;
     stop();
-    voice_ = audio->play(*clip, loop, volume);
+    voice_ = audio->play(*clip, loop, volume * gain_);
+}
+
+void AudioSource::setGain(float gain) {
+    const float clamped = std::clamp(gain, 0.0f, 1.0f);
+    if (clamped == gain_) return;
+    gain_ = clamped;
+    if (voice_ == AudioBackend::kNoVoice) return;
+    if (AudioBackend* audio = backend()) audio->setVolume(voice_, volume * gain_);
 }
 
 void AudioSource::stop() {

@@ -23,6 +23,9 @@ public:
     void play();
     void stop();
     bool isPlaying() const;
+    // The player's setting over `volume`, 0..1: heard at once by a voice that is playing.
+    void setGain(float gain);
+    float gain() const { return gain_; }
 
     void onDisable() override { stop(); }
     void onDestroy() override { stop(); }
@@ -31,6 +34,7 @@ private:
     AudioBackend* backend() const;
 
     int voice_ = -1;  // AudioBackend::kNoVoice
+    float gain_ = 1.0f;
 };
 
 }  // namespace engine

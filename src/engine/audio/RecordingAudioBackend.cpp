@@ -50,6 +50,12 @@ void RecordingAudioBackend::stop(int voice) {
     voices_.erase(it);
 }
 
+void RecordingAudioBackend::setVolume(int voice, float volume) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    lines_.push_back("volume " + it->second.name + " " + number(volume));
+}
+
 bool RecordingAudioBackend::isPlaying(int voice) const {
     return voices_.count(voice) != 0;
 }

@@ -10,9 +10,9 @@ namespace engine {
 
 // A silent backend for headless runs and tests that writes down what was asked of it, one line per
 // call that had an effect: "load audio/menu.ogg", "make hit", "play menu loop", "play hit volume 0.5",
-// "stop menu", "master 0.8". Loops play until stopped. A one-shot plays until stopped or until its
-// duration has passed on this backend's own clock, which only advance() moves (a headless loop feeds
-// it the frame time); a stop of a voice that has already ended is not written down. Files are never
+// "stop menu", "volume menu 0.35", "master 0.8". Loops play until stopped. A one-shot plays until stopped or
+// until its duration has passed on this backend's own clock, which only advance() moves (a headless loop
+// feeds it the frame time); a stop of a voice that has already ended is not written down. Files are never
 // read: a loaded clip is named after the file and lasts 0 seconds.
 class RecordingAudioBackend final : public AudioBackend {
 public:
@@ -20,6 +20,7 @@ public:
     AudioClipPtr makeClip(std::string name, std::vector<int16_t> pcm, int sampleRate, int channels) override;
     int play(const AudioClip& clip, bool loop, float volume) override;
     void stop(int voice) override;
+    void setVolume(int voice, float volume) override;
     bool isPlaying(int voice) const override;
     void setMasterVolume(float volume) override;
 

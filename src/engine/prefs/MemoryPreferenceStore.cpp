@@ -86,4 +86,12 @@ const MemoryPreferenceStore::Value* MemoryPreferenceStore::find(std::string_view
     return it == values_.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> MemoryPreferenceStore::keys() const {
+    std::vector<std::string> out;
+    out.reserve(values_.size());
+    for (const auto& [key, value] : values_)
+        out.push_back(key);
+    return out;
+}
+
 }  // namespace engine

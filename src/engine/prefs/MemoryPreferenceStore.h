@@ -27,6 +27,7 @@ public:
     int32_t getInt(std::string_view key, int32_t fallback = 0) const override;
     std::string getString(std::string_view key, std::string_view fallback = {}) const override;
     std::string textOf(std::string_view key) const override;
+    std::vector<std::string> keys() const override;
     void setInt(std::string_view key, int32_t value) override;
     void setString(std::string_view key, std::string_view value) override;
     void setForeign(std::string_view key, std::string text);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +27,8 @@ public:
     virtual std::string getString(std::string_view key, std::string_view fallback = {}) const = 0;
     // The value whatever its kind, as text (an int in decimal); empty when the key is absent.
     virtual std::string textOf(std::string_view key) const = 0;
+    // Every key it holds, in order.
+    virtual std::vector<std::string> keys() const = 0;
     virtual void setInt(std::string_view key, int32_t value) = 0;
     virtual void setString(std::string_view key, std::string_view value) = 0;
     virtual void deleteKey(std::string_view key) = 0;

@@ -42,8 +42,13 @@ float Camera::halfHeight() const {
     return std::max(orthographicSize, kSmallestSize);
 }
 
+const CanvasShape& Camera::canvas() const {
+    static const CanvasShape kReference;
+    return hasScene() ? scene().canvas() : kReference;
+}
+
 Vec2 Camera::viewSize() const {
-    return {2.0f * halfHeight() * kAspect, 2.0f * halfHeight()};
+    return {2.0f * halfHeight() * canvas().aspect(), 2.0f * halfHeight()};
 }
 
 Rect Camera::viewRect() const {
@@ -59,7 +64,7 @@ Rect Camera::viewRect() const {
 
 Affine2D Camera::worldToCanvas() const {
     const GameObject& object = gameObject();
-    float unitsPerWorld = Input::kCanvasHeight * 0.5f / halfHeight();
+    float unitsPerWorld = CanvasShape::kHeight * 0.5f / halfHeight();
     // The camera's own scale does not zoom: only orthographicSize does.
     Affine2D view = Affine2D::scale(unitsPerWorld, unitsPerWorld);
     float turn = object.rotation();
@@ -72,13 +77,12 @@ Vec2 Camera::canvasToWorld(Vec2 canvas) const {
 }
 
 Vec2 Camera::viewportToWorld(Vec2 viewport) const {
-    return canvasToWorld(
-        {(viewport.x - 0.5f) * Input::kCanvasWidth, (viewport.y - 0.5f) * Input::kCanvasHeight});
+    return canvasToWorld({(viewport.x - 0.5f) * canvas().width, (viewport.y - 0.5f) * CanvasShape::kHeight});
 }
 
 Vec2 Camera::worldToViewport(Vec2 world) const {
-    Vec2 canvas = worldToCanvas(world);
-    return {canvas.x / Input::kCanvasWidth + 0.5f, canvas.y / Input::kCanvasHeight + 0.5f};
+    const Vec2 at = worldToCanvas(world);
+    return {at.x / canvas().width + 0.5f, at.y / CanvasShape::kHeight + 0.5f};
 }
 
 }  // namespace engine

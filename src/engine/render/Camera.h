@@ -1,18 +1,17 @@
 #pragma once
 
 #include "engine/Behaviour.h"
-#include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/render/Affine2D.h"
+#include "engine/render/CanvasShape.h"
 
 namespace engine {
 
-// An orthographic view of the world centred on its object. It always shows the 16:9 reference canvas:
-// orthographicSize world units above and below the centre, 16/9 of that to each side.
+// An orthographic view of the world centred on its object, over the scene's whole canvas:
+// orthographicSize world units above and below the centre and the canvas's aspect times that to each
+// side, so that a wider window shows more of the world across.
 class Camera final : public BehaviourOf<Camera> {
 public:
-    static constexpr float kAspect = Input::kCanvasWidth / Input::kCanvasHeight;
-
     float orthographicSize = 5.0f;  // half the view height, world units
     Color backgroundColor = Color::black();
 
@@ -36,6 +35,7 @@ public:
 
 private:
     float halfHeight() const;
+    const CanvasShape& canvas() const;
 };
 
 }  // namespace engine

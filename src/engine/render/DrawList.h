@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/render/CanvasShape.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
-// One textured quad in canvas units (1920x1080 reference canvas, origin at its centre, y up).
+// One textured quad in canvas units (CanvasShape: origin at the canvas's centre, y up).
 struct Quad {
     const Texture* texture = nullptr;  // none: a flat colour fill
     Vec2 corners[4];                   // bottom-left, bottom-right, top-right, top-left
@@ -64,6 +65,9 @@ public:
         quads_.push_back(quad);
     }
     const std::vector<Quad>& quads() const { return quads_; }
+    // The width of the canvas the quads were laid out on (its height is always CanvasShape::kHeight).
+    float canvasWidth() const { return canvasWidth_; }
+    void setCanvasWidth(float width) { canvasWidth_ = width; }
     // For passes that reorder or retouch the frame in place; the count stays as it is.
     std::span<Quad> editQuads() { return quads_; }
     size_t size() const { return quads_.size(); }
@@ -84,6 +88,7 @@ private:
     }
 
     std::vector<Quad> quads_;
+    float canvasWidth_ = CanvasShape::kReferenceWidth;
     std::vector<std::shared_ptr<const Texture>> held_;
     const Texture* lastHeld_ = nullptr;
 };

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/Input.h"
-
 namespace engine {
 
-bool RenderContext::offCanvas(const Vec2 (&corners)[4]) {
-    constexpr float kHalfWidth = Input::kCanvasWidth * 0.5f;
-    constexpr float kHalfHeight = Input::kCanvasHeight * 0.5f;
+bool RenderContext::offCanvas(const Vec2 (&corners)[4]) const {
+    constexpr float kHalfHeight = CanvasShape::kHeight * 0.5f;
     float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
     for (const Vec2& c : corners) {
         left = std::min(left, c.x);
@@ -16,7 +13,7 @@ bool RenderContext::offCanvas(const Vec2 (&corners)[4]) {
         bottom = std::min(bottom, c.y);
         top = std::max(top, c.y);
     }
-    return right < -kHalfWidth || left > kHalfWidth || top < -kHalfHeight || bottom > kHalfHeight;
+    return right < -canvasHalfWidth || left > canvasHalfWidth || top < -kHalfHeight || bottom > kHalfHeight;
 }
 
 void RenderContext::drawSprite(const Sprite* sprite, const Affine2D& model, Vec2 size, Vec2 pivot,

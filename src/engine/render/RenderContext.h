@@ -4,6 +4,7 @@
 
 #include "engine/Math.h"
 #include "engine/render/Affine2D.h"
+#include "engine/render/CanvasShape.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 
@@ -19,15 +20,16 @@ struct RenderContext {
     float alpha = 1.0f;
     std::optional<Rect> clip = std::nullopt;
     FontRasterizer* fonts = nullptr;
+    float canvasHalfWidth = CanvasShape::kReferenceWidth * 0.5f;
 
     // A sprite (or, with none, a flat rectangle) of `size` local units around `pivot`, through
     // `model` (local to world). `uvRight` crops the right side: 1 draws it whole.
     void drawSprite(const Sprite* sprite, const Affine2D& model, Vec2 size, Vec2 pivot, Color color,
                     bool flipX = false, float uvRight = 1.0f) const;
 
-    // True for corners (canvas units) that lie wholly to one side of the canvas: the letterbox never
+    // True for corners (canvas units) that lie wholly to one side of the canvas: the window never
     // shows them, so they are dropped before the rest of the quad is made.
-    static bool offCanvas(const Vec2 (&corners)[4]);
+    bool offCanvas(const Vec2 (&corners)[4]) const;
 };
 
 }  // namespace engine

@@ -43,6 +43,7 @@ bool before(const T& a, const T& b) {
 
 void SceneRenderer::render(Scene& scene, DrawList& out, FontRasterizer* fonts) {
     out.clear();
+    out.setCanvasWidth(scene.canvas().width);
     world_.clear();
     groups_.clear();
     items_.clear();
@@ -65,7 +66,7 @@ void SceneRenderer::render(Scene& scene, DrawList& out, FontRasterizer* fonts) {
                 ++culled_;
                 continue;
             }
-            RenderContext ctx{out, view, 1.0f, std::nullopt, fonts};
+            RenderContext ctx{out, view, 1.0f, std::nullopt, fonts, out.canvasWidth() * 0.5f};
             entry.renderable->draw(ctx);
         }
     }
@@ -127,7 +128,7 @@ void SceneRenderer::drawGroup(const Group& group, DrawList& out, const Affine2D&
                               FontRasterizer* fonts) const {
     for (uint32_t i = group.first; i < group.first + group.count; ++i) {
         const Item& item = items_[i];
-        RenderContext ctx{out, view, item.alpha, item.clip, fonts};
+        RenderContext ctx{out, view, item.alpha, item.clip, fonts, out.canvasWidth() * 0.5f};
         item.renderable->draw(ctx);
     }
 }

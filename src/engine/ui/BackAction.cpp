@@ -5,6 +5,10 @@
 namespace engine {
 
 void BackAction::goBack() {
+    if (!button && action) {
+        action();
+        return;
+    }
     Button* b = button.get();
     if (!b || !b->isActiveAndEnabled() || !b->isInteractable()) return;
     b->click();

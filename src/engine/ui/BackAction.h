@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Behaviour.h"
 #include "engine/Tracked.h"
 
@@ -11,10 +13,12 @@ class Button;
 // system gives the press to the last active and enabled BackAction in drawing order, the order in which
 // the pointer would find them. It clicks `button` as the pointer would, so the button's own handler
 // keeps saves and state right; while the button is hidden or not interactable, or without one, the
-// press ends here and changes nothing, so what lies under it is left alone.
+// press ends here and changes nothing, so what lies under it is left alone. Without a button, `action`
+// runs instead when set: for a screen whose back opens something no button on it opens.
 class BackAction final : public BehaviourOf<BackAction> {
 public:
     Ref<Button> button;
+    std::function<void()> action;
 
     void goBack();
 };

@@ -23,7 +23,7 @@ void addQuad(const RenderContext& ctx, const Affine2D& m, const Texture* texture
     q.corners[1] = m.apply({hi.x, lo.y});
     q.corners[2] = m.apply(hi);
     q.corners[3] = m.apply({lo.x, hi.y});
-    if (RenderContext::offCanvas(q.corners)) return;
+    if (ctx.offCanvas(q.corners)) return;
     // uvLo is the texel at the bottom-left corner; v grows downwards.
     q.uv[0] = uvLo;
     q.uv[1] = {uvHi.x, uvLo.y};

@@ -69,6 +69,11 @@ void JNICALL sendMessage(JNIEnv* env, jclass, jstring objectName, jstring method
                                      JavaText::fromJava(*env, message)});
 }
 
+void JNICALL setCutout(JNIEnv*, jclass, jint left, jint top, jint right, jint bottom) {
+    AndroidHostBridge::inbox().setCutout({static_cast<float>(left), static_cast<float>(right),
+                                          static_cast<float>(top), static_cast<float>(bottom)});
+}
+
 }  // namespace
 
 AndroidHostBridge::AndroidHostBridge(JavaVM& vm, ActivityLookup currentActivity, Log log)
@@ -81,6 +86,9 @@ HostInbox& AndroidHostBridge::inbox() {
 }
 
 bool AndroidHostBridge::registerNatives(JNIEnv& env, jclass hostClass) {
+    JNINativeMethod cutout{const_cast<char*>(kSetCutout), const_cast<char*>(kSetCutoutSignature),
+                           reinterpret_cast<void*>(&setCutout)};
+    if (env.RegisterNatives(hostClass, &cutout, 1) != JNI_OK && env.ExceptionCheck()) env.ExceptionClear();
     JNINativeMethod method{const_cast<char*>(kSendMessage), const_cast<char*>(kSendMessageSignature),
                            reinterpret_cast<void*>(&sendMessage)};
     if (env.RegisterNatives(hostClass, &method, 1) == JNI_OK) return true;

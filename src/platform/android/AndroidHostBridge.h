@@ -19,12 +19,18 @@ namespace platform {
 //
 // The activity answers through its `static native void nativeSendMessage(String objectName,
 // String method, String message)`, from any thread: the report only waits in the inbox, and
-// deliver() hands it to the scene on the main thread.
+// deliver() hands it to the scene on the main thread. Its `static native void
+// nativeSetDisplayCutout(int left, int top, int right, int bottom)` tells, from any thread, what the
+// display's cutouts take from the window's edges in pixels (optional: without it there are none);
+// kReportCutout asks it to tell once the natives are bound.
 class AndroidHostBridge final : public DeviceHost {
 public:
     static constexpr const char* kSendMessage = "nativeSendMessage";
     static constexpr const char* kSendMessageSignature =
         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+    static constexpr const char* kSetCutout = "nativeSetDisplayCutout";
+    static constexpr const char* kSetCutoutSignature = "(IIII)V";
+    static constexpr const char* kReportCutout = "reportDisplayCutout";
 
     // A new local reference to the current activity, or null when there is none.
     using ActivityLookup = std::function<jobject(JNIEnv& env)>;
@@ -35,9 +41,10 @@ public:
 
     void call(std::string_view method, const std::vector<engine::HostValue>& args) override;
     void deliver(engine::HostMessageQueue& queue) override;
+    engine::EdgeInsets displayCutout() const override { return inbox().cutout(); }
 
-    // Binds `hostClass`'s nativeSendMessage to the inbox; false (and no exception pending) when the
-    // class declares no such method.
+    // Binds `hostClass`'s nativeSendMessage (and nativeSetDisplayCutout, where it has one) to the
+    // inbox; false (and no exception pending) when the class declares no nativeSendMessage.
     static bool registerNatives(JNIEnv& env, jclass hostClass);
     // One for the process: JNI's native methods have no object of ours to speak to.
     static HostInbox& inbox();

@@ -19,4 +19,14 @@ size_t HostInbox::size() const {
     return messages_.size();
 }
 
+void HostInbox::setCutout(const engine::EdgeInsets& pixels) {
+    std::lock_guard lock(mutex_);
+    cutout_ = pixels;
+}
+
+engine::EdgeInsets HostInbox::cutout() const {
+    std::lock_guard lock(mutex_);
+    return cutout_;
+}
+
 }  // namespace platform

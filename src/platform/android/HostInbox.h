@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/HostMessageQueue.h"
+#include "engine/render/CanvasShape.h"
 
 namespace platform {
 
@@ -19,10 +20,14 @@ public:
     // Everything posted so far, oldest first; the inbox is empty afterwards.
     std::vector<Message> take();
     size_t size() const;
+    // What the display's cutouts take from the window's edges, pixels: the host's last word on it.
+    void setCutout(const engine::EdgeInsets& pixels);
+    engine::EdgeInsets cutout() const;
 
 private:
     mutable std::mutex mutex_;
     std::vector<Message> messages_;
+    engine::EdgeInsets cutout_;
 };
 
 }  // namespace platform

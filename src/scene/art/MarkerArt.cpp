@@ -30,6 +30,13 @@ MarkerArt MarkerArt::paint(ArtBook& book) {
             p.fill(p.line({f[0], 0.0f}, {f[2], f[1]}, 0.085f), mark);
         p.fill(p.line({0.16f, -0.18f}, {0.32f, -0.02f}, 0.085f), mark);
     });
+    m.heroMark = book.paint("hero_mark", {-0.68f, -0.34f, 1.36f, 0.68f}, 80.0f, [](Pen& p) {
+        // An ink rim under a hot magenta ring, and a faint fill: it reads on snow, stone and grass alike.
+        const Vec2 radii{0.6f, 0.27f};
+        p.fill(p.ellipse({0, 0}, radii), P::heroMark.withAlpha(0.16f));
+        p.stroke(p.ellipse({0, 0}, radii), 0.11f, P::ink.withAlpha(0.75f));
+        p.stroke(p.ellipse({0, 0}, radii), 0.06f, P::heroMark);
+    });
     m.toward = book.paint("toward", {-0.36f, 0.0f, 0.72f, 3.05f}, 50.0f, [](Pen& p) {
         Color red = P::cinnabarBright;
         p.fill(p.poly({{-0.16f, 0.25f}, {0.16f, 0.25f}, {0.2f, 2.45f}, {-0.2f, 2.45f}}),

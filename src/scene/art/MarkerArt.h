@@ -11,6 +11,7 @@ struct MarkerArt {
     engine::SpritePtr toward;        // a charger's aim: its pivot at the bottom, pointing up 3 units
     engine::SpritePtr poisonArea;    // a poison pool 3 units across at scale 1, centred
     engine::SpritePtr poisonCloud;   // a cloud of poison about 1.1 units across, centred
+    engine::SpritePtr heroMark;      // the ring round the hero's feet: 1.3 units across, flat, centred
 
     static MarkerArt paint(ArtBook& book);
 };

@@ -28,6 +28,8 @@ struct Palette {
     static constexpr engine::Color night = engine::Color::hex(0x1C2430);
     static constexpr engine::Color mist = engine::Color::hex(0xCFCABB);
     static constexpr engine::Color moon = engine::Color::hex(0xF6EED6);
+    // The dot that calls the player to something new: a brighter red than any seal, apart from them.
+    static constexpr engine::Color alert = engine::Color::hex(0xF0281E);
 
     // The battle's figures and effects are small on a busy ground, so they take brighter tints of the
     // same hues (and a deeper ink for their outlines).
@@ -55,6 +57,9 @@ struct Palette {
     static constexpr engine::Color iceDark = engine::Color::hex(0x4F86B8);
     static constexpr engine::Color fire = engine::Color::hex(0xFF8A2A);
     static constexpr engine::Color fireCore = engine::Color::hex(0xFFE9A0);
+    // The hero's ring and outline: a hot magenta that no foe, ground or wall of the battle wears (the
+    // foes' golds, saffrons and violets, the grounds' earth, snow, stone and sand all lie far from it).
+    static constexpr engine::Color heroMark = engine::Color::hex(0xFF36C8);
 
     // Linear mix of two colours, alpha included.
     static constexpr engine::Color mix(engine::Color a, engine::Color b, float t) {

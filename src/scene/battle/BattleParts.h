@@ -26,12 +26,16 @@ namespace scene {
 class BattleParts {
 public:
     // Figures sort among themselves by the height of their feet (DepthSort), within ±600 for any
-    // ground; the other bands lie clear of them.
+    // ground; the other bands lie clear of them. The hero stands over the crowd, on his ring and his
+    // outline, so that no crowd hides where he is.
     struct Order {
         static constexpr int kGround = -5000;
         static constexpr int kGroundMark = -3000;  // warning marks, poison, the aura
         static constexpr int kItem = -2000;
         static constexpr int kFigure = 0;
+        static constexpr int kHeroMark = 700;
+        static constexpr int kHeroOutline = 710;
+        static constexpr int kHero = 720;  // and what stands on him just above
         static constexpr int kShot = 2000;
         static constexpr int kEffect = 3000;
         static constexpr int kLifeBar = 4000;

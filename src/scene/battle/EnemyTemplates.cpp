@@ -12,10 +12,12 @@
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CrowdAgent2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "scene/BattleArt.h"
 #include "scene/art/Palette.h"
 #include "scene/battle/BattleParts.h"
+#include "scene/battle/LifeBarLook.h"
 
 namespace scene {
 
@@ -84,6 +86,9 @@ void addLifeBar(engine::GameObject& root, float height, EnemyGame& enemy) {
     fill->size = {kBarSize.x - 2.0f * kBarInset, kBarSize.y - 2.0f * kBarInset};
     fill->color = Palette::cinnabarLight;
     fill->raycastTarget = false;
+    auto* look = canvas->addComponent<LifeBarLook>();
+    look->fill = fill;
+    look->group = canvas->addComponent<engine::CanvasGroup>();
     enemy.en_canvas = canvas;
     enemy.img_hp = fill;
 }

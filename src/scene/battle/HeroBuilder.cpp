@@ -14,6 +14,7 @@
 #include "engine/physics/CrowdAgent2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "scene/BattleArt.h"
+#include "scene/art/Palette.h"
 #include "scene/battle/BattleParts.h"
 #include "skills/SpAtk7.h"
 
@@ -54,20 +55,29 @@ void ownBody(engine::GameObject& object) {
     BattleParts::body(object, engine::BodyType::Kinematic);
 }
 
+// A ring at his feet and an outline round his figure, in a colour that nothing else in the battle has,
+// over the crowd and under him.
+void addMarks(engine::GameObject& hero, const BattleArt& art, engine::Armature& figure) {
+    BattleParts::picture(hero, "hero_mark", art.markers.heroMark, Order::kHeroMark);
+    if (!art.hero.outline) return;
+    engine::GameObject* holder = BattleParts::child(hero, "hero_outline");
+    engine::Armature* outline = BattleParts::armature(*holder, art.hero.outline, Order::kHeroOutline);
+    outline->color = Palette::heroMark;
+    outline->poseOf = &figure;
+}
+
 void addLooks(engine::GameObject& hero, const BattleArt& art, SpRole& role) {
     engine::GameObject* figure = BattleParts::child(hero, "sp_efx");
-    role.sp_efx = BattleParts::armature(*figure, art.hero.figure, Order::kFigure);
+    role.sp_efx = BattleParts::armature(*figure, art.hero.figure, Order::kHero);
     role.sp_efx->play("dj");
-    BattleParts::sortByFeet(*role.sp_efx);
+    addMarks(hero, art, *role.sp_efx);
 
     engine::GameObject* heal = BattleParts::child(hero, "jiaxue_efx");
-    role.jiaxue_efx = BattleParts::armature(*heal, art.hero.heal, Order::kFigure);
-    BattleParts::sortByFeet(*role.jiaxue_efx, 0.0f, kHealInFront);
+    role.jiaxue_efx = BattleParts::armature(*heal, art.hero.heal, Order::kHero + kHealInFront);
     heal->setActive(false);
 
     engine::SpriteRenderer* shield =
-        BattleParts::picture(hero, "img_wudi", art.shots.shield, Order::kFigure, kShieldAt);
-    BattleParts::sortByFeet(*shield, kShieldAt.y, kShieldInFront);
+        BattleParts::picture(hero, "img_wudi", art.shots.shield, Order::kHero + kShieldInFront, kShieldAt);
     shield->color = engine::Color{1.0f, 1.0f, 1.0f, 0.85f};
     role.img_wudi = &shield->gameObject();
     role.img_wudi->setActive(false);

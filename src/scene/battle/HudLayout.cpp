@@ -3,6 +3,7 @@
 #include "battle/UI_Game.h"
 #include "engine/GameObject.h"
 #include "engine/input/VirtualJoystick.h"
+#include "engine/ui/CanvasAnchor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scene/ArtLibrary.h"
@@ -42,10 +43,11 @@ constexpr engine::Vec2 kBossBarAt{SafeArea::kRight - kBossBack.x * 0.5f,
 constexpr engine::Vec2 kBossNameSize{100.0f, 60.0f};
 // The banner's holder puts the banner's resting place below the boss bar, right of the skill bar and
 // clear of the hero.
-constexpr engine::Vec2 kBannerHolderAt{200.0f - HudLayout::kBannerX, 300.0f};
+constexpr engine::Vec2 kBannerHolderAt{220.0f - HudLayout::kBannerX, 300.0f};
 constexpr engine::Vec2 kBannerSize{720.0f, 138.0f};
-// The whole left half takes a thumb anywhere that is not on a button; the idle stick rests low left.
-constexpr engine::Vec2 kStickAt{-ScreenSize::kCanvas.x * 0.25f, 0.0f};
+// The whole left half takes a thumb anywhere that is not on a button; the idle stick rests low left,
+// as far in from the left edge whatever the canvas's width.
+constexpr engine::Vec2 kStickAt{-ScreenSize::kCanvas.x * 0.5f, 0.0f};
 constexpr engine::Vec2 kStickArea{ScreenSize::kCanvas.x * 0.5f, ScreenSize::kCanvas.y};
 constexpr engine::Vec2 kStickRest{-640.0f, -300.0f};
 
@@ -58,7 +60,12 @@ engine::Image* addBar(UiKit& kit, engine::GameObject& parent, const char* name, 
 
 engine::Text* barLabel(UiKit& kit, engine::GameObject& bar, const char* name, const char* text,
                        int fontSize) {
-    engine::Text* label = kit.label(name, &bar, text, fontSize, {}, kBarFill, Palette::paper);
+    engine::Text* label = kit.label(&bar, {.name = name,
+                                           .text = text,
+                                           .fontSize = fontSize,
+                                           .at = {},
+                                           .box = kBarFill,
+                                           .color = Palette::paper});
     label->outline = Palette::ink;
     label->outlineWidth = 3.0f;
     return label;
@@ -66,30 +73,43 @@ engine::Text* barLabel(UiKit& kit, engine::GameObject& bar, const char* name, co
 
 void addLifeAndLevel(UiKit& kit, const BattleArt& art, engine::GameObject& canvas, UI_Game& game) {
     game.img_hp = addBar(kit, canvas, "img_hp_bg", kLifeAt, 1.0f, art.hud.barLife, "img_hp", art);
+    UiKit::pinToSide(*game.img_hp->gameObject().parent(), SafeArea::kSide);
     game.txt_role_hp = barLabel(kit, game.img_hp->gameObject(), "txt_role_hp", "100/ 100", kBarFont);
     game.img_exp = addBar(kit, canvas, "img_exp_bg", kExpAt, 1.0f, art.hud.barExp, "img_exp", art);
+    UiKit::pinToSide(*game.img_exp->gameObject().parent(), SafeArea::kSide);
     game.img_exp->fillAmount = 0.0f;
     game.txt_level = barLabel(kit, game.img_exp->gameObject(), "txt_level", "Lv.1", kBarFont);
 }
 
 void addClock(UiKit& kit, const BattleArt& art, engine::GameObject& canvas, UI_Game& game) {
     engine::Image* panel = kit.image("img_time", &canvas, art.hud.clockPanel, kClockAt, kClockSize);
-    engine::Text* time = kit.label("txt_time", &panel->gameObject(), "00:00", 46, {0, 2},
-                                   kClockSize - engine::Vec2{0, 4}, Palette::ink);
+    engine::Text* time = kit.label(&panel->gameObject(), {.name = "txt_time",
+                                                          .text = "00:00",
+                                                          .fontSize = 46,
+                                                          .at = {0, 2},
+                                                          .box = kClockSize - engine::Vec2{0, 4},
+                                                          .color = Palette::ink});
     game.img_time = &panel->gameObject();
     game.txt_time = time;
 }
 
 void addCoinsAndPause(UiKit& kit, const BattleArt& art, engine::GameObject& canvas, UI_Game& game) {
     engine::GameObject* coins = kit.node("coins", &canvas, kCoinsAt);
+    UiKit::pinToSide(*coins, SafeArea::kSide);
     kit.image("coin", coins, kit.art().coin, {-60, 0}, {64, 64});
-    engine::Text* count = kit.label("txt_get_hun", coins, "0", 44, {80, 0}, {200, 64}, Palette::gold);
+    engine::Text* count = kit.label(coins, {.name = "txt_get_hun",
+                                            .text = "0",
+                                            .fontSize = 44,
+                                            .at = {80, 0},
+                                            .box = {200, 64},
+                                            .color = Palette::gold});
     count->alignment = engine::Text::Alignment::Left;
     count->outline = Palette::ink;
     count->outlineWidth = 3.0f;
     game.txt_get_hun = count;
 
     engine::Button* pause = kit.iconButton("btnPause", &canvas, art.hud.pauseButton, kPauseAt, kPauseSize);
+    UiKit::pinToSide(pause->gameObject(), SafeArea::kSide);
     UiKit::bind(*pause, game, &UI_Game::btnPause);
 }
 
@@ -97,8 +117,13 @@ void addBossBar(UiKit& kit, const BattleArt& art, engine::GameObject& canvas, UI
     engine::Image* fill =
         addBar(kit, canvas, "img_boss_hp", kBossBarAt, kBossBarGrowth, art.hud.barBoss, "game_boss_hp", art);
     engine::GameObject* bar = fill->gameObject().parent();
-    engine::Text* name = kit.label("txt_boss", bar, "首领", 34, {-(kBossBack.x + kBossNameSize.x) * 0.5f, 0},
-                                   kBossNameSize, Palette::cinnabarLight);
+    UiKit::pinToSide(*bar, SafeArea::kSide);
+    engine::Text* name = kit.label(bar, {.name = "txt_boss",
+                                         .text = "首领",
+                                         .fontSize = 34,
+                                         .at = {-(kBossBack.x + kBossNameSize.x) * 0.5f, 0},
+                                         .box = kBossNameSize,
+                                         .color = Palette::cinnabarLight});
     name->outline = Palette::ink;
     name->outlineWidth = 3.0f;
     game.game_boss_hp = fill;
@@ -110,8 +135,12 @@ void addBanner(UiKit& kit, const BattleArt& art, engine::GameObject& canvas, UI_
     engine::GameObject* holder = kit.node("big_bo_holder", &canvas, kBannerHolderAt);
     engine::Image* banner = kit.image("img_big_bo", holder, art.hud.bigWaveBanner,
                                       {HudLayout::kBannerX, HudLayout::kBannerHiddenY}, kBannerSize);
-    engine::Text* text = kit.label("txt_big_bo", &banner->gameObject(), "大波敌人来袭", 60, {0, 4},
-                                   kBannerSize, Palette::goldLight);
+    engine::Text* text = kit.label(&banner->gameObject(), {.name = "txt_big_bo",
+                                                           .text = "大波敌人来袭",
+                                                           .fontSize = 60,
+                                                           .at = {0, 4},
+                                                           .box = kBannerSize,
+                                                           .color = Palette::goldLight});
     text->outline = Palette::cinnabarDark;
     text->outlineWidth = 4.0f;
     game.img_big_bo = &banner->gameObject();
@@ -119,8 +148,15 @@ void addBanner(UiKit& kit, const BattleArt& art, engine::GameObject& canvas, UI_
 }
 
 engine::VirtualJoystick* addJoystick(UiKit& kit, engine::GameObject& canvas) {
-    auto* stick = kit.node("joysk", &canvas, kStickAt)->addComponent<engine::VirtualJoystick>();
+    engine::GameObject* holder = kit.node("joysk", &canvas, kStickAt);
+    auto* stick = holder->addComponent<engine::VirtualJoystick>();
     stick->size = kStickArea;
+    stick->pivot = {0.0f, 0.5f};
+    auto* anchor = holder->addComponent<engine::CanvasAnchor>();
+    anchor->edge = engine::CanvasAnchor::Edge::Left;
+    anchor->span = true;
+    anchor->spanShare = 0.5f;
+    anchor->clearsCutouts = false;  // a thumb may come from under a camera hole
     stick->floating = true;
     stick->restPoint = kStickRest - kStickAt;
     stick->color = Palette::paper.withAlpha(0.6f);

@@ -36,17 +36,31 @@ constexpr engine::Vec2 kTakeSize{250.0f, 84.0f};
 void addTitle(UiKit& kit, engine::GameObject& root) {
     engine::GameObject* swash =
         &kit.image("title", &root, kit.art().coverTitle, kTitleAt, kTitleSize)->gameObject();
-    engine::Text* title = kit.label("txt_title", swash, "功力精进", 72, {-30, 8}, {600, 110}, Palette::paper);
+    engine::Text* title = kit.label(swash, {.name = "txt_title",
+                                            .text = "功力精进",
+                                            .fontSize = 72,
+                                            .at = {-30, 8},
+                                            .box = {600, 110},
+                                            .color = Palette::paper});
     UiKit::outlined(title, Palette::ink, 4.0f);
-    engine::Text* hint =
-        kit.label("txt_hint", &root, "择一门武功修习或精进", 36, {0, 292}, {900, 50}, Palette::goldLight);
+    engine::Text* hint = kit.label(&root, {.name = "txt_hint",
+                                           .text = "择一门武功修习或精进",
+                                           .fontSize = 36,
+                                           .at = {0, 292},
+                                           .box = {900, 50},
+                                           .color = Palette::goldLight});
     UiKit::outlined(hint, Palette::ink, 3.0f);
 }
 
 void addStars(UiKit& kit, engine::GameObject& card, BtnSkillSelect& button) {
     engine::GameObject* row = kit.node("stars", &card, {0.0f, kStarsY});
-    for (engine::GameObject* star :
-         kit.starRow(row, kStarCount, {}, kStarStep, 52, {60, 60}, Palette::goldDark, 3.0f))
+    for (engine::GameObject* star : kit.starRow(row, {.count = kStarCount,
+                                                     .at = {},
+                                                     .step = kStarStep,
+                                                     .fontSize = 52,
+                                                     .box = {60, 60},
+                                                     .edge = Palette::goldDark,
+                                                     .edgeWidth = 3.0f}))
         button.img_star.emplace_back(star);
 }
 
@@ -56,17 +70,31 @@ void addMarker(UiKit& kit, engine::GameObject& card, BtnSkillSelect& button) {
     engine::Image* tag = kit.image("img_juexing", &card, kit.art().buttonRed, {0.0f, kStarsY}, kMarkSize);
     tag->border = {border, border, border, border};
     tag->borderScale = kMarkBorderScale;
-    engine::Text* text =
-        kit.label("txt_juexing", &tag->gameObject(), "觉醒", 40, {0, 3}, kMarkSize, Palette::goldLight);
+    engine::Text* text = kit.label(&tag->gameObject(), {.name = "txt_juexing",
+                                                        .text = "觉醒",
+                                                        .fontSize = 40,
+                                                        .at = {0, 3},
+                                                        .box = kMarkSize,
+                                                        .color = Palette::goldLight});
     UiKit::outlined(text, Palette::cinnabarDark, 3.0f);
     tag->gameObject().setActive(false);
     button.img_juexing = &tag->gameObject();
 }
 
 void addTexts(UiKit& kit, engine::GameObject& card, BtnSkillSelect& button) {
-    button.txt_name = kit.label("txt_name", &card, "", 54, kNameAt, {460, 70}, Palette::ink);
+    button.txt_name = kit.label(&card, {.name = "txt_name",
+                                        .text = "",
+                                        .fontSize = 54,
+                                        .at = kNameAt,
+                                        .box = {460, 70},
+                                        .color = Palette::ink});
     kit.fill("rule", &card, Palette::cinnabar.withAlpha(0.55f), {0.0f, kNameAt.y - 44.0f}, {380, 4});
-    engine::Text* info = kit.label("txt_info", &card, "", 34, kInfoAt, kInfoBox, Palette::inkSoft);
+    engine::Text* info = kit.label(&card, {.name = "txt_info",
+                                           .text = "",
+                                           .fontSize = 34,
+                                           .at = kInfoAt,
+                                           .box = kInfoBox,
+                                           .color = Palette::inkSoft});
     info->lineSpacing = 1.2f;
     button.txt_info = info;
 }
@@ -89,7 +117,12 @@ BtnSkillSelect* addCard(UiKit& kit, engine::GameObject& root, int index) {
     engine::Image* take = kit.image("take", &card, kit.art().buttonRed, kTakeAt, kTakeSize);
     take->border = {kit.art().buttonBorder, kit.art().buttonBorder, kit.art().buttonBorder,
                     kit.art().buttonBorder};
-    UiKit::outlined(kit.label("caption", &take->gameObject(), "选择", 38, {0, 4}, kTakeSize, Palette::paper),
+    UiKit::outlined(kit.label(&take->gameObject(), {.name = "caption",
+                                                    .text = "选择",
+                                                    .fontSize = 38,
+                                                    .at = {0, 4},
+                                                    .box = kTakeSize,
+                                                    .color = Palette::paper}),
                     Palette::ink, 3.0f);
     addMarker(kit, card, *button);
     UiKit::bind(*press, *button, &BtnSkillSelect::btnPress);
@@ -101,7 +134,8 @@ BtnSkillSelect* addCard(UiKit& kit, engine::GameObject& root, int index) {
 UI_LevelUp* LevelUpLayout::build(UiKit& kit, engine::GameObject& canvas) {
     engine::GameObject* root = kit.node("ui_levelup", &canvas);
     auto* screen = root->addComponent<UI_LevelUp>();
-    kit.fill("veil", root, UiKit::kVeil, {}, ScreenSize::kCanvas, true);
+    UiKit::fitScreen(*root);
+    UiKit::veil(*kit.fill("veil", root, UiKit::kVeil, {}, ScreenSize::kCanvas, true));
     // Back does nothing: a skill must be chosen, and a pause opened over the choice would start time
     // again under it.
     UiKit::onBack(*root);

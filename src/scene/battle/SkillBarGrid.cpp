@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/ui/Text.h"
 #include "skills/ImgGameSkill.h"
 
@@ -24,10 +25,32 @@ int SkillBarGrid::entryCount() const {
     return count;
 }
 
+namespace {
+
+int cellsIn(float room, float cell, int most) {
+    if (cell <= 0.0f) return std::max(most, 1);
+    return std::clamp(static_cast<int>(room / cell), 1, std::max(most, 1));
+}
+
+}  // namespace
+
+int SkillBarGrid::namedMostOn(float canvasWidth) const {
+    return cellsIn(canvasWidth - reservedWidth, namedCell.x, namedMost);
+}
+
+int SkillBarGrid::compactColumnsOn(float canvasWidth) const {
+    return cellsIn(canvasWidth - reservedWidth, compactCell.x, compactColumns);
+}
+
+bool SkillBarGrid::showsNames() const {
+    return entryCount() <= namedMostOn(scene().canvas().width);
+}
+
 void SkillBarGrid::update() {
     const bool named = showsNames();
     const engine::Vec2 cell = named ? namedCell : compactCell;
-    const int perRow = std::max(named ? namedMost : compactColumns, 1);
+    const float width = scene().canvas().width;
+    const int perRow = named ? namedMostOn(width) : compactColumnsOn(width);
     int index = 0;
     for (engine::GameObject* child : gameObject().children()) {
         if (!counts(*child)) continue;

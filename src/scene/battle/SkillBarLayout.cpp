@@ -29,12 +29,20 @@ constexpr int kMarkFont = 20;
 constexpr engine::Vec2 kNameAt{0.0f, -66.0f};
 constexpr engine::Vec2 kNameBox{140.0f, 32.0f};
 constexpr int kNameFont = 26;
+// Beside the bar: the safe area's side margins, the boss's bar and its name, the gaps and the edge of the
+// big-wave banner below them. A 4:3 canvas so keeps seven narrow cells in a row.
+constexpr float kReservedWidth = 900.0f;
 
 void addStars(UiKit& kit, engine::GameObject& entry, ImgGameSkill& skill) {
     kit.fill("stars_back", &entry, Palette::ink.withAlpha(0.6f), {0.0f, kStarsY}, kMarkSize);
     engine::GameObject* row = kit.node("stars", &entry, {0.0f, kStarsY});
-    for (engine::GameObject* star :
-         kit.starRow(row, kStarCount, {}, kStarStep, kStarFont, {20, 24}, Palette::ink, 2.0f))
+    for (engine::GameObject* star : kit.starRow(row, {.count = kStarCount,
+                                                     .at = {},
+                                                     .step = kStarStep,
+                                                     .fontSize = kStarFont,
+                                                     .box = {20, 24},
+                                                     .edge = Palette::ink,
+                                                     .edgeWidth = 2.0f}))
         skill.img_star.emplace_back(star);
 }
 
@@ -42,8 +50,12 @@ void addStars(UiKit& kit, engine::GameObject& entry, ImgGameSkill& skill) {
 void addMarker(UiKit& kit, engine::GameObject& entry, ImgGameSkill& skill) {
     engine::Image* mark =
         kit.fill("img_juexing", &entry, Palette::cinnabar.withAlpha(0.92f), {0.0f, kStarsY}, kMarkSize);
-    engine::Text* text = kit.label("txt_juexing", &mark->gameObject(), "觉醒", kMarkFont, {0, 1}, kMarkSize,
-                                   Palette::goldLight);
+    engine::Text* text = kit.label(&mark->gameObject(), {.name = "txt_juexing",
+                                                         .text = "觉醒",
+                                                         .fontSize = kMarkFont,
+                                                         .at = {0, 1},
+                                                         .box = kMarkSize,
+                                                         .color = Palette::goldLight});
     UiKit::outlined(text, Palette::cinnabarDark, 2.0f);
     skill.img_juexing = &mark->gameObject();
     mark->gameObject().setActive(false);
@@ -57,7 +69,12 @@ engine::GameObject* makeEntry(UiKit& kit, engine::Scene& scene) {
     skill->img_skill = kit.image("img_skill", entry, kit.art().skillAtk[0], kIconAt, kIconSize);
     addStars(kit, *entry, *skill);
     addMarker(kit, *entry, *skill);
-    engine::Text* name = kit.label("txt_name", entry, "", kNameFont, kNameAt, kNameBox, Palette::paper);
+    engine::Text* name = kit.label(entry, {.name = "txt_name",
+                                           .text = "",
+                                           .fontSize = kNameFont,
+                                           .at = kNameAt,
+                                           .box = kNameBox,
+                                           .color = Palette::paper});
     name->wrap = false;
     skill->txt_name = UiKit::outlined(name, Palette::ink, 3.0f);
     return entry;
@@ -68,7 +85,8 @@ engine::GameObject* makeEntry(UiKit& kit, engine::Scene& scene) {
 void SkillBarLayout::build(UiKit& kit, engine::GameObject& canvas, UI_Game& game, float top) {
     const engine::Vec2 at{SafeArea::kLeft, top - kIconAt.y - kFrameSize.y * 0.5f};
     engine::GameObject* content = kit.node("skill_content", &canvas, at);
-    content->addComponent<SkillBarGrid>();
+    content->addComponent<SkillBarGrid>()->reservedWidth = kReservedWidth;
+    UiKit::pinToSide(*content, SafeArea::kSide);
     game.skill_content = content;
     game.unitClone = makeEntry(kit, *canvas.scene());
 }

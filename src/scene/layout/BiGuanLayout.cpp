@@ -37,20 +37,32 @@ constexpr float kDigitStep = 40.0f;
 
 engine::Text* leftLabel(UiKit& kit, engine::GameObject* parent, std::string name, std::string text, int size,
                         engine::Vec2 at, engine::Vec2 box, engine::Color color) {
-    engine::Text* label = kit.label(std::move(name), parent, std::move(text), size, at, box, color);
+    engine::Text* label = kit.label(parent, {.name = std::move(name),
+                                             .text = std::move(text),
+                                             .fontSize = size,
+                                             .at = at,
+                                             .box = box,
+                                             .color = color});
     label->alignment = engine::Text::Alignment::Left;
     return label;
 }
 
 void addTopBar(UiKit& kit, engine::GameObject* root, UI_BiGuan& screen) {
     const float y = ScreenSize::kCanvas.y * 0.5f - kBarHeight * 0.5f;
-    engine::GameObject* bar = &kit.fill("top_bar", root, Palette::inkDeep.withAlpha(0.6f), {0, y},
-                                        {ScreenSize::kCanvas.x, kBarHeight})
-                                   ->gameObject();
-    UiKit::outlined(kit.label("title", bar, "闭关修炼", 64, {0, 0}, {600, 100}, Palette::goldLight),
+    engine::Image* barImage = kit.fill("top_bar", root, Palette::inkDeep.withAlpha(0.6f), {0, y},
+                                       {ScreenSize::kCanvas.x, kBarHeight});
+    UiKit::topBar(*barImage);
+    engine::GameObject* bar = &barImage->gameObject();
+    UiKit::outlined(kit.label(bar, {.name = "title",
+                                    .text = "闭关修炼",
+                                    .fontSize = 64,
+                                    .at = {0, 0},
+                                    .box = {600, 100},
+                                    .color = Palette::goldLight}),
                     Palette::ink, 4.0f);
     // Straight under the screen, where every menu screen keeps its way back.
     engine::Button* back = kit.button("btnBack", root, UiKit::ButtonFace::Jade, "返回", {-790, y}, {240, 96});
+    UiKit::pinToSide(back->gameObject(), 0.0f, true);
     UiKit::bind(*back, screen, &UI_BiGuan::btnClose);
     UiKit::onBack(screen.gameObject(), back);
 }
@@ -65,28 +77,45 @@ void addHero(UiKit& kit, engine::GameObject* root, UI_BiGuan& screen) {
     engine::Button* press =
         kit.iconButton("btnPress", root, art.biGuanPress, kPressAt, {kPressSize, kPressSize});
     UiKit::bind(*press, screen, &UI_BiGuan::pressDown);
-    UiKit::outlined(
-        kit.label("caption", &press->gameObject(), "修炼", 84, {0, 6}, {kPressSize, 120}, Palette::goldLight),
-        Palette::ink, 4.0f);
+    UiKit::outlined(kit.label(&press->gameObject(), {.name = "caption",
+                                                     .text = "修炼",
+                                                     .fontSize = 84,
+                                                     .at = {0, 6},
+                                                     .box = {kPressSize, 120},
+                                                     .color = Palette::goldLight}),
+                    Palette::ink, 4.0f);
 }
 
 void addBonus(UiKit& kit, engine::GameObject* root, UI_BiGuan& screen) {
     engine::Button* video =
         kit.button("btn_video_up", root, UiKit::ButtonFace::Gold, "10倍领悟", kBonusAt, kBonusSize);
     UiKit::bind(*video, screen, &UI_BiGuan::btnVideo);
-    kit.label("hint", &video->gameObject(), "观看视频 持续60秒", 28, {0, -kBonusSize.y * 0.5f - 28.0f},
-              {kBonusSize.x + 40.0f, 40}, Palette::paper);
+    kit.label(&video->gameObject(), {.name = "hint",
+                                     .text = "观看视频 持续60秒",
+                                     .fontSize = 28,
+                                     .at = {0, -kBonusSize.y * 0.5f - 28.0f},
+                                     .box = {kBonusSize.x + 40.0f, 40},
+                                     .color = Palette::paper});
     screen.btn_video_up = &video->gameObject();
 
     engine::Image* time = kit.image("img_time", root, kit.art().buttonJade, kBonusAt, kBonusSize);
     time->border = {kit.art().buttonBorder, kit.art().buttonBorder, kit.art().buttonBorder,
                     kit.art().buttonBorder};
     engine::GameObject* pill = &time->gameObject();
-    UiKit::outlined(kit.label("caption", pill, "10倍领悟中", 30, {0, 28}, {kBonusSize.x, 40}, Palette::paper),
+    UiKit::outlined(kit.label(pill, {.name = "caption",
+                                     .text = "10倍领悟中",
+                                     .fontSize = 30,
+                                     .at = {0, 28},
+                                     .box = {kBonusSize.x, 40},
+                                     .color = Palette::paper}),
                     Palette::ink, 2.0f);
-    screen.txt_time = UiKit::outlined(
-        kit.label("txt_time", pill, "01:00", 50, {0, -16}, {kBonusSize.x, 60}, Palette::goldLight),
-        Palette::ink, 3.0f);
+    screen.txt_time = UiKit::outlined(kit.label(pill, {.name = "txt_time",
+                                                       .text = "01:00",
+                                                       .fontSize = 50,
+                                                       .at = {0, -16},
+                                                       .box = {kBonusSize.x, 60},
+                                                       .color = Palette::goldLight}),
+                                      Palette::ink, 3.0f);
     screen.img_time = pill;
     pill->setActive(false);
 }
@@ -117,8 +146,12 @@ void addNextLevel(UiKit& kit, engine::GameObject* paper, UI_BiGuan& screen) {
     engine::GameObject* bg =
         &kit.fill("img_exp_bg", paper, Palette::inkDeep.withAlpha(0.85f), {0, -372}, kBarSize)->gameObject();
     leftLabel(kit, bg, "next_caption", "下一重", 34, {-230, 52}, {180, 50}, Palette::inkSoft);
-    screen.txt_next_level =
-        kit.label("txt_next_level", bg, "", 40, {60, 52}, {420, 56}, Palette::cinnabarDark);
+    screen.txt_next_level = kit.label(bg, {.name = "txt_next_level",
+                                           .text = "",
+                                           .fontSize = 40,
+                                           .at = {60, 52},
+                                           .box = {420, 56},
+                                           .color = Palette::cinnabarDark});
     engine::Image* fill = kit.fill("img_exp", bg, Palette::gold, {}, {kBarSize.x - 8.0f, kBarSize.y - 8.0f});
     screen.img_exp = fill;
     screen.img_exp_bg = bg;
@@ -127,9 +160,13 @@ void addNextLevel(UiKit& kit, engine::GameObject* paper, UI_BiGuan& screen) {
 void addPanel(UiKit& kit, engine::GameObject* root, UI_BiGuan& screen) {
     engine::GameObject* paper = &kit.panel("panel", root, kPanelAt, kPanelSize)->gameObject();
     const float top = kPanelSize.y * 0.5f;
-    screen.txt_level = UiKit::outlined(
-        kit.label("txt_level", paper, "", 60, {-20, top - 110.0f}, {600, 90}, Palette::cinnabarDark),
-        Palette::goldLight, 2.0f);
+    screen.txt_level = UiKit::outlined(kit.label(paper, {.name = "txt_level",
+                                                         .text = "",
+                                                         .fontSize = 60,
+                                                         .at = {-20, top - 110.0f},
+                                                         .box = {600, 90},
+                                                         .color = Palette::cinnabarDark}),
+                                       Palette::goldLight, 2.0f);
     kit.image("seal", paper, kit.art().seal, {kPanelSize.x * 0.5f - 120.0f, top - 110.0f}, {84, 84});
     kit.fill("rule", paper, Palette::cinnabar.withAlpha(0.55f), {0, top - 165.0f}, {660, 4});
     addValues(kit, paper, screen);
@@ -157,8 +194,11 @@ ImgPressNum* addNumberTemplate(UiKit& kit, engine::Scene& scene) {
 UI_BiGuan* BiGuanLayout::build(UiKit& kit, engine::GameObject* parent) {
     engine::GameObject* root = kit.node("ui_bi_guan", parent);
     auto* screen = root->addComponent<UI_BiGuan>();
-    kit.image("background", root, kit.art().coverBackground, {}, ScreenSize::kCanvas)->raycastTarget = true;
-    kit.fill("veil", root, Palette::night.withAlpha(0.45f), {}, ScreenSize::kCanvas);
+    engine::Image* background =
+        kit.image("background", root, kit.art().coverBackground, {}, ScreenSize::kCanvas);
+    background->raycastTarget = true;
+    UiKit::cover(*background);
+    UiKit::veil(*kit.fill("veil", root, Palette::night.withAlpha(0.45f), {}, ScreenSize::kCanvas));
     addTopBar(kit, root, *screen);
     addHero(kit, root, *screen);
     addBonus(kit, root, *screen);

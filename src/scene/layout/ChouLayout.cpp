@@ -34,10 +34,20 @@ engine::GameObject* addCard(UiKit& kit, engine::GameObject* paper, const char* n
     kit.fill("back", card, Palette::paperDark, {}, {kCardSize.x - 2 * kFrame, kCardSize.y - 2 * kFrame});
     const float top = kCardSize.y * 0.5f - kFrame - 42.0f;
     kit.fill("band", card, accent, {0, top}, {kCardSize.x - 2 * kFrame, 84});
-    engine::Text* heading = kit.label("title", card, title, 52, {0, top + 2}, {600, 80}, Palette::paper);
+    engine::Text* heading = kit.label(card, {.name = "title",
+                                             .text = title,
+                                             .fontSize = 52,
+                                             .at = {0, top + 2},
+                                             .box = {600, 80},
+                                             .color = Palette::paper});
     heading->outline = Palette::ink.withAlpha(0.85f);
     heading->outlineWidth = 3.0f;
-    kit.label("odds", card, odds, 34, {0, top - 74.0f}, {600, 50}, Palette::inkSoft);
+    kit.label(card, {.name = "odds",
+                     .text = odds,
+                     .fontSize = 34,
+                     .at = {0, top - 74.0f},
+                     .box = {600, 50},
+                     .color = Palette::inkSoft});
     if (haloed) kit.image("halo", card, kit.art().rewardHalo, {0, 35}, {260, 260})->color.a = 0.9f;
     kit.image("manual", card, std::move(manual), {0, 35}, {185, 185});
     return card;
@@ -48,7 +58,9 @@ engine::Text* addCounter(UiKit& kit, engine::GameObject* card, const char* name)
     engine::GameObject* strip =
         &kit.fill("strip", card, Palette::inkSoft.withAlpha(0.85f), {0, -95}, {kCardSize.x - 2 * kFrame, 64})
              ->gameObject();
-    engine::Text* counter = kit.label(name, strip, "", 36, {}, {620, 56}, Palette::paper);
+    engine::Text* counter = kit.label(
+        strip,
+        {.name = name, .text = "", .fontSize = 36, .at = {}, .box = {620, 56}, .color = Palette::paper});
     counter->outline = Palette::ink;
     return counter;
 }

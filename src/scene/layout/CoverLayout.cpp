@@ -24,13 +24,22 @@ void addTitle(UiKit& kit, engine::GameObject* cover) {
     // The swash is dark ink with its own seal: the title sits on it in paper white.
     engine::Image* swash =
         kit.image("title", cover, art.coverTitle, kTitleAt, ScreenSize::natural(*art.coverTitle, 1.0f));
-    engine::Text* name =
-        kit.label("title_text", &swash->gameObject(), "武侠", 210, {-20, 12}, swash->size, Palette::paper);
+    engine::Text* name = kit.label(&swash->gameObject(), {.name = "title_text",
+                                                          .text = "武侠",
+                                                          .fontSize = 210,
+                                                          .at = {-20, 12},
+                                                          .box = swash->size,
+                                                          .color = Palette::paper});
     name->outline = Palette::ink;
     name->outlineWidth = 5.0f;
     name->shadow = Palette::ink.withAlpha(0.6f);
     name->shadowOffset = {6, -6};
-    kit.label("subtitle", cover, "一剑霜寒十四州", 52, {0, 20}, {900, 80}, Palette::ink);
+    kit.label(cover, {.name = "subtitle",
+                      .text = "一剑霜寒十四州",
+                      .fontSize = 52,
+                      .at = {0, 20},
+                      .box = {900, 80},
+                      .color = Palette::ink});
 }
 
 }  // namespace
@@ -39,13 +48,13 @@ UI_Cover* CoverLayout::build(UiKit& kit, engine::GameObject* canvas) {
     const ArtLibrary& art = kit.art();
     engine::GameObject* cover = kit.node("ui_cover", canvas);
     auto* screen = cover->addComponent<UI_Cover>();
-    kit.image("background", cover, art.coverBackground, {}, ScreenSize::kCanvas);
+    UiKit::cover(*kit.image("background", cover, art.coverBackground, {}, ScreenSize::kCanvas));
     addTitle(kit, cover);
 
     engine::Button* start =
         kit.button("btnStart", cover, UiKit::ButtonFace::Red, "开始游戏", kStartAt, kStartSize);
     UiKit::bind(*start, *screen, &UI_Cover::btnStart);
-    // Back does nothing on the first screen: the game has no quit dialog of its own.
+    // Back does nothing on the first screen: asking to leave the game is the menu's.
     UiKit::onBack(*cover);
 
     engine::Button* on = kit.iconButton("btnSet(0)", cover, art.soundOn, kSoundAt, kSoundSize);
@@ -55,7 +64,12 @@ UI_Cover* CoverLayout::build(UiKit& kit, engine::GameObject* canvas) {
     screen->btn_set_on = &on->gameObject();
     screen->btn_set_off = &off->gameObject();
 
-    kit.label("advice", cover, kAdvice, 24, {0, -470}, {1400, 80}, Palette::ink.withAlpha(0.75f));
+    kit.label(cover, {.name = "advice",
+                      .text = kAdvice,
+                      .fontSize = 24,
+                      .at = {0, -470},
+                      .box = {1400, 80},
+                      .color = Palette::ink.withAlpha(0.75f)});
     return screen;
 }
 

@@ -95,8 +95,12 @@ ImgDanyao* buildEntry(UiKit& kit, engine::Scene& scene) {
     kit.fill("well", tile, Palette::paperShade.withAlpha(0.45f), {0, top + kPictureY},
              kPictureSize + engine::Vec2{16, 16});
     entry->img_danyao = kit.image("img_danyao", tile, nullptr, {0, top + kPictureY}, kPictureSize);
-    engine::Text* name =
-        kit.label("txt_name", tile, "", 32, {0, top + kNameY}, {kTileSize.x - 8.0f, 44}, Palette::ink);
+    engine::Text* name = kit.label(tile, {.name = "txt_name",
+                                          .text = "",
+                                          .fontSize = 32,
+                                          .at = {0, top + kNameY},
+                                          .box = {kTileSize.x - 8.0f, 44},
+                                          .color = Palette::ink});
     name->wrap = false;
     entry->txt_name = name;
     entry->img_select = addSelectFrame(kit, tile, top);
@@ -119,8 +123,18 @@ void addList(UiKit& kit, engine::GameObject* paper, UI_Danyao& screen) {
     screen.unitClone = buildEntry(kit, *paper->scene());
 
     engine::GameObject* empty = kit.node("img_empty", paper, kListAt);
-    kit.label("title", empty, "暂无丹药", 56, {0, 40}, {700, 80}, Palette::inkSoft);
-    kit.label("hint", empty, "每日签到或观看视频可得丹药", 34, {0, -40}, {800, 60}, Palette::inkSoft);
+    kit.label(empty, {.name = "title",
+                      .text = "暂无丹药",
+                      .fontSize = 56,
+                      .at = {0, 40},
+                      .box = {700, 80},
+                      .color = Palette::inkSoft});
+    kit.label(empty, {.name = "hint",
+                      .text = "每日签到或观看视频可得丹药",
+                      .fontSize = 34,
+                      .at = {0, -40},
+                      .box = {800, 60},
+                      .color = Palette::inkSoft});
     screen.img_empty = empty;
 }
 
@@ -143,11 +157,19 @@ void addTotals(UiKit& kit, engine::GameObject* paper, UI_Danyao& screen) {
     const float top = kRowStep * (kAttributes - 1) * 0.5f;
     for (int i = 0; i < kAttributes; ++i) {
         const float y = top - kRowStep * static_cast<float>(i);
-        engine::Text* name = kit.label("name" + std::to_string(i), o, App::str_value[static_cast<size_t>(i)],
-                                       40, {kNameX, y}, {220, 56}, Palette::gold);
+        engine::Text* name = kit.label(o, {.name = "name" + std::to_string(i),
+                                           .text = App::str_value[static_cast<size_t>(i)],
+                                           .fontSize = 40,
+                                           .at = {kNameX, y},
+                                           .box = {220, 56},
+                                           .color = Palette::gold});
         name->alignment = engine::Text::Alignment::Left;
-        engine::Text* value =
-            kit.label("txt_value" + std::to_string(i), o, "0", 40, {kValueX, y}, {340, 56}, Palette::paper);
+        engine::Text* value = kit.label(o, {.name = "txt_value" + std::to_string(i),
+                                            .text = "0",
+                                            .fontSize = 40,
+                                            .at = {kValueX, y},
+                                            .box = {340, 56},
+                                            .color = Palette::paper});
         value->alignment = engine::Text::Alignment::Left;
         value->wrap = false;
         screen.txt_value[static_cast<size_t>(i)] = value;
@@ -158,20 +180,31 @@ void addTotals(UiKit& kit, engine::GameObject* paper, UI_Danyao& screen) {
 void addDetail(UiKit& kit, engine::GameObject* paper, UI_Danyao& screen) {
     engine::Image* frame = framed(kit, paper, "press_frame", kDetailAt, kDetailSize, Palette::goldDark,
                                   Palette::paperDark, 5.0f);
-    kit.label("press_hint", &frame->gameObject(), "点选丹药，查看药效", 38, {}, {kSideWidth, 80},
-              Palette::inkSoft);
+    kit.label(&frame->gameObject(), {.name = "press_hint",
+                                     .text = "点选丹药，查看药效",
+                                     .fontSize = 38,
+                                     .at = {},
+                                     .box = {kSideWidth, 80},
+                                     .color = Palette::inkSoft});
     const engine::Vec2 inner{kDetailSize.x - 10.0f, kDetailSize.y - 10.0f};
     engine::GameObject* o =
         &kit.fill("press_layer", &frame->gameObject(), Palette::paper, {}, inner)->gameObject();
     screen.press_layer = o;
     const float top = kDetailSize.y * 0.5f;
-    screen.txt_press_name = kit.label("txt_press_name", o, "", 48, {0, top - 52.0f}, {kSideWidth - 40, 70},
-                                      Palette::cinnabarDark);
+    screen.txt_press_name = kit.label(o, {.name = "txt_press_name",
+                                          .text = "",
+                                          .fontSize = 48,
+                                          .at = {0, top - 52.0f},
+                                          .box = {kSideWidth - 40, 70},
+                                          .color = Palette::cinnabarDark});
     kit.fill("rule", o, Palette::cinnabar.withAlpha(0.55f), {0, top - 95.0f}, {kSideWidth - 120.0f, 3});
     for (int j = 0; j < kAttributes; ++j) {
-        engine::Text* line =
-            kit.label("txt_press_info" + std::to_string(j), o, "", 36,
-                      {kInfoX, kInfoTopY - kInfoStep * static_cast<float>(j)}, {260, 46}, Palette::ink);
+        engine::Text* line = kit.label(o, {.name = "txt_press_info" + std::to_string(j),
+                                           .text = "",
+                                           .fontSize = 36,
+                                           .at = {kInfoX, kInfoTopY - kInfoStep * static_cast<float>(j)},
+                                           .box = {260, 46},
+                                           .color = Palette::ink});
         line->alignment = engine::Text::Alignment::Left;
         screen.txt_press_info[static_cast<size_t>(j)] = line;
     }

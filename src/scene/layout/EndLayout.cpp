@@ -51,19 +51,48 @@ engine::GameObject* addPlaque(UiKit& kit, engine::GameObject* root, std::string 
                       kit.art().buttonBorder};
     plaque->color = tint;
     engine::GameObject* o = &plaque->gameObject();
-    UiKit::outlined(kit.label("title", o, std::move(title), 104, {0, 6}, kPlaqueSize, ink), edge, 4.0f);
+    UiKit::outlined(kit.label(o, {.name = "title",
+                                  .text = std::move(title),
+                                  .fontSize = 104,
+                                  .at = {0, 6},
+                                  .box = kPlaqueSize,
+                                  .color = ink}),
+                    edge, 4.0f);
     kit.image("seal", o, kit.art().seal, {kPlaqueSize.x * 0.5f - 20.0f, -kPlaqueSize.y * 0.5f + 16.0f},
               {84, 84});
     return o;
 }
 
 void addMoney(UiKit& kit, engine::GameObject* paper, UI_End& end) {
-    kit.label("caption", paper, "获得铜钱", 40, {kLeftX, kMoneyY + 80.0f}, {600, 60}, Palette::inkSoft);
+    kit.label(paper, {.name = "caption",
+                      .text = "获得铜钱",
+                      .fontSize = 40,
+                      .at = {kLeftX, kMoneyY + 80.0f},
+                      .box = {600, 60},
+                      .color = Palette::inkSoft});
     kit.image("coin", paper, kit.art().coin, {kLeftX - 150.0f, kMoneyY}, {96, 96});
-    engine::Text* money =
-        kit.label("txt_money", paper, "+ 0", 72, {kLeftX + 70.0f, kMoneyY}, {360, 100}, Palette::gold);
+    engine::Text* money = kit.label(paper, {.name = "txt_money",
+                                            .text = "+ 0",
+                                            .fontSize = 72,
+                                            .at = {kLeftX + 70.0f, kMoneyY},
+                                            .box = {360, 100},
+                                            .color = Palette::gold});
     money->alignment = engine::Text::Alignment::Left;
     end.txt_money = UiKit::outlined(money, Palette::woodDark, 4.0f);
+}
+
+// A stamp over the note's corner for an endless battle's new best time.
+void addNewBest(UiKit& kit, engine::GameObject* note, UI_End& end) {
+    engine::Image* stamp = kit.fill("img_new_best", note, Palette::alert, {230, 72}, {150, 60});
+    UiKit::outlined(kit.label(&stamp->gameObject(), {.name = "mark",
+                                                     .text = "新纪录",
+                                                     .fontSize = 36,
+                                                     .at = {0, 2},
+                                                     .box = {150, 60},
+                                                     .color = Palette::paper}),
+                    Palette::cinnabarDark, 2.0f);
+    stamp->gameObject().setActive(false);
+    end.img_new_best = &stamp->gameObject();
 }
 
 void addRewards(UiKit& kit, engine::GameObject* paper, UI_End& end) {
@@ -71,7 +100,12 @@ void addRewards(UiKit& kit, engine::GameObject* paper, UI_End& end) {
     for (size_t i = 0; i < end.img_reward.size(); ++i) {
         ImgReward* tile = RewardTileLayout::build(kit, paper, names[i], {kLeftX, kTileY});
         const float top = RewardTileLayout::kSize.y * 0.5f + 28.0f;
-        kit.label("caption", &tile->gameObject(), "过关奖励", 34, {0, top}, {400, 50}, Palette::cinnabar);
+        kit.label(&tile->gameObject(), {.name = "caption",
+                                        .text = "过关奖励",
+                                        .fontSize = 34,
+                                        .at = {0, top},
+                                        .box = {400, 50},
+                                        .color = Palette::cinnabar});
         tile->gameObject().setActive(false);
         end.img_reward[i] = tile;
     }
@@ -81,7 +115,13 @@ void addRewards(UiKit& kit, engine::GameObject* paper, UI_End& end) {
     kit.fill("rule_top", note, Palette::cinnabar.withAlpha(0.5f), {0, 62}, {500, 3});
     kit.fill("rule_bottom", note, Palette::cinnabar.withAlpha(0.5f), {0, -62}, {500, 3});
     end.img_note = note;
-    end.txt_note = kit.label("txt_note", note, "", 46, {0, 0}, {500, 110}, Palette::cinnabarDark);
+    end.txt_note = kit.label(note, {.name = "txt_note",
+                                    .text = "",
+                                    .fontSize = 46,
+                                    .at = {0, 0},
+                                    .box = {500, 110},
+                                    .color = Palette::cinnabarDark});
+    addNewBest(kit, note, end);
 }
 
 // A figure of the battle: a caption over a large value on a framed card.
@@ -90,9 +130,18 @@ engine::Text* addFigure(UiKit& kit, engine::GameObject* paper, const char* name,
     engine::GameObject* card = kit.node(name, paper, {x, kFiguresY});
     kit.fill("frame", card, Palette::goldDark.withAlpha(0.75f), {}, kFigureSize);
     kit.fill("back", card, Palette::paperDark, {}, kFigureSize - engine::Vec2{8, 8});
-    kit.label("caption", card, caption, 32, {0, 38}, {kFigureSize.x, 44}, Palette::inkSoft);
-    engine::Text* value =
-        kit.label("value", card, "", 52, {0, -22}, {kFigureSize.x - 8, 70}, Palette::cinnabarDark);
+    kit.label(card, {.name = "caption",
+                     .text = caption,
+                     .fontSize = 32,
+                     .at = {0, 38},
+                     .box = {kFigureSize.x, 44},
+                     .color = Palette::inkSoft});
+    engine::Text* value = kit.label(card, {.name = "value",
+                                           .text = "",
+                                           .fontSize = 52,
+                                           .at = {0, -22},
+                                           .box = {kFigureSize.x - 8, 70},
+                                           .color = Palette::cinnabarDark});
     return UiKit::outlined(value, Palette::goldLight, 2.0f);
 }
 
@@ -113,13 +162,21 @@ ImgEndSkill* addLine(UiKit& kit, engine::GameObject* list, int index, engine::Ve
     line->img_icon = kit.image("img_icon", o, nullptr, {left + icon * 0.5f, 0}, {icon - 6, icon - 6});
     const float textLeft = left + icon + 12.0f;
     const float textWidth = kLineSize.x - icon - 12.0f;
-    engine::Text* name =
-        kit.label("txt_name", o, "", 30, {textLeft + textWidth * 0.5f, 10}, {textWidth, 38}, Palette::ink);
+    engine::Text* name = kit.label(o, {.name = "txt_name",
+                                       .text = "",
+                                       .fontSize = 30,
+                                       .at = {textLeft + textWidth * 0.5f, 10},
+                                       .box = {textWidth, 38},
+                                       .color = Palette::ink});
     name->alignment = engine::Text::Alignment::Left;
     name->wrap = false;
     line->txt_name = name;
-    engine::Text* damage = kit.label("txt_damage", o, "", 30, {textLeft + textWidth * 0.5f, 10},
-                                     {textWidth, 38}, Palette::cinnabarDark);
+    engine::Text* damage = kit.label(o, {.name = "txt_damage",
+                                         .text = "",
+                                         .fontSize = 30,
+                                         .at = {textLeft + textWidth * 0.5f, 10},
+                                         .box = {textWidth, 38},
+                                         .color = Palette::cinnabarDark});
     damage->alignment = engine::Text::Alignment::Right;
     line->txt_damage = damage;
     constexpr float kBarY = -19.0f;
@@ -133,7 +190,12 @@ ImgEndSkill* addLine(UiKit& kit, engine::GameObject* list, int index, engine::Ve
 }
 
 void addDamageList(UiKit& kit, engine::GameObject* paper, UI_End& end, engine::SpritePtr bombIcon) {
-    kit.label("caption", paper, "武学伤害", 36, {kRightX, kListTitleY}, {400, 50}, Palette::cinnabar);
+    kit.label(paper, {.name = "caption",
+                      .text = "武学伤害",
+                      .fontSize = 36,
+                      .at = {kRightX, kListTitleY},
+                      .box = {400, 50},
+                      .color = Palette::cinnabar});
     kit.fill("list_rule", paper, Palette::cinnabar.withAlpha(0.35f), {kRightX, kListTitleY - 28.0f},
              {820, 2});
     engine::GameObject* list = kit.node("skill_list", paper, {kRightX, kLinesTopY});
@@ -165,7 +227,7 @@ void addButtons(UiKit& kit, engine::GameObject* paper, UI_End& end) {
 UI_End* EndLayout::build(UiKit& kit, engine::GameObject* canvas, engine::SpritePtr bombIcon) {
     engine::GameObject* root = kit.node("ui_end", canvas);
     auto* end = root->addComponent<UI_End>();
-    kit.fill("veil", root, UiKit::kVeil, {}, ScreenSize::kCanvas, true);
+    UiKit::veil(*kit.fill("veil", root, UiKit::kVeil, {}, ScreenSize::kCanvas, true));
 
     engine::GameObject* paper = &kit.panel("panel", root, kPanelAt, kPanelSize)->gameObject();
     kit.fill("rule", paper, Palette::cinnabar.withAlpha(0.35f), {kRuleX, -20.0f}, {3, 680});

@@ -50,8 +50,13 @@ constexpr float kLineStep = 37.0f;
 void addStars(UiKit& kit, engine::GameObject* parent, EquipLines::Stars& stars, engine::Vec2 at, int size) {
     const float box = static_cast<float>(size) + 4.0f;
     const std::vector<engine::GameObject*> made =
-        kit.starRow(parent, stars.size(), at, static_cast<float>(size) * 0.95f, size, {box, box},
-                    Palette::woodDark, 2.0f);
+        kit.starRow(parent, {.count = stars.size(),
+                             .at = at,
+                             .step = static_cast<float>(size) * 0.95f,
+                             .fontSize = size,
+                             .box = {box, box},
+                             .edge = Palette::woodDark,
+                             .edgeWidth = 2.0f});
     for (size_t i = 0; i < made.size(); ++i)
         stars[i] = made[i];
 }
@@ -62,8 +67,12 @@ engine::GameObject* addPanel(UiKit& kit, engine::GameObject* parent, std::string
     engine::GameObject* paper = &kit.panel(std::move(name), parent, at, size)->gameObject();
     const float top = size.y * 0.5f;
     if (!heading.empty())
-        kit.label("heading", paper, std::move(heading), 46, {0, top - 78.0f}, {size.x - 200.0f, 64},
-                  Palette::ink);
+        kit.label(paper, {.name = "heading",
+                          .text = std::move(heading),
+                          .fontSize = 46,
+                          .at = {0, top - 78.0f},
+                          .box = {size.x - 200.0f, 64},
+                          .color = Palette::ink});
     kit.image("seal", paper, kit.art().seal, {size.x * 0.5f - 92.0f, top - 80.0f}, {72, 72});
     kit.fill("rule", paper, Palette::cinnabar.withAlpha(0.55f), {0, top - 122.0f}, {size.x - 140.0f, 4});
     return paper;
@@ -71,12 +80,20 @@ engine::GameObject* addPanel(UiKit& kit, engine::GameObject* parent, std::string
 
 void addTopBar(UiKit& kit, engine::GameObject* root, UI_Equip& screen) {
     const float y = ScreenSize::kCanvas.y * 0.5f - kBarHeight * 0.5f;
-    engine::GameObject* bar = &kit.fill("top_bar", root, Palette::inkDeep.withAlpha(0.6f), {0, y},
-                                        {ScreenSize::kCanvas.x, kBarHeight})
-                                   ->gameObject();
-    engine::Text* title = kit.label("title", bar, "武学", 64, {-800, 0}, {240, 100}, Palette::gold);
+    engine::Image* barImage = kit.fill("top_bar", root, Palette::inkDeep.withAlpha(0.6f), {0, y},
+                                       {ScreenSize::kCanvas.x, kBarHeight});
+    UiKit::topBar(*barImage);
+    engine::GameObject* bar = &barImage->gameObject();
+    engine::Text* title = kit.label(bar, {.name = "title",
+                                          .text = "武学",
+                                          .fontSize = 64,
+                                          .at = {-800, 0},
+                                          .box = {240, 100},
+                                          .color = Palette::gold});
     UiKit::outlined(title, Palette::ink, 3.0f);
+    UiKit::pinToSide(title->gameObject());
     engine::Button* back = kit.button("btnBack", root, UiKit::ButtonFace::Jade, "返回", {800, y}, {240, 96});
+    UiKit::pinToSide(back->gameObject(), 0.0f, true);
     UiKit::bind(*back, screen, &UI_Equip::btnClose);
     UiKit::onBack(screen.gameObject(), back);
 }
@@ -106,13 +123,29 @@ BtnEquipWX* addSlot(UiKit& kit, engine::GameObject* paper, int index, engine::Ve
     slot->img_btn->border = {art.buttonBorder, art.buttonBorder, art.buttonBorder, art.buttonBorder};
     constexpr engine::Vec2 kWellAt{0, 16};
     kit.fill("well", o, Palette::paperDark, kWellAt, {118, 118});
-    kit.label("empty", o, "+", 72, kWellAt + engine::Vec2{0, 4}, {110, 110}, Palette::paperShade);
+    kit.label(o, {.name = "empty",
+                  .text = "+",
+                  .fontSize = 72,
+                  .at = kWellAt + engine::Vec2{0, 4},
+                  .box = {110, 110},
+                  .color = Palette::paperShade});
     slot->img_equip = kit.image("img_equip", o, nullptr, kWellAt, {110, 110});
     addStars(kit, o, slot->img_star, {0, -60}, 28);
     engine::GameObject* lock =
         &kit.fill("img_lock", o, Palette::jadeDark.withAlpha(0.85f), kWellAt, {118, 118})->gameObject();
-    UiKit::outlined(kit.label("lock", lock, "锁", 60, {0, 6}, {110, 90}, Palette::paper), Palette::ink, 2.0f);
-    UiKit::outlined(kit.label("hint", lock, "视频开启", 28, {0, -76}, {170, 40}, Palette::paper),
+    UiKit::outlined(kit.label(lock, {.name = "lock",
+                                     .text = "锁",
+                                     .fontSize = 60,
+                                     .at = {0, 6},
+                                     .box = {110, 90},
+                                     .color = Palette::paper}),
+                    Palette::ink, 2.0f);
+    UiKit::outlined(kit.label(lock, {.name = "hint",
+                                     .text = "视频开启",
+                                     .fontSize = 28,
+                                     .at = {0, -76},
+                                     .box = {170, 40},
+                                     .color = Palette::paper}),
                     Palette::ink, 2.0f);
     slot->img_lock = lock;
     slot->img_select = addFrame(kit, o, kSlotSize + engine::Vec2{10, 10}, kSelectEdge);
@@ -122,8 +155,12 @@ BtnEquipWX* addSlot(UiKit& kit, engine::GameObject* paper, int index, engine::Ve
 
 void addHero(UiKit& kit, engine::GameObject* root, UI_Equip& screen) {
     engine::GameObject* paper = addPanel(kit, root, "hero", kHeroAt, kHeroSize, "");
-    engine::Text* level =
-        kit.label("txt_wx_info", paper, "", 42, {-40, kPanelTop - 78.0f}, {380, 64}, Palette::cinnabarDark);
+    engine::Text* level = kit.label(paper, {.name = "txt_wx_info",
+                                            .text = "",
+                                            .fontSize = 42,
+                                            .at = {-40, kPanelTop - 78.0f},
+                                            .box = {380, 64},
+                                            .color = Palette::cinnabarDark});
     screen.txt_wx_info = level;
     for (int i = 0; i < WuXueManager::kSlots; ++i) {
         const float x = (i % 2 == 0 ? -0.5f : 0.5f) * kSlotStep;
@@ -136,14 +173,30 @@ void addHero(UiKit& kit, engine::GameObject* root, UI_Equip& screen) {
              {kHeroSize.x - 120.0f, plateHeight});
     for (size_t a = 0; a < screen.txt_value.size(); ++a) {
         const float y = kTotalsTop - kTotalStep * static_cast<float>(a);
-        engine::Text* name = kit.label("name" + std::to_string(a), paper, App::str_value[a], 38, {-120, y},
-                                       {170, 56}, Palette::gold);
+        engine::Text* name = kit.label(paper, {.name = "name" + std::to_string(a),
+                                               .text = App::str_value[a],
+                                               .fontSize = 38,
+                                               .at = {-120, y},
+                                               .box = {170, 56},
+                                               .color = Palette::gold});
         name->alignment = engine::Text::Alignment::Left;
-        engine::Text* value =
-            kit.label("txt_value" + std::to_string(a), paper, "0", 38, {90, y}, {250, 56}, Palette::paper);
+        engine::Text* value = kit.label(paper, {.name = "txt_value" + std::to_string(a),
+                                                .text = "0",
+                                                .fontSize = 38,
+                                                .at = {90, y},
+                                                .box = {250, 56},
+                                                .color = Palette::paper});
         value->alignment = engine::Text::Alignment::Left;
         screen.txt_value[a] = UiKit::outlined(value, Palette::ink, 2.0f);
     }
+}
+
+// The dot of an item not seen yet, in the corner the "装" tag leaves free.
+engine::GameObject* addNewMark(UiKit& kit, engine::GameObject* body) {
+    const engine::Vec2 corner{-kEntrySize.x * 0.5f + 26.0f, kEntrySize.y * 0.5f - 26.0f};
+    engine::GameObject* mark = kit.marker("img_new", body, corner);
+    mark->setActive(false);
+    return mark;
 }
 
 // The template of one list entry: its top-left corner on the grid's point.
@@ -162,12 +215,23 @@ ImgEquip* makeEntry(UiKit& kit, engine::Scene& scene) {
     kit.fill("well", body, Palette::paperShade.withAlpha(0.45f), {0, 20}, kEntryIcon + engine::Vec2{8, 8});
     item->img_equip = kit.image("img_equip", body, nullptr, {0, 20}, kEntryIcon);
     addStars(kit, body, item->img_star, {0, -60}, 28);
-    item->txt_equip = kit.label("txt_equip", body, "", 28, {0, -60}, {kEntrySize.x, 40}, Palette::ink);
+    item->txt_equip = kit.label(body, {.name = "txt_equip",
+                                       .text = "",
+                                       .fontSize = 28,
+                                       .at = {0, -60},
+                                       .box = {kEntrySize.x, 40},
+                                       .color = Palette::ink});
     item->img_select = addFrame(kit, body, kEntrySize - engine::Vec2{6, 6}, 6.0f);
     engine::Image* tag = kit.fill("img_is_equip", body, Palette::cinnabar, {44, 63}, {46, 46});
-    UiKit::outlined(kit.label("mark", &tag->gameObject(), "装", 32, {0, 2}, {48, 48}, Palette::goldLight),
+    UiKit::outlined(kit.label(&tag->gameObject(), {.name = "mark",
+                                                   .text = "装",
+                                                   .fontSize = 32,
+                                                   .at = {0, 2},
+                                                   .box = {48, 48},
+                                                   .color = Palette::goldLight}),
                     Palette::cinnabarDark, 2.0f);
     item->img_is_equip = &tag->gameObject();
+    item->img_new = addNewMark(kit, body);
     return item;
 }
 
@@ -192,14 +256,28 @@ engine::GameObject* addDetails(UiKit& kit, engine::GameObject* root, std::string
                                std::string caption, engine::Text*& itemName, EquipLines::Lines& lines) {
     engine::GameObject* paper = &kit.panel(std::move(name), root, {kDetailX, y}, kDetailSize)->gameObject();
     const float top = kDetailSize.y * 0.5f;
-    kit.label("caption", paper, std::move(caption), 28, {0, top - 72.0f}, {400, 40}, Palette::cinnabar);
-    itemName = kit.label("name", paper, "", 40, {0, top - 116.0f}, {kDetailSize.x - 80.0f, 56}, Palette::ink);
+    kit.label(paper, {.name = "caption",
+                      .text = std::move(caption),
+                      .fontSize = 28,
+                      .at = {0, top - 72.0f},
+                      .box = {400, 40},
+                      .color = Palette::cinnabar});
+    itemName = kit.label(paper, {.name = "name",
+                                 .text = "",
+                                 .fontSize = 40,
+                                 .at = {0, top - 116.0f},
+                                 .box = {kDetailSize.x - 80.0f, 56},
+                                 .color = Palette::ink});
     kit.fill("rule", paper, Palette::cinnabar.withAlpha(0.55f), {0, top - 150.0f},
              {kDetailSize.x - 140.0f, 3});
     for (size_t a = 0; a < lines.size(); ++a) {
         const float lineY = kLineTop - kLineStep * static_cast<float>(a);
-        lines[a] = kit.label("line" + std::to_string(a), paper, "", 30, {0, lineY},
-                             {kDetailSize.x - 120.0f, 40}, Palette::inkSoft);
+        lines[a] = kit.label(paper, {.name = "line" + std::to_string(a),
+                                     .text = "",
+                                     .fontSize = 30,
+                                     .at = {0, lineY},
+                                     .box = {kDetailSize.x - 120.0f, 40},
+                                     .color = Palette::inkSoft});
     }
     return paper;
 }
@@ -235,12 +313,16 @@ void addSlotItem(UiKit& kit, engine::GameObject* root, UI_Equip& screen) {
 UI_Equip* EquipLayout::build(UiKit& kit, engine::GameObject* canvas) {
     engine::GameObject* root = kit.node("ui_equip", canvas);
     auto* screen = root->addComponent<UI_Equip>();
-    kit.image("background", root, kit.art().coverBackground, {}, ScreenSize::kCanvas);
-    kit.fill("veil", root, UiKit::kVeil, {}, ScreenSize::kCanvas, true);
+    UiKit::cover(*kit.image("background", root, kit.art().coverBackground, {}, ScreenSize::kCanvas));
+    UiKit::veil(*kit.fill("veil", root, UiKit::kVeil, {}, ScreenSize::kCanvas, true));
     // Under the item list, which covers it while a slot is selected.
-    UiKit::outlined(
-        kit.label("hint", root, "点选武学位置\n装备武学", 44, {kListAt.x, 60}, {600, 160}, Palette::paper),
-        Palette::ink, 3.0f)
+    UiKit::outlined(kit.label(root, {.name = "hint",
+                                     .text = "点选武学位置\n装备武学",
+                                     .fontSize = 44,
+                                     .at = {kListAt.x, 60},
+                                     .box = {600, 160},
+                                     .color = Palette::paper}),
+                    Palette::ink, 3.0f)
         ->lineSpacing = 1.4f;
     addTopBar(kit, root, *screen);
     addHero(kit, root, *screen);

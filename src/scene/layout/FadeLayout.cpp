@@ -16,7 +16,7 @@ UI_Change* FadeLayout::build(UiKit& kit, engine::GameObject* canvas) {
     // Back waits while the screen is covered: the screens swap at the fade's midpoint.
     UiKit::onBack(*overlay);
     // Sized past the canvas so that no sliver of the screen below shows at the letterbox edges.
-    kit.fill("black", overlay, engine::Color::black(), {}, ScreenSize::kCanvas * 1.02f, true);
+    UiKit::veil(*kit.fill("black", overlay, engine::Color::black(), {}, ScreenSize::kCanvas * 1.02f, true));
     return fade;
 }
 

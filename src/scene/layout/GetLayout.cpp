@@ -31,8 +31,12 @@ void addLines(UiKit& kit, engine::GameObject* layer, std::array<engine::Ref<engi
               const std::string& prefix, float top) {
     for (size_t i = 0; i < N; ++i) {
         const engine::Vec2 at{kInfoX, top - kLineStep * static_cast<float>(i)};
-        engine::Text* line =
-            kit.label(prefix + std::to_string(i), layer, "", 40, at, kLineBox, Palette::inkSoft);
+        engine::Text* line = kit.label(layer, {.name = prefix + std::to_string(i),
+                                               .text = "",
+                                               .fontSize = 40,
+                                               .at = at,
+                                               .box = kLineBox,
+                                               .color = Palette::inkSoft});
         line->alignment = engine::Text::Alignment::Left;
         lines[i] = line;
     }
@@ -43,8 +47,14 @@ void addStars(UiKit& kit, engine::GameObject* layer, UI_Get& get) {
     const size_t count = get.img_eq_star.size();
     const float centre =
         kInfoX - kLineBox.x * 0.5f + kStarStep * 0.5f + kStarStep * static_cast<float>(count - 1) * 0.5f;
-    const std::vector<engine::GameObject*> stars = kit.starRow(
-        layer, count, {centre, kStarsY}, kStarStep, 60, {70, 70}, Palette::woodDark, 3.0f, "img_eq_star");
+    const std::vector<engine::GameObject*> stars = kit.starRow(layer, {.count = count,
+                                                                       .at = {centre, kStarsY},
+                                                                       .step = kStarStep,
+                                                                       .fontSize = 60,
+                                                                       .box = {70, 70},
+                                                                       .edge = Palette::woodDark,
+                                                                       .edgeWidth = 3.0f,
+                                                                       .prefix = "img_eq_star"});
     for (size_t i = 0; i < count; ++i)
         get.img_eq_star[i] = stars[i];
 }
@@ -86,8 +96,12 @@ UI_Get* GetLayout::build(UiKit& kit, engine::GameObject* canvas) {
     addEquip(kit, paper, *get);
     addDanyao(kit, paper, *get);
     addMoney(kit, paper, *get);
-    engine::Text* name =
-        kit.label("txt_equip", paper, "", 64, {kInfoX, kNameY}, {kLineBox.x, 84}, Palette::ink);
+    engine::Text* name = kit.label(paper, {.name = "txt_equip",
+                                           .text = "",
+                                           .fontSize = 64,
+                                           .at = {kInfoX, kNameY},
+                                           .box = {kLineBox.x, 84},
+                                           .color = Palette::ink});
     name->alignment = engine::Text::Alignment::Left;
     name->outline = Palette::goldLight;
     name->outlineWidth = 3.0f;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/ImgReward.h"
+#include "engine/ui/ShownWhileColored.h"
 #include "scene/ArtLibrary.h"
 #include "scene/art/Palette.h"
 #include "scene/layout/RewardTileLayout.h"
@@ -30,6 +31,7 @@ constexpr engine::Vec2 kSmallSize{560.0f, 150.0f};
 constexpr float kSmallTop = 215.0f;
 constexpr float kSmallStep = 172.0f;
 constexpr float kStarStep = 72.0f;
+constexpr float kHollowShare = 0.62f;  // of a star, the inside that a hollow one leaves the face's colour
 constexpr float kInfoX = 20.0f;
 constexpr engine::Vec2 kInfoSize{560.0f, 340.0f};
 constexpr float kInfoY = 135.0f;
@@ -58,7 +60,12 @@ std::string indexed(const char* name, size_t index) {
 
 engine::Text* outlined(UiKit& kit, engine::GameObject* parent, std::string name, std::string text, int size,
                        engine::Vec2 at, engine::Vec2 box, engine::Color color, engine::Color edge) {
-    engine::Text* label = kit.label(std::move(name), parent, std::move(text), size, at, box, color);
+    engine::Text* label = kit.label(parent, {.name = std::move(name),
+                                             .text = std::move(text),
+                                             .fontSize = size,
+                                             .at = at,
+                                             .box = box,
+                                             .color = color});
     label->outline = edge;
     label->outlineWidth = 3.0f;
     return label;
@@ -66,15 +73,17 @@ engine::Text* outlined(UiKit& kit, engine::GameObject* parent, std::string name,
 
 void addTopBar(UiKit& kit, engine::GameObject* root, UI_Gk& screen) {
     const float y = ScreenSize::kCanvas.y * 0.5f - kBarHeight * 0.5f;
-    engine::GameObject* bar = &kit.fill("top_bar", root, Palette::inkDeep.withAlpha(0.7f), {0, y},
-                                        {ScreenSize::kCanvas.x, kBarHeight})
-                                   ->gameObject();
+    engine::Image* barImage = kit.fill("top_bar", root, Palette::inkDeep.withAlpha(0.7f), {0, y},
+                                       {ScreenSize::kCanvas.x, kBarHeight});
+    UiKit::topBar(*barImage);
+    engine::GameObject* bar = &barImage->gameObject();
     engine::Text* title =
         outlined(kit, bar, "title", "选择关卡", 64, {}, {600, 100}, Palette::gold, Palette::ink);
     title->outlineWidth = 4.0f;
     kit.image("seal", bar, kit.art().seal, {190, 0}, {72, 72});
     // Straight under the screen, where the menu's tests and scripts look for every screen's way back.
     engine::Button* back = kit.button("btnBack", root, UiKit::ButtonFace::Jade, "返回", {820, y}, {240, 96});
+    UiKit::pinToSide(back->gameObject(), 0.0f, true);
     UiKit::bind(*back, screen, &UI_Gk::btnClose);
     UiKit::onBack(screen.gameObject(), back);
 }
@@ -99,7 +108,12 @@ engine::GameObject* addBigStage(UiKit& kit, engine::GameObject* root, UI_Gk& scr
               {60, kSceneryAt.y - kScenerySize.y * 0.5f + bossSize.y * 0.5f}, bossSize);
     outlined(kit, o, "name", stage.name, 64, {0, -125}, {460, 90}, Palette::cinnabarDark, Palette::paper);
     kit.fill("rule", o, Palette::cinnabar.withAlpha(0.55f), {0, -180}, {360, 4});
-    kit.label("note", o, stage.note, 34, {0, -230}, {460, 60}, Palette::inkSoft);
+    kit.label(o, {.name = "note",
+                  .text = stage.note,
+                  .fontSize = 34,
+                  .at = {0, -230},
+                  .box = {460, 60},
+                  .color = Palette::inkSoft});
 
     engine::GameObject* lock = kit.node("img_lock", o);
     kit.fill("shade", lock, Palette::inkDeep.withAlpha(0.62f), {}, {kCardSize.x - 70, kCardSize.y - 80});
@@ -108,11 +122,23 @@ engine::GameObject* addBigStage(UiKit& kit, engine::GameObject* root, UI_Gk& scr
     return o;
 }
 
+// A star tinted as not earned is drawn hollow: the face's colour fills it inside a rim of the tint.
+void addHollow(UiKit& kit, engine::Image& star) {
+    engine::GameObject* hollow = kit.node("hollow", &star.gameObject());
+    auto* shown = hollow->addComponent<engine::ShownWhileColored>();
+    shown->watched = &star;
+    shown->color = BtnGk::kStarMissing;
+    engine::Image* hole = kit.image("hole", hollow, kit.art().gkStar, {0, -2}, star.size * kHollowShare);
+    hole->color = Palette::jade;
+    hole->gameObject().setActive(false);
+}
+
 void addStars(UiKit& kit, engine::GameObject* button, BtnGk& gk) {
     engine::GameObject* row = kit.node("star_layout", button, {125, 0});
     for (size_t i = 0; i < gk.img_star.size(); ++i) {
         const float x = kStarStep * (static_cast<float>(i) - 1.0f);
         gk.img_star[i] = kit.image("img_star" + std::to_string(i), row, kit.art().gkStar, {x, 0}, {76, 76});
+        addHollow(kit, *gk.img_star[i]);
     }
     gk.star_layout = row;
 }
@@ -156,8 +182,12 @@ void addInfo(UiKit& kit, engine::GameObject* paper, UI_Gk& screen) {
     kit.fill("edge", plate, Palette::goldDark, {0, kInfoSize.y * 0.5f - 3}, {kInfoSize.x, 6});
     const float rows[] = {105.0f, 35.0f, -35.0f, -105.0f};
     for (size_t i = 0; i < 4; ++i) {
-        engine::Text* line = kit.label("txt_info" + std::to_string(i), plate, "", 42, {0, rows[i]},
-                                       {kInfoSize.x - 80, 64}, Palette::paper);
+        engine::Text* line = kit.label(plate, {.name = "txt_info" + std::to_string(i),
+                                               .text = "",
+                                               .fontSize = 42,
+                                               .at = {0, rows[i]},
+                                               .box = {kInfoSize.x - 80, 64},
+                                               .color = Palette::paper});
         line->alignment = engine::Text::Alignment::Left;
         screen.txt_info[i] = line;
     }
@@ -165,7 +195,12 @@ void addInfo(UiKit& kit, engine::GameObject* paper, UI_Gk& screen) {
 
 void addRewards(UiKit& kit, engine::GameObject* paper, UI_Gk& screen) {
     const float left = kInfoX - kInfoSize.x * 0.5f;
-    kit.label("reward_caption", paper, "过关奖励", 40, {left + 130, -100}, {260, 60}, Palette::cinnabar);
+    kit.label(paper, {.name = "reward_caption",
+                      .text = "过关奖励",
+                      .fontSize = 40,
+                      .at = {left + 130, -100},
+                      .box = {260, 60},
+                      .color = Palette::cinnabar});
     kit.image("coin", paper, kit.art().coin, {left + 60, -190}, {84, 84});
     engine::Text* money = outlined(kit, paper, "txt_money_num", "0", 56, {left + 220, -190}, {220, 80},
                                    Palette::gold, Palette::woodDark);
@@ -219,7 +254,7 @@ UI_Gk* GkLayout::build(UiKit& kit, engine::GameObject* parent) {
     engine::GameObject* root = kit.node("ui_gk", parent);
     auto* screen = root->addComponent<UI_Gk>();
     // Darker than a dialog's veil: the cards are a screen of their own, not a question over the menu.
-    kit.fill("veil", root, Palette::night.withAlpha(0.9f), {}, ScreenSize::kCanvas, true);
+    UiKit::veil(*kit.fill("veil", root, Palette::night.withAlpha(0.9f), {}, ScreenSize::kCanvas, true));
     addTopBar(kit, root, *screen);
     for (size_t i = 0; i < screen->btn_big_gk.size(); ++i)
         screen->btn_big_gk[i] = addBigStage(kit, root, *screen, i);

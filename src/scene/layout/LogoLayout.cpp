@@ -31,7 +31,12 @@ Logo* LogoLayout::build(UiKit& kit, engine::GameObject* canvas) {
     engine::GameObject* root = kit.node("ui_logo", canvas);
     auto* logo = root->addComponent<Logo>();
     engine::GameObject* paper = kit.dialog(root, kPanelSize, "用户协议与隐私政策", 58, Palette::ink);
-    engine::Text* terms = kit.label("terms", paper, kTerms, 31, {0, -5}, {960, 440}, Palette::inkSoft);
+    engine::Text* terms = kit.label(paper, {.name = "terms",
+                                            .text = kTerms,
+                                            .fontSize = 31,
+                                            .at = {0, -5},
+                                            .box = {960, 440},
+                                            .color = Palette::inkSoft});
     terms->alignment = engine::Text::Alignment::TopLeft;
     terms->lineSpacing = 1.25f;
 

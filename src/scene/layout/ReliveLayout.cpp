@@ -21,9 +21,24 @@ UI_Relive* ReliveLayout::build(UiKit& kit, engine::GameObject* canvas) {
     engine::GameObject* root = kit.node("ui_relive", canvas);
     auto* relive = root->addComponent<UI_Relive>();
     engine::GameObject* paper = kit.dialog(root, kPanelSize, "复活", 66, Palette::cinnabar);
-    kit.label("line", paper, "侠客力竭倒地！", 44, {0, 80}, {900, 70}, Palette::ink);
-    kit.label("offer", paper, "观看视频即可满血复活，继续战斗", 38, {0, 10}, {900, 64}, Palette::inkSoft);
-    kit.label("note", paper, "每场战斗仅可复活一次", 32, {0, -55}, {900, 56}, Palette::paperShade);
+    kit.label(paper, {.name = "line",
+                      .text = "侠客力竭倒地！",
+                      .fontSize = 44,
+                      .at = {0, 80},
+                      .box = {900, 70},
+                      .color = Palette::ink});
+    kit.label(paper, {.name = "offer",
+                      .text = "观看视频即可满血复活，继续战斗",
+                      .fontSize = 38,
+                      .at = {0, 10},
+                      .box = {900, 64},
+                      .color = Palette::inkSoft});
+    kit.label(paper, {.name = "note",
+                      .text = "每场战斗仅可复活一次",
+                      .fontSize = 32,
+                      .at = {0, -55},
+                      .box = {900, 56},
+                      .color = Palette::paperShade});
 
     engine::Button* video = kit.button("btnVideo", paper, UiKit::ButtonFace::Gold, "看视频复活",
                                        {kButtonX, kButtonY}, kButtonSize);

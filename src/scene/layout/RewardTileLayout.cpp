@@ -20,8 +20,13 @@ constexpr float kStarStep = 42.0f;
 constexpr float kNameY = -118.0f;
 
 void addStars(UiKit& kit, engine::GameObject* tile, ImgReward& reward) {
-    const std::vector<engine::GameObject*> stars = kit.starRow(
-        tile, reward.img_star.size(), {0.0f, kStarsY}, kStarStep, 40, {44, 44}, Palette::woodDark, 2.0f);
+    const std::vector<engine::GameObject*> stars = kit.starRow(tile, {.count = reward.img_star.size(),
+                                                                      .at = {0.0f, kStarsY},
+                                                                      .step = kStarStep,
+                                                                      .fontSize = 40,
+                                                                      .box = {44, 44},
+                                                                      .edge = Palette::woodDark,
+                                                                      .edgeWidth = 2.0f});
     for (size_t i = 0; i < stars.size(); ++i)
         reward.img_star[i] = stars[i];
 }
@@ -40,7 +45,12 @@ ImgReward* RewardTileLayout::build(UiKit& kit, engine::GameObject* parent, std::
     reward->img_money = &kit.image("img_money", tile, kit.art().coin, kPictureAt, kCoinSize)->gameObject();
     reward->img_money->setActive(false);
     addStars(kit, tile, *reward);
-    reward->txt_name = kit.label("txt_name", tile, "", 32, {0, kNameY}, {kSize.x - 16.0f, 48}, Palette::ink);
+    reward->txt_name = kit.label(tile, {.name = "txt_name",
+                                        .text = "",
+                                        .fontSize = 32,
+                                        .at = {0, kNameY},
+                                        .box = {kSize.x - 16.0f, 48},
+                                        .color = Palette::ink});
     return reward;
 }
 

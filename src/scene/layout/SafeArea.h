@@ -1,16 +1,19 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/Math.h"
+#include "engine/render/CanvasShape.h"
 #include "scene/layout/ScreenSize.h"
 
 namespace scene {
 
-// The part of the 1920x1080 canvas that every phone shows whole; the HUD keeps inside it. The canvas is
-// letterboxed into the screen: on the 18:9 to 20:9 phones of today the camera hole or notch and the
-// rounded corners fall in the side bars, but a 16:9 phone shows the canvas edge to edge with corners
-// of up to about 100 px radius and a camera hole up to about 60 px in from a short edge, and a 16:10
-// or 4:3 tablet puts its bars above and below, so its rounded corners and Android's gesture bar cut
-// into the canvas's top and bottom. A corner of 100 px radius clears the safe rect's corner.
+// The part of the canvas that every phone shows whole; the HUD keeps inside it. The canvas takes the
+// screen's width (4:3 to 21:9), so a phone's rounded corners, camera hole or notch and a tablet's
+// gesture bar cut into its edges: corners of up to about 100 px radius and a camera hole up to about
+// 60 px in from a short edge. A corner of 100 px radius clears the safe rect's corner. Where the
+// device tells what its cutouts take (Android's display cutout), the side that reaches further in wins.
+// The HUD is laid out on the reference canvas (kRect) and pinned to the sides it sits by.
 struct SafeArea {
     static constexpr float kSide = 64.0f;       // canvas units kept free at the left and right
     static constexpr float kTopBottom = 40.0f;  // and at the top and bottom
@@ -22,8 +25,18 @@ struct SafeArea {
     static constexpr float kBottom = kRect.y;
     static constexpr float kTop = kRect.y + kRect.h;
 
-    static constexpr bool contains(const engine::Rect& r) {
-        return r.x >= kLeft && r.y >= kBottom && r.x + r.w <= kRight && r.y + r.h <= kTop;
+    static engine::Rect on(const engine::CanvasShape& canvas) {
+        const float left = canvas.left() + std::max(kSide, canvas.cutout.left);
+        const float right = canvas.right() - std::max(kSide, canvas.cutout.right);
+        const float bottom = kBottom + std::max(0.0f, canvas.cutout.bottom - kTopBottom);
+        const float top = kTop - std::max(0.0f, canvas.cutout.top - kTopBottom);
+        return {left, bottom, right - left, top - bottom};
+    }
+    static bool contains(const engine::CanvasShape& canvas, const engine::Rect& r) {
+        const engine::Rect safe = on(canvas);
+        constexpr float kSlack = 0.01f;  // canvas units of float error
+        return r.x >= safe.x - kSlack && r.y >= safe.y - kSlack && r.x + r.w <= safe.x + safe.w + kSlack &&
+               r.y + r.h <= safe.y + safe.h + kSlack;
     }
 };
 

@@ -42,8 +42,12 @@ void addRibbon(UiKit& kit, engine::GameObject* paper, std::string name, const ch
              {kRibbonSize.x - 14, kRibbonSize.y - 14});
     kit.fill("inner", &ribbon->gameObject(), Palette::cinnabarDark, {},
              {kRibbonSize.x - 22, kRibbonSize.y - 22});
-    engine::Text* label =
-        kit.label("text", &ribbon->gameObject(), text, 44, {0, 0}, {60, kRibbonSize.y}, Palette::goldLight);
+    engine::Text* label = kit.label(&ribbon->gameObject(), {.name = "text",
+                                                            .text = text,
+                                                            .fontSize = 44,
+                                                            .at = {0, 0},
+                                                            .box = {60, kRibbonSize.y},
+                                                            .color = Palette::goldLight});
     label->lineSpacing = 1.05f;
 }
 
@@ -51,8 +55,12 @@ void addRibbon(UiKit& kit, engine::GameObject* paper, std::string name, const ch
 engine::GameObject* addVideoMark(UiKit& kit, engine::GameObject* tile) {
     const engine::Vec2 at{-RewardTileLayout::kSize.x * 0.5f + 58.0f, RewardTileLayout::kSize.y * 0.5f - 4.0f};
     engine::Image* mark = kit.fill("img_video", tile, Palette::cinnabar, at, {112, 46});
-    engine::Text* text =
-        kit.label("text", &mark->gameObject(), "▶ 视频", 28, {0, 1}, {112, 46}, Palette::paper);
+    engine::Text* text = kit.label(&mark->gameObject(), {.name = "text",
+                                                         .text = "▶ 视频",
+                                                         .fontSize = 28,
+                                                         .at = {0, 1},
+                                                         .box = {112, 46},
+                                                         .color = Palette::paper});
     text->outline = Palette::cinnabarDark;
     text->outlineWidth = 2.0f;
     return &mark->gameObject();
@@ -67,7 +75,12 @@ engine::GameObject* addCompleteMark(UiKit& kit, engine::GameObject* tile) {
     stamp->gameObject().setLocalRotation(-14.0f);
     kit.fill("inside", &stamp->gameObject(), Palette::paper.withAlpha(0.85f), {},
              {kStampSize.x - 2 * kStampRim, kStampSize.y - 2 * kStampRim});
-    kit.label("text", &stamp->gameObject(), "已领取", 44, {0, 2}, kStampSize, Palette::cinnabar);
+    kit.label(&stamp->gameObject(), {.name = "text",
+                                     .text = "已领取",
+                                     .fontSize = 44,
+                                     .at = {0, 2},
+                                     .box = kStampSize,
+                                     .color = Palette::cinnabar});
     return &wash->gameObject();
 }
 
@@ -90,9 +103,12 @@ ImgDaySign* addTile(UiKit& kit, engine::GameObject* paper, int place, engine::Ve
 void addDays(UiKit& kit, engine::GameObject* paper, UI_Sign& sign) {
     for (int day = 0; day < App::SIGN_MAX; ++day) {
         const float x = dayX(day);
-        engine::Text* name =
-            kit.label("title_day" + std::to_string(day), paper, "第" + std::to_string(day + 1) + "天", 40,
-                      {x, kDayY}, {260, 56}, Palette::inkSoft);
+        engine::Text* name = kit.label(paper, {.name = "title_day" + std::to_string(day),
+                                               .text = "第" + std::to_string(day + 1) + "天",
+                                               .fontSize = 40,
+                                               .at = {x, kDayY},
+                                               .box = {260, 56},
+                                               .color = Palette::inkSoft});
         name->outline = Palette::paper;
         sign.img_day_sign.push_back(addTile(kit, paper, day, {x, kFreeY}));
     }

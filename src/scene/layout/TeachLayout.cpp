@@ -74,7 +74,12 @@ UI_Teach* TeachLayout::build(UiKit& kit, engine::GameObject* canvas) {
         const float y = kFirstTipY - kTipStep * static_cast<float>(i) - 40.0f;
         engine::GameObject* row = kit.node("tip" + std::to_string(i), paper, {0, y});
         addPicture(kit, *row, kTips[i]);
-        engine::Text* text = kit.label("text", row, kTips[i].text, 36, {60, 0}, {960, 100}, Palette::inkSoft);
+        engine::Text* text = kit.label(row, {.name = "text",
+                                             .text = kTips[i].text,
+                                             .fontSize = 36,
+                                             .at = {60, 0},
+                                             .box = {960, 100},
+                                             .color = Palette::inkSoft});
         text->alignment = engine::Text::Alignment::Left;
     }
     engine::Button* close =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,28 +44,66 @@ public:
     // below the centre, and its title with the seal and a cinnabar rule. Returns the paper.
     engine::GameObject* dialog(engine::GameObject* root, engine::Vec2 size, std::string title, int titleSize,
                                engine::Color titleColor);
-    engine::Text* label(std::string name, engine::GameObject* parent, std::string text, int fontSize,
-                        engine::Vec2 at, engine::Vec2 box, engine::Color color);
+    // A label, given field by field so that its place and its box cannot trade places unnoticed:
+    // `kit.label(parent, {.name = "title", .text = "...", .fontSize = 48, .at = {0, 120}})`.
+    struct LabelDef {
+        std::string name;
+        std::string text;
+        int fontSize = 32;   // canvas units at scale 1
+        engine::Vec2 at{};   // its centre, relative to the parent
+        engine::Vec2 box{};  // where it wraps and aligns; zero: it never wraps
+        engine::Color color = engine::Color::white();
+    };
+    // It takes no pointer, like an image.
+    engine::Text* label(engine::GameObject* parent, LabelDef def);
     // A face with a caption; the object carries the button and its picture.
     engine::Button* button(std::string name, engine::GameObject* parent, ButtonFace face, std::string caption,
                            engine::Vec2 at, engine::Vec2 size);
+    // The screens are laid out on the 16:9 reference canvas; these keep a widget where it belongs as
+    // the canvas takes the window's width. Each reads the widget's place and size as laid out.
+    // A veil or a black cover: over the whole canvas, by as much more as it was made.
+    static void veil(engine::Image& image);
+    // A full-screen picture: it keeps its aspect and covers the canvas.
+    static void cover(engine::Image& image);
+    // A bar along the top: as wide as the canvas, as far below its top edge.
+    static void topBar(engine::Image& bar);
+    // As far in from the nearer side edge (of the band `margin` units in from the edges, and clear of
+    // the display's cutouts); with `top`, as far below the top edge too.
+    static void pinToSide(engine::GameObject& object, float margin = 0.0f, bool top = false);
+    // A whole screen: shrunk uniformly where the canvas is narrower than the reference one.
+    static void fitScreen(engine::GameObject& root);
     // `text` with an outline of `edge`, `width` units wide; returns it.
     static engine::Text* outlined(engine::Text* text, engine::Color edge, float width) {
         text->outline = edge;
         text->outlineWidth = width;
         return text;
     }
-    // A row of `count` gold star marks "img_star0".. under `parent`, centred on `at` and `step` apart,
-    // each a `fontSize` star in a `box`, outlined by `edge`; the marks in order.
-    std::vector<engine::GameObject*> starRow(engine::GameObject* parent, size_t count, engine::Vec2 at,
-                                             float step, int fontSize, engine::Vec2 box, engine::Color edge,
-                                             float edgeWidth, const std::string& prefix = "img_star");
+    // A row of star marks, given field by field like a label.
+    struct StarRowDef {
+        size_t count = 0;
+        engine::Vec2 at{};   // the row's centre, relative to the parent
+        float step = 0.0f;   // from one star's centre to the next
+        int fontSize = 32;   // of each star
+        engine::Vec2 box{};  // each star's box
+        engine::Color edge = engine::Color::black();
+        float edgeWidth = 2.0f;
+        std::string prefix = "img_star";  // the marks are "<prefix>0".., the hollow row "<prefix>_empty"
+    };
+    // A row of `count` gold star marks under `parent`, centred on `at` and `step` apart, each outlined by
+    // `edge`; the marks in order. Under the marks lies a row of hollow stars, shown while any mark is,
+    // so that a mark hidden reads as a star not earned.
+    std::vector<engine::GameObject*> starRow(engine::GameObject* parent, const StarRowDef& def);
+    // The red dot "name" on a button or tile whose screen holds something new or claimable, centred
+    // on `at`; the caller shows and hides it.
+    engine::GameObject* marker(std::string name, engine::GameObject* parent, engine::Vec2 at);
     engine::Button* iconButton(std::string name, engine::GameObject* parent, engine::SpritePtr icon,
                                engine::Vec2 at, engine::Vec2 size);
 
     // A Back press (Escape, a phone's back key, a gamepad's B) while `screen` is the top-most open thing
     // presses `button`; without one, back does nothing there and leaves what lies under it alone.
     static void onBack(engine::GameObject& screen, engine::Button* button = nullptr);
+    // A Back press while `screen` is the top-most open thing runs `action`.
+    static void onBack(engine::GameObject& screen, std::function<void()> action);
 
     // Clicks call `handler(argument)` on `target` while it lives.
     template <class T>

@@ -21,7 +21,12 @@ UI_Video* VideoLayout::build(UiKit& kit, engine::GameObject* canvas) {
     engine::GameObject* root = kit.node("ui_video", canvas);
     auto* video = root->addComponent<UI_Video>();
     engine::GameObject* paper = kit.dialog(root, kPanelSize, "观看视频", 58, Palette::ink);
-    engine::Text* question = kit.label("txt_video", paper, "", 44, {0, 25}, {860, 230}, Palette::inkSoft);
+    engine::Text* question = kit.label(paper, {.name = "txt_video",
+                                               .text = "",
+                                               .fontSize = 44,
+                                               .at = {0, 25},
+                                               .box = {860, 230},
+                                               .color = Palette::inkSoft});
     question->lineSpacing = 1.3f;
     video->txt_video = question;
 

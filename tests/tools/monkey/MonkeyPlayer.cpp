@@ -6,12 +6,13 @@
 #include "battle/UI_Game.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
+#include "engine/render/CanvasShape.h"
 #include "engine/ui/Button.h"
 
 namespace {
 
-constexpr float kHalfWidth = engine::Input::kCanvasWidth / 2;
-constexpr float kHalfHeight = engine::Input::kCanvasHeight / 2;
+constexpr float kHalfWidth = engine::CanvasShape::kReferenceWidth / 2;
+constexpr float kHalfHeight = engine::CanvasShape::kHeight / 2;
 // F5 reloads the tables in a --debug run, in the middle of whatever is going on.
 constexpr std::array<const char*, 14> kKeys = {
     "W", "A", "S", "D", "Up", "Down", "Left", "Right", "Space", "Enter", "Escape", "Backspace", "F5", "F11"};

@@ -21,7 +21,7 @@ TEST(AppOptions, ParsesEveryFlag) {
                        "--frames",    "0",       "--screenshot",     "a.png",       "--script",
                        "s.txt",       "--clock", "2024-02-29 23:59", "--no-videos", "--debug",
                        "--real-time", "-h",      "--window",         "1600x900",    "--fullscreen",
-                       "--data",      "/tmp/d",  "--screen",         "battle:2"},
+                       "--data",      "/tmp/d",  "--screen",         "battle:2",    "--verbose"},
                       o, error))
         << error;
     EXPECT_EQ(o.saveDir, "/tmp/s");
@@ -41,6 +41,7 @@ TEST(AppOptions, ParsesEveryFlag) {
     EXPECT_EQ(o.windowWidth, 1600);
     EXPECT_EQ(o.windowHeight, 900);
     EXPECT_TRUE(o.fullscreen);
+    EXPECT_TRUE(o.verbose);
     EXPECT_EQ(o.dataDir, "/tmp/d");
     ASSERT_TRUE(o.screen);
     EXPECT_EQ(o.screen->kind, app::StartScreen::Kind::Battle);
@@ -91,6 +92,7 @@ TEST(AppOptions, ScreenNamesAScreenOrAStageOrAFightThatExists) {
         if (c.screen) {
             EXPECT_EQ(o.screen->kind, c.screen->kind) << c.name;
             EXPECT_EQ(o.screen->number, c.screen->number) << c.name;
+            EXPECT_EQ(o.screen->name(), c.name) << "a recording keeps the screen by its name";
             continue;
         }
         EXPECT_EQ(error, std::string("--screen wants menu, stage:0..3, loadout, draws, elixirs, cultivation, "

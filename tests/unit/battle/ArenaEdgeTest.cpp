@@ -37,13 +37,13 @@ TEST_F(ArenaEdgeTest, AChargersRunIntoTheRimStopsOnItAndTheChargerWalksBackIn) {
     battle.placeHero({0.0f, 7.5f, 0.0f});
     EnemyGame& charger = battle.spawnEnemy(kCharger, {0.0f, 3.5f, 0.0f});
     battle.steps(3);
-    ASSERT_EQ(charger.chongji_state, 1) << "the wind-up has begun, aimed straight up";
+    ASSERT_EQ(charger.chongji_state, EnemyGame::ChargeState::WindUp) << "the wind-up has begun, aimed straight up";
     battle.placeHero({-8.0f, 0.0f, 0.0f});  // out of the way of the run, which keeps its aim
     float highest = feet(charger).y;
     bool ran = false;
     for (int step = 0; step < 200; ++step) {
         battle.steps(1);
-        ran = ran || charger.chongji_state == 2;
+        ran = ran || charger.chongji_state == EnemyGame::ChargeState::Run;
         highest = std::max(highest, feet(charger).y);
     }
     ASSERT_TRUE(ran);
@@ -70,25 +70,32 @@ TEST_F(ArenaEdgeTest, AnEnemyFoundOutsideTheRimIsPutBackOnItAndWalksIn) {
     }
 }
 
-// The hero's movement applies no bound: the rim stops him, and the camera shows all of him there.
-TEST_F(ArenaEdgeTest, TheHeroWalkedIntoEachCornerStaysWholeOnScreenBelowTheDisplay) {
+// The hero's movement applies no bound: the rim stops him, and the camera shows all of him there, at
+// every shape of screen; the view never runs past the ground.
+TEST_F(ArenaEdgeTest, TheHeroWalkedIntoEachCornerStaysWholeOnScreenBelowTheDisplayAtEveryShape) {
     const Vec2 corners[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-    for (const Vec2& stick : corners) {
-        SCOPED_TRACE(std::to_string(stick.x) + ", " + std::to_string(stick.y));
-        battle.placeHero({0.0f, 0.0f, 0.0f});
-        battle.scene().input().setJoystickOverride(stick);
-        battle.seconds(10.0f);
-        const Vec2 at = battle.hero().gameObject().position().xy();
-        EXPECT_TRUE(ArenaEdge::isInside(at));
-        EXPECT_GT(std::fabs(at.x), ArenaEdge::kInsideHalfWidth - 0.5f) << "he reached the side";
-        const engine::Camera& camera = *game().main_camera;
-        const Vec2 middle = camera.gameObject().position().xy();
-        const Vec2 half = camera.viewSize() * 0.5f;
-        EXPECT_GE(at.x - kFigureHalfWidth, middle.x - half.x);
-        EXPECT_LE(at.x + kFigureHalfWidth, middle.x + half.x);
-        EXPECT_GE(at.y, middle.y - half.y);
-        EXPECT_LE(at.y + kFigureHeight, middle.y + half.y - kHudBand);
-    }
+    for (const float width : {1440.0f, 1920.0f, 2400.0f, 2520.0f})
+        for (const Vec2& stick : corners) {
+            SCOPED_TRACE(std::to_string(width) + " wide, " + std::to_string(stick.x) + ", " +
+                         std::to_string(stick.y));
+            battle.scene().setCanvas({width, {}});
+            battle.placeHero({0.0f, 0.0f, 0.0f});
+            battle.scene().input().setJoystickOverride(stick);
+            battle.seconds(10.0f);
+            const Vec2 at = battle.hero().gameObject().position().xy();
+            EXPECT_TRUE(ArenaEdge::isInside(at));
+            EXPECT_GT(std::fabs(at.x), ArenaEdge::kInsideHalfWidth - 0.5f) << "he reached the side";
+            const engine::Camera& camera = *game().main_camera;
+            const Vec2 middle = camera.gameObject().position().xy();
+            const Vec2 half = camera.viewSize() * 0.5f;
+            EXPECT_GE(at.x - kFigureHalfWidth, middle.x - half.x);
+            EXPECT_LE(at.x + kFigureHalfWidth, middle.x + half.x);
+            EXPECT_GE(at.y, middle.y - half.y);
+            EXPECT_LE(at.y + kFigureHeight, middle.y + half.y - kHudBand);
+            EXPECT_NEAR(half.x * 2.0f, half.y * 2.0f * width / 1080.0f, 1e-3f) << "more ground across";
+            EXPECT_LE(middle.x + half.x, ArenaEdge::kGroundHalfWidth + 1e-3f);
+            EXPECT_GE(middle.x - half.x, -ArenaEdge::kGroundHalfWidth - 1e-3f);
+        }
     battle.scene().input().setJoystickOverride(std::nullopt);
 }
 

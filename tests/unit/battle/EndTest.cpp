@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/App.h"
 #include "core/AttackTable.h"
 #include "core/CsvManager.h"
+#include "core/EquipTable.h"
 #include "core/ResManager.h"
 #include "engine/Scene.h"
 #include "engine/ui/Image.h"
@@ -227,6 +229,44 @@ TEST_F(BattleEnd, ALostEndlessBattlePaysItsCoinsAndChangesNoStage) {
     EXPECT_EQ(App::getBigGkOpen(2), 0);
 }
 
+TEST_F(BattleEnd, AnEndlessBattleShowsTheTimeSurvivedAgainstTheBestSavedAndMarksANewBest) {
+    constexpr int kStepsPerMinute = 3600;
+    struct Case {
+        int fight;
+        int bestBefore;  // seconds
+        bool beaten;
+    };
+    for (const Case c :
+         {Case{100, 0, true}, Case{100, 60, true}, Case{101, 60, true}, Case{100, 9999, false}}) {
+        SCOPED_TRACE("fight " + std::to_string(c.fight) + " best " + std::to_string(c.bestBefore));
+        const int endless = c.fight - UI_Game::kEndlessFight;
+        battle.prefs.setInt("wujin_best_time" + std::to_string(endless), c.bestBefore);
+        open(c.fight);
+        for (int i = 0; i < 2 * kStepsPerMinute; ++i)
+            game().tally.addBattleStep();
+        lose(0);
+        const int survived = game().tally.battleSeconds();
+        ASSERT_GE(survived, 120);
+
+        EXPECT_EQ(end().img_new_best->activeSelf(), c.beaten);
+        EXPECT_TRUE(end().img_note->activeSelf());
+        const int best = c.beaten ? survived : c.bestBefore;
+        EXPECT_EQ(App::getWujinBestTime(endless), best);  // saved before OK
+        EXPECT_EQ(battle.prefs.getInt("wujin_best_time" + std::to_string(1 - endless), 0), 0);
+        EXPECT_EQ(end().txt_note->text, "存活 " + UI_Game::TimeToString(static_cast<float>(survived)) +
+                                            "\n最佳 " + UI_Game::TimeToString(static_cast<float>(best)));
+        battle.prefs.setInt("wujin_best_time" + std::to_string(endless), 0);
+        pressOK();
+    }
+}
+
+TEST_F(BattleEnd, AStageBattlesEndHasNoBestTime) {
+    lose(0);
+    EXPECT_FALSE(end().img_new_best->activeSelf());
+    EXPECT_EQ(end().txt_note->text, "胜败乃兵家常事");
+    EXPECT_EQ(App::getWujinBestTime(0), 0);
+}
+
 TEST_F(BattleEnd, PauseStopsTheBattleAndItsExitLeavesWithNothingPaid) {
     battle.click("btnPause");
     EXPECT_TRUE(battle.isActive("ui_pause"));
@@ -334,14 +374,14 @@ TEST_F(BattleEnd, RewardTilePicturesItemsSkillsElixirsAndCoins) {
 
     reward.init(3, 2);
     EXPECT_EQ(reward.img_reward->sprite, res.res_equip_small[3]);
-    EXPECT_EQ(reward.txt_name->text, csv.cell(csv.equip_data, 0, 12));
+    EXPECT_EQ(reward.txt_name->text, csv.cell(csv.equip_data, EquipTable::kNameColumn, 12));
     EXPECT_EQ(shownStars(reward), 2);
     EXPECT_TRUE(reward.img_reward->gameObject().activeSelf());
     EXPECT_FALSE(reward.img_money->activeSelf());
 
     reward.init(15, 4);
     EXPECT_EQ(reward.img_reward->sprite, res.res_skill_atk[5]);
-    EXPECT_EQ(reward.txt_name->text, csv.cell(csv.skill_atk_data, 0, 30));
+    EXPECT_EQ(reward.txt_name->text, csv.cell(csv.skill_atk_data, AttackTable::kNameColumn, 30));
     EXPECT_EQ(shownStars(reward), 4);
 
     reward.initDanyao(2);
@@ -363,12 +403,45 @@ TEST_F(BattleEnd, RewardTilePicturesItemsSkillsElixirsAndCoins) {
 
 }  // namespace
 
+// Every star row of the kit lies on a row of hollow stars, shown while the row shows any star.
+TEST_F(BattleEnd, ARewardTilesMissingStarsShowHollowAndATileWithoutStarsShowsNone) {
+    ImgReward& reward = tile(0);
+    end().gameObject().setActive(true);
+    reward.gameObject().setActive(true);
+    const engine::GameObject* hollow = reward.gameObject().findChild("img_star_empty");
+    ASSERT_NE(hollow, nullptr);
+    const auto hollowShown = [&] {
+        int shown = 0;
+        for (const engine::GameObject* star : hollow->children())
+            shown += star->activeSelf() ? 1 : 0;
+        return shown;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> init;
+        int filled, hollow;
+    };
+    const Case cases[] = {
+        {"an item of 2 stars", [&] { reward.init(3, 2); }, 2, 4},
+        {"coins", [&] { reward.initMoney(50); }, 0, 0},
+        {"an item of 4 stars", [&] { reward.init(3, 4); }, 4, 4},
+        {"an elixir", [&] { reward.initDanyao(1); }, 0, 0},
+    };
+    for (const Case& c : cases) {
+        c.init();
+        battle.frame();
+        EXPECT_EQ(shownStars(reward), c.filled) << c.what;
+        EXPECT_EQ(hollowShown(), c.hollow) << c.what;
+    }
+    EXPECT_LT(hollow->siblingIndex(), reward.img_star[0]->siblingIndex()) << "drawn under the earned stars";
+}
+
 // The end screen shows what the battle was, as the battle counted it: the time it ran (not the time
 // paused), the enemies slain, the level, and every attack skill held with its damage, most first, the
 // pick-up bomb once it struck, their sum, and bars against the largest.
 TEST_F(BattleEnd, FiguresAndDamageListAreTheBattlesOwnCounts) {
     SkillManager& skills = *SkillManager::Instance();
-    skills.addGameSkillList(skills.getSkillAtkData(SkillIndex::kFlames, 1));
+    skills.addGameSkillList(skills.getSkillAtkData(SkillIndex::kFlames, 0));
     skills.addGameSkillList(skills.getSkillAtkData(SkillIndex::kRing, 0));
     battle.hero().initGameSkill();
     for (int i = 0; i < 6; ++i) {  // standing foes that cannot hurt the hero
@@ -396,11 +469,11 @@ TEST_F(BattleEnd, FiguresAndDamageListAreTheBattlesOwnCounts) {
     ASSERT_EQ(shown.size(), 4u) << "sword, flames, ring and the bomb";
     CsvManager* csv = CsvManager::Instance();
     std::vector<std::pair<std::string, int64_t>> expected = {
-        {csv->cell(csv->skill_atk_data, 0, AttackTable::row(SkillIndex::kSword, 0)),
+        {csv->cell(csv->skill_atk_data, AttackTable::kNameColumn, AttackTable::row(SkillIndex::kSword, 0)),
          tally.damage(SkillIndex::kSword)},
-        {csv->cell(csv->skill_atk_data, 0, AttackTable::row(SkillIndex::kFlames, 1)),
+        {csv->cell(csv->skill_atk_data, AttackTable::kNameColumn, AttackTable::row(SkillIndex::kFlames, 0)),
          tally.damage(SkillIndex::kFlames)},
-        {csv->cell(csv->skill_atk_data, 0, AttackTable::row(SkillIndex::kRing, 0)),
+        {csv->cell(csv->skill_atk_data, AttackTable::kNameColumn, AttackTable::row(SkillIndex::kRing, 0)),
          tally.damage(SkillIndex::kRing)},
         {end().bomb_name, 7}};
     std::stable_sort(expected.begin(), expected.end(),

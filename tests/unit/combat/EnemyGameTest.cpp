@@ -12,13 +12,21 @@
 #include "engine/anim/Armature.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "scene/battle/LifeBarLook.h"
 #include "unit/support/BattleHarness.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vec3;
+using Act = EnemyGame::Act;
+using AttackState = EnemyGame::AttackState;
+using BaozouState = EnemyGame::BaozouState;
+using BladeState = EnemyGame::BladeState;
+using ChargeState = EnemyGame::ChargeState;
+using EnemyType = EnemyGame::EnemyType;
 
 // One quiet minute (no stream, no big wave) at 1.5 times the base stats, so that every product truncates.
 const char* const kBattleTable =
@@ -116,12 +124,26 @@ TEST(EnemyGameInit, StatsAreTheRowTimesTheMinuteTruncatedAndDebugBossesHave1000L
         EXPECT_EQ(e.enemy_atk, c.atk);
         EXPECT_GE(e.move_speed, c.speedMin);
         EXPECT_LE(e.move_speed, c.speedMax);
+    }
+}
+
+// Whatever its kind, a new enemy is free, idle, white and targetable, on its own bar or the battle's.
+TEST(EnemyGameInit, EveryKindStartsFreeIdleAndWhiteOnItsOwnBarOrTheBattles) {
+    for (int index : {kWalker, kCharger, kShooter, kBoss, kBoss + 1, kBoss + 2, kBoss + 3}) {
+        SCOPED_TRACE(testing::Message() << "index " << index);
+        BattleHarness battle{quietTables()};
+        battle.startBattle(0, true);
+        battle.game().GameTime = 0;
+        EnemyGame& e = battle.spawnEnemy(index, {6, 0});
         EXPECT_TRUE(e.can_be_attack);
-        EXPECT_EQ(e.in_attack, 0);
-        EXPECT_EQ(e.act_index, 0);
+        EXPECT_EQ(e.in_attack, AttackState::Free);
+        EXPECT_EQ(e.chongji_state, ChargeState::None);
+        EXPECT_EQ(e.baozou_state, BaozouState::Calm);
+        EXPECT_EQ(e.atk3_state, BladeState::Still);
+        EXPECT_EQ(e.act_index, Act::Idle);
+        EXPECT_EQ(e.sp_efx->currentAnimation(), "dj");
         EXPECT_EQ(e.bullet_flash_index, -1);
         EXPECT_EQ(e.sp_efx->color, engine::Color::white());
-        // Ordinary kinds wear their own bar, bosses fill the battle's.
         EXPECT_EQ(e.en_canvas->activeSelf(), !e.isBoss());
         EXPECT_EQ(battle.game().img_boss_hp->activeSelf(), e.isBoss());
         if (!e.isBoss()) {
@@ -173,7 +195,7 @@ TEST_F(EnemyGameTest, KindsFromTwelveOnTurnTheirShownProjectilePartsAgainstTheHe
     };
     BulletGame* worn = part("worn", true);
     BulletGame* hidden = part("hidden", false);
-    e.enemy_index = static_cast<int>(EnemyGame::EnemyType::Boss2);
+    e.enemy_index = static_cast<int>(EnemyType::Boss2);
     e.init();
 
     EXPECT_FALSE(worn->bullet_us);
@@ -197,7 +219,7 @@ TEST_F(EnemyGameTest, WalkersHeadForTheHeroAtTheirSpeedFacingItAndAtHalfSpeedInT
     expectNear(at(slowed), {0, -8 + 0.4f}, 0.02f);
     EXPECT_FALSE(right.sp_efx->flipX);  // the hero is to its left
     EXPECT_TRUE(diagonal.sp_efx->flipX);
-    EXPECT_EQ(right.act_index, 1);
+    EXPECT_EQ(right.act_index, Act::Walk);
     EXPECT_EQ(right.sp_efx->currentAnimation(), "xz");
 
     battle.steps(10);  // the mark ends at 0.5 s
@@ -241,38 +263,79 @@ TEST_F(EnemyGameTest, ACrowdClosingOnTheHeroKeepsItsFeetApart) {
     EXPECT_GT(closest, 0.5f);  // feet are 0.6 across
 }
 
-TEST_F(EnemyGameTest, ChargerWindsUpTwoSecondsThenRunsTenUnitsTheOldWayUntouchable) {
+// Codes without a class of their own only walk: never an attack pose, a shot, a charge or a sleep,
+// even with the hero close enough for any kind's attack. Variant 1 keeps the touch out of it.
+TEST_F(EnemyGameTest, TheWalkingKindsAndUnknownCodesOnlyWalk) {
+    struct Case {
+        EnemyType kind;
+        int boss_index;
+    };
+    const Case cases[] = {
+        {EnemyType::Enemy0, 1}, {EnemyType::Enemy3, 1}, {EnemyType::E6, 1},    {EnemyType::E7, 1},
+        {EnemyType::E8, 1},     {EnemyType::E9, 1},     {EnemyType::Boss0, 4},
+    };
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "kind " << static_cast<int>(c.kind) << " variant " << c.boss_index);
+        EnemyGame& e = spawn(kWalker, {2.5f, 0});
+        e.enemy_index = static_cast<int>(c.kind);
+        e.boss_index = c.boss_index;
+        e.init();
+        bool stayedFree = true;
+        for (int step = 0; step < 300; ++step) {  // 6 s: past every kind's interval
+            battle.steps(1);
+            stayedFree = stayedFree && e.in_attack == AttackState::Free;
+        }
+        EXPECT_TRUE(stayedFree);
+        EXPECT_TRUE(e.can_be_attack);
+        EXPECT_EQ(e.act_index, Act::Walk);
+        EXPECT_LT(engine::distance2D(at(e), {}), 2.0f);
+        EXPECT_EQ(shots(), 0u);
+        EXPECT_TRUE(battle.tagged(*game().hun_layer, "js_hand").empty());
+        EXPECT_FALSE(e.en_toawrd);
+        e.gameObject().destroy();
+        battle.steps(1);
+    }
+}
+
+TEST_F(EnemyGameTest, AChargerWithinFiveStandsTwoSecondsAimingAtTheHeroAndCanBeHitMeanwhile) {
     open();
     EnemyGame& c = spawn(kCharger, {4, 0});
     battle.steps(1);
-    EXPECT_EQ(c.in_attack, 20);
-    EXPECT_EQ(c.chongji_state, 1);
+    EXPECT_EQ(c.in_attack, AttackState::Charge);
+    EXPECT_EQ(c.chongji_state, ChargeState::WindUp);
     GameObject& toward = *c.en_toawrd;
     EXPECT_TRUE(toward.activeSelf());
     expectNear(toward.position(), {4, 0}, 1e-4f);
     EXPECT_NEAR(toward.up().x, -1.0f, 1e-4f);  // pointing at the hero
     EXPECT_NEAR(toward.up().y, 0.0f, 1e-4f);
 
-    c.addHit(5, 0);  // the wind-up can be hit
+    c.addHit(5, 0);
     EXPECT_EQ(c.enemy_hp, 55);
     battle.seconds(1.9f);
-    EXPECT_EQ(c.chongji_state, 1);
+    EXPECT_EQ(c.chongji_state, ChargeState::WindUp);
     expectNear(at(c), {4, 0}, 1e-3f);
+}
 
-    battle.steps(6);
-    ASSERT_EQ(c.chongji_state, 2);
-    EXPECT_FALSE(toward.activeSelf());
+TEST_F(EnemyGameTest, AChargersRunGoesTenUnitsTheOldWayInASecondUntouchableWithItsFeetOff) {
+    open();
+    EnemyGame& c = spawn(kCharger, {4, 0});
+    battle.seconds(2.1f);
+    ASSERT_EQ(c.chongji_state, ChargeState::Run);
+    EXPECT_FALSE(c.en_toawrd->activeSelf());
     EXPECT_FALSE(solid(c)->enabled());
     EXPECT_EQ(c.sp_efx->currentAnimation(), "gj");
 
     battle.placeHero({0, 8});  // the run ignores where the hero went
     const size_t shown = numbers();
     c.addHit(500, 1);
-    EXPECT_EQ(c.enemy_hp, 55);
+    EXPECT_EQ(c.enemy_hp, c.enemy_max_hp);
     EXPECT_EQ(numbers(), shown);
 
     battle.seconds(1.1f);
-    EXPECT_EQ(c.chongji_state, 0);
+    EXPECT_EQ(c.chongji_state, ChargeState::None);
+    EXPECT_EQ(c.in_attack, AttackState::Free);
     EXPECT_TRUE(solid(c)->enabled());
     expectNear(at(c), {-6, 0}, 0.35f);
 }
@@ -309,18 +372,18 @@ TEST_F(EnemyGameTest, ShooterFiresWithinFiveThenStandsTwoSeconds) {
     EnemyGame& outOfRange = spawn(kShooter, {-5.5f, 0});
     EnemyGame& s = spawn(kShooter, {4, 0});
     battle.steps(1);
-    EXPECT_EQ(s.in_attack, 2);
+    EXPECT_EQ(s.in_attack, AttackState::Pause);
     EXPECT_EQ(shots(), 1u);
     EXPECT_FALSE(s.sp_efx->flipX);
-    EXPECT_EQ(outOfRange.in_attack, 0);  // walks in instead
+    EXPECT_EQ(outOfRange.in_attack, AttackState::Free);  // walks in instead
     const Vec3 stand = at(s);
 
     int secondAt = 0;
     for (int step = 2; step <= 110 && secondAt == 0; ++step) {
-        const int before = s.in_attack;
+        const AttackState before = s.in_attack;
         battle.steps(1);
-        if (before != 2 && s.in_attack == 2) secondAt = step;
-        if (before == 2) expectNear(at(s), stand, 1e-3f);
+        if (before != AttackState::Pause && s.in_attack == AttackState::Pause) secondAt = step;
+        if (before == AttackState::Pause) expectNear(at(s), stand, 1e-3f);
     }
     EXPECT_GE(secondAt, 100);
     EXPECT_LE(secondAt, 103);
@@ -346,7 +409,7 @@ TEST_F(EnemyGameTest, LurkersWakeOnlyWithTheHeroNear) {
         SCOPED_TRACE(testing::Message() << "distance " << c.distance << " kind 11 " << c.bossLurker);
         EnemyGame& e = spawn(c.index, {c.distance, 0});
         if (c.bossLurker) {
-            e.enemy_index = static_cast<int>(EnemyGame::EnemyType::Boss1);
+            e.enemy_index = static_cast<int>(EnemyType::Boss1);
             e.init();
         }
         battle.steps(1);
@@ -374,7 +437,7 @@ TEST_F(EnemyGameTest, ASleepingLurkerWakesWhenTheHeroComesAndSleepsWhenItLeaves)
     battle.steps(1);
     EXPECT_FALSE(e.can_be_attack);
     EXPECT_FALSE(body(e)->enabled());
-    EXPECT_EQ(e.act_index, 0);
+    EXPECT_EQ(e.act_index, Act::Idle);
 }
 
 TEST_F(EnemyGameTest, TrailsAreLeftEveryTwoSecondsByKindFiveAndEverySecondByKindTwelve) {
@@ -394,7 +457,7 @@ TEST_F(EnemyGameTest, TrailsAreLeftEveryTwoSecondsByKindFiveAndEverySecondByKind
     battle.steps(1);
 
     EnemyGame& twelve = spawn(kWalker, {-8, 0});
-    twelve.enemy_index = static_cast<int>(EnemyGame::EnemyType::Boss2);
+    twelve.enemy_index = static_cast<int>(EnemyType::Boss2);
     twelve.init();
     twelve.move_speed = 0.0f;
     const Vec3 trail{-8, 0.3f};
@@ -435,12 +498,12 @@ TEST_F(EnemyGameTest, AreaBossGrowsItsPoisonByATenthEveryFiveSecondsAndPausesTwo
     battle.seconds(0.2f);
     EXPECT_NEAR(boss.boss1_layer->localScale().x, 1.1f, 1e-5f);
     EXPECT_NEAR(boss.boss1_layer->localScale().y, 1.1f, 1e-5f);
-    EXPECT_EQ(boss.in_attack, 2);
+    EXPECT_EQ(boss.in_attack, AttackState::Pause);
     EXPECT_EQ(boss.sp_efx->currentAnimation(), "gj");
     battle.seconds(1.8f);
-    EXPECT_EQ(boss.in_attack, 2);
+    EXPECT_EQ(boss.in_attack, AttackState::Pause);
     battle.seconds(0.2f);
-    EXPECT_EQ(boss.in_attack, 0);
+    EXPECT_EQ(boss.in_attack, AttackState::Free);
     // The pattern clock runs only while the boss is free: 5 s again after the pause.
     battle.seconds(4.8f);
     EXPECT_NEAR(boss.boss1_layer->localScale().x, 1.1f, 1e-5f);
@@ -456,9 +519,9 @@ TEST_F(EnemyGameTest, RingBossFiresSixEverySixtyDegreesOrTwelveAtThirtyWhenBerse
     std::vector<size_t> ringSizes;
     for (int step = 1; step <= 260; ++step) {
         if (step == 150) boss.addHit(500, 0);  // 1000 -> 500: berserk
-        const int before = boss.in_attack;
+        const AttackState before = boss.in_attack;
         battle.steps(1);
-        if (before == 2 || boss.in_attack != 2) continue;
+        if (before == AttackState::Pause || boss.in_attack != AttackState::Pause) continue;
         ringSteps.push_back(step);
         ringSizes.push_back(shotsNear(muzzle));
     }
@@ -484,14 +547,14 @@ TEST_F(EnemyGameTest, BladeBossSpinsItsBladesForThreeSecondsEveryFive) {
     EXPECT_FALSE(blades.activeSelf());
     battle.seconds(0.2f);
     EXPECT_TRUE(blades.activeSelf());
-    EXPECT_FLOAT_EQ(boss.atk3_state, 1.0f);
-    EXPECT_EQ(boss.in_attack, 2);
+    EXPECT_EQ(boss.atk3_state, BladeState::Spinning);
+    EXPECT_EQ(boss.in_attack, AttackState::Pause);
     const float angle = blades.localRotation();
     battle.steps(50);
     EXPECT_NEAR(blades.localRotation(), angle + 150.0f, 1e-3f);  // 3 degrees a step, counter-clockwise
     battle.seconds(2.0f);
     EXPECT_FALSE(blades.activeSelf());
-    EXPECT_FLOAT_EQ(boss.atk3_state, 0.0f);
+    EXPECT_EQ(boss.atk3_state, BladeState::Still);
     EXPECT_FLOAT_EQ(boss.atk3_roation, 0.0f);
 }
 
@@ -535,10 +598,10 @@ TEST_F(EnemyGameTest, ABladeBossTouchingTheHeroPausesASecondAndSpins) {
     for (int step = 0; step < 50 && heroHits() == 0; ++step)
         battle.steps(1);
     ASSERT_EQ(heroHits(), 1);
-    EXPECT_EQ(boss.in_attack, 2);
+    EXPECT_EQ(boss.in_attack, AttackState::Pause);
     EXPECT_LE(boss.counter_delay, 1.0f);
     EXPECT_GT(boss.counter_delay, 0.9f);
-    EXPECT_FLOAT_EQ(boss.atk3_state, 1.0f);
+    EXPECT_EQ(boss.atk3_state, BladeState::Spinning);
     EXPECT_TRUE(boss.atk_layer->activeSelf());
 }
 
@@ -568,9 +631,9 @@ TEST_F(EnemyGameTest, BossesGoBerserkOnceAtHalfLifeByTheirPattern) {
         const float speed = boss.move_speed;
         const float after = c.speed == kDoubled ? 2 * speed : c.speed == kSame ? speed : c.speed;
         boss.addHit(c.hit, 0);
-        EXPECT_EQ(boss.baozou_state, 0);
+        EXPECT_EQ(boss.baozou_state, BaozouState::Calm);
         boss.addHit(1, 0);  // now at half (integer division)
-        EXPECT_EQ(boss.baozou_state, 1);
+        EXPECT_EQ(boss.baozou_state, BaozouState::Berserk);
         EXPECT_EQ(boss.enemy_atk, atk * c.atkFactor);
         EXPECT_FLOAT_EQ(boss.move_speed, after);
         boss.addHit(100, 0);  // once only
@@ -587,12 +650,12 @@ TEST_F(EnemyGameTest, ABigDropPastHalfTriggersBerserkAndOrdinaryKindsNeverDo) {
     EnemyGame& boss = spawn(kBoss, {-12, 6});
     boss.enemy_hp = 600;
     boss.addHit(150, 0);
-    EXPECT_EQ(boss.baozou_state, 1);
+    EXPECT_EQ(boss.baozou_state, BaozouState::Berserk);
     EXPECT_EQ(boss.enemy_atk, 38);
 
     EnemyGame& walker = spawn(kWalker, {12, 6});
     walker.addHit(40, 0);
-    EXPECT_EQ(walker.baozou_state, 0);
+    EXPECT_EQ(walker.baozou_state, BaozouState::Calm);
     EXPECT_EQ(walker.enemy_atk, 10);
 }
 
@@ -668,7 +731,7 @@ TEST_F(EnemyGameTest, OnceTheBattleIsDecidedEnemiesStandIdleWithTheirTimersStopp
     game().game_is_win = UI_Game::WinType::Win;
     battle.steps(20);
     expectNear(at(walker), stand, 1e-4f);
-    EXPECT_EQ(walker.act_index, 0);
+    EXPECT_EQ(walker.act_index, Act::Idle);
     EXPECT_FLOAT_EQ(walker.counter_delay, trail);
     EXPECT_TRUE(walker.is_be_hit);  // the flash is frozen too
 
@@ -679,3 +742,27 @@ TEST_F(EnemyGameTest, OnceTheBattleIsDecidedEnemiesStandIdleWithTheirTimersStopp
 }
 
 }  // namespace
+
+// A crowd of unhurt foes is not a red cloud: a full bar is thin and faint, a hurt one whole and clear,
+// and a copy of the template starts thin again.
+TEST_F(EnemyGameTest, AFullLifeBarIsThinAndFaintAndAHurtOneWholeAndClear) {
+    open();
+    auto looks = [](const EnemyGame& e) {
+        const engine::GameObject& canvas = *e.en_canvas;
+        const Vec3 scale = canvas.localScale();
+        return std::make_pair(scale.y / scale.x, engine::CanvasGroup::alphaOf(canvas));
+    };
+    EnemyGame& e = spawn(0, {4.0f, 0.0f, 0.0f});
+    battle.frames(1);
+    EXPECT_FLOAT_EQ(looks(e).first, scene::LifeBarLook::kFullThickness);
+    EXPECT_FLOAT_EQ(looks(e).second, scene::LifeBarLook::kFullAlpha);
+    e.addHit(1, EnemyGame::kOrdinaryNumber);
+    battle.frames(1);
+    ASSERT_LT(e.img_hp->fillAmount, 1.0f);
+    EXPECT_FLOAT_EQ(looks(e).first, 1.0f);
+    EXPECT_FLOAT_EQ(looks(e).second, 1.0f);
+
+    EnemyGame& next = spawn(0, {-4.0f, 0.0f, 0.0f});
+    battle.frames(1);
+    EXPECT_FLOAT_EQ(looks(next).first, scene::LifeBarLook::kFullThickness);
+}

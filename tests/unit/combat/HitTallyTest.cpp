@@ -51,7 +51,7 @@ TEST_F(HitTallyTest, EachSourceCountsTheLifeItsHitsTookAndIgnoredHitsNothing) {
     EXPECT_EQ(game().tally.damage(0), kAtk);
 
     EnemyGame& running = foe({3.0f, -3.0f, 0.0f});
-    running.chongji_state = 2;  // a charger's run takes no hits
+    running.chongji_state = EnemyGame::ChargeState::Run;  // a charger's run takes no hits
     sword(running);
     EXPECT_EQ(running.enemy_hp, running.enemy_max_hp);
     EXPECT_EQ(game().tally.damage(0), kAtk);

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "platform/DesktopHostBridge.h"
 #include "platform/RecordingHostBridge.h"
+#include "screens/UI_TS.h"
 #include "unit/battle/QuietBattle.h"
 
 namespace {
@@ -209,7 +210,7 @@ TEST_F(Ads, EachRequestIsPaidByOneReportOnly) {
     EXPECT_EQ(rewards, 2);
 }
 
-TEST_F(Ads, WithoutAHostActivityEveryVideoButtonChangesNothing) {
+TEST_F(Ads, WithoutAHostActivityEveryVideoButtonGivesNothingButANotice) {
     platform::DesktopHostBridge desktop;  // every call fails, as on a device without the activity
     for (engine::HostBridge* host :
          {static_cast<engine::HostBridge*>(&desktop), static_cast<engine::HostBridge*>(nullptr)}) {
@@ -227,9 +228,46 @@ TEST_F(Ads, WithoutAHostActivityEveryVideoButtonChangesNothing) {
         EXPECT_TRUE(game.isActive("ui_video"));
         EXPECT_EQ(rewards, 0);
         EXPECT_FALSE(game.isActive("ui_get"));
+        EXPECT_TRUE(game.isActive("ui_ts"));
+        EXPECT_EQ(game.app().ui_ts->txt_ts->text, AdsManager::kVideoFailNotice);
+        game.app().ui_ts->btnClose();
         game.click("btnVideo(0)");
         EXPECT_FALSE(game.isActive("ui_video"));
     }
+}
+
+TEST_F(Ads, AVideoTheHostCannotPlayIsToldPaysNothingAndLeavesTheOfferOpen) {
+    struct Case {
+        const char* what;
+        bool callFails;  // else the host takes the call, then reports that it failed
+    };
+    // The refusal last: the recording host keeps refusing once told to.
+    for (const Case c : {Case{"the host reports a failure", false}, Case{"the call is refused", true}}) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        rewards = 0;
+        if (c.callFails) game.host.failMethod("showRewardVideoAD");
+        dialog().show(2, counting());
+        game.click("btnVideo(1)");
+        if (!c.callFails) {
+            EXPECT_FALSE(game.isActive("ui_ts")) << "told before the host said anything";
+            platform::RecordingHostBridge::deliver(game.scene().hostMessages(), "AdsManager", "videoFail",
+                                                   "2");
+            game.frame();
+        }
+        EXPECT_TRUE(game.isActive("ui_ts"));
+        EXPECT_EQ(game.app().ui_ts->txt_ts->text, AdsManager::kVideoFailNotice);
+        EXPECT_TRUE(game.isActive("ui_video"));
+        // The failed request is over: a success reported after it pays nothing.
+        hostReportsSuccess();
+        EXPECT_EQ(rewards, 0);
+    }
+}
+
+TEST_F(Ads, AFailureReportWithNoVideoAskedForTellsNothing) {
+    platform::RecordingHostBridge::deliver(game.scene().hostMessages(), "AdsManager", "videoFail", "");
+    game.frame();
+    EXPECT_FALSE(game.isActive("ui_ts"));
 }
 
 TEST_F(Ads, InterstitialsAreAskedOfTheHostAndAFailureIsDropped) {

@@ -91,6 +91,10 @@ std::vector<Accessor> accessors() {
          [] { return App::getSmallGkStar(12); }},
         {SavedKey::getVideoCount, 4, [](int v) { App::setVideoCount(4, v); },
          [] { return App::getVideoCount(4); }},
+        {SavedKey::music_volume, 0, App::set_music_volume, App::music_volume},
+        {SavedKey::effects_volume, 0, App::set_effects_volume, App::effects_volume},
+        {SavedKey::wujin_best_time, 1, [](int v) { App::setWujinBestTime(1, v); },
+         [] { return App::getWujinBestTime(1); }},
     };
 }
 

@@ -44,7 +44,8 @@ TEST_F(AppStartup, LaterLaunchLoadsWhatWasSavedAndStartsTheAdSdk) {
     boot.boot();
     boot.app().addDanyao(4);
     boot.app().addDanyao(1);
-    boot.app().equipManager->equip_list.push_back(std::make_shared<EquipData>(EquipData{3, 1, 1}));
+    // Seen already (is_new 0): stored in the form that saves from before the new-item mark had.
+    boot.app().equipManager->equip_list.push_back(std::make_shared<EquipData>(EquipData{3, 1, 1, 0}));
     boot.app().saveEquipData();
     boot.app().wuXueManager->wuxue_list[2]->wx_index = 0;
     boot.app().wuXueManager->wuxue_list[2]->wx_lock = 0;

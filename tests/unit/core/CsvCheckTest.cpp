@@ -2,6 +2,7 @@
 // expected to stop the load with the file, line and column at fault.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "core/CsvCheck.h"
 #include "core/CsvManager.h"
+#include "core/CsvSchema.h"
 #include "core/CsvTable.h"
 #include "platform/SdlFileSource.h"
 #include "scene/DataFiles.h"
@@ -218,7 +220,7 @@ TEST(CsvCheck, TableTooSmallForItsReadersNamesTheMissingLine) {
          "data error: gk.csv line 14: missing: 11 data rows, the table needs at least 12 (3 rows for each of "
          "the 4 stages)"},
         {"level.csv", table("name,hp,def,atk,speed,talent,exp", {"L0,1,1,1,1,1,1"}),
-         "data error: level.csv line 1: 7 columns, the table needs at least 8 (one row per cultivation "
+         "data error: level.csv line 1: 7 columns, the table needs at least 9 (one row per cultivation "
          "level)"},
         {"danyao.csv", table("name,hp,def,atk,speed,talent", {}),
          "data error: danyao.csv line 3: missing: 0 data rows, the table needs at least 1 (one row per "
@@ -253,6 +255,25 @@ TEST(CsvCheck, ReferenceIntoATableNotGivenIsAFaultAndRulesOfAbsentTablesAreSkipp
     CsvTable::Columns enemy;
     ASSERT_EQ(CsvTable::read(smallTables().at("enemy3.csv"), "enemy3.csv", enemy), std::nullopt);
     EXPECT_EQ(CsvCheck::check({{"enemy3.csv", &enemy}, {"other.csv", &gk}}), std::nullopt);
+}
+
+// A rule that reads past its table's least shape would blame a cell that is missing instead of the
+// table that is too small, and a table without a shape would be read unchecked.
+TEST(CsvSchema, EveryTableHasOneShapeAndItsRulesReadWithinIt) {
+    const std::span<const CsvShape> shapes = CsvSchema::shapes();
+    for (const std::string& name : CsvManager::resourceNames()) {
+        const auto matching = std::count_if(
+            shapes.begin(), shapes.end(), [&](const CsvShape& s) { return CsvCheck::names(s.table, name); });
+        EXPECT_EQ(matching, 1) << name;
+    }
+    for (const CsvRule& rule : CsvSchema::rules()) {
+        SCOPED_TRACE(std::string(rule.table) + " (" + std::string(rule.field) + ")");
+        const auto shape = std::find_if(shapes.begin(), shapes.end(),
+                                        [&](const CsvShape& s) { return s.table == rule.table; });
+        ASSERT_NE(shape, shapes.end());
+        EXPECT_LT(std::max(rule.columns.first, rule.columns.last), shape->minColumns);
+        EXPECT_LT(std::max(rule.rows.first, rule.rows.last), shape->minRows);
+    }
 }
 
 TEST(CsvCheck, FamilyPatternsNameOnlyTheirNumberedTables) {

@@ -53,6 +53,25 @@ TEST(FileLogSink, AppendsEachLineFlushedAtOnce) {
     EXPECT_EQ(readFile(log), "earlier run\n====== resetDay =====\n\n第二行\n");
 }
 
+// The terminal stays quiet: the log file takes every line, the terminal's sink only the warnings, and
+// every line once the app is verbose.
+TEST(FileLogSink, AQuietSinkTakesOnlyWarningsUnlessTheAppIsVerbose) {
+    engine::Application app;
+    std::vector<std::string> file, terminal;
+    app.addLogSink([&](std::string_view line) { file.emplace_back(line); });
+    app.addLogSink([&](std::string_view line) { terminal.emplace_back(line); },
+                   engine::Application::SinkKind::WarningsUnlessVerbose);
+    app.log("====== resetDay =====");
+    app.warn("prefs: save failed, will retry: disk full");
+    app.setVerbose(true);
+    app.log("sign_normal_count = 1");
+    EXPECT_EQ(file,
+              (std::vector<std::string>{"====== resetDay =====", "prefs: save failed, will retry: disk full",
+                                        "sign_normal_count = 1"}));
+    EXPECT_EQ(terminal, (std::vector<std::string>{"prefs: save failed, will retry: disk full",
+                                                  "sign_normal_count = 1"}));
+}
+
 TEST(FileLogSink, UnwritableDirectoryDropsLines) {
     TempDir dir;
     FileLogSink sink(dir.file("missing"));

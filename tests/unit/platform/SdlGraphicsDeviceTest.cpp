@@ -90,23 +90,25 @@ TEST(SdlGraphicsDevice, OffscreenDrawsFlatTexturedTintedAndTranslucentQuadsInBat
 }
 
 TEST(SdlGraphicsDevice, LetterboxesWithBlackBarsAndHonoursClips) {
-    auto device = SdlGraphicsDevice::offscreen(240, 108);  // wider than 16:9: bars left and right
+    auto device = SdlGraphicsDevice::offscreen(300, 108);  // wider than 21:9: bars left and right
     ASSERT_TRUE(device);
-    EXPECT_FLOAT_EQ(device->letterbox().left, 24.0f);
     DrawList list;
+    list.setCanvasWidth(2520.0f);
     list.add(quad(-2000, -2000, 2000, 2000, {1, 0, 0, 1}));  // reaches past the canvas
     Quad clipped = quad(-960, -540, 960, 540, {0, 1, 0, 1});
     clipped.clip = Rect{0, 0, 100, 100};
     list.add(clipped);
     device->render(list, Color::white());
+    EXPECT_FLOAT_EQ(device->letterbox().left, 24.0f);  // the list's 2520 units at 0.1 pixels each
     TexturePtr frame = device->captureFrame();
     ASSERT_TRUE(frame);
     EXPECT_EQ(at(*frame, 5, 54), (Rgba{0, 0, 0, 255}));
-    EXPECT_EQ(at(*frame, 235, 54), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(at(*frame, 295, 54), (Rgba{0, 0, 0, 255}));
     EXPECT_EQ(at(*frame, 30, 54), (Rgba{255, 0, 0, 255}));
-    EXPECT_EQ(at(*frame, 120 + 5, 54 - 5), (Rgba{0, 255, 0, 255}));  // inside the clip
-    EXPECT_EQ(at(*frame, 120 - 5, 54 - 5), (Rgba{255, 0, 0, 255}));
-    EXPECT_EQ(at(*frame, 120 + 15, 54 - 5), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(at(*frame, 270, 54), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(at(*frame, 150 + 5, 54 - 5), (Rgba{0, 255, 0, 255}));  // inside the clip
+    EXPECT_EQ(at(*frame, 150 - 5, 54 - 5), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(at(*frame, 150 + 15, 54 - 5), (Rgba{255, 0, 0, 255}));
 }
 
 TEST(SdlGraphicsDevice, ReuploadsChangedTexturesAndFreesThoseThatAreGone) {

@@ -36,9 +36,17 @@ TEST(SdlWindow, MapsWindowPointsToCanvasUnitsThroughTheLetterboxAcrossResizes) {
     expectNear(window->windowToCanvas(0, 0), {-960, 540});
     expectNear(window->windowToCanvas(640, 360), {0, 0});
 
-    window->noteResized(1024, 768);  // 4:3: bars of 96 above and below
-    expectNear(window->windowToCanvas(512, 96), {0, 540});
-    expectNear(window->windowToCanvas(0, 384), {-960, 0});
+    // The canvas takes the window's width from 4:3 to 21:9, and only beyond gets bars.
+    window->noteResized(1024, 768);  // 4:3: 1440 units across
+    expectNear(window->windowToCanvas(512, 0), {0, 540});
+    expectNear(window->windowToCanvas(0, 384), {-720, 0});
+    window->noteResized(2400, 1080);  // 20:9
+    expectNear(window->windowToCanvas(0, 1080), {-1200, -540});
+    expectNear(window->windowToCanvas(2400, 0), {1200, 540});
+    window->noteResized(1280, 1024);  // 5:4: 4:3's canvas with bars of 32 above and below
+    expectNear(window->windowToCanvas(640, 32), {0, 540});
+    expectNear(window->windowToCanvas(0, 512), {-720, 0});
+    window->noteResized(1280, 720);
 
     // The window's own device draws into it.
     auto device = platform::SdlGraphicsDevice::forWindow(window->sdl(), false);
@@ -103,4 +111,24 @@ TEST(SdlWindow, KeepsItsWindowedSizeThroughFullScreenForTheNextLaunch) {
     ASSERT_TRUE(second);
     auto& device = static_cast<platform::SdlGraphicsDevice&>(second->graphics());
     EXPECT_FLOAT_EQ(device.letterbox().width, 1000.0f) << "opened as the first launch left it";
+}
+
+// Full screen opens at the display's size: where no window manager resizes a window that asks for
+// full screen (a plain X server), a window made at its windowed size would show a cropped picture.
+TEST(SdlWindow, OpensFullScreenAtTheDisplaysSizeAndWindowedAtItsOwn) {
+    using Size = SdlWindow::Size;
+    const struct {
+        const char* name;
+        platform::WindowSettings settings;
+        std::optional<Size> desktop;
+        Size opened;
+    } cases[] = {
+        {"full screen, bigger than the display", {2400, 1080, true}, Size{1280, 720}, {1280, 720}},
+        {"full screen, no display known", {2400, 1080, true}, std::nullopt, {2400, 1080}},
+        {"windowed", {2400, 1080, false}, Size{1280, 720}, {2400, 1080}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SdlWindow::openingSize(c.settings, c.desktop), c.opened);
+    }
 }

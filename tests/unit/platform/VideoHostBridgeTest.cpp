@@ -87,10 +87,10 @@ TEST(VideoHostBridge, ItsOverlayCoversTheCanvasOnlyWhilePlaying) {
     bridge.drawOverlay(list, nullptr);
     ASSERT_GT(list.size(), 0u);
     const engine::Quad& screen = list.quads().front();
-    EXPECT_LE(screen.corners[0].x, -engine::Input::kCanvasWidth / 2.0f);
-    EXPECT_LE(screen.corners[0].y, -engine::Input::kCanvasHeight / 2.0f);
-    EXPECT_GE(screen.corners[2].x, engine::Input::kCanvasWidth / 2.0f);
-    EXPECT_GE(screen.corners[2].y, engine::Input::kCanvasHeight / 2.0f);
+    EXPECT_LE(screen.corners[0].x, -engine::CanvasShape::kReferenceWidth / 2.0f);
+    EXPECT_LE(screen.corners[0].y, -engine::CanvasShape::kHeight / 2.0f);
+    EXPECT_GE(screen.corners[2].x, engine::CanvasShape::kReferenceWidth / 2.0f);
+    EXPECT_GE(screen.corners[2].y, engine::CanvasShape::kHeight / 2.0f);
     EXPECT_GT(screen.color.a, 0.9f);
 
     list.clear();

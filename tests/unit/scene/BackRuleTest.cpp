@@ -8,6 +8,7 @@
 #include "core/App.h"
 #include "screens/UI_Gk.h"
 #include "screens/UI_Main.h"
+#include "screens/UI_Set.h"
 #include "screens/UI_Sign.h"
 #include "skills/UI_LevelUp.h"
 #include "unit/support/BattleHarness.h"
@@ -117,10 +118,42 @@ TEST(BackRule, TheTopMostOpenThingGoesBackAsItsOwnButtonWould) {
              EXPECT_FALSE(g.isActive("ui_pause"));
              EXPECT_EQ(App::total_money(), 200);
          }},
-        {"the menu alone does nothing", openMenu,
+        {"the menu alone asks whether to leave the game", openMenu,
          [](BattleHarness& g) {
              EXPECT_TRUE(g.isActive("ui_main"));
-             EXPECT_EQ(g.openScreens(), std::vector<std::string>{"ui_main"});
+             EXPECT_TRUE(g.isActive("ui_quit"));
+             EXPECT_FALSE(g.application.isQuitRequested());
+         }},
+        {"the question to leave closes: the game stays",
+         [](BattleHarness& g) {
+             openMenu(g);
+             g.app().ui_main->askQuit();
+         },
+         [](BattleHarness& g) {
+             EXPECT_FALSE(g.isActive("ui_quit"));
+             EXPECT_TRUE(g.isActive("ui_main"));
+             EXPECT_FALSE(g.application.isQuitRequested());
+         }},
+        {"the settings over the menu close",
+         [](BattleHarness& g) {
+             openMenu(g);
+             g.app().ui_main->btnSettings();
+         },
+         [](BattleHarness& g) {
+             EXPECT_FALSE(g.isActive("ui_set"));
+             EXPECT_FALSE(g.isActive("ui_quit"));
+             EXPECT_TRUE(g.isActive("ui_main"));
+         }},
+        {"the settings over the pause screen close, the battle stays paused",
+         [](BattleHarness& g) {
+             openBattle(g);
+             g.app().ui_pause->show();
+             g.app().ui_pause->btnSettings();
+         },
+         [](BattleHarness& g) {
+             EXPECT_FALSE(g.isActive("ui_set"));
+             EXPECT_TRUE(g.isActive("ui_pause"));
+             EXPECT_EQ(timeScale(g), 0.0f);
          }},
         {"the menu's notice closes",
          [](BattleHarness& g) {

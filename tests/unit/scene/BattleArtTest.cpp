@@ -13,6 +13,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderContext.h"
 #include "scene/BattleArt.h"
+#include "scene/art/Palette.h"
 
 using namespace engine;
 using scene::BattleArt;
@@ -283,5 +284,77 @@ TEST(BattleArt, WhatABattleFrameDrawsOverTheGroundSharesOneAtlas) {
             continue;  // the HUD draws on the screen canvas, after the world
         ASSERT_TRUE(n.sprite) << n.what;
         EXPECT_EQ(n.sprite->texture.get(), shared) << n.what << " " << n.sprite->name;
+    }
+}
+
+// The hero's ring and outline must be found at a glance in any crowd on any ground: their colour is
+// far from every colour a foe or a ground is painted in.
+TEST(BattleArt, NoFoeAndNoGroundWearsTheColourOfTheHerosMark) {
+    const BattleArt& a = art();
+    const Color mark = scene::Palette::heroMark;
+    constexpr float kFarEnough = 0.35f;  // RGB distance, of 1.73 at most
+    auto nearest = [&](const SpritePtr& sprite) {
+        float least = 2.0f;
+        const Texture& t = *sprite->texture;
+        for (int y = static_cast<int>(sprite->region.y);
+             y < static_cast<int>(sprite->region.y + sprite->region.h); ++y)
+            for (int x = static_cast<int>(sprite->region.x);
+                 x < static_cast<int>(sprite->region.x + sprite->region.w); ++x) {
+                const uint8_t* p = &t.pixels()[(static_cast<size_t>(y) * static_cast<size_t>(t.width()) +
+                                                static_cast<size_t>(x)) *
+                                               4];
+                if (p[3] < 128) continue;
+                const float dr = p[0] / 255.0f - mark.r, dg = p[1] / 255.0f - mark.g,
+                            db = p[2] / 255.0f - mark.b;
+                least = std::min(least, std::sqrt(dr * dr + dg * dg + db * db));
+            }
+        return least;
+    };
+    std::vector<Named> painted;
+    auto add = [&](const char* group, const std::vector<ArmaturePtr>& list) {
+        for (size_t i = 0; i < list.size(); ++i)
+            for (const SpritePtr& s : partSprites(*list[i]))
+                painted.push_back({std::string(group) + "[" + std::to_string(i) + "] " + s->name, s});
+    };
+    add("enemies", a.foes.enemies);
+    add("elites", a.foes.elites);
+    add("bosses", a.foes.bosses);
+    for (size_t i = 0; i < a.ground.size(); ++i)
+        painted.push_back({"ground[" + std::to_string(i) + "]", a.ground[i]});
+    ASSERT_FALSE(painted.empty());
+    for (const Named& n : painted) {
+        ASSERT_TRUE(n.sprite && n.sprite->texture && n.sprite->texture->hasPixels()) << n.what;
+        EXPECT_GT(nearest(n.sprite), kFarEnough) << n.what;
+    }
+}
+
+// The outline is the hero's figure grown all round, without his shadow, on the same bones.
+TEST(BattleArt, TheHerosOutlineIsHisFigureGrownAllRoundWithoutHisShadow) {
+    const BattleArt& a = art();
+    ASSERT_TRUE(a.hero.outline);
+    const ArmatureData& figure = *a.hero.figure;
+    const ArmatureData& outline = *a.hero.outline;
+    ASSERT_EQ(outline.partCount(), figure.partCount());
+    EXPECT_EQ(outline.animationCount(), figure.animationCount());
+    EXPECT_GT(outline.reach(), figure.reach());
+    for (size_t i = 0; i < figure.partCount(); ++i) {
+        const ArmaturePart& source = figure.part(i);
+        const ArmaturePart& grown = outline.part(i);
+        SCOPED_TRACE(source.name);
+        if (source.name == "shadow" || !source.sprite) {
+            EXPECT_FALSE(grown.sprite);
+            continue;
+        }
+        ASSERT_TRUE(grown.sprite);
+        constexpr int kGrow = scene::HeroArt::kOutlinePixels;
+        EXPECT_FLOAT_EQ(grown.sprite->region.w, source.sprite->region.w + 2 * kGrow);
+        EXPECT_FLOAT_EQ(grown.sprite->region.h, source.sprite->region.h + 2 * kGrow);
+        // The pivot stays on the same spot of the picture, so the outline stands where the figure does.
+        const Vec2 at{source.sprite->pivot.x * source.sprite->region.w,
+                      source.sprite->pivot.y * source.sprite->region.h};
+        const Vec2 grownAt{grown.sprite->pivot.x * grown.sprite->region.w,
+                           grown.sprite->pivot.y * grown.sprite->region.h};
+        EXPECT_NEAR(grownAt.x, at.x + kGrow, 1e-3f);
+        EXPECT_NEAR(grownAt.y, at.y + kGrow, 1e-3f);
     }
 }

@@ -322,14 +322,14 @@ TEST(BattleScene, EachStageFieldsAFootmanAHeavyAndOneFromAfarAndEveryCloseFighte
             const std::set<int>& kinds = slot == 0 ? walkers : slot == 1 ? heavies : smallStream;
             EXPECT_TRUE(kinds.count(enemy->enemy_index)) << enemy->enemy_index;
             // Only boss_index 0 and 3 hurt by touch; a shooter's variant picks one of the four shots.
-            if (enemy->enemy_index == 2) {
+            if (enemy->enemy_index == static_cast<int>(EnemyGame::EnemyType::Enemy2)) {
                 EXPECT_TRUE(enemy->boss_index >= 0 && enemy->boss_index <= 3) << enemy->boss_index;
             } else {
                 EXPECT_EQ(enemy->boss_index, 0);
             }
             // Hundreds of sleeping lurkers or elites would stall a stage or flood it with levels.
             if (slot < 2) {
-                EXPECT_NE(enemy->enemy_index, 4);
+                EXPECT_NE(enemy->enemy_index, static_cast<int>(EnemyGame::EnemyType::Enemy4));
                 EXPECT_FALSE(enemy->is_jing_ying);
             }
             elites += enemy->is_jing_ying ? 1 : 0;

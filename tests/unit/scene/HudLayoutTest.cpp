@@ -13,6 +13,7 @@
 #include "engine/input/VirtualJoystick.h"
 #include "engine/render/Affine2D.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiEventSystem.h"
 #include "scene/battle/SkillBarGrid.h"
 #include "scene/layout/SafeArea.h"
@@ -109,49 +110,81 @@ protected:
 
 }  // namespace
 
-TEST_F(HudLayoutTest, EverySkillABattleCanHoldFitsTwoRowsClearOfTheRestInsideTheSafeArea) {
+// The shapes of phones and tablets, and one whose camera hole reaches past the side margin.
+struct Shape {
+    const char* name;
+    engine::CanvasShape canvas;
+};
+const Shape kShapes[] = {
+    {"4:3", {1440.0f, {}}},
+    {"16:9", {1920.0f, {}}},
+    {"20:9", {2400.0f, {}}},
+    {"21:9", {2520.0f, {}}},
+    {"20:9 with a camera hole on the left", {2400.0f, {140.0f, 0.0f, 0.0f, 0.0f}}},
+};
+
+TEST_F(HudLayoutTest, AtEveryShapeEverySkillFitsTwoRowsClearOfTheRestInsideTheSafeArea) {
     learnEverySkill();
     battle.game().img_boss_hp->setActive(true);
-    const std::vector<engine::GameObject*> bar = entries();
-    ASSERT_EQ(bar.size(), 19u) << "ten attack skills and nine base skills";
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        const engine::CanvasShape& canvas = shape.canvas;
+        battle.scene().setCanvas(canvas);
+        battle.frames(2);
+        const Rect safe = SafeArea::on(canvas);
+        const std::vector<engine::GameObject*> bar = entries();
+        ASSERT_EQ(bar.size(), 19u) << "ten attack skills and nine base skills";
 
-    std::set<float> rows;
-    std::vector<Rect> rects;
-    for (engine::GameObject* entry : bar) {
-        rows.insert(entry->position().y);
-        rects.push_back(drawnRect(*entry));
-        EXPECT_FALSE(entry->getComponent<ImgGameSkill>()->txt_name->gameObject().activeSelf())
-            << "no room for names";
-    }
-    EXPECT_EQ(rows.size(), 2u);
-    for (size_t i = 0; i < rects.size(); ++i) {
-        EXPECT_TRUE(SafeArea::contains(rects[i])) << "entry " << i << " " << print(rects[i]);
-        for (size_t j = i + 1; j < rects.size(); ++j)
-            EXPECT_FALSE(overlap(rects[i], rects[j])) << "entries " << i << " and " << j;
-    }
+        std::set<float> rows;
+        std::vector<Rect> rects;
+        for (engine::GameObject* entry : bar) {
+            rows.insert(entry->position().y);
+            rects.push_back(drawnRect(*entry));
+            EXPECT_FALSE(entry->getComponent<ImgGameSkill>()->txt_name->gameObject().activeSelf())
+                << "no room for names";
+        }
+        EXPECT_EQ(rows.size(), canvas.width < 1920.0f ? 3u : 2u) << "three rows only where two cannot fit";
+        for (size_t i = 0; i < rects.size(); ++i) {
+            EXPECT_TRUE(SafeArea::contains(canvas, rects[i])) << "entry " << i << " " << print(rects[i]);
+            for (size_t j = i + 1; j < rects.size(); ++j)
+                EXPECT_FALSE(overlap(rects[i], rects[j])) << "entries " << i << " and " << j;
+        }
+        // Pinned to the safe area's edges: the bars on the left, the pause seal on the right.
+        EXPECT_NEAR(drawnRect(*battle.game().img_hp->gameObject().parent()).x, safe.x, 0.5f);
+        const Rect pause = drawnRect(*battle.find("btnPause"));
+        EXPECT_NEAR(pause.x + pause.w, safe.x + safe.w, 0.5f);
 
-    // The HUD's other parts: inside the safe area and clear of the bar.
-    const Rect skillBar = drawnRect(*battle.game().skill_content);
-    for (engine::GameObject* part : hud->children()) {
-        if (!part->activeSelf() || part == battle.game().skill_content.get()) continue;
-        const Rect r = drawnRect(*part);
-        if (engine::RaycastTarget::isEmpty(r)) continue;
-        EXPECT_TRUE(SafeArea::contains(r)) << part->name() << " " << print(r);
-        EXPECT_FALSE(overlap(r, skillBar)) << part->name() << " " << print(r);
-    }
-    // The banner at its resting place, as the battle slides it in.
-    engine::GameObject& banner = *battle.game().img_big_bo;
-    banner.setActive(true);
-    banner.setLocalPosition(engine::Vec3{424, -70, 0});
-    const Rect shown = drawnRect(banner);
-    EXPECT_TRUE(SafeArea::contains(shown)) << print(shown);
-    EXPECT_FALSE(overlap(shown, skillBar)) << print(shown);
-    EXPECT_FALSE(overlap(shown, drawnRect(*battle.game().img_boss_hp))) << print(shown);
+        // The HUD's other parts: inside the safe area, clear of the bar and of one another.
+        const Rect skillBar = drawnRect(*battle.game().skill_content);
+        std::vector<std::pair<std::string, Rect>> parts;
+        for (engine::GameObject* part : hud->children()) {
+            if (!part->activeSelf() || part == battle.game().skill_content.get()) continue;
+            const Rect r = drawnRect(*part);
+            if (engine::RaycastTarget::isEmpty(r)) continue;
+            EXPECT_TRUE(SafeArea::contains(canvas, r)) << part->name() << " " << print(r);
+            EXPECT_FALSE(overlap(r, skillBar)) << part->name() << " " << print(r);
+            for (const auto& [name, other] : parts)
+                EXPECT_FALSE(overlap(r, other)) << part->name() << " and " << name;
+            parts.emplace_back(part->name(), r);
+        }
+        // The banner at its resting place, as the battle slides it in.
+        engine::GameObject& banner = *battle.game().img_big_bo;
+        banner.setActive(true);
+        banner.setLocalPosition(engine::Vec3{424, -70, 0});
+        const Rect shown = drawnRect(banner);
+        EXPECT_TRUE(SafeArea::contains(canvas, shown)) << print(shown);
+        EXPECT_FALSE(overlap(shown, skillBar)) << print(shown);
+        EXPECT_FALSE(overlap(shown, drawnRect(*battle.game().img_boss_hp))) << print(shown);
+        banner.setActive(false);
 
-    // The idle stick is drawn inside the safe area too.
-    const float reach = stick().radius + 10.0f;
-    const Vec2 rest = stick().baseCenter();
-    EXPECT_TRUE(SafeArea::contains({rest.x - reach, rest.y - reach, reach * 2.0f, reach * 2.0f}));
+        // The idle stick is drawn inside the safe area too, and the stick takes the whole left half.
+        const float reach = stick().radius + 10.0f;
+        const Vec2 rest = stick().baseCenter();
+        EXPECT_TRUE(SafeArea::contains(canvas, {rest.x - reach, rest.y - reach, reach * 2.0f, reach * 2.0f}));
+        const Rect area = canvasRect(stick());
+        EXPECT_NEAR(area.x, canvas.left(), 0.5f);
+        EXPECT_NEAR(area.x + area.w, 0.0f, 0.5f);
+    }
 }
 
 TEST_F(HudLayoutTest, AFewSkillsShowTheirNamesInOneRowOfTheSameWidth) {

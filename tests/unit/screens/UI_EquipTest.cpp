@@ -17,6 +17,7 @@
 #include "screens/BtnEquipWX.h"
 #include "screens/ImgEquip.h"
 #include "screens/UI_Equip.h"
+#include "screens/UI_Main.h"
 #include "unit/support/BattleHarness.h"
 
 namespace {
@@ -141,15 +142,15 @@ TEST_F(Loadout, EquipReplaceAndTakeOutChangeTheTotalsAndSaveItemsAndSlotsTogethe
     pressItem(2);
     EXPECT_EQ(screen().txt_press_name->text, "碧海潮生曲 4星");
     EXPECT_EQ(lines(screen().txt_press_info),
-              (std::vector<std::string>{"生命: 225", "内力 : 14", "攻击: 54", "身法: 9", "资质: 9"}));
-    EXPECT_EQ(total(0), std::to_string(life) + " <color=#00FF00>+225</color>");
+              (std::vector<std::string>{"生命: 150", "内力 : 5", "攻击: 36", "身法: 3", "资质: 6"}));
+    EXPECT_EQ(total(0), std::to_string(life) + " <color=#00FF00>+150</color>");
     EXPECT_EQ(screen().txt_equip->text, "装 备");
     EXPECT_TRUE(shown(screen().btn_equip));
 
     const int saves = game().prefs.saveCount();
     game().click("btnEquip");
     EXPECT_EQ(game().prefs.saveCount(), saves + 1) << "items and slots in one save";
-    EXPECT_EQ(total(0), std::to_string(life + 225)) << "the suffix goes with the press";
+    EXPECT_EQ(total(0), std::to_string(life + 150)) << "the suffix goes with the press";
     EXPECT_FALSE(shown(screen().press_layer));
     EXPECT_TRUE(shown(screen().equip_layer)) << "the slot stays selected";
     EXPECT_TRUE(shown(screen().wuxue_layer));
@@ -163,8 +164,8 @@ TEST_F(Loadout, EquipReplaceAndTakeOutChangeTheTotalsAndSaveItemsAndSlotsTogethe
     // Replacing with the 1-star fist: the totals show the loss before the press, the item the gain.
     pressItem(1);
     EXPECT_EQ(screen().txt_equip->text, "替 换");
-    EXPECT_EQ(total(0), std::to_string(life + 225) + " <color=#FF0000>-225</color>");
-    EXPECT_EQ(total(1), std::to_string(App::getTotalValue(1)) + " <color=#FF0000>-11</color>");
+    EXPECT_EQ(total(0), std::to_string(life + 150) + " <color=#FF0000>-150</color>");
+    EXPECT_EQ(total(1), std::to_string(App::getTotalValue(1)) + " <color=#FF0000>-3</color>");
     game().click("btnEquip");
     EXPECT_EQ(equipState(2), 0) << "a replaced item sits in no slot";
     EXPECT_EQ(equipState(1), 1);
@@ -203,11 +204,11 @@ TEST_F(Loadout, TheEquipButtonHidesForAnItemAlreadyInThisOrAnotherSlot) {
 
 TEST_F(Loadout, APressComparesWithTheSlotsItemAttributeByAttribute) {
     open();
-    equip(0, 3);   // attack 54
-    pressItem(1);  // inner force 3, attack 10
+    equip(0, 3);   // attack 36
+    pressItem(1);  // inner force 2, attack 13
     EXPECT_EQ(total(0), std::to_string(App::getTotalValue(0)));
-    EXPECT_EQ(total(1), std::to_string(App::getTotalValue(1)) + " <color=#00FF00>+3</color>");
-    EXPECT_EQ(total(2), std::to_string(App::getTotalValue(2)) + " <color=#FF0000>-44</color>");
+    EXPECT_EQ(total(1), std::to_string(App::getTotalValue(1)) + " <color=#00FF00>+2</color>");
+    EXPECT_EQ(total(2), std::to_string(App::getTotalValue(2)) + " <color=#FF0000>-23</color>");
 }
 
 TEST_F(Loadout, AnItemWithoutValuesShowsItsNameAndNoLine) {
@@ -217,7 +218,7 @@ TEST_F(Loadout, AnItemWithoutValuesShowsItsNameAndNoLine) {
     EXPECT_EQ(screen().txt_press_name->text, "无名 1星");
     EXPECT_TRUE(lines(screen().txt_press_info).empty());
     pressItem(3);
-    EXPECT_EQ(lines(screen().txt_press_info), (std::vector<std::string>{"攻击: 54"})) << "from the top line";
+    EXPECT_EQ(lines(screen().txt_press_info), (std::vector<std::string>{"攻击: 36"})) << "from the top line";
 }
 
 TEST_F(Loadout, ALockedSlotOpensTheVideoAndOpensForGoodAfterIt) {
@@ -396,12 +397,58 @@ TEST_F(Loadout, AfterABadLoadoutAnEquipKeepsTheUnknownItemAndTheExtraSlots) {
 }
 
 // What the loadout shows is what the next battle's hero gets.
+// Items 1 and 3 new, the others stored the older way, without the mark: seen.
+const std::string kTwoNew = R"({"equip_list":[{"equip_index":0,"equip_level":1,"in_equip_state":0},)"
+                            R"({"equip_index":2,"equip_level":0,"in_equip_state":0,"is_new":1},)"
+                            R"({"equip_index":9,"equip_level":3,"in_equip_state":0},)"
+                            R"({"equip_index":5,"equip_level":3,"in_equip_state":0,"is_new":1}]})";
+
+TEST_F(Loadout, NewItemsAreMarkedUntilPressedOrUntilTheListHasBeenShownAndTheScreenCloses) {
+    open(kTwoNew);
+    UI_Main& menu = *game().app().ui_main;
+    EXPECT_TRUE(menu.img_equip_new->activeSelf());
+    selectSlot(0);
+    game().frame();
+    std::vector<int> marked;
+    for (ImgEquip* entry : screen().entries())
+        if (entry->img_new->activeSelf()) marked.push_back(entry->equip_press_index);
+    EXPECT_EQ(marked, (std::vector<int>{1, 3}));
+
+    pressItem(1);
+    EXPECT_FALSE(game().find("ImgEquip(1)")->getComponent<ImgEquip>()->img_new->activeSelf());
+    EXPECT_EQ(stored("EquipManager").find(R"("equip_index":2,"equip_level":0,"in_equip_state":0,"is_new")"),
+              std::string::npos)
+        << "a press is saved as seen";
+    EXPECT_NE(stored("EquipManager").find(R"("equip_index":5,"equip_level":3,"in_equip_state":0,"is_new":1)"),
+              std::string::npos);
+
+    screen().btnClose();
+    EXPECT_EQ(stored("EquipManager").find("is_new"), std::string::npos);
+    EXPECT_FALSE(menu.img_equip_new->activeSelf());
+    game().click("btnMain(0)");
+    selectSlot(0);
+    for (ImgEquip* entry : screen().entries())
+        EXPECT_FALSE(entry->img_new->activeSelf()) << entry->equip_press_index;
+}
+
+TEST_F(Loadout, ClosedWithoutTheListShownTheNewItemsStayNew) {
+    open(kTwoNew);
+    screen().btnClose();
+    EXPECT_NE(stored("EquipManager").find("is_new"), std::string::npos);
+    EXPECT_TRUE(game().app().ui_main->img_equip_new->activeSelf());
+}
+
+TEST_F(Loadout, ANewItemTheTableDoesNotKnowNeverMarksTheMenu) {
+    open(R"({"equip_list":[{"equip_index":42,"equip_level":0,"in_equip_state":0,"is_new":1}]})");
+    EXPECT_FALSE(game().app().ui_main->img_equip_new->activeSelf());
+}
+
 TEST_F(Loadout, TheTotalsShownAreTheNextBattlesHero) {
     open();
     equip(0, 2);
     equip(1, 0);
     const std::string life = total(0), inner = total(1), attack = total(2);
-    EXPECT_EQ(attack, std::to_string(20 + 54 + 14));
+    EXPECT_EQ(attack, std::to_string(20 + 36 + 14));
     game().click("Canvas/ui_equip/btnBack");
     game().startBattle(0);
     EXPECT_EQ(std::to_string(App::base_hp_add), life);

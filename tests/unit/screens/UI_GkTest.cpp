@@ -206,6 +206,17 @@ TEST_F(StageSelect, TheStarsPickTheRowOfTheCoinsAndTheItemReward) {
     EXPECT_FALSE(skill.txt_name->text.empty());
 }
 
+TEST_F(StageSelect, AStarNotEarnedIsDrawnHollowAnEarnedOneFilled) {
+    game.prefs.setInt("small_gk_star0", 1);
+    openPanel();
+    game.frame();
+    std::vector<int> hollow;
+    for (const auto& star : small(0).img_star)
+        hollow.push_back(star->gameObject().find("hollow/hole")->activeSelf() ? 1 : 0);
+    EXPECT_EQ(stars(0), (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(hollow, (std::vector<int>{0, 1, 1}));
+}
+
 TEST_F(StageSelect, TheLastStageShowsItsBossAndTheFightButtonStartsIt) {
     game.prefs.setInt("small_gk_open3", 2);
     openPanel();

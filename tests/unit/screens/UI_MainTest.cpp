@@ -6,6 +6,8 @@
 #include "core/UI_Cover.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
+#include "screens/UI_BiGuan.h"
+#include "screens/UI_Get.h"
 #include "screens/UI_Main.h"
 #include "unit/support/GameHarness.h"
 
@@ -145,6 +147,63 @@ TEST_F(MainMenu, TheNextDayBringsBothRewardsBackUntilFiveOfAKindAreTaken) {
     menu->show(false);
     EXPECT_FALSE(marker()) << "both kinds are used up";
     EXPECT_FALSE(signOpen());
+}
+
+// Cultivation is marked while presses can raise the art: the shipped level table asks stage 0 won
+// before level 2 (第3重), stage 1 before level 4 and stage 2 before level 6.
+TEST_F(MainMenu, CultivationIsMarkedWhileALevelCanBeRisen) {
+    struct Case {
+        int level;
+        int starredStage;  // -1 for none
+        bool marked;
+    };
+    const Case cases[] = {{0, -1, true}, {2, -1, false}, {2, 0, true}, {4, 0, false},
+                          {4, 1, true},  {7, -1, true},  {8, 2, false}};
+    for (const Case& c : cases) {
+        for (int stage = 0; stage < 3; ++stage)
+            App::setSmallGkStar(stage, stage == c.starredStage ? 1 : 0);
+        App::set_role_level(c.level);
+        menu->show(false);
+        EXPECT_EQ(menu->img_bi_guan_new->activeSelf(), c.marked)
+            << "level " << c.level << ", stage won " << c.starredStage;
+    }
+}
+
+TEST_F(MainMenu, ClosingCultivationRefreshesItsMarker) {
+    App::set_role_level(1);
+    menu->show(false);
+    ASSERT_TRUE(menu->img_bi_guan_new->activeSelf());
+    menu->btnMain(UI_Main::Screen::kCultivation);
+    App::set_role_level(2);  // risen to a level that asks stage 0 won first
+    menu->ui_bi_guan->btnClose();
+    EXPECT_FALSE(menu->img_bi_guan_new->activeSelf());
+}
+
+TEST_F(MainMenu, ADrawnItemMarksTheLoadoutOnceTheRewardIsClosed) {
+    menu->show(false);
+    EXPECT_FALSE(menu->img_equip_new->activeSelf()) << "a fresh save owns nothing";
+    game.app().ui_get->init(UI_Get::Kind::kOrdinary);
+    game.app().ui_get->btnOK();
+    EXPECT_TRUE(menu->img_equip_new->activeSelf());
+    menu->show(false);
+    EXPECT_TRUE(menu->img_equip_new->activeSelf()) << "still unseen";
+}
+
+TEST_F(MainMenu, BackAsksBeforeLeavingTheGame) {
+    menu->show(false);
+    EXPECT_FALSE(menu->ui_quit->activeSelf());
+    menu->askQuit();
+    EXPECT_TRUE(menu->ui_quit->activeSelf());
+    menu->btnQuit(0);
+    EXPECT_FALSE(menu->ui_quit->activeSelf());
+    EXPECT_FALSE(game.application.isQuitRequested());
+    menu->askQuit();
+    menu->show(false);
+    EXPECT_FALSE(menu->ui_quit->activeSelf()) << "the menu opens clean";
+    menu->askQuit();
+    menu->btnQuit(1);
+    EXPECT_TRUE(game.application.isQuitRequested());
+    EXPECT_EQ(game.application.exitCode(), 0);
 }
 
 TEST_F(MainMenu, TheStageSelectOffersTheFirstStage) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -8,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/CsvTable.h"
 #include "engine/Json.h"
 #include "sim/BattleSim.h"
 #include "sim/BattleView.h"
@@ -17,6 +20,7 @@
 #include "sim/SimRunner.h"
 #include "skills/SkillAll.h"
 #include "unit/battle/QuietBattle.h"
+#include "unit/platform/TempDir.h"
 
 namespace {
 
@@ -37,6 +41,18 @@ sim::SimOptions optionsFor(std::vector<const char*> args) {
 engine::Json play(const std::vector<const char*>& args, uint32_t seed) {
     sim::SimRunner runner(optionsFor(args), art());
     return runner.runOne(seed).toJson();
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A built-in table as columns of cells.
+CsvTable::Columns builtInTable(const std::string& name) {
+    CsvTable::Columns table;
+    EXPECT_FALSE(CsvTable::read(readFile(std::string(WUXIA_DATA_DIR) + "/" + name), name, table));
+    return table;
 }
 
 engine::Json withoutTimes(engine::Json report) {
@@ -107,6 +123,44 @@ TEST(SimOptions, RefusesNonFiniteOrAbsurdValuesWithTheReason) {
     }
     EXPECT_FLOAT_EQ(optionsFor({"--minutes", "1440", "--seed", "4294967294", "--runs", "2"}).minutes,
                     1440.0f);
+}
+
+TEST(SimOptions, ReadsTheHerosSetupAndTheTablesFolder) {
+    const sim::SimOptions o = optionsFor(
+        {"--loadout", "9:4,0:1,8:3", "--elixirs", "4,0,4", "--skill9", "3", "--data", "/tmp/tables"});
+    ASSERT_EQ(o.hero.loadout.size(), 3u);
+    EXPECT_EQ(o.hero.loadout[0].index, 9);
+    EXPECT_EQ(o.hero.loadout[0].stars, 4);
+    EXPECT_EQ(o.hero.loadout[2].index, 8);
+    EXPECT_EQ(o.hero.loadout[2].stars, 3);
+    EXPECT_EQ(o.hero.elixirs, (std::vector<int>{4, 0, 4}));
+    EXPECT_EQ(o.hero.skill9, 3);
+    EXPECT_EQ(o.dataDir, "/tmp/tables");
+    EXPECT_TRUE(optionsFor({}).hero.empty());
+
+    const std::vector<std::vector<const char*>> bad = {
+        {"--loadout", "1:0"},
+        {"--loadout", "1:5"},
+        {"--loadout", "1"},
+        {"--loadout", "-1:2"},
+        {"--loadout", "1:2,"},
+        {"--loadout", "1:2,2:2,3:2,4:2,5:2"},
+        {"--loadout", ""},
+        {"--elixirs", "1,,2"},
+        {"--elixirs", "-1"},
+        {"--elixirs", "a"},
+        {"--skill9", "-1"},
+        {"--data", ""},
+        {"--skill9", "1", "--save-dir", "/tmp/x"},
+    };
+    for (std::vector<const char*> args : bad) {
+        args.insert(args.begin(), "wuxia-sim");
+        sim::SimOptions options;
+        std::string error;
+        EXPECT_FALSE(options.parse(static_cast<int>(args.size()), args.data(), error))
+            << args[1] << " " << args[2];
+        EXPECT_FALSE(error.empty()) << args[1];
+    }
 }
 
 TEST(ChoicePolicy, GreedyTakesTheFirstOfItsOrderThatIsOffered) {
@@ -294,6 +348,9 @@ TEST(BattleSim, DebugGodBattleMeetsItsBossAtOnceAndWins) {
     EXPECT_EQ(r["result"], "win");
     ASSERT_TRUE(r["boss_born_at"].is_number());
     EXPECT_NEAR(r["boss_born_at"].get<double>(), 2.0, 0.1);
+    ASSERT_TRUE(r["boss_died_at"].is_number());
+    EXPECT_GT(r["boss_died_at"].get<double>(), r["boss_born_at"].get<double>());
+    EXPECT_LE(r["boss_died_at"].get<double>(), r["seconds"].get<double>());
     const engine::Json& first = r["per_minute"][0]["spawned"];
     EXPECT_EQ(first["boss"], 1);
     EXPECT_EQ(first["kind0"].get<int>() + first["kind1"].get<int>() + first["kind2"].get<int>(), 0);
@@ -337,6 +394,85 @@ TEST(SimRunner, SoakLinesComeEveryPeriodApartFromTheRunsOwnLines) {
     sim::SimRunner(optionsFor(args), art()).runAll(plain);
     EXPECT_EQ(withoutTimes(engine::Json::parse(out.str())).dump(),
               withoutTimes(engine::Json::parse(plain.str())).dump());
+}
+
+TEST(BattleSim, TheHeroBringsTheItemsElixirsAndOrbOfHisSetup) {
+    // A second of battle: too short for a level-up, so the totals are the tables' alone.
+    const std::vector<const char*> plain = {"--fight", "0", "--level", "1", "--minutes", "0.02"};
+    std::vector<const char*> equipped = plain;
+    for (const char* a : {"--loadout", "9:4,8:3,0:2", "--elixirs", "4,3", "--skill9", "2"})
+        equipped.push_back(a);
+    const engine::Json base = play(plain, 1)["hero"];
+    const engine::Json r = play(equipped, 1);
+
+    const CsvTable::Columns equip = builtInTable("equip.csv");
+    const CsvTable::Columns elixirs = builtInTable("danyao.csv");
+    auto gain = [&](int attribute) {  // equip columns 2-6 and elixir columns 1-5 are the five attributes
+        int sum = 0;
+        for (const int row : {9 * 4 + 3, 8 * 4 + 2, 0 * 4 + 1})
+            sum += std::stoi(equip.at(2 + attribute).at(row));
+        for (const int kind : {4, 3})
+            sum += std::stoi(elixirs.at(1 + attribute).at(kind));
+        return sum;
+    };
+    EXPECT_EQ(r["hero"]["life_max"].get<int>() - base["life_max"].get<int>(), gain(0));
+    EXPECT_EQ(r["hero"]["inner"].get<int>() - base["inner"].get<int>(), gain(1));
+    EXPECT_EQ(r["hero"]["attack"].get<int>() - base["attack"].get<int>(), gain(2));
+    bool orb = false;
+    for (const engine::Json& skill : r["skills"])
+        orb = orb || skill["index"] == 9;
+    EXPECT_TRUE(orb) << "a saved level of the orb brings it into the battle";
+}
+
+TEST(BattleSim, RefusesASetupTheTablesDoNotHold) {
+    const struct {
+        const char* flag;
+        const char* value;
+        const char* says;
+    } cases[] = {
+        {"--loadout", "99:1", "item 99 at 1 stars is not in the equip table"},
+        {"--elixirs", "99", "elixir 99 is not in the table"},
+        {"--skill9", "99", "skill 9 has no level 99"},
+    };
+    for (const auto& c : cases) {
+        sim::SimRunner runner(optionsFor({"--minutes", "0.02", c.flag, c.value}), art());
+        try {
+            runner.runOne(1);
+            ADD_FAILURE() << c.flag << " " << c.value << " was taken";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(BattleSim, ReadsTheTablesFromTheDataFolder) {
+    TempDir dir;
+    for (const auto& file : std::filesystem::directory_iterator(WUXIA_DATA_DIR))
+        if (file.path().extension() == ".csv") std::filesystem::copy(file.path(), dir.path());
+    // The first level's life, cell 1 of line 3, becomes 777.
+    std::string level = readFile(dir.file("level.csv"));
+    size_t line3 = 0;
+    for (int k = 0; k < 2; ++k)
+        line3 = level.find("\r\n", line3) + 2;
+    const size_t from = level.find(',', line3) + 1;
+    level.replace(from, level.find(',', from) - from, "777");
+    std::ofstream(dir.file("level.csv"), std::ios::binary) << level;
+
+    const engine::Json r = play({"--level", "1", "--minutes", "0.02", "--data", dir.path().c_str()}, 1);
+    EXPECT_EQ(r["hero"]["life_max"], 777);
+    EXPECT_NE(play({"--level", "1", "--minutes", "0.02"}, 1)["hero"]["life_max"], 777);
+}
+
+TEST(BattleSim, LifeLostByMinuteAddsUpToTheFall) {
+    const engine::Json r = play({"--fight", "100", "--minutes", "1"}, 1);
+    ASSERT_EQ(r["result"], "lose");
+    int lost = 0;
+    for (const engine::Json& minute : r["per_minute"])
+        lost += minute["life_lost"].get<int>();
+    EXPECT_GE(lost, r["hero"]["life_max"].get<int>());
+    EXPECT_EQ(r["per_minute"].back()["life_end"], 0);
+    EXPECT_EQ(r["hero"]["life"], 0);
+    EXPECT_TRUE(r["boss_died_at"].is_null());
 }
 
 TEST(SimRunner, RunsConsecutiveSeedsThenSummarises) {

@@ -265,3 +265,40 @@ TEST(Armature, WorldBoundsHoldEveryPose) {
         }
     }
 }
+
+// An outline on the same bones in other pictures shows the figure's pose and facing, whatever it
+// plays itself, and is drawn where the figure is; once the figure is gone it shows its own.
+TEST(Armature, OneThatTakesItsPoseOfAnotherDrawsThatPoseAndFacingInItsOwnPictures) {
+    Rig rig;
+    auto other = [](const SpritePtr& s) {
+        auto copy = std::make_shared<Sprite>(*s);
+        copy->name += " outline";
+        return copy;
+    };
+    auto reskinned = std::make_shared<ArmatureData>(rig.armature->data->reskinned([&](ArmaturePart& part) {
+        part.sprite = other(part.sprite);
+        for (SpritePtr& frame : part.frames)
+            frame = other(frame);
+    }));
+    auto* outline = rig.object->addComponent<Armature>();
+    outline->data = reskinned;
+    outline->poseOf = rig.armature;
+    outline->play("swing");  // its own play is not what it shows
+    rig.armature->play("attack");
+    rig.armature->flipX = true;
+    rig.frames(10);
+    DrawList figure, traced;
+    RenderContext figureCtx{figure, Affine2D{}, 1.0f, std::nullopt, nullptr};
+    RenderContext tracedCtx{traced, Affine2D{}, 1.0f, std::nullopt, nullptr};
+    rig.armature->draw(figureCtx);
+    outline->draw(tracedCtx);
+    ASSERT_EQ(traced.size(), figure.size());
+    for (size_t i = 0; i < figure.size(); ++i)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(traced.quads()[i].corners[c], figure.quads()[i].corners[c]) << "quad " << i;
+
+    EXPECT_EQ(outline->pose(0).scale, (Vec2{2.0f, 3.0f})) << "the figure's attack, ended";
+    rig.armature->destroy();
+    rig.frames(1);
+    EXPECT_EQ(outline->pose(0).scale, (Vec2{1.0f, 1.0f})) << "its own swing moves only the arm";
+}

@@ -65,6 +65,23 @@ TEST(AudioSource, LoopPlaysUntilStoppedAndPlayRestarts) {
     EXPECT_EQ(st.audio.lines(), (Lines{"play menu loop", "stop menu", "play menu loop", "stop menu"}));
 }
 
+TEST(AudioSource, TheGainScalesTheVolumeAndReachesAVoiceAlreadyPlaying) {
+    Stage st;
+    AudioSource* s = st.source(st.menu, true);
+    s->volume = 0.5f;
+    st.audio.clearLines();
+    s->setGain(0.5f);  // nothing playing: nothing to tell the backend
+    s->play();
+    s->setGain(2.0f);  // beyond full: full
+    s->setGain(-1.0f);
+    s->setGain(0.0f);  // as it is: nothing to tell
+    s->stop();
+    s->setGain(0.5f);
+    EXPECT_EQ(st.audio.lines(), (Lines{"play menu loop volume 0.25", "volume menu 0.5", "volume menu 0",
+                                       "stop menu"}));
+    EXPECT_EQ(s->gain(), 0.5f);
+}
+
 TEST(AudioSource, SwitchingOffOrDestroyingTheObjectStopsIt) {
     Stage st;
     GameObject* screen = st.scene.createObject("screen");

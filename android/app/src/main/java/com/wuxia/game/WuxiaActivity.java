@@ -1,7 +1,10 @@
 package com.wuxia.game;
 
+import android.os.Build;
 import android.os.Bundle;
 import android.util.Log;
+import android.view.DisplayCutout;
+import android.view.WindowInsets;
 import android.view.WindowManager;
 
 import org.libsdl.app.SDLActivity;
@@ -14,15 +17,23 @@ import org.libsdl.app.SDLActivity;
  *
  * A reward video watched to the end is reported with nativeSendMessage("AdsManager",
  * "videoSuccess", ...), from any thread: the game only queues it and hands it to AdsManager on its
- * own main thread at its next frame. A video that fails or is skipped is not reported.
+ * own main thread at its next frame. A video that cannot be played (no ad loaded, no network, an
+ * SDK error) is reported with "videoFail" the same way, and the game tells the player so; a video
+ * skipped before its end is not reported.
  */
 public class WuxiaActivity extends SDLActivity {
     private static final String TAG = "wuxia";
     private static final String RECEIVER = "AdsManager";
     private static final String VIDEO_SUCCESS = "videoSuccess";
+    private static final String VIDEO_FAIL = "videoFail";
 
     /** Bound by the game at start-up (RegisterNatives), before it calls any method here. */
     public static native void nativeSendMessage(String objectName, String method, String message);
+
+    /** Bound with nativeSendMessage: what the display's cutouts take from each edge, in pixels. */
+    public static native void nativeSetDisplayCutout(int left, int top, int right, int bottom);
+
+    private volatile int[] cutout = {0, 0, 0, 0};
 
     /** The C++ runtime first: the game's libraries need it, and before Android 6 nothing loads it for them. */
     @Override
@@ -35,6 +46,31 @@ public class WuxiaActivity extends SDLActivity {
         super.onCreate(savedInstanceState);
         // The screen stays on while the game runs (the game asks the same of SDL).
         getWindow().addFlags(WindowManager.LayoutParams.FLAG_KEEP_SCREEN_ON);
+        if (Build.VERSION.SDK_INT < Build.VERSION_CODES.P) return;
+        // The game draws under the camera hole and keeps its display clear of it itself.
+        getWindow().getAttributes().layoutInDisplayCutoutMode =
+                WindowManager.LayoutParams.LAYOUT_IN_DISPLAY_CUTOUT_MODE_SHORT_EDGES;
+        getWindow().getDecorView().setOnApplyWindowInsetsListener((view, insets) -> {
+            noteCutout(insets);
+            return view.onApplyWindowInsets(insets);
+        });
+    }
+
+    private void noteCutout(WindowInsets insets) {
+        DisplayCutout c = Build.VERSION.SDK_INT >= Build.VERSION_CODES.P ? insets.getDisplayCutout() : null;
+        cutout = c == null ? new int[] {0, 0, 0, 0}
+                : new int[] {c.getSafeInsetLeft(), c.getSafeInsetTop(), c.getSafeInsetRight(), c.getSafeInsetBottom()};
+        reportDisplayCutout();
+    }
+
+    /** Called by the game once the natives are bound, and here whenever the insets change. */
+    public void reportDisplayCutout() {
+        int[] c = cutout;
+        try {
+            nativeSetDisplayCutout(c[0], c[1], c[2], c[3]);
+        } catch (UnsatisfiedLinkError notYet) {
+            // the game binds the natives later and asks again
+        }
     }
 
     /** Landscape only, whatever the game's window allows: SDL would let a resizable window turn. */
@@ -63,5 +99,11 @@ public class WuxiaActivity extends SDLActivity {
     public void showRewardVideoAD(final int index) {
         Log.i(TAG, "showRewardVideoAD(" + index + "): stand-in, reported as watched");
         runOnUiThread(() -> nativeSendMessage(RECEIVER, VIDEO_SUCCESS, Integer.toString(index)));
+    }
+
+    /** For the ad SDK's failure callback: the reward video `index` asked for could not be played. */
+    public void reportVideoFailed(final int index) {
+        Log.i(TAG, "showRewardVideoAD(" + index + "): could not be played");
+        nativeSendMessage(RECEIVER, VIDEO_FAIL, Integer.toString(index));
     }
 }

@@ -1,0 +1,22 @@
+# Writes OUT, a header naming this build: a hash of every source file and of the build files, and the
+# compiler and build type it was given. Run at every build; OUT is rewritten only when the name changes,
+# so that an unchanged tree recompiles nothing.
+file(GLOB_RECURSE sources ${ROOT}/src/*.cpp ${ROOT}/src/*.h)
+list(APPEND sources ${ROOT}/CMakeLists.txt)
+list(SORT sources)
+set(all "")
+foreach(file ${sources})
+  file(SHA256 ${file} one)
+  file(RELATIVE_PATH name ${ROOT} ${file})
+  string(APPEND all "${name} ${one}\n")
+endforeach()
+string(SHA256 hash "${all}")
+string(SUBSTRING ${hash} 0 16 hash)
+set(text "// Written by scripts/build_id.cmake at build time.\n#pragma once\n#define WUXIA_BUILD_ID \"${hash} ${COMPILER} ${BUILD_TYPE}\"\n")
+if(EXISTS ${OUT})
+  file(READ ${OUT} old)
+  if(old STREQUAL text)
+    return()
+  endif()
+endif()
+file(WRITE ${OUT} "${text}")
