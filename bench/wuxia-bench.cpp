@@ -71,6 +71,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneRenderer.h"
+#include "platform/ProcessMemory.h"
 #include "platform/RecordingHostBridge.h"
 #include "platform/SdlGraphicsDevice.h"
 #include "platform/TtfFontRasterizer.h"
@@ -137,18 +138,6 @@ double peakMemoryMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
-
-// Anonymous memory resident now (RssAnon), what the memory targets count; 0 where unknown.
-double anonymousMemoryMb() {
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status) return 0.0;
-    char line[256];
-    double kb = 0.0;
-    while (std::fgets(line, sizeof line, status))
-        if (std::sscanf(line, "RssAnon: %lf kB", &kb) == 1) break;
-    std::fclose(status);
-    return kb / 1024.0;
 }
 
 struct Stats {
@@ -1249,7 +1238,7 @@ LoadResult runLoad(int enemies, const scene::GameScene::Content& content, engine
             "      textures drawn %.1f MB (%.1f MB of them also kept by the engine), the largest %s %dx%d\n",
             v.textureMb, v.keptMb, v.largestName.c_str(), v.largestWidth, v.largestHeight);
     r.peakMb = peakMemoryMb();
-    r.anonMb = anonymousMemoryMb();
+    r.anonMb = platform::ProcessMemory::anonymousMb();
     std::printf("      peak memory after rendering %.1f MB; anonymous memory now (RssAnon) %.1f MB\n",
                 r.peakMb, r.anonMb);
     std::fflush(stdout);

@@ -1,5 +1,9 @@
 #include "battle/RoleGetWide.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "battle/SpItem.h"
 #include "battle/UI_Game.h"
 #include "core/App.h"
@@ -15,8 +19,18 @@ int times(float count, float factor) {
     return static_cast<int>(count * factor);
 }
 
-void addMoney(UI_Game& game, int amount) {
-    App::game_get_money += amount;
+// A merged orb pays as the orbs it stands for would, one gain each: every level they would have
+// reached opens its choice, and no more excess is lost than when they are collected one by one.
+void gainExp(UI_Game& game, int value, int count) {
+    for (int i = 0; i < count; ++i)
+        game.dealExp(1, value);
+}
+
+// `count` coins of `amount` each, with one sound; the battle's coins stay within an int.
+void addMoney(UI_Game& game, int amount, int count) {
+    const int64_t total = static_cast<int64_t>(App::game_get_money) + static_cast<int64_t>(amount) * count;
+    App::game_get_money = static_cast<int>(
+        std::clamp<int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     game.dealUI();
     App* app = App::Instance();
     if (app && app->as_get_money && App::is_sound() == 1) app->as_get_money->play();
@@ -32,24 +46,25 @@ void RoleGetWide::onTriggerEnter(engine::Collider& other) {
     const SpItem* item = object.getComponent<SpItem>();
     UI_Game* game = UI_Game::Instance();
     if (!item || !game) return;
-    collect(*game, item->item_index);
+    collect(*game, *item);
     object.destroy();
 }
 
-void RoleGetWide::collect(UI_Game& game, SpItem::ItemType type) {
+void RoleGetWide::collect(UI_Game& game, const SpItem& item) {
     using Type = SpItem::ItemType;
-    switch (type) {
+    const int count = item.item_count;
+    switch (item.item_index) {
         case Type::Exp1:
-            game.dealExp(1, times(1.0f, App::base_exp_add));
+            gainExp(game, times(1.0f, App::base_exp_add), count);
             break;
         case Type::Exp10:
-            game.dealExp(1, times(10.0f, App::base_exp_add));
+            gainExp(game, times(10.0f, App::base_exp_add), count);
             break;
         case Type::Money1:
-            addMoney(game, times(1.0f, App::base_money_add));
+            addMoney(game, times(1.0f, App::base_money_add), count);
             break;
         case Type::Money10:
-            addMoney(game, times(10.0f, App::base_money_add));
+            addMoney(game, times(10.0f, App::base_money_add), count);
             break;
         case Type::Magnet:
             game.dealPullItem();

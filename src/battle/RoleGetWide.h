@@ -11,5 +11,5 @@ public:
     void onTriggerEnter(engine::Collider& other) override;
 
 private:
-    void collect(UI_Game& game, SpItem::ItemType type);
+    void collect(UI_Game& game, const SpItem& item);
 };

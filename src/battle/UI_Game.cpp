@@ -195,6 +195,7 @@ void UI_Game::cleanGame() {
     destroyTagged(*sp_layer, {"efx", "game_enemy", "js_hand"});
     destroyTagged(*bullet_layer, {"bullet"});
     destroyTagged(*hun_layer, {"item", "jianshu", "efx", "fuzhou", "js_hand", "toward"});
+    ground_cap_.reset();
     destroyTagged(*num_layer, {"num"});
     for (engine::GameObject* icon : skill_content->children())
         if (icon->activeSelf()) icon->destroy();

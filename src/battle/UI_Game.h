@@ -11,6 +11,7 @@
 #include "battle/BattleData.h"
 #include "battle/BattleTally.h"
 #include "battle/EnemyData.h"
+#include "battle/GroundCap.h"
 #include "battle/SpItem.h"
 #include "core/SingletonBehaviour.h"
 #include "core/StageTable.h"
@@ -224,6 +225,7 @@ private:
     void createKindTwo(float dt);
 
     bool in_big_wave_ = false;  // set around AddBigBo's births
+    GroundCap ground_cap_;
     // Reused by the spawner so that a step allocates nothing.
     std::vector<int> mixed_kinds_;
     std::vector<int> mixed_scratch_;

@@ -24,6 +24,7 @@ void UI_Game::addItem(engine::Vec3 pos, SpItem::ItemType t_index) {
     engine::GameObject* copy = spawn(*sp_item, *hun_layer, {pos.x + rx, pos.y + ry, pos.z});
     if (!copy) return;
     if (SpItem* item = copy->getComponent<SpItem>()) item->init(t_index);
+    if (sp_role) ground_cap_.noteDrop(*hun_layer, heroPosition().xy());
 }
 
 void UI_Game::dealPullItem() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/TablesFolder.h"
+#include "battle/SpItem.h"
 #include "battle/UI_End.h"
 #include "battle/UI_Game.h"
 #include "battle/UI_Relive.h"
@@ -56,14 +57,16 @@ BattleSim::Art BattleSim::Art::paint() {
     return {std::make_shared<const scene::ArtLibrary>(), std::make_shared<const scene::BattleArt>()};
 }
 
-BattleSim::BattleSim(const SimOptions& options, uint32_t seed, Art art)
+BattleSim::BattleSim(const SimOptions& options, uint32_t seed, Art art, std::ostream* soak)
     : options_(options),
       seed_(seed),
       art_(std::move(art)),
       bot_(Bot::make(options.bot)),
       choice_(ChoicePolicy::fromName(options.choice).value_or(ChoicePolicy(ChoicePolicy::Kind::First))),
       prefs_(makePrefs(options.saveDir)),
-      clock_(2024, 5, 20, 12, 0, 0) {
+      clock_(2024, 5, 20, 12, 0, 0),
+      soak_report_(options.soakEvery),
+      soak_(soak) {
     if (!bot_) throw std::runtime_error("unknown bot " + options.bot);
     application_.addLogSink([this](std::string_view line) {
         if (log_.size() == kLogLinesKept) log_.erase(log_.begin());
@@ -202,6 +205,7 @@ void BattleSim::observeStep() {
     last_kills_ = game().kill_enemy_num;
     observeLife(minute);
     if (!report_.boss_died_step && game().boss_is_dead == 1) report_.boss_died_step = steps;
+    if (soak_ && soak_report_.due(steps)) writeSoakLine(steps);
     checkResult();
     if (!ended_ && steps >= cap_steps_) recordEnd("timeout");
 }
@@ -269,6 +273,18 @@ void BattleSim::noteBirth(int index, bool bigWave) {
     if (index == 0) ++minute.kind0;
     if (index == 1) ++minute.kind1;
     if (index == 2) ++minute.kind2;
+}
+
+void BattleSim::writeSoakLine(long steps) {
+    long held = 0;  // what the items stand for: merging past the ground's cap keeps it
+    for (const engine::GameObject* child : game().hun_layer->children()) {
+        if (!child->compareTag("item") || child->isDestroyRequested()) continue;
+        if (const SpItem* item = child->getComponent<SpItem>()) held += item->item_count;
+    }
+    engine::Json line =
+        soak_report_.line(steps, view_.items.size(), held, view_.enemies.size(), report_.step_ms);
+    line["seed"] = seed_;
+    *soak_ << line.dump() << '\n' << std::flush;
 }
 
 long BattleSim::battleSteps() const {

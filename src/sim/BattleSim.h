@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 
 #include "engine/Application.h"
 #include "engine/FixedClock.h"
@@ -14,6 +15,7 @@
 #include "sim/SilentAudioBackend.h"
 #include "sim/SimOptions.h"
 #include "sim/SimReport.h"
+#include "sim/SoakReport.h"
 
 namespace scene {
 class ArtLibrary;
@@ -42,7 +44,8 @@ public:
         static Art paint();
     };
 
-    BattleSim(const SimOptions& options, uint32_t seed, Art art);
+    // With --soak-every, the soak lines go to `soak`, one a line.
+    BattleSim(const SimOptions& options, uint32_t seed, Art art, std::ostream* soak = nullptr);
     ~BattleSim();
     BattleSim(const BattleSim&) = delete;
     BattleSim& operator=(const BattleSim&) = delete;
@@ -64,6 +67,7 @@ private:
     void checkResult();
     void recordEnd(const char* result);
     void noteBirth(int index, bool bigWave);
+    void writeSoakLine(long steps);
     long battleSteps() const;
     MinuteStats& minuteOf(long steps);
     UI_Game& game() const;
@@ -89,6 +93,8 @@ private:
     int last_life_lost_ = 0;  // App::game_del_hp after the step before
     bool ended_ = false;
     std::vector<const SkillAll*> offered_;
+    SoakReport soak_report_;
+    std::ostream* soak_ = nullptr;
 
     std::unique_ptr<engine::Scene> scene_;  // last: it goes before the services it borrows
 };

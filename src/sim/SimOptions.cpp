@@ -41,7 +41,8 @@ bool isFight(int fight) {
 const char* SimOptions::usage() {
     return "usage: wuxia-sim [--fight 0|1|2|3|100|101] [--stars 0..3] [--seed K] [--runs R] [--minutes M] "
            "[--level 1..9] [--debug] [--god] [--bot idle|kite] [--choice first|random|greedy] [--save-dir "
-           "DIR] [--data DIR] [--loadout ITEM:STARS,...] [--elixirs K,...] [--skill9 N] | wuxia-sim --replay FILE";
+           "DIR] [--data DIR] [--loadout ITEM:STARS,...] [--elixirs K,...] [--skill9 N] [--soak-every M] | "
+           "wuxia-sim --replay FILE";
 }
 
 bool SimOptions::parse(int argc, const char* const* argv, std::string& error) {
@@ -59,6 +60,9 @@ bool SimOptions::parse(int argc, const char* const* argv, std::string& error) {
     });
     flags.value("--minutes",
                 numberIn("--minutes", minutes, "a number of minutes above 0 and at most 1440",
+                         [](float m) { return std::isfinite(m) && m > 0.0f && m <= kMaxMinutes; }));
+    flags.value("--soak-every",
+                numberIn("--soak-every", soakEvery, "a number of minutes above 0 and at most 1440",
                          [](float m) { return std::isfinite(m) && m > 0.0f && m <= kMaxMinutes; }));
     flags.value("--bot", [this](std::string_view value, std::string& e) {
         if (!Bot::make(value)) return FlagReader::bad(e, "--bot", "idle or kite", value);

@@ -26,10 +26,12 @@ struct SimOptions {
     std::string replay;               // --replay FILE: a recording of the game played again instead
     std::string dataDir;              // --data DIR: the tables from DIR; empty: the built-in folder
     HeroSetup hero;                   // --loadout, --elixirs, --skill9: into a fresh save
+    float soakEvery = 0.0f;           // --soak-every M: a soak line every M battle minutes; 0: none
     bool help = false;
 
     // False with `error` set on an unknown flag or a missing or bad value (a value left out before the
-    // next flag is missing, not taken as the value; minutes must be finite, above 0 and at most a day).
+    // next flag is missing, not taken as the value; minutes must be finite, above 0 and at most a day;
+    // so must --soak-every's).
     // The hero's setup goes into a fresh save only: a save directory would keep it for the next run.
     bool parse(int argc, const char* const* argv, std::string& error);
     static const char* usage();

@@ -11,15 +11,15 @@ SimRunner::SimRunner(SimOptions options) : SimRunner(std::move(options), BattleS
 SimRunner::SimRunner(SimOptions options, BattleSim::Art art)
     : options_(std::move(options)), art_(std::move(art)) {}
 
-SimReport SimRunner::runOne(uint32_t seed) {
-    BattleSim battle(options_, seed, art_);
+SimReport SimRunner::runOne(uint32_t seed, std::ostream* soak) {
+    BattleSim battle(options_, seed, art_, soak);
     return battle.run();
 }
 
-void SimRunner::runAll(std::ostream& out) {
+void SimRunner::runAll(std::ostream& out, std::ostream* soak) {
     SimSummary summary;
     for (int k = 0; k < options_.runs; ++k) {
-        const SimReport report = runOne(options_.seed + static_cast<uint32_t>(k));
+        const SimReport report = runOne(options_.seed + static_cast<uint32_t>(k), soak);
         out << report.toJson().dump() << '\n' << std::flush;
         summary.add(report);
     }

@@ -15,9 +15,10 @@ public:
     explicit SimRunner(SimOptions options);
     SimRunner(SimOptions options, BattleSim::Art art);
 
-    SimReport runOne(uint32_t seed);
-    // One JSON line per run, seeds options.seed onwards, then the summary line when --runs was given.
-    void runAll(std::ostream& out);
+    SimReport runOne(uint32_t seed, std::ostream* soak = nullptr);
+    // One JSON line per run, seeds options.seed onwards, then the summary line when --runs was given;
+    // the soak lines of --soak-every go to `soak`.
+    void runAll(std::ostream& out, std::ostream* soak = nullptr);
 
 private:
     SimOptions options_;

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     if (!options.replay.empty()) return sim::ReplayRun(options.replay, options.saveDir).run(std::cout);
     try {
         sim::SimRunner runner(options);
-        runner.runAll(std::cout);
+        runner.runAll(std::cout, &std::cerr);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "wuxia-sim: %s\n", e.what());
         return 1;

@@ -32,6 +32,14 @@ void jadeOrb(Pen& p, Vec2 c, float r) {
            Color::white().withAlpha(0.75f));
 }
 
+// A four-pointed twinkle of half-height `r` at `c`.
+void twinkle(Pen& p, Vec2 c, float r, Color color) {
+    const float w = r * 0.3f;
+    p.fill(p.poly({c + Vec2{0, r}, c + Vec2{w, w}, c + Vec2{r, 0}, c + Vec2{w, -w}, c + Vec2{0, -r},
+                   c + Vec2{-w, -w}, c + Vec2{-r, 0}, c + Vec2{-w, w}}),
+           color);
+}
+
 }  // namespace
 
 ItemArt ItemArt::paint(ArtBook& book) {
@@ -116,6 +124,13 @@ ItemArt ItemArt::paint(ArtBook& book) {
         for (float y : {0.15f, 0.05f, -0.05f, -0.15f})  // the binding thread
             p.fill(p.line({-0.18f, y}, {-0.13f, y}, 0.012f), P::paperBright);
         p.ink(p.box({-0.1f, -0.17f}, {-0.04f, -0.11f}), P::cinnabarBright);
+    });
+    a.merged = book.paint("item_merged", {-0.34f, -0.34f, 0.68f, 0.68f}, kItemPixelsPerUnit, [](Pen& p) {
+        const Vec2 c{0, 0.02f};
+        p.glow(p.ring(c, 0.19f, 0.22f), 0.08f, P::goldLightBright.withAlpha(0.6f));
+        p.stroke(p.circle(c, 0.205f), 0.014f, P::goldLightBright.withAlpha(0.85f));
+        twinkle(p, c + Vec2{0.16f, 0.17f}, 0.07f, Color::white());
+        twinkle(p, c + Vec2{-0.19f, -0.12f}, 0.045f, P::goldLightBright);
     });
     return a;
 }

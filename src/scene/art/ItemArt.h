@@ -14,6 +14,7 @@ struct ItemArt {
     engine::SpritePtr magnet;   // a lodestone horseshoe
     engine::SpritePtr bomb;     // a black powder bomb
     engine::SpritePtr book;     // a thread-bound skill manual
+    engine::SpritePtr merged;   // a golden halo with twinkles round an orb or coin that holds many
 
     static ItemArt paint(ArtBook& book);
 };

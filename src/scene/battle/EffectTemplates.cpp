@@ -47,6 +47,10 @@ void addItem(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
     BattleParts::body(*root, engine::BodyType::Kinematic);
     BattleParts::circle(*root, kItemRadius, true);
     auto* item = root->addComponent<SpItem>();
+    // Behind the item's own picture, shown only once others have merged into it.
+    engine::SpriteRenderer* halo = BattleParts::picture(*root, "merged", art.items.merged, Order::kItem - 1);
+    halo->gameObject().setActive(false);
+    item->img_merged = &halo->gameObject();
     const std::array<std::pair<const char*, engine::SpritePtr>, SpItem::kTypeCount> looks = {{
         {"exp1", art.items.exp1},
         {"exp10", art.items.exp10},

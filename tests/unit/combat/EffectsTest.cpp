@@ -37,10 +37,14 @@ protected:
                                               [&](const std::string& l) { return l.rfind(line, 0) == 0; }));
     }
     // Items under hun_layer by type.
+    // The drops on the ground by kind, those that merged past the ground's cap counted in full.
     std::array<int, SpItem::kTypeCount> itemCounts() {
         std::array<int, SpItem::kTypeCount> counts{};
-        for (GameObject* item : battle.tagged(*game().hun_layer, "item"))
-            ++counts[static_cast<size_t>(item->getComponent<SpItem>()->item_index)];
+        for (GameObject* object : battle.tagged(*game().hun_layer, "item")) {
+            if (object->isDestroyRequested()) continue;
+            const SpItem& item = *object->getComponent<SpItem>();
+            counts[static_cast<size_t>(item.item_index)] += item.item_count;
+        }
         return counts;
     }
 

@@ -56,6 +56,7 @@ std::vector<Named> memberSprites(const BattleArt& a) {
         {"magnet", a.items.magnet},
         {"bomb", a.items.bomb},
         {"book", a.items.book},
+        {"merged", a.items.merged},
         {"barBack", a.hud.barBack},
         {"barLife", a.hud.barLife},
         {"barExp", a.hud.barExp},

@@ -64,8 +64,9 @@ engine::Json withoutTimes(engine::Json report) {
 
 TEST(SimOptions, ParsesEveryFlag) {
     const sim::SimOptions o =
-        optionsFor({"--fight", "101", "--stars", "2", "--seed", "9", "--runs", "3", "--minutes", "1.5",
-                    "--debug", "--god", "--bot", "kite", "--choice", "greedy", "--save-dir", "/tmp/x"});
+        optionsFor({"--fight",  "101",       "--stars",    "2",       "--seed",       "9",     "--runs",
+                    "3",        "--minutes", "1.5",        "--debug", "--god",        "--bot", "kite",
+                    "--choice", "greedy",    "--save-dir", "/tmp/x",  "--soak-every", "10"});
     EXPECT_EQ(o.fight, 101);
     EXPECT_EQ(o.stars, 2);
     EXPECT_EQ(o.seed, 9u);
@@ -77,6 +78,7 @@ TEST(SimOptions, ParsesEveryFlag) {
     EXPECT_EQ(o.bot, "kite");
     EXPECT_EQ(o.choice, "greedy");
     EXPECT_EQ(o.saveDir, "/tmp/x");
+    EXPECT_FLOAT_EQ(o.soakEvery, 10.0f);
 }
 
 TEST(SimOptions, RefusesBadValues) {
@@ -109,6 +111,7 @@ TEST(SimOptions, RefusesNonFiniteOrAbsurdValuesWithTheReason) {
         {{"--bogus"}, "unknown flag --bogus"},
         {{"--runs", "--god"}, "--runs needs a value"},
         {{"--save-dir", ""}, "--save-dir wants a folder, not ''"},
+        {{"--soak-every", "0"}, "--soak-every wants a number of minutes above 0 and at most 1440, not '0'"},
     };
     for (const auto& c : cases) {
         std::vector<const char*> args = c.args;
@@ -360,6 +363,37 @@ TEST(BattleSim, FallenHeroRefusesTheReviveAndLoses) {
     const engine::Json r = play({"--fight", "100", "--minutes", "1"}, 1);
     EXPECT_EQ(r["result"], "lose");
     EXPECT_LT(r["seconds"].get<double>(), 60.0);
+}
+
+TEST(SimRunner, SoakLinesComeEveryPeriodApartFromTheRunsOwnLines) {
+    const std::vector<const char*> args = {"--fight", "100", "--minutes", "0.3", "--god", "--bot", "kite"};
+    std::vector<const char*> soaking = args;
+    soaking.insert(soaking.end(), {"--soak-every", "0.1"});
+    std::ostringstream out;
+    std::ostringstream soak;
+    sim::SimRunner(optionsFor(soaking), art()).runAll(out, &soak);
+
+    std::istringstream lines(soak.str());
+    std::vector<engine::Json> rows;
+    for (std::string line; std::getline(lines, line);)
+        rows.push_back(engine::Json::parse(line));
+    ASSERT_EQ(rows.size(), 3u);
+    for (size_t k = 0; k < rows.size(); ++k) {
+        SCOPED_TRACE(rows[k].dump());
+        EXPECT_DOUBLE_EQ(rows[k]["minute"].get<double>(), 0.1 * static_cast<double>(k + 1));
+        EXPECT_EQ(rows[k]["seed"], 1);
+        EXPECT_GE(rows[k]["items_held"].get<long>(), rows[k]["items"].get<long>());
+        EXPECT_GT(rows[k]["alive"].get<int>(), 0);
+        EXPECT_GT(rows[k]["rss_anon_mb"].get<double>(), 0.0);
+        EXPECT_GE(rows[k]["ms_per_step"]["p99"].get<double>(),
+                  rows[k]["ms_per_step"]["median"].get<double>());
+        EXPECT_GT(rows[k]["ms_per_step"]["median"].get<double>(), 0.0);
+    }
+    // The run's own line is the one it writes without the flag.
+    std::ostringstream plain;
+    sim::SimRunner(optionsFor(args), art()).runAll(plain);
+    EXPECT_EQ(withoutTimes(engine::Json::parse(out.str())).dump(),
+              withoutTimes(engine::Json::parse(plain.str())).dump());
 }
 
 TEST(BattleSim, TheHeroBringsTheItemsElixirsAndOrbOfHisSetup) {
