@@ -46,6 +46,10 @@ public:
     static constexpr int kEndlessFight = 100;  // game_fight_index from here on is an endless battle
     static constexpr int kBossBase = 50;       // addEnemyBorn index of boss 0
     static constexpr int kEndlessSteps = 9999999;
+    // An endless crowd grows no further: past this many live enemies the waves' births are skipped
+    // and the battle grows harder by the minutes' life and attack alone, so that a long run keeps
+    // its memory and its step time.
+    static constexpr int kMostAliveEndless = 1000;
 
     // Scene.
     engine::Ref<engine::Camera> main_camera;

@@ -167,6 +167,7 @@ engine::Vec3 UI_Game::getRandomPosition() const {
 }
 
 void UI_Game::addEnemyBorn(int index, engine::Vec3 pos) {
+    if (isEndless() && index < kBossBase && liveEnemies() >= kMostAliveEndless) return;
     if (onEnemyBorn) onEnemyBorn(index, in_big_wave_);
     engine::GameObject* born = spawn(*efx_born, *hun_layer, pos);
     Efx* efx = born->getComponent<Efx>();

@@ -233,6 +233,33 @@ TEST(WaveSchedule, BirthsAreLaidOnTheGroundLayerAndBossesThreeTimesAsLarge) {
     EXPECT_EQ(births[1]->localScale(), engine::Vec3(3.0f, 3.0f, 1.0f));
 }
 
+// An endless crowd stops growing at its cap: the waves' births are skipped there (a boss still comes),
+// and begin again once the crowd thins. A stage battle has no such cap.
+TEST(WaveSchedule, AnEndlessCrowdAtItsCapTakesNoMoreBirthsButAStageDoes) {
+    BattleHarness battle;
+    const engine::Vec3 at{1.5f, -2.0f, 0.0f};
+    for (const int fight : {100, 0}) {
+        battle.startBattle(fight, true);
+        UI_Game& game = battle.game();
+        game.GameTime = 100000;
+        for (int i = 0; i < UI_Game::kMostAliveEndless; ++i)
+            game.addGameEnemy(0, at);
+        newBirths(game);
+        game.addEnemyBorn(0, at);
+        game.addEnemyBorn(UI_Game::kBossBase, at);
+        const auto births = newBirths(game);
+        if (fight == 0) {
+            EXPECT_EQ(births.size(), 2u) << "a stage battle takes every birth";
+            continue;
+        }
+        ASSERT_EQ(births.size(), 1u) << "only the boss is born at the cap";
+        EXPECT_EQ(bornIndex(births[0]), UI_Game::kBossBase);
+        (*game.sp_layer->children().begin())->destroy();
+        game.addEnemyBorn(0, at);
+        EXPECT_EQ(newBirths(game).size(), 1u) << "one under the cap, the next birth comes";
+    }
+}
+
 // The template of an enemy by stage, or from the matching kinds of the first three stages when endless.
 TEST(WaveSchedule, EnemiesComeFromTheirStagesTemplates) {
     BattleHarness battle;
