@@ -33,23 +33,6 @@ int kindOnes(const std::string& cell) {
     return std::max(0, partOf(cell, 1));
 }
 
-// The slot of the `rank`-th (from 1) free slot in a Fenwick tree over slots 1..n holding 1 per free slot.
-int takeFreeSlot(int* tree, int n, int rank) {
-    int high = 1;
-    while (high * 2 <= n)
-        high *= 2;
-    int pos = 0;
-    for (int step = high; step > 0; step /= 2) {
-        if (pos + step <= n && tree[pos + step] < rank) {
-            pos += step;
-            rank -= tree[pos];
-        }
-    }
-    for (int j = pos + 1; j <= n; j += j & -j)
-        --tree[j];
-    return pos;  // 0-based: slot pos + 1 of the tree
-}
-
 }  // namespace
 
 std::vector<int> BattleData::getAddEnemyNum0() const {
@@ -72,24 +55,21 @@ int BattleData::mixedCount() const {
     return kindZeros(add_num0) + kindOnes(add_num0);
 }
 
-// RandomSortList inserts element i at a drawn position k_i of the i elements placed before it. Later
-// insertions never reorder earlier elements, so element i ends on the k_i-th slot left free by the
-// elements after it: walking backwards, each takes that slot. The same draws as the insertion, in
-// n log n instead of n^2 moves, which matters for the thousands of a late endless minute.
-void BattleData::shuffleAddEnemyNum0(std::vector<int>& out, std::vector<int>& scratch) const {
-    out.clear();
-    if (add_num0 == kNone) return;
+// RandomSortList inserts element i at a drawn place k_i among the i placed before it. Undone from
+// the last, an insertion at the place sought put that element there; one before it moved the place
+// sought on by one.
+int BattleData::addEnemyNum0At(int position, std::vector<int>& scratch) const {
+    if (add_num0 == kNone) return 0;
     const int zeros = kindZeros(add_num0);
-    const int n = zeros + kindOnes(add_num0);
+    const int n = mixedCount();
     engine::RandomGenerator random;
-    scratch.resize(static_cast<size_t>(2 * n + 1));
-    int* drawn = scratch.data();
-    int* tree = scratch.data() + n;  // 1-based, all slots free
-    for (int i = 0; i < n; ++i) {
-        drawn[i] = random.next(0, i + 1);
-        tree[i + 1] = (i + 1) & -(i + 1);
+    scratch.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        scratch[static_cast<size_t>(i)] = random.next(0, i + 1);
+    for (int i = n - 1; i >= 0; --i) {
+        const int k = scratch[static_cast<size_t>(i)];
+        if (k == position) return i < zeros ? 0 : 1;
+        if (k < position) --position;
     }
-    out.resize(static_cast<size_t>(n));
-    for (int i = n - 1; i >= 0; --i)
-        out[static_cast<size_t>(takeFreeSlot(tree, n, drawn[i] + 1))] = i < zeros ? 0 : 1;
+    return 0;  // a place past the list
 }

@@ -24,6 +24,8 @@ public:
 
     // N0 + N1 without building the list, for the spawner's every step.
     int mixedCount() const;
-    // Fills `out` as getAddEnemyNum0() does, reusing its storage and drawing the same random numbers.
-    void shuffleAddEnemyNum0(std::vector<int>& out, std::vector<int>& scratch) const;
+    // What getAddEnemyNum0()'s fresh list would hold at `position` (0 <= position < mixedCount()),
+    // drawing the same random numbers, in n steps and without the list: a late endless minute draws
+    // thousands for every enemy born.
+    int addEnemyNum0At(int position, std::vector<int>& scratch) const;
 };

@@ -130,6 +130,8 @@ public:
     bool isEndless() const;
     // Enemies standing in the arena now (not those asked to go this frame).
     int liveEnemies() const;
+    // An endless battle at kMostAliveEndless: the waves' births are skipped.
+    bool isCrowdFull() const;
 
     // Opening, loop, HUD, cleaning (UI_Game.cpp).
     void show();
@@ -231,6 +233,5 @@ private:
     bool in_big_wave_ = false;  // set around AddBigBo's births
     GroundCap ground_cap_;
     // Reused by the spawner so that a step allocates nothing.
-    std::vector<int> mixed_kinds_;
     std::vector<int> mixed_scratch_;
 };

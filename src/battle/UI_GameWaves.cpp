@@ -137,9 +137,12 @@ void UI_Game::createMixed(float dt) {
     if (!StepTimer::tick(counter_add_enemy0, dt, static_cast<float>(interval))) return;
     for (int i = 0; i < burst && add_enemy_count0 < n; ++i) {
         const engine::Vec3 at = getRandomPosition();
-        // Every enemy draws its kind from a fresh shuffle, so the counts set the proportion.
-        battleData.shuffleAddEnemyNum0(mixed_kinds_, mixed_scratch_);
-        addEnemyBorn(mixed_kinds_[add_enemy_count0], at);
+        // A birth the full crowd would skip draws no kind: at a late endless minute that is thousands
+        // of numbers an enemy.
+        if (!isCrowdFull()) {
+            // Every enemy draws its kind from a fresh shuffle, so the counts set the proportion.
+            addEnemyBorn(battleData.addEnemyNum0At(add_enemy_count0, mixed_scratch_), at);
+        }
         ++add_enemy_count0;
     }
 }
@@ -166,8 +169,12 @@ engine::Vec3 UI_Game::getRandomPosition() const {
     return {x, y, 0.0f};
 }
 
+bool UI_Game::isCrowdFull() const {
+    return isEndless() && liveEnemies() >= kMostAliveEndless;
+}
+
 void UI_Game::addEnemyBorn(int index, engine::Vec3 pos) {
-    if (isEndless() && index < kBossBase && liveEnemies() >= kMostAliveEndless) return;
+    if (index < kBossBase && isCrowdFull()) return;
     if (onEnemyBorn) onEnemyBorn(index, in_big_wave_);
     engine::GameObject* born = spawn(*efx_born, *hun_layer, pos);
     Efx* efx = born->getComponent<Efx>();

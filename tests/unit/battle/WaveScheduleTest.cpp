@@ -46,21 +46,23 @@ TEST(WaveSchedule, PaceAndCountCellsSplitAtTheBar) {
     EXPECT_EQ(withCounts("x").mixedCount(), 0);
 }
 
-// The spawner's reusing shuffle must be the design's list exactly: same order, same draws taken from
-// the process-wide generator, also when its vectors are reused from a longer list.
-TEST(WaveSchedule, ReusingShuffleGivesTheFreshListAndDrawsTheSameNumbers) {
-    std::vector<int> out;
+// The spawner's draw of one place must be the design's fresh list exactly: the same kind at every
+// place, the same draws taken from the process-wide generator, also after a longer list.
+TEST(WaveSchedule, OnePlaceOfTheShuffleIsTheFreshListsAndDrawsTheSameNumbers) {
     std::vector<int> scratch;
-    for (const char* cell : {"350|70", "3|2", "0|7", "1|0", "0|0", "50|10", "x"}) {
+    for (const char* cell : {"350|70", "3|2", "0|7", "1|0", "50|10"}) {
         const BattleData data = withCounts(cell);
-        engine::Random::setSeed(11);
-        const std::vector<int> fresh = data.getAddEnemyNum0();
-        const uint32_t after = engine::Random::bits();
-
-        engine::Random::setSeed(11);
-        data.shuffleAddEnemyNum0(out, scratch);
-        EXPECT_EQ(out, fresh) << cell;
-        EXPECT_EQ(engine::Random::bits(), after) << cell;
+        for (int seed : {11, 12}) {
+            engine::Random::setSeed(seed);
+            const std::vector<int> fresh = data.getAddEnemyNum0();
+            const uint32_t after = engine::Random::bits();
+            for (int place = 0; place < data.mixedCount(); ++place) {
+                engine::Random::setSeed(seed);
+                ASSERT_EQ(data.addEnemyNum0At(place, scratch), fresh[static_cast<size_t>(place)])
+                    << cell << " at " << place;
+                ASSERT_EQ(engine::Random::bits(), after) << cell;
+            }
+        }
     }
     engine::Random::setSeed(5);
     const std::vector<int> big = withCounts("50|10").getAddEnemyNum0();
