@@ -35,14 +35,8 @@ constexpr int kDigitImages = 10;  // every int gain
 constexpr engine::Vec2 kDigitSize{48.0f, 58.0f};
 constexpr float kDigitStep = 40.0f;
 
-engine::Text* leftLabel(UiKit& kit, engine::GameObject* parent, std::string name, std::string text, int size,
-                        engine::Vec2 at, engine::Vec2 box, engine::Color color) {
-    engine::Text* label = kit.label(parent, {.name = std::move(name),
-                                             .text = std::move(text),
-                                             .fontSize = size,
-                                             .at = at,
-                                             .box = box,
-                                             .color = color});
+engine::Text* leftLabel(UiKit& kit, engine::GameObject* parent, UiKit::LabelDef def) {
+    engine::Text* label = kit.label(parent, std::move(def));
     label->alignment = engine::Text::Alignment::Left;
     return label;
 }
@@ -126,26 +120,59 @@ void addValues(UiKit& kit, engine::GameObject* paper, UI_BiGuan& screen) {
     const float top = kRowStep * 2.0f;
     for (size_t i = 0; i < screen.txt_value.size(); ++i) {
         const float y = top - kRowStep * static_cast<float>(i);
-        leftLabel(kit, inset, "name" + std::to_string(i), App::str_value[i], 42, {-170, y}, {240, 60},
-                  Palette::goldLight);
-        screen.txt_value[i] = leftLabel(kit, inset, "txt_value" + std::to_string(i), "0", 42, {150, y},
-                                        {380, 60}, Palette::paper);
+        leftLabel(kit, inset,
+                  {.name = "name" + std::to_string(i),
+                   .text = App::str_value[i],
+                   .fontSize = 42,
+                   .at = {-170, y},
+                   .box = {240, 60},
+                   .color = Palette::goldLight});
+        screen.txt_value[i] = leftLabel(kit, inset,
+                                        {.name = "txt_value" + std::to_string(i),
+                                         .text = "0",
+                                         .fontSize = 42,
+                                         .at = {150, y},
+                                         .box = {380, 60},
+                                         .color = Palette::paper});
     }
 }
 
 // The awakened skills may fill two lines at the last level.
 void addAwakening(UiKit& kit, engine::GameObject* paper, UI_BiGuan& screen) {
-    leftLabel(kit, paper, "jue_xing", "已觉醒武魂:", 34, {0, -115}, {660, 50}, Palette::inkSoft);
-    screen.txt_jue_xing = leftLabel(kit, paper, "txt_jue_xing", "无", 32, {0, -172}, {660, 84}, Palette::ink);
-    screen.txt_can_jue =
-        leftLabel(kit, paper, "txt_can_jue", "可觉醒武魂:", 34, {0, -240}, {660, 50}, Palette::jadeDark);
+    leftLabel(kit, paper,
+              {.name = "jue_xing",
+               .text = "已觉醒武魂:",
+               .fontSize = 34,
+               .at = {0, -115},
+               .box = {660, 50},
+               .color = Palette::inkSoft});
+    screen.txt_jue_xing = leftLabel(kit, paper,
+                                    {.name = "txt_jue_xing",
+                                     .text = "无",
+                                     .fontSize = 32,
+                                     .at = {0, -172},
+                                     .box = {660, 84},
+                                     .color = Palette::ink});
+    screen.txt_can_jue = leftLabel(kit, paper,
+                                   {.name = "txt_can_jue",
+                                    .text = "可觉醒武魂:",
+                                    .fontSize = 34,
+                                    .at = {0, -240},
+                                    .box = {660, 50},
+                                    .color = Palette::jadeDark});
 }
 
 void addNextLevel(UiKit& kit, engine::GameObject* paper, UI_BiGuan& screen) {
     kit.fill("rule", paper, Palette::cinnabar.withAlpha(0.45f), {0, -277}, {660, 3});
     engine::GameObject* bg =
         &kit.fill("img_exp_bg", paper, Palette::inkDeep.withAlpha(0.85f), {0, -372}, kBarSize)->gameObject();
-    leftLabel(kit, bg, "next_caption", "下一重", 34, {-230, 52}, {180, 50}, Palette::inkSoft);
+    leftLabel(kit, bg,
+              {.name = "next_caption",
+               .text = "下一重",
+               .fontSize = 34,
+               .at = {-230, 52},
+               .box = {180, 50},
+               .color = Palette::inkSoft});
     screen.txt_next_level = kit.label(bg, {.name = "txt_next_level",
                                            .text = "",
                                            .fontSize = 40,

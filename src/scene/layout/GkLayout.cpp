@@ -58,14 +58,8 @@ std::string indexed(const char* name, size_t index) {
     return std::string(name) + "(" + std::to_string(index) + ")";
 }
 
-engine::Text* outlined(UiKit& kit, engine::GameObject* parent, std::string name, std::string text, int size,
-                       engine::Vec2 at, engine::Vec2 box, engine::Color color, engine::Color edge) {
-    engine::Text* label = kit.label(parent, {.name = std::move(name),
-                                             .text = std::move(text),
-                                             .fontSize = size,
-                                             .at = at,
-                                             .box = box,
-                                             .color = color});
+engine::Text* outlined(UiKit& kit, engine::GameObject* parent, UiKit::LabelDef def, engine::Color edge) {
+    engine::Text* label = kit.label(parent, std::move(def));
     label->outline = edge;
     label->outlineWidth = 3.0f;
     return label;
@@ -77,8 +71,14 @@ void addTopBar(UiKit& kit, engine::GameObject* root, UI_Gk& screen) {
                                        {ScreenSize::kCanvas.x, kBarHeight});
     UiKit::topBar(*barImage);
     engine::GameObject* bar = &barImage->gameObject();
-    engine::Text* title =
-        outlined(kit, bar, "title", "选择关卡", 64, {}, {600, 100}, Palette::gold, Palette::ink);
+    engine::Text* title = outlined(kit, bar,
+                                   {.name = "title",
+                                    .text = "选择关卡",
+                                    .fontSize = 64,
+                                    .at = {},
+                                    .box = {600, 100},
+                                    .color = Palette::gold},
+                                   Palette::ink);
     title->outlineWidth = 4.0f;
     kit.image("seal", bar, kit.art().seal, {190, 0}, {72, 72});
     // Straight under the screen, where the menu's tests and scripts look for every screen's way back.
@@ -106,7 +106,14 @@ engine::GameObject* addBigStage(UiKit& kit, engine::GameObject* root, UI_Gk& scr
         ScreenSize::natural(*art.gkBoss[static_cast<size_t>(stage.boss)], kCardBossScale);
     kit.image("boss", o, art.gkBoss[static_cast<size_t>(stage.boss)],
               {60, kSceneryAt.y - kScenerySize.y * 0.5f + bossSize.y * 0.5f}, bossSize);
-    outlined(kit, o, "name", stage.name, 64, {0, -125}, {460, 90}, Palette::cinnabarDark, Palette::paper);
+    outlined(kit, o,
+             {.name = "name",
+              .text = stage.name,
+              .fontSize = 64,
+              .at = {0, -125},
+              .box = {460, 90},
+              .color = Palette::cinnabarDark},
+             Palette::paper);
     kit.fill("rule", o, Palette::cinnabar.withAlpha(0.55f), {0, -180}, {360, 4});
     kit.label(o, {.name = "note",
                   .text = stage.note,
@@ -118,7 +125,14 @@ engine::GameObject* addBigStage(UiKit& kit, engine::GameObject* root, UI_Gk& scr
     engine::GameObject* lock = kit.node("img_lock", o);
     kit.fill("shade", lock, Palette::inkDeep.withAlpha(0.62f), {}, {kCardSize.x - 70, kCardSize.y - 80});
     kit.image("icon", lock, art.gkLock, {0, 110}, {180, 180});
-    outlined(kit, lock, "text", "未开启", 52, {0, -10}, {400, 80}, Palette::paper, Palette::ink);
+    outlined(kit, lock,
+             {.name = "text",
+              .text = "未开启",
+              .fontSize = 52,
+              .at = {0, -10},
+              .box = {400, 80},
+              .color = Palette::paper},
+             Palette::ink);
     return o;
 }
 
@@ -168,7 +182,14 @@ void addSmallStage(UiKit& kit, engine::GameObject* paper, UI_Gk& screen, size_t 
     addStars(kit, o, *gk);
     engine::GameObject* video = kit.node("img_video", o, {125, 0});
     kit.image("icon", video, kit.art().gkVideo, {-80, 0}, {96, 96});
-    outlined(kit, video, "text", "看视频开启", 30, {50, 0}, {170, 50}, Palette::goldLight, Palette::ink);
+    outlined(kit, video,
+             {.name = "text",
+              .text = "看视频开启",
+              .fontSize = 30,
+              .at = {50, 0},
+              .box = {170, 50},
+              .color = Palette::goldLight},
+             Palette::ink);
     gk->img_video = video;
     gk->img_lock = &kit.image("img_lock", o, kit.art().gkLock, {125, 0}, {104, 104})->gameObject();
     gk->img_select = addSelection(kit, o);
@@ -202,8 +223,14 @@ void addRewards(UiKit& kit, engine::GameObject* paper, UI_Gk& screen) {
                       .box = {260, 60},
                       .color = Palette::cinnabar});
     kit.image("coin", paper, kit.art().coin, {left + 60, -190}, {84, 84});
-    engine::Text* money = outlined(kit, paper, "txt_money_num", "0", 56, {left + 220, -190}, {220, 80},
-                                   Palette::gold, Palette::woodDark);
+    engine::Text* money = outlined(kit, paper,
+                                   {.name = "txt_money_num",
+                                    .text = "0",
+                                    .fontSize = 56,
+                                    .at = {left + 220, -190},
+                                    .box = {220, 80},
+                                    .color = Palette::gold},
+                                   Palette::woodDark);
     money->alignment = engine::Text::Alignment::Left;
     screen.txt_money_num = money;
     const char* names[] = {"img_reward0", "img_reward1"};
@@ -223,8 +250,14 @@ void addBoss(UiKit& kit, engine::GameObject* paper, UI_Gk& screen) {
                                         {kRightX, 95 - 210 + size.y * 0.5f}, size)
                                   ->gameObject();
     }
-    engine::Text* name = outlined(kit, paper, "txt_info4", "", 52, {kRightX, -165}, {460, 76},
-                                  Palette::cinnabarDark, Palette::paper);
+    engine::Text* name = outlined(kit, paper,
+                                  {.name = "txt_info4",
+                                   .text = "",
+                                   .fontSize = 52,
+                                   .at = {kRightX, -165},
+                                   .box = {460, 76},
+                                   .color = Palette::cinnabarDark},
+                                  Palette::paper);
     screen.txt_info[4] = name;
     engine::Button* fight =
         kit.button("btnFight", paper, UiKit::ButtonFace::Gold, "出战", {kRightX, -320}, {380, 140});
