@@ -211,6 +211,8 @@ public:
                               float rotation = 0.0f);
 
 private:
+    // A birth the crowd's cap has already let through.
+    void bear(int index, engine::Vec3 pos);
     void setUpCamera();
     void resetHud();
     void stepMagnet(float dt);

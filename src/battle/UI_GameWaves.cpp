@@ -141,7 +141,7 @@ void UI_Game::createMixed(float dt) {
         // of numbers an enemy.
         if (!isCrowdFull()) {
             // Every enemy draws its kind from a fresh shuffle, so the counts set the proportion.
-            addEnemyBorn(battleData.addEnemyNum0At(add_enemy_count0, mixed_scratch_), at);
+            bear(battleData.addEnemyNum0At(add_enemy_count0, mixed_scratch_), at);
         }
         ++add_enemy_count0;
     }
@@ -175,6 +175,10 @@ bool UI_Game::isCrowdFull() const {
 
 void UI_Game::addEnemyBorn(int index, engine::Vec3 pos) {
     if (index < kBossBase && isCrowdFull()) return;
+    bear(index, pos);
+}
+
+void UI_Game::bear(int index, engine::Vec3 pos) {
     if (onEnemyBorn) onEnemyBorn(index, in_big_wave_);
     engine::GameObject* born = spawn(*efx_born, *hun_layer, pos);
     Efx* efx = born->getComponent<Efx>();

@@ -19,6 +19,7 @@
 #include "scene/layout/SafeArea.h"
 #include "skills/ImgGameSkill.h"
 #include "skills/SkillManager.h"
+#include "unit/engine/ui/GraphicBounds.h"
 #include "unit/support/BattleHarness.h"
 
 using engine::Rect;
@@ -26,14 +27,6 @@ using engine::Vec2;
 using scene::SafeArea;
 
 namespace {
-
-Rect canvasRect(const engine::Graphic& g) {
-    const engine::Affine2D m = engine::Affine2D::of(g.gameObject());
-    const Rect r = g.localRect();
-    const Vec2 a = m.apply({r.x, r.y});
-    const Vec2 b = m.apply({r.x + r.w, r.y + r.h});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
 
 Rect unite(const Rect& a, const Rect& b) {
     if (engine::RaycastTarget::isEmpty(a)) return b;
@@ -51,7 +44,7 @@ Rect drawnRect(const engine::GameObject& o) {
     Rect out;
     if (!o.activeInHierarchy()) return out;
     const auto* g = o.getComponent<engine::Graphic>();
-    if (g && g->enabled() && !o.getComponent<engine::VirtualJoystick>()) out = canvasRect(*g);
+    if (g && g->enabled() && !o.getComponent<engine::VirtualJoystick>()) out = ui_test::boundsOnCanvas(*g);
     for (const engine::GameObject* child : o.children())
         if (child->activeInHierarchy()) out = unite(out, drawnRect(*child));
     return out;
@@ -181,7 +174,7 @@ TEST_F(HudLayoutTest, AtEveryShapeEverySkillFitsTwoRowsClearOfTheRestInsideTheSa
         const float reach = stick().radius + 10.0f;
         const Vec2 rest = stick().baseCenter();
         EXPECT_TRUE(SafeArea::contains(canvas, {rest.x - reach, rest.y - reach, reach * 2.0f, reach * 2.0f}));
-        const Rect area = canvasRect(stick());
+        const Rect area = ui_test::boundsOnCanvas(stick());
         EXPECT_NEAR(area.x, canvas.left(), 0.5f);
         EXPECT_NEAR(area.x + area.w, 0.0f, 0.5f);
     }
@@ -207,7 +200,7 @@ TEST_F(HudLayoutTest, AFewSkillsShowTheirNamesInOneRowOfTheSameWidth) {
     for (engine::GameObject* entry : entries()) {
         const engine::Text* name = entry->getComponent<ImgGameSkill>()->txt_name.get();
         EXPECT_EQ(name->gameObject().activeSelf(), grid->showsNames());
-        names.push_back(canvasRect(*name));
+        names.push_back(ui_test::boundsOnCanvas(*name));
     }
     for (size_t i = 0; i + 1 < names.size(); ++i)
         EXPECT_FALSE(overlap(names[i], names[i + 1]) && grid->showsNames()) << i;

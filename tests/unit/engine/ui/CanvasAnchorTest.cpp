@@ -6,6 +6,7 @@
 #include "UiTestScene.h"
 #include "engine/render/Affine2D.h"
 #include "engine/ui/CanvasAnchor.h"
+#include "unit/engine/ui/GraphicBounds.h"
 
 using engine::CanvasAnchor;
 using engine::CanvasShape;
@@ -13,14 +14,6 @@ using engine::Rect;
 using engine::Vec2;
 
 namespace {
-
-Rect worldRect(const engine::Graphic& g) {
-    const engine::Affine2D m = engine::Affine2D::of(g.gameObject());
-    const Rect r = g.localRect();
-    const Vec2 a = m.apply({r.x, r.y});
-    const Vec2 b = m.apply({r.x + r.w, r.y + r.h});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
 
 // A screen laid out on the reference canvas: shrunk to fit narrower ones, a veil over it all, a
 // picture that covers, a button pinned 40 units in from the left of a band 64 in from the edges
@@ -78,11 +71,11 @@ TEST_F(CanvasAnchorTest, AtEveryShapeTheScreenFitsTheVeilAndPictureCoverAndPinsK
         scene.setCanvas(c.canvas);
         frame();
         EXPECT_FLOAT_EQ(root->localScale().x, c.scale);
-        const Rect all = worldRect(*veil);
+        const Rect all = ui_test::boundsOnCanvas(*veil);
         EXPECT_NEAR(all.x, c.canvas.left(), 0.01f);
         EXPECT_NEAR(all.w, c.canvas.width, 0.01f);
         EXPECT_NEAR(all.h, CanvasShape::kHeight, 0.01f);
-        const Rect seen = worldRect(*picture);
+        const Rect seen = ui_test::boundsOnCanvas(*picture);
         EXPECT_LE(seen.x, c.canvas.left() + 0.01f);
         EXPECT_GE(seen.w, c.canvas.width - 0.01f);
         EXPECT_GE(seen.h, CanvasShape::kHeight - 0.01f);
