@@ -1,5 +1,7 @@
+#include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/AppOptions.h"
 #include "app/FlagReader.h"
@@ -9,6 +11,7 @@
 #include "engine/Scene.h"
 #include "platform/HeapPolicy.h"
 #include "scene/GameScene.h"
+#include "sim/WindowPilot.h"
 
 int main(int argc, char** argv) {
     app::AppOptions options;
@@ -20,12 +23,27 @@ int main(int argc, char** argv) {
     std::unique_ptr<app::FrameTap> tap;
     if (const std::optional<int> exit = app::FrameTap::fromOptions(options, options.dataDir, tap))
         return *exit;
+    std::unique_ptr<sim::WindowPilot> pilot;
+    if (!options.bot.empty()) {
+        std::string error;
+        pilot = sim::WindowPilot::make(options.bot, options.choice, error);
+        if (!pilot) {
+            std::fprintf(stderr, "wuxia: %s\n%s\n", error.c_str(), app::AppOptions::usage());
+            return 2;
+        }
+    }
+    app::FrameHook piloted;
+    if (pilot)
+        piloted = [&pilot](engine::Scene& scene) {
+            pilot->beforeFrame(scene);
+            return true;
+        };
     content.debug = options.debug;
     // The first screen shows before the battle is painted and built.
     scene::GameScene::Later later;
     bool trimDue = false;
     return app::runGame(
-        options, [&](engine::Scene& scene) { scene::GameScene::build(scene, content, later); }, {},
+        options, [&](engine::Scene& scene) { scene::GameScene::build(scene, content, later); }, piloted,
         [&later, &trimDue](engine::Scene& scene) {
             // The atlases packed after the first frame take over from the first screen's own in the
             // next frame drawn: what the old ones held on the device goes back after it.

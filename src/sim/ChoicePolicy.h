@@ -7,6 +7,7 @@
 #include <vector>
 
 class SkillAll;
+class UI_LevelUp;
 
 namespace sim {
 
@@ -22,13 +23,17 @@ public:
                                                          102, 100, 8, 107, 108, 103, 105, 104};
 
     explicit ChoicePolicy(Kind kind) : kind_(kind) {}
-    // "first", "random" or "greedy"; none for another name.
+    static constexpr std::string_view kNames = "first, random or greedy";
+    // One of kNames; none for another name.
     static std::optional<ChoicePolicy> fromName(std::string_view name);
 
     Kind kind() const { return kind_; }
     // An index into `offered`, which must not be empty. Random draws from engine::Random, so a seeded
     // run chooses the same way every time.
     size_t choose(const std::vector<const SkillAll*>& offered) const;
+    // Presses the chosen one of the open level-up's active cards, which it lists in `offered` (its
+    // room kept between calls); false when the screen offers none.
+    bool answer(UI_LevelUp& screen, std::vector<const SkillAll*>& offered) const;
 
 private:
     static size_t greedy(const std::vector<const SkillAll*>& offered);
