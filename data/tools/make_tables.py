@@ -38,12 +38,12 @@ MINUTES = [4, 6, 8, 10]
 DIFF_NAMES = ["初探", "再战", "决战"]
 
 # Mixed stream per minute: count at the first and last minute, share of kind 1 at first and last.
-MIXED = [(24, 70, 0.20, 0.35), (30, 80, 0.15, 0.30), (22, 97, 0.10, 0.35), (24, 110, 0.05, 0.40)]
+MIXED = [(24, 70, 0.20, 0.35), (30, 80, 0.15, 0.30), (22, 97, 0.0, 0.35), (24, 110, 0.05, 0.40)]
 KIND2 = [(3, 8), (3, 8), (2, 10), (4, 12)]  # kind-2 stream count, first and last minute
 HP_START = [1.0, 1.0, 0.8, 0.8]  # life multiplier of the first minute
 HP_END = [2.0, 2.0, 2.2, 2.5]  # life multiplier of the last minute
 ATK_START = [0.7, 0.7, 0.5, 0.4]  # attack multiplier of the first minute, below the walkers' table value
-ATK_END = [1.8, 3.3, 5.4, 3.5]  # attack multiplier of the last minute
+ATK_END = [1.8, 3.3, 5.6, 3.5]  # attack multiplier of the last minute
 # The attack climbs as t ** this over the battle's time t (0 to 1): the hero's skills grow fastest in
 # the first minutes, and a straight climb made the middle minutes cost more than the later ones.
 ATK_CURVE = [2.0, 2.0, 2.0, 2.0]
@@ -65,8 +65,8 @@ KINDS = [
     [("峨眉弟子", 1.0, 1.0, 1.4, 1.8), ("崆峒刀客", 1.5, 1.6, 1.0, 1.2), ("武当剑客", 2.5, 0.9, 0.9, 1.1),
      (BOSSES[3], 110, 1.6, 1.3, 1.5)],
 ]
-ENDLESS = [("六派弟子", 48, 29, 1.1, 1.5), ("六派好手", 73, 40, 1.0, 1.3), ("六派精英", 135, 24, 0.9, 1.2),
-           ("六派高手", 2900, 58, 1.2, 1.4)]
+ENDLESS = [("六派弟子", 48, 30, 1.1, 1.5), ("六派好手", 73, 41, 1.0, 1.3), ("六派精英", 135, 25, 0.9, 1.2),
+           ("六派高手", 2900, 59, 1.2, 1.4)]
 
 RECOMMENDED = [(3, 5, 5), (5, 7, 7), (7, 9, 9), (9, 9, 9)]
 COINS = [(100, 150, 200), (200, 260, 320), (300, 380, 460), (450, 550, 650)]
@@ -218,9 +218,9 @@ def write_hero():
 # Each attack skill's values by level (0-3, awakened, skill 9's last); the texts quote them.
 SWORD_LEVELS = [(1, 0, 1.8), (2, 0, 1.6), (3, 0, 1.5), (3, 1, 1.3), (8, 1, 1.3), (8, 1, 1.2)]
 BOLT_LEVELS = [(1, 2, 2.0), (2, 2, 1.8), (2, 3, 1.6), (4, 3, 1.5), (4, 5, 1.2), (4, 6, 1.0)]
-BOMB_LEVELS = [(4, 120, 2.4), (5, 135, 2.1), (7, 150, 1.9), (8, 165, 1.7), (11, 190, 1.5), (13, 210, 1.3)]
+BOMB_LEVELS = [(4, 120, 2.4), (5, 135, 2.1), (7, 150, 1.9), (9, 170, 1.6), (12, 200, 1.4), (14, 220, 1.2)]
 FLAME_LEVELS = [(1, 200, 0), (1, 230, 0), (2, 230, 0), (2, 270, 0), (2, 300, 1), (2, 340, 1)]
-BLADE_LEVELS = [(5, 4), (6, 4), (8, 4), (8, 5), (8, 0), (8, 0)]
+BLADE_LEVELS = [(4, 4), (6, 4), (8, 4), (8, 5), (8, 0), (8, 0)]
 STRIKE_LEVELS = [(2, 2.6), (3, 2.4), (3, 2.1), (4, 2.0), (6, 1.7), (8, 1.5)]
 ORB_LEVELS = [(2, 0, 1, 0.9), (3, 0, 1, 0.8), (4, 0, 1, 0.7), (4, 1, 2, 0.7), (6, 1, 3, 0.6), (7, 1, 3, 0.5)]
 AURA_LEVELS = [(150,), (175,), (200,), (230,), (270,), (310,)]
