@@ -6,7 +6,9 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
+#include <box2d/b2_edge_shape.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
 
 #include "engine/GameObject.h"
@@ -107,6 +109,7 @@ void PhysicsWorld::step(Scene& scene, float dt) {
     pushCrowdApart(dt);
     findGridContacts();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
+    moveEngineBodies(dt);
     gridFresh_ = false;
     takeBackPushes();
     for (PhysicsBody* b : moving_)
@@ -211,12 +214,11 @@ void PhysicsWorld::pushCrowdApart(float dt) {
         PhysicsBody* body = rb ? rb->body_ : nullptr;
         if (!body || !body->isEnabled()) continue;
         const b2Body& b = body->body();
-        const bool pushable = agent->pushable() && b.GetType() == b2_dynamicBody;
+        const bool pushable = agent->pushable() && body->isDynamic();
         const Vec2 offset = b.GetAngle() == 0.0f ? agent->worldOffset_
                                                  : agent->worldOffset_.rotated(b.GetAngle() * kRadToDeg);
-        crowd_.push_back({Box2DUnits::toWorld(b.GetPosition()) + offset,
-                          Box2DUnits::toWorld(b.GetLinearVelocity()), agent->worldRadius_, pushable,
-                          agent->lastPush_});
+        crowd_.push_back({Box2DUnits::toWorld(b.GetPosition()) + offset, body->velocity(),
+                          agent->worldRadius_, pushable, agent->lastPush_});
         pushed_.push_back(body);
         pushers_.push_back(agent);
     }
@@ -227,7 +229,7 @@ void PhysicsWorld::pushCrowdApart(float dt) {
     solver_.solve(crowd_, dt);
     for (size_t i = 0; i < n; ++i) {
         pushers_[i]->lastPush_ = crowd_[i].velocity - wanted_[i];
-        if (crowd_[i].velocity == wanted_[i]) continue;
+        if (crowd_[i].velocity == wanted_[i] || pushed_[i]->isEngineMoved()) continue;
         pushed_[i]->body().SetLinearVelocity(Box2DUnits::vec(crowd_[i].velocity));
     }
 }
@@ -238,7 +240,7 @@ void PhysicsWorld::takeBackPushes() {
     for (size_t i = 0; i < pushed_.size(); ++i) {
         const Vec2 push = crowd_[i].velocity - wanted_[i];
         const float size = push.length();
-        if (size == 0.0f) continue;
+        if (size == 0.0f || pushed_[i]->isEngineMoved()) continue;
         b2Body& b = pushed_[i]->body();
         const Vec2 unit = push / size;
         const Vec2 now = Box2DUnits::toWorld(b.GetLinearVelocity());
@@ -246,6 +248,110 @@ void PhysicsWorld::takeBackPushes() {
             std::clamp((now - wanted_[i]).x * unit.x + (now - wanted_[i]).y * unit.y, 0.0f, size);
         b.SetLinearVelocity(Box2DUnits::vec(now - unit * left));
     }
+}
+
+// --- bodies the world moves itself
+
+void PhysicsWorld::setLayerMovedByEngine(int layer, bool moved) {
+    if (layer < 0 || layer >= LayerMatrix::kLayerCount || isLayerMovedByEngine(layer) == moved) return;
+    movedLayers_ ^= uint32_t{1} << layer;
+    for (size_t i = 0; i < bodies_.size(); ++i)
+        applyEngineMotion(*bodies_[i]);
+    relistQueriers();
+}
+
+bool PhysicsWorld::isLayerMovedByEngine(int layer) const {
+    return layer >= 0 && layer < LayerMatrix::kLayerCount && inMask(movedLayers_, layer);
+}
+
+size_t PhysicsWorld::engineMovedCount() const {
+    return static_cast<size_t>(std::count_if(movers_.begin(), movers_.end(),
+                                             [](const PhysicsBody* b) { return b->isEngineMoved(); }));
+}
+
+// Called once the body has the Box2D type of its Rigidbody2D: a dynamic one on a moved layer trades
+// it for a static, fixtureless body, and its colliders move to the grid (or back).
+void PhysicsWorld::applyEngineMotion(PhysicsBody& body) {
+    const Rigidbody2D* rb = body.rigidbody();
+    const bool wanted =
+        rb && rb->bodyType() == BodyType::Dynamic && isLayerMovedByEngine(filterLayer(body.object().layer()));
+    const bool was = body.isEngineMoved();
+    b2Body& b = body.body();
+    if (wanted) {
+        body.setEngineMoved(true);
+        b.SetType(b2_staticBody);
+    } else if (was) {
+        b.SetType(b2_dynamicBody);
+        body.setEngineMoved(false);
+    }
+    body.refreshMotion();
+    if (wanted == was) return;
+    for (size_t i = 0; i < body.colliders().size(); ++i)
+        rebuildFixtures(*body.colliders()[i]);
+}
+
+// After Box2D's step, as if Box2D had moved them: the push of the crowd for this step only, and an
+// agent's circle kept out of the static solid shapes its layer meets (the arena's rim).
+void PhysicsWorld::moveEngineBodies(float dt) {
+    ++motionStamp_;
+    for (size_t i = 0; i < pushed_.size(); ++i) {
+        PhysicsBody& body = *pushed_[i];
+        if (!body.isEngineMoved() || body.movedStamp == motionStamp_) continue;
+        const Rigidbody2D& rb = *body.rigidbody();
+        Vec2 to = body.advance(dt, crowd_[i].velocity - wanted_[i], rb.linearDrag(), rb.angularDrag());
+        const Vec2 offset = crowd_[i].position - Box2DUnits::toWorld(body.body().GetPosition());
+        to += clearOfStatics(to + offset, crowd_[i].radius, filterLayer(pushers_[i]->gameObject().layer()));
+        body.place(to);
+        body.movedStamp = motionStamp_;
+    }
+    for (size_t i = 0; i < movers_.size(); ++i) {
+        PhysicsBody& body = *movers_[i];
+        if (!body.isEngineMoved() || body.movedStamp == motionStamp_) continue;
+        const Rigidbody2D& rb = *body.rigidbody();
+        body.place(body.advance(dt, {}, rb.linearDrag(), rb.angularDrag()));
+    }
+}
+
+// How far the circle must move to clear the static solid shapes that `layer` meets, each in turn.
+Vec2 PhysicsWorld::clearOfStatics(Vec2 centre, float radius, int layer) {
+    b2CircleShape circle;
+    circle.m_radius = Box2DUnits::length(radius);
+    b2Transform at(Box2DUnits::vec(centre), b2Rot(0.0f));
+    const b2Vec2 start = at.p;
+    QueryAdapter query([&](b2Fixture& f) {
+        const b2Body& owner = *f.GetBody();
+        if (owner.GetType() != b2_staticBody || f.IsSensor() ||
+            !layers_->collides(layer, FixtureTag::layerOf(f)))
+            return true;
+        const b2Shape& shape = *f.GetShape();
+        b2Manifold m;
+        switch (shape.GetType()) {
+            case b2Shape::e_polygon:
+                b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(&shape),
+                                          owner.GetTransform(), &circle, at);
+                break;
+            case b2Shape::e_circle:
+                b2CollideCircles(&m, static_cast<const b2CircleShape*>(&shape), owner.GetTransform(), &circle,
+                                 at);
+                break;
+            case b2Shape::e_edge:
+                b2CollideEdgeAndCircle(&m, static_cast<const b2EdgeShape*>(&shape), owner.GetTransform(),
+                                       &circle, at);
+                break;
+            default:
+                return true;
+        }
+        if (m.pointCount == 0) return true;
+        b2WorldManifold touch;
+        touch.Initialize(&m, owner.GetTransform(), shape.m_radius, at, circle.m_radius);
+        if (touch.separations[0] < 0.0f) at.p -= touch.separations[0] * touch.normal;
+        return true;
+    });
+    b2AABB box;
+    box.lowerBound = at.p - b2Vec2(circle.m_radius, circle.m_radius);
+    box.upperBound = at.p + b2Vec2(circle.m_radius, circle.m_radius);
+    world_->QueryAABB(&query, box);
+    return Box2DUnits::toWorld(at.p - start);
 }
 
 // --- layers
@@ -345,6 +451,7 @@ void PhysicsWorld::syncBody(PhysicsBody& body) {
     int layer = body.object().layer();
     // Most bodies carry only colliders of their own object: nothing to check unless that changed.
     if (!rescaled && layer == body.seenLayer && body.childColliders == 0) return;
+    if (layer != body.seenLayer && body.seenLayer != -1) applyEngineMotion(body);
     body.seenLayer = layer;
     for (Collider* c : body.colliders()) {
         const GameObject& o = c->gameObject();
