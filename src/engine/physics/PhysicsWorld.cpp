@@ -6,9 +6,7 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
-#include <box2d/b2_edge_shape.h>
 #include <box2d/b2_fixture.h>
-#include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
 
 #include "engine/GameObject.h"
@@ -30,6 +28,9 @@ constexpr int32_t kVelocityIterations = 8;
 constexpr int32_t kPositionIterations = 3;
 constexpr float kDensity = 1.0f;   // only shapes the centre and inertia: the mass is set explicitly
 constexpr float kGridCell = 1.0f;  // world units: about an enemy's body across
+// World units past an agent's own step within which static shapes may still meet it: the crowd's
+// passes may carry it a little further than its velocity and last push.
+constexpr float kBoundsMargin = 0.5f;
 
 template <class Fn>
 class QueryAdapter final : public b2QueryCallback {
@@ -209,6 +210,7 @@ void PhysicsWorld::pushCrowdApart(float dt) {
     crowd_.clear();
     pushed_.clear();
     pushers_.clear();
+    bounds_.reset(agents_.size());
     for (CrowdAgent2D* agent : agents_) {
         Rigidbody2D* rb = agent->rigidbody_.get();
         PhysicsBody* body = rb ? rb->body_ : nullptr;
@@ -219,6 +221,13 @@ void PhysicsWorld::pushCrowdApart(float dt) {
                                                  : agent->worldOffset_.rotated(b.GetAngle() * kRadToDeg);
         crowd_.push_back({Box2DUnits::toWorld(b.GetPosition()) + offset, body->velocity(),
                           agent->worldRadius_, pushable, agent->lastPush_});
+        // Box2D holds the others against the static shapes; these the crowd must hold.
+        if (pushable && body->isEngineMoved()) {
+            CrowdSolver::Agent& a = crowd_.back();
+            const float reach = a.radius + (a.velocity.length() + a.lastPush.length()) * dt + kBoundsMargin;
+            a.bounded = bounds_.gather(static_cast<uint32_t>(crowd_.size() - 1), *world_, *layers_,
+                                       a.position, reach, filterLayer(agent->gameObject().layer()));
+        }
         pushed_.push_back(body);
         pushers_.push_back(agent);
     }
@@ -226,7 +235,7 @@ void PhysicsWorld::pushCrowdApart(float dt) {
     wanted_.resize(n);
     for (size_t i = 0; i < n; ++i)
         wanted_[i] = crowd_[i].velocity;
-    solver_.solve(crowd_, dt);
+    solver_.solve(crowd_, dt, &bounds_);
     for (size_t i = 0; i < n; ++i) {
         pushers_[i]->lastPush_ = crowd_[i].velocity - wanted_[i];
         if (crowd_[i].velocity == wanted_[i] || pushed_[i]->isEngineMoved()) continue;
@@ -290,8 +299,8 @@ void PhysicsWorld::applyEngineMotion(PhysicsBody& body) {
         rebuildFixtures(*body.colliders()[i]);
 }
 
-// After Box2D's step, as if Box2D had moved them: the push of the crowd for this step only, and an
-// agent's circle kept out of the static solid shapes its layer meets (the arena's rim).
+// After Box2D's step, as if Box2D had moved them, with the crowd's push (which kept their agents out of
+// the static solid shapes their layers meet) for this step only.
 void PhysicsWorld::moveEngineBodies(float dt) {
     ++motionStamp_;
     for (size_t i = 0; i < pushed_.size(); ++i) {
@@ -299,8 +308,6 @@ void PhysicsWorld::moveEngineBodies(float dt) {
         if (!body.isEngineMoved() || body.movedStamp == motionStamp_) continue;
         const Rigidbody2D& rb = *body.rigidbody();
         Vec2 to = body.advance(dt, crowd_[i].velocity - wanted_[i], rb.linearDrag(), rb.angularDrag());
-        const Vec2 offset = crowd_[i].position - Box2DUnits::toWorld(body.body().GetPosition());
-        to += clearOfStatics(to + offset, crowd_[i].radius, filterLayer(pushers_[i]->gameObject().layer()));
         body.place(to);
         body.movedStamp = motionStamp_;
     }
@@ -310,48 +317,6 @@ void PhysicsWorld::moveEngineBodies(float dt) {
         const Rigidbody2D& rb = *body.rigidbody();
         body.place(body.advance(dt, {}, rb.linearDrag(), rb.angularDrag()));
     }
-}
-
-// How far the circle must move to clear the static solid shapes that `layer` meets, each in turn.
-Vec2 PhysicsWorld::clearOfStatics(Vec2 centre, float radius, int layer) {
-    b2CircleShape circle;
-    circle.m_radius = Box2DUnits::length(radius);
-    b2Transform at(Box2DUnits::vec(centre), b2Rot(0.0f));
-    const b2Vec2 start = at.p;
-    QueryAdapter query([&](b2Fixture& f) {
-        const b2Body& owner = *f.GetBody();
-        if (owner.GetType() != b2_staticBody || f.IsSensor() ||
-            !layers_->collides(layer, FixtureTag::layerOf(f)))
-            return true;
-        const b2Shape& shape = *f.GetShape();
-        b2Manifold m;
-        switch (shape.GetType()) {
-            case b2Shape::e_polygon:
-                b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(&shape),
-                                          owner.GetTransform(), &circle, at);
-                break;
-            case b2Shape::e_circle:
-                b2CollideCircles(&m, static_cast<const b2CircleShape*>(&shape), owner.GetTransform(), &circle,
-                                 at);
-                break;
-            case b2Shape::e_edge:
-                b2CollideEdgeAndCircle(&m, static_cast<const b2EdgeShape*>(&shape), owner.GetTransform(),
-                                       &circle, at);
-                break;
-            default:
-                return true;
-        }
-        if (m.pointCount == 0) return true;
-        b2WorldManifold touch;
-        touch.Initialize(&m, owner.GetTransform(), shape.m_radius, at, circle.m_radius);
-        if (touch.separations[0] < 0.0f) at.p -= touch.separations[0] * touch.normal;
-        return true;
-    });
-    b2AABB box;
-    box.lowerBound = at.p - b2Vec2(circle.m_radius, circle.m_radius);
-    box.upperBound = at.p + b2Vec2(circle.m_radius, circle.m_radius);
-    world_->QueryAABB(&query, box);
-    return Box2DUnits::toWorld(at.p - start);
 }
 
 // --- layers

@@ -9,6 +9,7 @@
 #include "engine/physics/CrowdSolver.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/ShapeGrid.h"
+#include "engine/physics/StaticBounds.h"
 
 class b2Body;
 class b2Shape;
@@ -127,7 +128,6 @@ private:
     void takeBackPushes();
     void applyEngineMotion(PhysicsBody& body);
     void moveEngineBodies(float dt);
-    Vec2 clearOfStatics(Vec2 centre, float radius, int layer);
 
     // The grid (PhysicsWorldGrid.cpp).
     struct GridEntry {
@@ -180,6 +180,7 @@ private:
     std::vector<PhysicsBody*> pushed_;       // their bodies, in the same order
     std::vector<CrowdAgent2D*> pushers_;     // and the agents
     std::vector<Vec2> wanted_;               // their velocities before the push
+    StaticBounds bounds_;                    // what holds the engine-moved ones
     uint32_t gridLayers_ = 0;                // bit per layer whose triggers live on the grid
     uint32_t movedLayers_ = 0;               // bit per layer whose dynamic bodies the world moves
     uint32_t heldLayers_ = 0;                // other layers of colliders on engine-moved bodies

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -158,4 +159,36 @@ TEST(EngineMovedBody, AnAgentIsHeldByStaticSolidsItsLayerMeets) {
     const float before = walkers[1]->position().x;
     w.run(1);
     EXPECT_NEAR(walkers[1]->position().x, before - 0.1f, 1e-4f) << "Box2D moves it on";
+}
+
+// A crowd pressing on the rim settles against it: the passes hold each agent off the wall and off the
+// others at once, so none ends inside the wall or pressed into a neighbour.
+TEST(EngineMovedBody, ACrowdPressingOnTheRimSettlesAgainstIt) {
+    World w(true);
+    GameObject* rim = w.add("rim", {5.5f, 0}, kOther);
+    rim->addComponent<BoxCollider2D>()->setSize({1.0f, 20.0f});
+    constexpr float kRadius = 0.3f;
+    std::vector<GameObject*> crowd;
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 6; ++column) {
+            GameObject* o = w.add("walker", {column * 0.7f, row * 0.7f - 1.4f}, kMoved);
+            addBody(o);
+            addCircle(o, kRadius, false);
+            o->addComponent<CrowdAgent2D>()->setRadius(kRadius);
+            o->addComponent<Driver>()->velocity = {3.0f, 0.0f};
+            crowd.push_back(o);
+        }
+    w.run(150);
+    float deepest = 0.0f;
+    float rightmost = -1e9f;
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        const Vec2 a = crowd[i]->position().xy();
+        rightmost = std::max(rightmost, a.x);
+        for (size_t j = i + 1; j < crowd.size(); ++j)
+            deepest = std::max(deepest, 2.0f * kRadius - (crowd[j]->position().xy() - a).length());
+    }
+    EXPECT_LE(rightmost, 5.0f - kRadius + 0.01f) << "inside the rim";
+    EXPECT_GT(rightmost, 5.0f - kRadius - 0.05f) << "the front rests on it";
+    // Held only after the passes, the front would be shoved back into its neighbours (12 % of reach).
+    EXPECT_LT(deepest, 0.05f * 2.0f * kRadius) << "pressed into one another against it";
 }
