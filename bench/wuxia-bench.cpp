@@ -114,9 +114,9 @@ constexpr int kKindWeights[] = {50, 10, 1};
 
 // Targets of the reference load (1000 enemies).
 constexpr int kReferenceEnemies = 1000;
-constexpr double kTargetMedianMs = 1.6;
-constexpr double kTargetP99Ms = 2.5;
-constexpr double kTargetRatio = 0.5;
+constexpr double kTargetMedianMs = 0.5;
+constexpr double kTargetP99Ms = 1.0;
+constexpr double kTargetRatio = 0.3;
 constexpr double kTargetGrowth = 2.1;
 constexpr double kTargetContactsPerEnemy = 3.0;
 constexpr double kTargetSceneRenderMs = 2.0;
