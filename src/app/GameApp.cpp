@@ -102,6 +102,23 @@ engine::Color clearColorOf(engine::Scene& scene) {
 
 }  // namespace
 
+int playGame(const AppOptions& options, const scene::GameScene::Content& content, FrameTap* tap) {
+    scene::GameScene::Later later;
+    bool trimDue = false;
+    return runGame(
+        options, [&](engine::Scene& scene) { scene::GameScene::build(scene, content, later); }, {},
+        [&later, &trimDue](engine::Scene& scene) {
+            // The atlases packed after the first frame take over from the first screen's own in the
+            // next frame drawn: what the old ones held on the device goes back after it.
+            if (trimDue) platform::HeapPolicy::releaseFreeMemory();
+            trimDue = scene::GameScene::finishArtWhenPainted(later);
+            scene::GameScene::finishSoundWhenMade(scene, later);
+            if (scene::GameScene::finishBattleWhenDue(scene, later))
+                platform::HeapPolicy::releaseFreeMemory();
+        },
+        tap);
+}
+
 platform::VideoHostBridge::Names videoHostNames() {
     using Host = AdsManager::Host;
     return {std::string(Host::kInitSdk), std::string(Host::kRewardVideo), std::string(Host::kInterstitial),
@@ -228,6 +245,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         }
         presentedOnce = presentedOnce || drawn;
         scene->endFrame();
+        if (frames == 1) platform->openAfterFirstFrame();  // before the scene makes its sounds
         if (afterFrame) afterFrame(*scene);
         opener.afterFrame();
         if (tap && !tap->afterFrame(*scene, frames - 1)) break;

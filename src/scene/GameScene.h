@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
+
+#include "scene/SoundLibrary.h"
 
 class App;
 
@@ -43,6 +46,10 @@ public:
         engine::GameObject* battle = nullptr;  // "ui_game", in its place in the tree, still empty
         // The screens' pictures that the first screen does not show, still to paint and pack.
         std::shared_ptr<ArtLibrary> painting;
+        // The sounds, made after the first frame (the sound device opens then): their sources wait
+        // for them, keeping what the game asked them to play meanwhile.
+        bool soundsDue = false;
+        std::shared_future<SoundLibrary::Samples> sounds;
     };
 
     static void build(engine::Scene& scene);
@@ -58,9 +65,14 @@ public:
     // After each frame: the first starts painting the rest of the screens' pictures on threads, and
     // the first frame that finds them painted packs them. True when it packed them now.
     static bool finishArtWhenPainted(Later& later);
+    // After each frame: the first starts synthesising the sounds on a thread, and the first frame that
+    // finds them made hands their clips to the sources. True when it handed them now.
+    static bool finishSoundWhenMade(engine::Scene& scene, Later& later);
 
 private:
     static void build(engine::Scene& scene, const Content& content, Later* later);
+    // The sounds' clips now, synthesising or waiting for them as need be.
+    static void finishSound(engine::Scene& scene, Later& later);
 };
 
 }  // namespace scene

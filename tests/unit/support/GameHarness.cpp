@@ -99,6 +99,7 @@ void GameHarness::advance(float seconds) {
     audio.advance(seconds);
     if (!options_.battleLater) return;
     scene::GameScene::finishArtWhenPainted(later_);
+    scene::GameScene::finishSoundWhenMade(*scene_, later_);
     scene::GameScene::finishBattleWhenDue(*scene_, later_);
 }
 
