@@ -104,14 +104,12 @@ engine::Color clearColorOf(engine::Scene& scene) {
 
 int playGame(const AppOptions& options, const scene::GameScene::Content& content, FrameTap* tap) {
     scene::GameScene::Later later;
-    bool trimDue = false;
     return runGame(
         options, [&](engine::Scene& scene) { scene::GameScene::build(scene, content, later); }, {},
-        [&later, &trimDue](engine::Scene& scene) {
-            // The atlases packed after the first frame take over from the first screen's own in the
-            // next frame drawn: what the old ones held on the device goes back after it.
-            if (trimDue) platform::HeapPolicy::releaseFreeMemory();
-            trimDue = scene::GameScene::finishArtWhenPainted(later);
+        [&later](engine::Scene& scene) {
+            // What the painting freed goes back before the next frame sends the packed atlases to the
+            // device, which then holds a copy of its own.
+            if (scene::GameScene::finishArtWhenPainted(later)) platform::HeapPolicy::releaseFreeMemory();
             scene::GameScene::finishSoundWhenMade(scene, later);
             if (scene::GameScene::finishBattleWhenDue(scene, later))
                 platform::HeapPolicy::releaseFreeMemory();
