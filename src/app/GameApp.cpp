@@ -103,7 +103,9 @@ engine::Color clearColorOf(engine::Scene& scene) {
 }  // namespace
 
 int playGame(const AppOptions& options, const scene::GameScene::Content& content, FrameTap* tap) {
+    platform::HeapPolicy::shareOneHeap();  // before the painting's threads start
     scene::GameScene::Later later;
+    scene::GameScene::startPainting(later);
     return runGame(
         options, [&](engine::Scene& scene) { scene::GameScene::build(scene, content, later); }, {},
         [&later](engine::Scene& scene) {

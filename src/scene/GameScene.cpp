@@ -184,6 +184,11 @@ void GameScene::finishBattle(engine::Scene& scene, Later& later) {
     later = {};
 }
 
+void GameScene::startPainting(Later& later) {
+    later.firstScreen = std::async(
+        std::launch::async, [] { return std::make_shared<ArtLibrary>(ArtLibrary::Start::FirstScreenFirst); });
+}
+
 bool GameScene::finishArtWhenPainted(Later& later) {
     ArtLibrary* art = later.painting.get();
     if (!art || art->finished()) return false;
@@ -228,7 +233,12 @@ bool GameScene::finishBattleWhenDue(engine::Scene& scene, Later& later) {
 }
 
 void GameScene::build(engine::Scene& scene, const Content& content, Later* later) {
-    if (later) *later = {};  // a scene built before left nothing for this one
+    // What a scene built before left is not this one's; the first screen's pictures may be under way.
+    std::future<std::shared_ptr<ArtLibrary>> firstScreen;
+    if (later) {
+        firstScreen = std::move(later->firstScreen);
+        *later = {};
+    }
     engine::FollowCamera* camera = addCamera(scene);
     DataFiles::Texts tables;
     engine::LocalFileSource localFiles;
@@ -242,7 +252,9 @@ void GameScene::build(engine::Scene& scene, const Content& content, Later* later
         return;
     }
     std::shared_ptr<ArtLibrary> painting;
-    if (later && !content.art) painting = std::make_shared<ArtLibrary>(ArtLibrary::Start::FirstScreenFirst);
+    if (later && !content.art)
+        painting = firstScreen.valid() ? firstScreen.get()
+                                       : std::make_shared<ArtLibrary>(ArtLibrary::Start::FirstScreenFirst);
     std::shared_ptr<const ArtLibrary> art =
         content.art ? content.art : (painting ? painting : std::make_shared<ArtLibrary>());
     auto* app = scene.createObject("App")->addComponent<App>();

@@ -50,6 +50,8 @@ public:
         // for them, keeping what the game asked them to play meanwhile.
         bool soundsDue = false;
         std::shared_future<SoundLibrary::Samples> sounds;
+        // The first screen's pictures, painted from before the scene was made (startPainting()).
+        std::future<std::shared_ptr<ArtLibrary>> firstScreen;
     };
 
     static void build(engine::Scene& scene);
@@ -58,6 +60,9 @@ public:
     // finishBattle(), so that the first screen is shown sooner and holds less: call that after the
     // first frame, before any battle can open.
     static void build(engine::Scene& scene, const Content& content, Later& later);
+    // Starts painting the first screen's pictures on threads, for the next build() with `later`, so
+    // that they are painted while the window and its device open.
+    static void startPainting(Later& later);
     static void finishBattle(engine::Scene& scene, Later& later);
     // finishBattle() once the player has consented, the first step towards a battle: the consent
     // panel, a new player's first screen, never holds the battle. True when it built the battle now.
