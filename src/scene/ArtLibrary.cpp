@@ -27,9 +27,9 @@ namespace {
 
 constexpr uint32_t kSeed = 20240917u;
 constexpr int kEquipSmallSize = 96;
-// The rest is painted after the first frame, beside it: a few threads, which also bound the pictures
-// held as floats at once.
-constexpr int kPaintingThreads = 4;
+// The rest is painted after the first frame, beside it, by two threads: each more would hold a picture
+// more as floats at once (four took the start's peak 11 MB higher) for a few milliseconds less.
+constexpr int kPaintingThreads = 2;
 
 // On a thread of its own: one picture or a few.
 template <class Fn>
