@@ -41,8 +41,9 @@ bool before(const T& a, const T& b) {
 
 }  // namespace
 
-void SceneRenderer::render(Scene& scene, DrawList& out, FontRasterizer* fonts) {
+void SceneRenderer::render(Scene& scene, DrawList& out, FontRasterizer* fonts, DrawnTexts* texts) {
     out.clear();
+    if (texts) texts->clear();
     out.setCanvasWidth(scene.canvas().width);
     world_.clear();
     groups_.clear();
@@ -59,14 +60,14 @@ void SceneRenderer::render(Scene& scene, DrawList& out, FontRasterizer* fonts) {
         Rect seen = camera->viewRect();
         for (const WorldEntry& entry : world_) {
             if (!entry.renderable) {
-                drawGroup(groups_[entry.group], out, view, fonts);
+                drawGroup(groups_[entry.group], out, view, fonts, texts);
                 continue;
             }
             if (auto bounds = entry.renderable->worldBounds(); bounds && !overlaps(*bounds, seen)) {
                 ++culled_;
                 continue;
             }
-            RenderContext ctx{out, view, 1.0f, std::nullopt, fonts, out.canvasWidth() * 0.5f};
+            RenderContext ctx{out, view, 1.0f, std::nullopt, fonts, out.canvasWidth() * 0.5f, texts};
             entry.renderable->draw(ctx);
         }
     }
@@ -76,7 +77,7 @@ void SceneRenderer::render(Scene& scene, DrawList& out, FontRasterizer* fonts) {
     std::sort(screenOrder_.begin(), screenOrder_.end(),
               [this](uint32_t a, uint32_t b) { return before(groups_[a], groups_[b]); });
     for (uint32_t index : screenOrder_)
-        drawGroup(groups_[index], out, Affine2D{}, fonts);
+        drawGroup(groups_[index], out, Affine2D{}, fonts, texts);
     batches_.apply(out);
 }
 
@@ -124,11 +125,11 @@ void SceneRenderer::collectBehaviours(const GameObject& object, const Walk& walk
     }
 }
 
-void SceneRenderer::drawGroup(const Group& group, DrawList& out, const Affine2D& view,
-                              FontRasterizer* fonts) const {
+void SceneRenderer::drawGroup(const Group& group, DrawList& out, const Affine2D& view, FontRasterizer* fonts,
+                              DrawnTexts* texts) const {
     for (uint32_t i = group.first; i < group.first + group.count; ++i) {
         const Item& item = items_[i];
-        RenderContext ctx{out, view, item.alpha, item.clip, fonts, out.canvasWidth() * 0.5f};
+        RenderContext ctx{out, view, item.alpha, item.clip, fonts, out.canvasWidth() * 0.5f, texts};
         item.renderable->draw(ctx);
     }
 }

@@ -27,8 +27,8 @@ constexpr int kStarCount = SkillLook::kStars;
 constexpr engine::Vec2 kMarkSize{66.0f, 24.0f};  // also the plate that sets the stars off
 constexpr int kMarkFont = 20;
 constexpr engine::Vec2 kNameAt{0.0f, -66.0f};
-constexpr engine::Vec2 kNameBox{140.0f, 32.0f};
-constexpr int kNameFont = 26;
+constexpr engine::Vec2 kNameBox{140.0f, 36.0f};
+constexpr int kNameFont = 30;
 // Beside the bar: the safe area's side margins, the boss's bar and its name, the gaps and the edge of the
 // big-wave banner below them. A 4:3 canvas so keeps seven narrow cells in a row.
 constexpr float kReservedWidth = 900.0f;

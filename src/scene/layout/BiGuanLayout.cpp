@@ -86,7 +86,7 @@ void addBonus(UiKit& kit, engine::GameObject* root, UI_BiGuan& screen) {
     UiKit::bind(*video, screen, &UI_BiGuan::btnVideo);
     kit.label(&video->gameObject(), {.name = "hint",
                                      .text = "观看视频 持续60秒",
-                                     .fontSize = 28,
+                                     .fontSize = 30,
                                      .at = {0, -kBonusSize.y * 0.5f - 28.0f},
                                      .box = {kBonusSize.x + 40.0f, 40},
                                      .color = Palette::paper});

@@ -66,7 +66,7 @@ UI_Cover* CoverLayout::build(UiKit& kit, engine::GameObject* canvas) {
 
     kit.label(cover, {.name = "advice",
                       .text = kAdvice,
-                      .fontSize = 24,
+                      .fontSize = 30,
                       .at = {0, -470},
                       .box = {1400, 80},
                       .color = Palette::ink.withAlpha(0.75f)});

@@ -130,7 +130,7 @@ BtnEquipWX* addSlot(UiKit& kit, engine::GameObject* paper, int index, engine::Ve
                   .box = {110, 110},
                   .color = Palette::paperShade});
     slot->img_equip = kit.image("img_equip", o, nullptr, kWellAt, {110, 110});
-    addStars(kit, o, slot->img_star, {0, -60}, 28);
+    addStars(kit, o, slot->img_star, {0, -60}, 30);
     engine::GameObject* lock =
         &kit.fill("img_lock", o, Palette::jadeDark.withAlpha(0.85f), kWellAt, {118, 118})->gameObject();
     UiKit::outlined(kit.label(lock, {.name = "lock",
@@ -142,7 +142,7 @@ BtnEquipWX* addSlot(UiKit& kit, engine::GameObject* paper, int index, engine::Ve
                     Palette::ink, 2.0f);
     UiKit::outlined(kit.label(lock, {.name = "hint",
                                      .text = "视频开启",
-                                     .fontSize = 28,
+                                     .fontSize = 30,
                                      .at = {0, -76},
                                      .box = {170, 40},
                                      .color = Palette::paper}),
@@ -214,10 +214,10 @@ ImgEquip* makeEntry(UiKit& kit, engine::Scene& scene) {
     kit.fill("back", body, Palette::paperDark, {}, kEntrySize - engine::Vec2{8, 8});
     kit.fill("well", body, Palette::paperShade.withAlpha(0.45f), {0, 20}, kEntryIcon + engine::Vec2{8, 8});
     item->img_equip = kit.image("img_equip", body, nullptr, {0, 20}, kEntryIcon);
-    addStars(kit, body, item->img_star, {0, -60}, 28);
+    addStars(kit, body, item->img_star, {0, -60}, 30);
     item->txt_equip = kit.label(body, {.name = "txt_equip",
                                        .text = "",
-                                       .fontSize = 28,
+                                       .fontSize = 30,
                                        .at = {0, -60},
                                        .box = {kEntrySize.x, 40},
                                        .color = Palette::ink});
@@ -258,7 +258,7 @@ engine::GameObject* addDetails(UiKit& kit, engine::GameObject* root, std::string
     const float top = kDetailSize.y * 0.5f;
     kit.label(paper, {.name = "caption",
                       .text = std::move(caption),
-                      .fontSize = 28,
+                      .fontSize = 30,
                       .at = {0, top - 72.0f},
                       .box = {400, 40},
                       .color = Palette::cinnabar});

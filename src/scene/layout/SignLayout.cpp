@@ -57,7 +57,7 @@ engine::GameObject* addVideoMark(UiKit& kit, engine::GameObject* tile) {
     engine::Image* mark = kit.fill("img_video", tile, Palette::cinnabar, at, {112, 46});
     engine::Text* text = kit.label(&mark->gameObject(), {.name = "text",
                                                          .text = "▶ 视频",
-                                                         .fontSize = 28,
+                                                         .fontSize = 30,
                                                          .at = {0, 1},
                                                          .box = {112, 46},
                                                          .color = Palette::paper});

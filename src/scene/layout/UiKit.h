@@ -25,6 +25,8 @@ class ArtLibrary;
 class UiKit {
 public:
     enum class ButtonFace { Red, Jade, Gold };
+    // The least a fingertip needs, about 7 mm on a phone: a smaller button takes presses this far round it.
+    static constexpr float kLeastTouch = 110.0f;
     // Darkens what lies under a dialog.
     static constexpr engine::Color kVeil = engine::Color::hex(0x05070A, 0.62f);
 
@@ -124,6 +126,10 @@ public:
 
 private:
     engine::SpritePtr faceOf(ButtonFace face) const;
+    // A button's own area: its art's, grown to kLeastTouch where the art is smaller.
+    static engine::Vec2 touchArea(engine::Vec2 art) {
+        return {art.x < kLeastTouch ? kLeastTouch : art.x, art.y < kLeastTouch ? kLeastTouch : art.y};
+    }
 
     engine::Scene& scene_;
     const ArtLibrary& art_;
