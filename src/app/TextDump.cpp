@@ -35,7 +35,7 @@ std::string TextDump::line(const engine::DrawnText& text, const engine::Letterbo
     std::snprintf(sizes, sizeof sizes, "%.2f %.2f", text.outlineWidth * box.scale,
                   text.fontHeight * box.scale);
     return std::string(place) + " " + hexOf(text.fill) + " " + (text.outline ? hexOf(*text.outline) : "-") +
-           " " + sizes + " " + oneLine(text.text);
+           " " + sizes + (text.covered ? " covered " : " shown ") + oneLine(text.text);
 }
 
 bool TextDump::write(const std::string& path, const engine::DrawnTexts& texts, const engine::Letterbox& box) {

@@ -9,9 +9,9 @@ namespace app {
 
 // Beside a screenshot, the texts its frame drew, in the picture's pixels, for the contrast check
 // (tests/tools): one run a line,
-//   LEFT TOP RIGHT BOTTOM FILL OUTLINE OUTLINE_PX FONT_PX TEXT
-// with the colours as RRGGBBAA ("-" for no outline) and the label's text last, its line breaks as
-// spaces.
+//   LEFT TOP RIGHT BOTTOM FILL OUTLINE OUTLINE_PX FONT_PX SHOWN TEXT
+// with the colours as RRGGBBAA ("-" for no outline), SHOWN "shown" or "covered" (under something drawn
+// later) and the label's text last, its line breaks as spaces.
 class TextDump {
 public:
     // The file written beside `screenshot`.

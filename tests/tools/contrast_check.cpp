@@ -20,7 +20,11 @@ namespace {
 using contrast::ContrastMeter;
 
 // Texts that are pure decoration, never read for what they say, by their text, and why.
-const std::map<std::string, std::string> kDecoration = {};
+const std::map<std::string, std::string> kDecoration = {
+    {"●",
+     "the red dot that calls the player to a screen is a mark, not a text: it is set against the "
+     "button it sits on by its colour alone (3:1, a graphic's floor, it passes), never read"},
+};
 
 bool load(const char* path, contrast::Picture& picture) {
     SDL_Surface* loaded = IMG_Load(path);

@@ -28,7 +28,7 @@ class Scene;
 class SceneRenderer {
 public:
     // Replaces `out` with the frame of `scene`.
-    // With `texts`, what each label draws is listed there too.
+    // With `texts`, what each label draws is listed there too, each marked where a later quad covers it.
     void render(Scene& scene, DrawList& out, FontRasterizer* fonts, DrawnTexts* texts = nullptr);
 
     // World renderables skipped as off screen in the last frame.

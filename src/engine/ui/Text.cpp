@@ -93,7 +93,8 @@ void Text::record(const RenderContext& ctx, const Affine2D& model, const TextLay
     std::optional<Color> edge;
     if (outline && outlineWidth > 0.0f) edge = outline->withAlpha(outline->a * tintedColor().a * ctx.alpha);
     ctx.texts->push_back({box, drawn.withAlpha(drawn.a * ctx.alpha), edge,
-                          outline ? outlineWidth * scale : 0.0f, static_cast<float>(fontSize) * scale, text});
+                          outline ? outlineWidth * scale : 0.0f, static_cast<float>(fontSize) * scale, text,
+                          ctx.out.size()});
 }
 
 // One copy of the whole text through `model`; in `flat` colour (outline, shadow) or its own colours.

@@ -128,7 +128,7 @@ BtnEquipWX* addSlot(UiKit& kit, engine::GameObject* paper, int index, engine::Ve
                   .fontSize = 72,
                   .at = kWellAt + engine::Vec2{0, 4},
                   .box = {110, 110},
-                  .color = Palette::paperShade});
+                  .color = Palette::inkSoft});
     slot->img_equip = kit.image("img_equip", o, nullptr, kWellAt, {110, 110});
     addStars(kit, o, slot->img_star, {0, -60}, 30);
     engine::GameObject* lock =

@@ -123,7 +123,9 @@ engine::GameObject* addBigStage(UiKit& kit, engine::GameObject* root, UI_Gk& scr
                   .color = Palette::inkSoft});
 
     engine::GameObject* lock = kit.node("img_lock", o);
-    kit.fill("shade", lock, Palette::inkDeep.withAlpha(0.62f), {}, {kCardSize.x - 70, kCardSize.y - 80});
+    // Over the scenery only: the name and what opens the stage stay to be read on bright paper.
+    kit.fill("shade", lock, Palette::inkDeep.withAlpha(0.62f), kSceneryAt,
+             kScenerySize + engine::Vec2{12, 12});
     kit.image("icon", lock, art.gkLock, {0, 110}, {180, 180});
     outlined(kit, lock,
              {.name = "text",

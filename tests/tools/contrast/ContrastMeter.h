@@ -31,6 +31,7 @@ struct Run {
     std::optional<Rgb> outline;
     float outlinePx = 0.0f;
     float fontPx = 0.0f;
+    bool covered = false;  // the game found it under something drawn later
     std::string text;
 };
 
@@ -42,9 +43,14 @@ public:
     static constexpr double kLeastRatio = 4.5;
     // A pixel within this of the fill on every channel is a stroke's.
     static constexpr int kFillTolerance = 12;
-    // The ratio that this share of the pixels round the strokes reaches, so that a few stray ones
-    // neither pass nor fail a run.
-    static constexpr double kShareReached = 0.9;
+    // The ratio that this share of the pixels round the strokes reaches: the middle one, so that the
+    // blended edges of strokes close together (a small or shrunk text) neither pass nor fail a run.
+    static constexpr double kShareReached = 0.5;
+    // A run fainter than this is caught fading in or out, not shown to be read.
+    static constexpr float kLeastAlpha = 0.35f;
+    // An outline closer to the fill than this is read as part of the strokes, and the ground past it
+    // is what they stand against.
+    static constexpr double kOwnOutlineRatio = 2.0;
 
     enum class Kind { Measured, Covered, Translucent };
     struct Reading {
@@ -58,9 +64,9 @@ public:
     static double luminance(Rgb c);
     // WCAG contrast ratio, 1..21.
     static double ratio(Rgb a, Rgb b);
-    // Covered: too few pixels of the fill show (something opaque or a veil lies over it, or it is off
-    // the picture). Translucent: the run was drawn partly transparent (fading), so its colour on the
-    // picture is not its fill.
+    // Covered: the game found it under something drawn later, or too few pixels of its fill show (it
+    // is off the picture). Translucent: the run is fainter than kLeastAlpha. A fill between that and opaque
+    // is looked for blended with the ground round the run.
     static Reading measure(const Picture& picture, const Run& run);
     // One line of the game's list; none for a line that does not read.
     static std::optional<Run> parse(const std::string& line);
