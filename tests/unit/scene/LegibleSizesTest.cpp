@@ -16,6 +16,7 @@
 #include "battle/UI_Relive.h"
 #include "core/App.h"
 #include "core/Logo.h"
+#include "core/SkillIndex.h"
 #include "core/UI_Cover.h"
 #include "core/UI_Video.h"
 #include "engine/render/Affine2D.h"
@@ -33,6 +34,7 @@
 #include "screens/UI_Sign.h"
 #include "screens/UI_TS.h"
 #include "screens/UI_Teach.h"
+#include "skills/SkillManager.h"
 #include "skills/UI_LevelUp.h"
 #include "unit/support/GameHarness.h"
 
@@ -55,10 +57,11 @@ const std::string kSlots = R"({"wuxue_list":[{"wx_index":-1,"wx_lock":0},{"wx_in
 
 // What may stay under those sizes, by the start of the object's path from its canvas, and why.
 const std::map<std::string, std::string, std::less<>> kSmallOnPurpose = {
-    {"hud/skill_content/img_game_skill/stars/",
-     "the skill bar's level stars: a compact cell is 72 units wide, and four stars 30 units tall need about "
-     "120, which would take the bar to three rows at 16:9 and five at 4:3, over the arena; the name beside "
-     "them (30) and the icon say which skill it is, the stars only how far it has grown"},
+    {"hud/skill_content/img_game_skill/level/",
+     "the level stars and the awakened tag of a skill bar too full for names: a narrow cell is 72 units "
+     "wide, and four stars 30 units tall need about 110, which would take every skill a battle holds to "
+     "three rows at 16:9 and five at 4:3, over the arena; they are 33 units (the tag 30) while the bar "
+     "has names, and the icon says which skill it is, the stars only how far it has grown"},
 };
 
 // The table's entry that excuses `path`; none when it is not named there.
@@ -298,6 +301,18 @@ TEST_F(LegibleSizes, EveryScreenReadsAndTouchesAtPhoneSize) {
         app.ui_teach->btnClose();
         game.frames(30);
         look("battle");
+        // A few skills show with their names in wide cells, one awakened; every skill in narrow ones.
+        SkillManager& skills = *SkillManager::Instance();
+        skills.addGameSkillList(skills.getSkillAtkData(SkillIndex::kBolts, SkillManager::kAwakenedLevel));
+        skills.addGameSkillList(skills.getSkillBaseData(SkillIndex::kFirstBase, 2));
+        app.ui_game->dealGameSkUI();
+        look("battle with a few skills");
+        for (int i = SkillIndex::kSword; i <= SkillIndex::kTouchingOrb; ++i)
+            skills.addGameSkillList(skills.getSkillAtkData(i, i % 5));
+        for (int i = SkillIndex::kFirstBase; i <= SkillIndex::kLastBase; ++i)
+            skills.addGameSkillList(skills.getSkillBaseData(i, i % 4));
+        app.ui_game->dealGameSkUI();
+        look("battle with every skill");
         app.ui_game->ui_levelup->show();
         look("level-up");
         app.ui_game->ui_levelup->closeUI();
