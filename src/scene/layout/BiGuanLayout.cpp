@@ -127,13 +127,13 @@ void addValues(UiKit& kit, engine::GameObject* paper, UI_BiGuan& screen) {
                    .at = {-170, y},
                    .box = {240, 60},
                    .color = Palette::goldLight});
-        screen.txt_value[i] = leftLabel(kit, inset,
-                                        {.name = "txt_value" + std::to_string(i),
-                                         .text = "0",
-                                         .fontSize = 42,
-                                         .at = {150, y},
-                                         .box = {380, 60},
-                                         .color = Palette::paper});
+        screen.txt_value[i] = UiKit::brightRunsEdged(leftLabel(kit, inset,
+                                                               {.name = "txt_value" + std::to_string(i),
+                                                                .text = "0",
+                                                                .fontSize = 42,
+                                                                .at = {150, y},
+                                                                .box = {380, 60},
+                                                                .color = Palette::paper}));
     }
 }
 

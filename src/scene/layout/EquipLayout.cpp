@@ -187,7 +187,7 @@ void addHero(UiKit& kit, engine::GameObject* root, UI_Equip& screen) {
                                                 .box = {250, 56},
                                                 .color = Palette::paper});
         value->alignment = engine::Text::Alignment::Left;
-        screen.txt_value[a] = UiKit::outlined(value, Palette::ink, 2.0f);
+        screen.txt_value[a] = UiKit::brightRunsEdged(value);  // what the item adds or takes
     }
 }
 

@@ -212,7 +212,7 @@ void addInfo(UiKit& kit, engine::GameObject* paper, UI_Gk& screen) {
                                                .box = {kInfoSize.x - 80, 64},
                                                .color = Palette::paper});
         line->alignment = engine::Text::Alignment::Left;
-        screen.txt_info[i] = line;
+        screen.txt_info[i] = UiKit::brightRunsEdged(line);  // the difficulty in red, white or green
     }
 }
 

@@ -80,6 +80,12 @@ public:
         text->outlineWidth = width;
         return text;
     }
+    // `text`, which shows runs in the pure colours of the game's messages (#FF0000, #00FF00, #FFFF00),
+    // set off by a black edge: pure red stands out 4.5:1 from black alone, never from paper or ink.
+    // The label's own runs only grow bolder by it.
+    static engine::Text* brightRunsEdged(engine::Text* text) {
+        return outlined(text, engine::Color::black(), 3.0f);
+    }
     // A row of star marks, given field by field like a label.
     struct StarRowDef {
         size_t count = 0;
