@@ -62,12 +62,23 @@ const std::map<std::string, std::string, std::less<>> kSmallOnPurpose = {
      "wide, and four stars 30 units tall need about 110, which would take every skill a battle holds to "
      "three rows at 16:9 and five at 4:3, over the arena; they are 33 units (the tag 30) while the bar "
      "has names, and the icon says which skill it is, the stars only how far it has grown"},
+    {"Canvas/ui_equip/equip_layer/eq_view/eq_content/*/body/txt_name",
+     "an item's name under its tile in the loadout's list, 28 units: the five-character names (8 of the 40 "
+     "items) fill the list's 140-unit cells at that size, four of them to a row; the item's panel beside "
+     "the list shows the chosen item's name at 40"},
 };
 
-// The table's entry that excuses `path`; none when it is not named there.
+// The table's entry that excuses `path`; none when it is not named there. A "*" in an entry stands
+// for any part of the path between what is before it and what follows.
 std::optional<std::string> excuseOf(const std::string& path) {
-    for (const auto& [start, reason] : kSmallOnPurpose)
-        if (path.starts_with(start)) return start;
+    for (const auto& [entry, reason] : kSmallOnPurpose) {
+        const size_t star = entry.find('*');
+        if (star == std::string::npos
+                ? path.starts_with(entry)
+                : path.starts_with(entry.substr(0, star)) && path.ends_with(entry.substr(star + 1)) &&
+                      path.size() >= entry.size() - 1)
+            return entry;
+    }
     return std::nullopt;
 }
 
