@@ -109,6 +109,23 @@ engine::Color clearColorOf(engine::Scene& scene) {
 
 }  // namespace
 
+int playGame(const AppOptions& options, const scene::GameScene::Content& content, FrameTap* tap) {
+    platform::HeapPolicy::shareOneHeap();  // before the painting's threads start
+    scene::GameScene::Later later;
+    scene::GameScene::startPainting(later);
+    return runGame(
+        options, [&](engine::Scene& scene) { scene::GameScene::build(scene, content, later); }, {},
+        [&later](engine::Scene& scene) {
+            // What the painting freed goes back before the next frame sends the packed atlases to the
+            // device, which then holds a copy of its own.
+            if (scene::GameScene::finishArtWhenPainted(later)) platform::HeapPolicy::releaseFreeMemory();
+            scene::GameScene::finishSoundWhenMade(scene, later);
+            if (scene::GameScene::finishBattleWhenDue(scene, later))
+                platform::HeapPolicy::releaseFreeMemory();
+        },
+        tap);
+}
+
 platform::VideoHostBridge::Names videoHostNames() {
     using Host = AdsManager::Host;
     return {std::string(Host::kInitSdk), std::string(Host::kRewardVideo), std::string(Host::kInterstitial),
@@ -239,6 +256,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         }
         presentedOnce = presentedOnce || drawn;
         scene->endFrame();
+        if (frames == 1) platform->openAfterFirstFrame();  // before the scene makes its sounds
         if (afterFrame) afterFrame(*scene);
         opener.afterFrame();
         if (tap && !tap->afterFrame(*scene, frames - 1)) break;
