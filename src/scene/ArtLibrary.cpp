@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/SkillIndex.h"
 #include "core/StageTable.h"
 #include "scene/art/AtlasPacker.h"
 #include "scene/art/BossPortraitPainter.h"
@@ -25,6 +26,8 @@ namespace scene {
 namespace {
 
 constexpr uint32_t kSeed = 20240917u;
+constexpr int kAttackIcons = SkillIndex::kAttackSkills;
+constexpr int kBaseIcons = SkillIconPainter::kBaseCount;
 constexpr int kEquipSmallSize = 96;
 
 using Pictures = std::shared_future<std::vector<engine::Painter>>;
@@ -98,8 +101,7 @@ ArtLibrary::ArtLibrary(Start start)
     : panelBorder(UiPainter::kPanelBorder),
       buttonBorder(UiPainter::kButtonBorder),
       pending_(std::make_unique<Pending>()) {
-    static_assert(kEquipCount == EquipPainter::kCount && kSkillCount == SkillIconPainter::kCount &&
-                  kDanyaoCount == ElixirPainter::kCount);
+    static_assert(kEquipCount == EquipPainter::kCount && kDanyaoCount == ElixirPainter::kCount);
     // Painting is most of start-up and every picture stands alone: they are painted side by side, and
     // packed in one fixed order, so the atlases come out the same on any number of cores.
     Pending& p = *pending_;
@@ -143,8 +145,8 @@ ArtLibrary::ArtLibrary(Start start)
     equipLarge = unpaintedRow("equip", kEquipCount);
     for (int i = 0; i < kEquipCount; ++i)
         equipSmall.push_back(unpainted("equip" + std::to_string(i) + "_small"));
-    skillAtk = unpaintedRow("skill_atk", kSkillCount);
-    skillBase = unpaintedRow("skill_base", kSkillCount, 100);
+    skillAtk = unpaintedRow("skill_atk", kAttackIcons);
+    skillBase = unpaintedRow("skill_base", kBaseIcons, SkillIndex::kFirstBase);
     danyao = unpaintedRow("danyao", kDanyaoCount);
     biGuanHalo = unpainted("bi_guan_halo");
     biGuanHero = unpainted("bi_guan_hero");
@@ -173,9 +175,9 @@ void ArtLibrary::paintRest() {
         p.equips.push_back(paintAside([&noise, i] { return EquipPainter::paint(i, noise); }));
     p.skills = paintAside([] {
         std::vector<engine::Painter> out;
-        for (int i = 0; i < kSkillCount; ++i) {
-            out.push_back(SkillIconPainter::attack(i));
-            out.push_back(SkillIconPainter::base(i));
+        for (int i = 0; i < kAttackIcons || i < kBaseIcons; ++i) {
+            if (i < kAttackIcons) out.push_back(SkillIconPainter::attack(i));
+            if (i < kBaseIcons) out.push_back(SkillIconPainter::base(i));
         }
         return out;
     });
@@ -242,10 +244,14 @@ void ArtLibrary::pack(Pending& p) {
     place(buttonJade, packer.add(b[1], "button_jade"));
     place(buttonGold, packer.add(b[2], "button_gold"));
     const std::vector<engine::Painter>& icons = p.skills.get();
-    for (int i = 0; i < kSkillCount; ++i) {
+    size_t next = 0;  // as painted: the two kinds in turn
+    for (int i = 0; i < kAttackIcons || i < kBaseIcons; ++i) {
         const auto at = static_cast<size_t>(i);
-        placeAt(skillAtk, at, packer.add(icons[2 * at], "skill_atk" + std::to_string(i)));
-        placeAt(skillBase, at, packer.add(icons[2 * at + 1], "skill_base" + std::to_string(100 + i)));
+        if (i < kAttackIcons)
+            placeAt(skillAtk, at, packer.add(icons[next++], "skill_atk" + std::to_string(i)));
+        if (i < kBaseIcons)
+            placeAt(skillBase, at,
+                    packer.add(icons[next++], "skill_base" + std::to_string(SkillIndex::kFirstBase + i)));
     }
     const std::vector<engine::Painter>& e = p.elixirs.get();
     for (int i = 0; i < kDanyaoCount; ++i)

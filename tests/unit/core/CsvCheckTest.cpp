@@ -8,14 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "core/AttackTable.h"
 #include "core/CsvCheck.h"
 #include "core/CsvManager.h"
 #include "core/CsvSchema.h"
 #include "core/CsvTable.h"
+#include "core/SkillIndex.h"
 #include "platform/SdlFileSource.h"
 #include "scene/DataFiles.h"
 
 namespace {
+
+// A block of levels for every attack skill.
+constexpr int kAttackRows = SkillIndex::kAttackSkills * AttackTable::kRowsPerSkill;
 
 using Texts = std::map<std::string, std::string>;
 
@@ -41,7 +46,7 @@ Texts smallTables() {
         {"danyao.csv", table("name,hp,def,atk,speed,talent", {"丹,1,0,0,-1,0"})},
         {"level.csv", table("name,hp,def,atk,speed,talent,exp,jue_xing,need",
                             {"L0,200,5,20,30,5,100,0|9,x", "L1,240,7,26,32,6,0,x,需通关华山派"})},
-        {"skill_atk.csv", table("name,info,v0,v1,v2,v3", repeated(60, "剑,每1秒,1,0,1,0.5"))},
+        {"skill_atk.csv", table("name,info,v0,v1,v2,v3", repeated(kAttackRows, "剑,每1秒,1,0,1,0.5"))},
         {"skill_base.csv", table("name,type,info,step,factor,ad", repeated(10, "诀,t,提升{0}%,10,f,0"))},
         {"equip.csv", table("name,info,hp,def,atk,speed,talent", repeated(4, "剑,-,0,0,8,2,0"))},
         {"sign.csv", table("field,day1,day2,day3,day4,day5",
@@ -214,8 +219,9 @@ TEST(CsvCheck, TableTooSmallForItsReadersNamesTheMissingLine) {
          "data error: equip.csv line 8: missing: 5 data rows, the table needs a multiple of 4 (4 rows for "
          "each item, one for each star)"},
         {"skill_atk.csv", withoutRows(small.at("skill_atk.csv"), 1),
-         "data error: skill_atk.csv line 62: missing: 59 data rows, the table needs at least 60 (6 rows "
-         "(levels 0 to 5) for each of 10 attack skills)"},
+         "data error: skill_atk.csv line " + std::to_string(kAttackRows + 2) +
+             ": missing: " + std::to_string(kAttackRows - 1) + " data rows, the table needs at least " +
+             std::to_string(kAttackRows) + " (6 rows (levels 0 to 5) for each attack skill)"},
         {"gk.csv", withoutRows(small.at("gk.csv"), 1),
          "data error: gk.csv line 14: missing: 11 data rows, the table needs at least 12 (3 rows for each of "
          "the 4 stages)"},
