@@ -94,6 +94,9 @@ TEST(CsvCheck, SmallAndShippedTablesPass) {
 }
 
 TEST(CsvCheck, BadCellNamesFileLineAndColumn) {
+    const std::string kPastAttacks = std::to_string(SkillIndex::kAttackSkills);
+    const std::string kAttacksAre = "\" is not \"x\" or integers from 0 to " +
+                                    std::to_string(SkillIndex::kAttackSkills - 1) + " joined by \"|\"";
     const struct {
         const char* file;
         int line, column;
@@ -140,8 +143,8 @@ TEST(CsvCheck, BadCellNamesFileLineAndColumn) {
         {"gk.csv", 3, 1, "0", R"((level): "0" is not an integer from 1 to 1000000)"},
         {"gk.csv", 7, 3, "many", R"((minutes, enemies): "many" is not an integer from 0 to 1000000)"},
         {"danyao.csv", 3, 1, "1.5", R"((attributes): "1.5" is not an integer from -1000000 to 1000000)"},
-        {"level.csv", 3, 7, "10", R"((jue_xing): "10" is not "x" or integers from 0 to 9 joined by "|")"},
-        {"level.csv", 3, 7, "3|x", R"((jue_xing): "3|x" is not "x" or integers from 0 to 9 joined by "|")"},
+        {"level.csv", 3, 7, kPastAttacks, "(jue_xing): \"" + kPastAttacks + kAttacksAre},
+        {"level.csv", 3, 7, "3|x", "(jue_xing): \"3|x" + kAttacksAre},
         {"level.csv", 3, 5, "abc", R"((attributes): "abc" is not an integer from 0 to 1000000)"},
         {"level.csv", 3, 6, "0", R"((exp, to the next level): "0" is not an integer from 1 to 1000000)"},
         {"level.csv", 4, 6, "-1", R"((exp): "-1" is not an integer from 0 to 1000000)"},
@@ -149,7 +152,7 @@ TEST(CsvCheck, BadCellNamesFileLineAndColumn) {
          R"((need): "需通关武当派" is not "x" or one of "需通关华山派", "需通关昆仑派", "需通关少林派")"},
         {"level.csv", 3, 8, "", R"((need): "" is not "x" or one of)"},
         {"equip.csv", 6, 6, "-1", R"((attributes): "-1" is not an integer from 0 to 1000000)"},
-        {"skill_atk.csv", 62, 4, "-0.5", R"((values): "-0.5" is not a number from 0 to 10000)"},
+        {"skill_atk.csv", kAttackRows + 2, 4, "-0.5", R"((values): "-0.5" is not a number from 0 to 10000)"},
         {"skill_atk.csv", 3, 2, "1e9", R"((values): "1e9" is not a number from 0 to 10000)"},
         {"skill_base.csv", 12, 2, "提升%", R"((info): "提升%" is not a text holding "{0}")"},
         {"skill_base.csv", 3, 3, "1.5", R"((step): "1.5" is not an integer from 0 to 1000000)"},
