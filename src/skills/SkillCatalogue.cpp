@@ -83,8 +83,11 @@ void startTouchingOrb(const Turn& t) {
 // skills that need no aim before those that need foes close, then what raises them all, then the
 // defences and the kiting aids; coins, drops and the heal fall back to the first card.
 //
-// Turns: the aura and the orbs are set up before the hero's own parts (the ring before the flames); on
-// a step the parts turn before the volleys, and the invincibility comes last.
+// The hero's order: the aura and the orbs are set up before his own parts (the ring before the
+// flames); on a step the parts turn before the volleys, and the invincibility comes last. A seeded
+// battle draws its numbers in this order, so moving a row in it changes every recorded run.
+//
+// A row: index, offered, interval {slot, by speed}, tally, greedy, order, set-up, step.
 constexpr std::array<SkillCatalogue::Attack, SkillCatalogue::kAttackSkills> kAttacks = {{
     {Ix::kSword, true, {2}, Ix::kSword, 1, 5, nullptr, fireSwords},
     {Ix::kBolts, true, {2}, Ix::kBolts, 2, 6, nullptr, fireBolts},
@@ -146,7 +149,7 @@ std::span<const SkillCatalogue::Attack* const> SkillCatalogue::byTurn() {
         for (const Attack& row : kAttacks)
             if (hasHook(row)) order[count++] = &row;
         std::stable_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count),
-                         [](const Attack* a, const Attack* b) { return a->turn < b->turn; });
+                         [](const Attack* a, const Attack* b) { return a->order < b->order; });
         return std::pair{order, count};
     }();
     return {kOrder.first.data(), kOrder.second};

@@ -9,9 +9,10 @@ class SpRole;
 class UI_Game;
 
 // The battle's skills, a row for each index, as the game plays them: for an attack skill whether a
-// level-up offers it, the value slot of its interval, the tally source its hits count to, what the hero
-// does with it when it is learned and on each step, and in which turn; for every skill its rank in the
-// simulator's greedy choice.
+// level-up offers it, the rule of its cool-down, the tally source its hits count to, and what the hero
+// does with it when it is learned and on each step, in his order; for every skill its rank in the
+// simulator's greedy choice. A new attack skill is its class, its row here, its row in scene::SkillArt
+// and its rows in the attack table (and its name and the count in SkillIndex).
 //
 // What a row needs from the scene (its templates, the parts the hero carries, its icon) is built in
 // scene/, which this folder cannot name: scene::SkillArt keeps those by the same index, and checks at
@@ -23,7 +24,8 @@ public:
     static constexpr int kNoSlot = -1;
     static constexpr int kNoRank = 0;  // the greedy choice never asks for it
 
-    // What a row's hooks act on. The director is missing only while no battle is set up.
+    // What a row's hooks act on, the learned record among them. The director is missing only while
+    // no battle is set up.
     struct Turn {
         SpRole& hero;
         UI_Game* game;
@@ -41,12 +43,12 @@ public:
         int index;
         bool offered;  // a level-up candidate
         Interval interval;
-        int tally;  // BattleTally source of its hits
-        int greedy;
-        // The hero's order: set-ups in it after the base skills, steps in it before the walk. Set up
-        // when learned, at the battle's start and after every level-up; stepped while learned and the
-        // battle undecided. Either may be missing.
-        int turn;
+        int tally;   // BattleTally source of its hits
+        int greedy;  // 1 is taken first; kNoRank never
+        // The hero's order: he sets the learned skills up in it after the base skills, at the battle's
+        // start and after every level-up, and steps them in it before his walk while the battle is
+        // undecided. Either hook may be missing.
+        int order;
         Hook setUp;
         Hook step;
     };
@@ -61,7 +63,7 @@ public:
     static std::span<const Base> bases();
     // The attack skill `index`'s row; `index` must be an attack skill.
     static const Attack& attack(int index);
-    // Attack rows with a set-up or a step, by turn.
+    // Attack rows with a set-up or a step, in the hero's order.
     static std::span<const Attack* const> byTurn();
     // The greedy rank of any skill index; kNoRank for one it never asks for or that has no row.
     static int greedyRank(int sk_index);

@@ -25,12 +25,13 @@ TEST(SkillCatalogue, EveryRowHasBothHalvesAndFitsTheTables) {
     SkillManager& skills = *SkillManager::Instance();
     std::set<int> tallies;
     std::set<int> ranks;
-    std::set<int> turns;
+    std::set<int> orders;
     std::set<void (*)(engine::Painter&)> emblems;
     for (const SkillCatalogue::Attack& row : SkillCatalogue::attacks()) {
         SCOPED_TRACE("attack skill " + std::to_string(row.index));
         EXPECT_TRUE(row.setUp || row.step) << "a skill that the hero never sets up nor steps does nothing";
-        EXPECT_TRUE(turns.insert(row.turn).second) << "two skills share a turn: their order is the rows'";
+        EXPECT_TRUE(orders.insert(row.order).second)
+            << "two skills share a place in the hero's order: theirs is then the rows'";
         const scene::SkillArt::Row& art = scene::SkillArt::of(row.index);
         EXPECT_TRUE(art.onHero || art.templates) << "nothing in the scene for its spawner or set-up";
         ASSERT_NE(art.emblem, nullptr);
