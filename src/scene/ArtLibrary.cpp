@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/SkillBaseTable.h"
 #include "core/SkillIndex.h"
 #include "core/StageTable.h"
 #include "scene/art/AtlasPacker.h"
@@ -27,7 +28,7 @@ namespace {
 
 constexpr uint32_t kSeed = 20240917u;
 constexpr int kAttackIcons = SkillIndex::kAttackSkills;
-constexpr int kBaseIcons = SkillIconPainter::kBaseCount;
+constexpr int kBaseIcons = SkillBaseTable::kRows;
 constexpr int kEquipSmallSize = 96;
 
 using Pictures = std::shared_future<std::vector<engine::Painter>>;

@@ -9,6 +9,7 @@
 #include "battle/UI_Game.h"
 #include "combat/SpRole.h"
 #include "core/App.h"
+#include "core/SkillBaseTable.h"
 #include "skills/SkillAll.h"
 
 namespace {
@@ -101,7 +102,7 @@ constexpr std::array<SkillCatalogue::Attack, SkillCatalogue::kAttackSkills> kAtt
     {Ix::kTouchingOrb, false, {}, Ix::kTouchingOrb, kNoRank, 1, startTouchingOrb, nullptr},
 }};
 
-constexpr std::array<SkillCatalogue::Base, SkillIndex::kHealChoice - SkillIndex::kFirstBase + 1> kBases = {{
+constexpr std::array<SkillCatalogue::Base, SkillBaseTable::kRows> kBases = {{
     {Ix::kAtkSpeed, 10},
     {Ix::kMoney, kNoRank},
     {Ix::kAttack, 9},

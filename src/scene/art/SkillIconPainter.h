@@ -11,7 +11,6 @@ namespace scene {
 class SkillIconPainter {
 public:
     static constexpr int kSize = 128;
-    static constexpr int kBaseCount = 10;  // 100..109
 
     // An attack skill's icon, its emblem and glow from its row in SkillArt.
     static engine::Painter attack(int index);
