@@ -14,6 +14,7 @@
 #include "app/ScriptRunner.h"
 #include "app/TableReloader.h"
 #include "app/TablesFolder.h"
+#include "app/TextDump.h"
 #include "battle/UI_Game.h"
 #include "core/AdsManager.h"
 #include "engine/Application.h"
@@ -88,6 +89,12 @@ int liveEnemies() {
 void reportFirstFrame(engine::Application& app, Stopwatch::time_point launched) {
     const long ms = std::lround(secondsSince(launched) * 1000.0);
     app.log("start-up: first frame presented after " + std::to_string(ms) + " ms");
+}
+
+// A screenshot and, beside it, the texts its frame drew.
+bool saveShot(engine::GraphicsDevice& device, const std::string& file, const engine::DrawnTexts& texts,
+              const engine::Letterbox& box) {
+    return device.saveScreenshot(file) && TextDump::write(TextDump::pathFor(file), texts, box);
 }
 
 // The canvas takes the window's shape; on a phone the host tells what its cutouts take from it.
@@ -173,6 +180,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
 
     engine::SceneRenderer renderer;
     engine::DrawList drawList;
+    engine::DrawnTexts drawnTexts;  // listed only in the frames that a screenshot keeps
     engine::GraphicsDevice& device = platform->graphics();
     long frames = 0;
     bool outOfFrames = false;
@@ -203,7 +211,9 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         scene->beginFrame(seconds);
         const double stepSeconds = secondsSince(stepStart);
         const Stopwatch::time_point renderStart = Stopwatch::now();
-        renderer.render(*scene, drawList, services.fonts);
+        const bool shotComing = script.shotPending() || (!options.screenshot.empty() && options.frames &&
+                                                         frames + 1 >= *options.frames);
+        renderer.render(*scene, drawList, services.fonts, shotComing ? &drawnTexts : nullptr);
         if (videoHost) videoHost->drawOverlay(drawList, services.fonts);
         if (statsShown) statsOverlay.draw(drawList, services.fonts, stats.lines());
         tables.draw(drawList, services.fonts);
@@ -216,8 +226,9 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         // Counting the enemies walks the whole battle: only while the readout shows it.
         stats.add({seconds, stepSeconds, secondsSince(renderStart), statsShown ? liveEnemies() : 0,
                    device.lastBatchCount()});
-        script.afterRender([&device](const std::string& file) { return device.saveScreenshot(file); });
-        if (shotAtEnd && !device.saveScreenshot(options.screenshot)) {
+        const engine::Letterbox box = platform->letterbox();
+        script.afterRender([&](const std::string& file) { return saveShot(device, file, drawnTexts, box); });
+        if (shotAtEnd && !saveShot(device, options.screenshot, drawnTexts, box)) {
             std::fprintf(stderr, "wuxia: could not write %s\n", options.screenshot.c_str());
             return 1;
         }
