@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "skills/BtnSkillSelect.h"
 #include "skills/SkillAll.h"
+#include "skills/SkillCatalogue.h"
 #include "skills/UI_LevelUp.h"
 
 namespace sim {
@@ -44,10 +45,17 @@ bool ChoicePolicy::answer(UI_LevelUp& screen, std::vector<const SkillAll*>& offe
 }
 
 size_t ChoicePolicy::greedy(const std::vector<const SkillAll*>& offered) {
-    for (const int wanted : kGreedyOrder)
-        for (size_t k = 0; k < offered.size(); ++k)
-            if (offered[k] && offered[k]->sk_index == wanted) return k;
-    return 0;
+    size_t best = 0;
+    int bestRank = SkillCatalogue::kNoRank;
+    for (size_t k = 0; k < offered.size(); ++k) {
+        const int rank =
+            offered[k] ? SkillCatalogue::greedyRank(offered[k]->sk_index) : SkillCatalogue::kNoRank;
+        if (rank == SkillCatalogue::kNoRank || (bestRank != SkillCatalogue::kNoRank && rank >= bestRank))
+            continue;
+        best = k;
+        bestRank = rank;
+    }
+    return best;
 }
 
 }  // namespace sim

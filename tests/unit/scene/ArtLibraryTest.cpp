@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/SkillIndex.h"
+
 using engine::Rect;
 using engine::SpritePtr;
 using engine::Texture;
@@ -106,7 +108,7 @@ protected:
     static std::vector<Group> groups() {
         return {{"equipLarge", art->equipLarge, 10, 256},
                 {"equipSmall", art->equipSmall, 10, 96},
-                {"skillAtk", art->skillAtk, 10, 128},
+                {"skillAtk", art->skillAtk, size_t{SkillIndex::kAttackSkills}, 128},
                 {"skillBase", art->skillBase, 10, 128},
                 {"danyao", art->danyao, 8, 128}};
     }
@@ -229,6 +231,9 @@ TEST_F(ArtLibraryTest, AFirstScreenFirstStartEndsInTheAtlasesOfAWholeStart) {
     EXPECT_EQ(later.gkBoss[0]->region.w, art->gkBoss[0]->region.w) << "its size is read by the stage select";
     EXPECT_EQ(later.gkBoss[0]->region.h, art->gkBoss[0]->region.h);
     EXPECT_FALSE(later.restStarted());
+    ASSERT_EQ(later.atlases().size(), 1u) << "the first screen's pictures share one atlas";
+    EXPECT_EQ(later.atlases()[0]->texture()->height(), ArtLibrary::kFirstScreenHeight)
+        << "no taller than it needs";
 
     later.paintRest();
     later.finish();
