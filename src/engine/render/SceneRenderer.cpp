@@ -36,6 +36,16 @@ constexpr uint8_t kGroupingRoles = bit(Behaviour::RenderRole::Canvas) |
 
 constexpr uint32_t kUnranked = UINT32_MAX;
 
+// The walk waits on memory more than on anything else: a crowd's objects lie all over the heap, so each
+// is asked for a few children ahead.
+constexpr size_t kPrefetchAhead = 4;
+
+void prefetch(const GameObject* object) {
+    const char* at = reinterpret_cast<const char*>(object);
+    for (size_t line = 0; line < sizeof(GameObject); line += 64)
+        __builtin_prefetch(at + line);
+}
+
 template <class T>
 bool before(const T& a, const T& b) {
     return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
@@ -187,8 +197,11 @@ void SceneRenderer::collect(const GameObject& object, Walk walk) {
     }
     if (roles & bit(Behaviour::RenderRole::Renderable)) collectBehaviours(object, walk);
     if (incremental()) {
-        for (GameObject* child : object.activeChildren())
-            collect(*child, walk);
+        const std::vector<GameObject*>& children = object.activeChildren();
+        for (size_t i = 0; i < children.size(); ++i) {
+            if (i + kPrefetchAhead < children.size()) prefetch(children[i + kPrefetchAhead]);
+            collect(*children[i], walk);
+        }
     } else {
         for (GameObject* child : object.children())
             collect(*child, walk);
