@@ -7,6 +7,7 @@
 #include "engine/render/Affine2D.h"
 #include "engine/render/CanvasShape.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawnText.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ struct RenderContext {
     std::optional<Rect> clip = std::nullopt;
     FontRasterizer* fonts = nullptr;
     float canvasHalfWidth = CanvasShape::kReferenceWidth * 0.5f;
+    // Where labels list what they draw, when the frame's texts are asked for.
+    DrawnTexts* texts = nullptr;
     // The drawn object's local-to-world map as the renderer keeps it; none: worked out from the object.
     const Affine2D* objectModel = nullptr;
     // Armatures may show the pose that another of the same data made for the same moment of a clip.

@@ -8,6 +8,7 @@
 #include "engine/render/Affine2D.h"
 #include "engine/render/BatchOrder.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawnText.h"
 
 namespace engine {
 
@@ -36,7 +37,8 @@ public:
     explicit SceneRenderer(Mode mode = Mode::Incremental) : mode_(mode) {}
 
     // Replaces `out` with the frame of `scene`.
-    void render(Scene& scene, DrawList& out, FontRasterizer* fonts);
+    // With `texts`, what each label draws is listed there too, each marked where a later quad covers it.
+    void render(Scene& scene, DrawList& out, FontRasterizer* fonts, DrawnTexts* texts = nullptr);
 
     // World renderables skipped as off screen in the last frame.
     size_t culledCount() const { return culled_; }
@@ -79,8 +81,9 @@ private:
     const void* identity(const WorldEntry& entry) const;
     uint32_t& rank(const WorldEntry& entry) const;
     void drawWorld(const WorldEntry& entry, DrawList& out, const Affine2D& view, const Rect& seen,
-                   FontRasterizer* fonts);
-    void drawGroup(const Group& group, DrawList& out, const Affine2D& view, FontRasterizer* fonts) const;
+                   FontRasterizer* fonts, DrawnTexts* texts);
+    void drawGroup(const Group& group, DrawList& out, const Affine2D& view, FontRasterizer* fonts,
+                   DrawnTexts* texts) const;
     bool incremental() const { return mode_ == Mode::Incremental; }
 
     Mode mode_;
