@@ -9,6 +9,7 @@
 #include "battle/UI_Relive.h"
 #include "combat/SpRole.h"
 #include "core/App.h"
+#include "core/ScreenFlow.h"
 #include "core/StepTimer.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
@@ -20,7 +21,6 @@
 #include "engine/render/FollowCamera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/UI_Teach.h"
 #include "skills/SkillManager.h"
 #include "skills/UI_LevelUp.h"
 
@@ -82,8 +82,7 @@ void UI_Game::show() {
     App* app = App::Instance();
     app->as_main->stop();
     if (App::is_sound() == 1) app->as_battle->play();
-    app->ui_teach->gameObject().setActive(false);
-    if (App::first_game() == 0) app->ui_teach->show();
+    app->flow().openTutorial(App::first_game() == 0);
     App::is_boss_battle = false;
 
     resetHud();

@@ -24,6 +24,7 @@ class FollowCamera;
 
 class Logo;
 struct SavedInt;
+class ScreenFlow;
 class UI_Change;
 class UI_Cover;
 class UI_End;
@@ -95,6 +96,9 @@ public:
     // The music that was playing when the app went to the background, to play again when it is back.
     engine::Ref<engine::AudioSource> music_in_background;
 
+    // The screens' side of the flow, set by the scene: App opens and closes screens only through it.
+    std::shared_ptr<ScreenFlow> screen_flow;
+
     // Replaced when loaded at start-up.
     std::shared_ptr<DanyaoManager> danyaoManager = std::make_shared<DanyaoManager>();
     std::shared_ptr<EquipManager> equipManager = std::make_shared<EquipManager>();
@@ -149,6 +153,7 @@ public:
     // the menu opened with its music, then its stage select, with the campaign's panel after a stage.
     void backToStageSelect();
     void ChangeEffect(std::function<void()> action);
+    ScreenFlow& flow() const;
 
     // Coins: checkMoney pays `num` only when the balance covers it. AddMoney saturates at the ends of
     // the balance's range (0..INT_MAX) instead of overflowing.
