@@ -33,23 +33,7 @@ std::string indexedKey(std::string_view prefix, int index) {
 }  // namespace
 
 void App::resetStatics() {
-    is_no_ads = false;
-    base_atk_speed = 1.0f;
-    base_money_add = 1.0f;
-    base_atk_add = 0;
-    base_move_add = 1.0f;
-    base_exp_add = 1.0f;
-    base_wide_add = 1.0f;
-    base_drop_add = 1.0f;
-    base_hp_add = 0;
-    base_def_add = 0;
-    game_del_hp = 0;
-    game_get_money = 0;
-    game_result = Result_type::Count;
-    game_fight_index = 0;
-    is_boss_battle = false;
-    AdsManager::video_index = 0;
-    AdsManager::video_pending = false;
+    AppStatics::current = AppStatics{};
 }
 
 void App::bindServices(const engine::Services& services) {

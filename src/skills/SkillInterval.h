@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "core/App.h"
+#include "core/AppStatics.h"
 #include "core/StepTimer.h"
 #include "engine/Time.h"
 #include "skills/SkillAll.h"
@@ -13,7 +13,8 @@ struct SkillInterval {
     // One physics step of it; true when the skill is due, and the interval then starts again.
     static bool due(SkillAll& skill, int slot) {
         assert(slot >= 0 && static_cast<size_t>(slot) < skill.skill_value.size());
-        return StepTimer::tick(skill.start_time, engine::Time::kFixedDeltaTime,
-                               skill.skill_value[static_cast<size_t>(slot)] / App::base_atk_speed);
+        return StepTimer::tick(
+            skill.start_time, engine::Time::kFixedDeltaTime,
+            skill.skill_value[static_cast<size_t>(slot)] / AppStatics::current.base_atk_speed);
     }
 };
