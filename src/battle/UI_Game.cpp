@@ -52,6 +52,54 @@ int UI_Game::liveEnemies() const {
     return live;
 }
 
+void UI_Game::awake() {
+    SingletonBehaviour<UI_Game>::awake();
+    if (Instance() != this) return;  // a duplicate, on its way out
+    HubFace<HeroSight>::bindInstance(*this, *this);
+    HubFace<Spawner>::bindInstance(*this, *this);
+    HubFace<SkillSpawner>::bindInstance(*this, *this);
+    HubFace<NumberBoard>::bindInstance(*this, *this);
+    HubFace<TallyKeeper>::bindInstance(*this, *this);
+    HubFace<BattleState>::bindInstance(*this, *this);
+}
+
+SpRole* UI_Game::hero() {
+    return sp_role.get();
+}
+
+engine::GameObject* UI_Game::addEnemyToward(engine::Vec3 pos) {
+    if (!enemy_toward || !hun_layer) return nullptr;
+    return spawn(*enemy_toward, *hun_layer, pos);
+}
+
+engine::GameObject* UI_Game::addBossArea(engine::Vec3 pos) {
+    if (!boss1_layer || !hun_layer) return nullptr;
+    return spawn(*boss1_layer, *hun_layer, pos);
+}
+
+engine::GameObject* UI_Game::addRoleHit(engine::GameObject& hero, engine::Vec3 offset) {
+    if (!role_hit) return nullptr;
+    return spawn(*role_hit, hero, offset);
+}
+
+void UI_Game::loseBattle() {
+    game_is_win = WinType::Lose;
+    counter_win = 0.0f;
+}
+
+void UI_Game::bossDied() {
+    if (img_boss_hp) img_boss_hp->setActive(false);
+    boss_is_dead = 1;
+}
+
+void UI_Game::closeLevelUp() {
+    if (ui_levelup) ui_levelup->closeUI();
+}
+
+const engine::Camera* UI_Game::battleCamera() const {
+    return main_camera.get();
+}
+
 void UI_Game::show() {
     boss_is_dead = 0;
     tally.reset();

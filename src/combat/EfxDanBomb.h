@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/BattleTally.h"
+#include "combat/BattleTally.h"
 #include "engine/Behaviour.h"
 
 namespace engine {

@@ -1,10 +1,10 @@
 #include "combat/HitTally.h"
 
-#include "battle/UI_Game.h"
+#include "combat/TallyKeeper.h"
 #include "core/App.h"
 
 void HitTally::count(int source, int amount) {
-    if (UI_Game* game = UI_Game::Instance()) game->tally.addDamage(source, amount);
+    if (TallyKeeper* keeper = TallyKeeper::Instance()) keeper->battleTally().addDamage(source, amount);
 }
 
 int HitTally::lostLife() {

@@ -1,6 +1,6 @@
 #include "skills/SpAtk6.h"
 
-#include "battle/UI_Game.h"
+#include "combat/SkillSpawner.h"
 #include "core/StepTimer.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -12,7 +12,8 @@ void SpAtk6::physicsStep() {
     SkillAll* skill = record();
     if (!skill) return;
     if (!StepTimer::tick(skill->start_time, engine::Time::kFixedDeltaTime, skill->skill_value[3])) return;
-    if (UI_Game* game = UI_Game::Instance()) game->addBullet_skill_atk6_jg(*skill, gameObject().position());
+    if (SkillSpawner* game = SkillSpawner::Instance())
+        game->addBullet_skill_atk6_jg(*skill, gameObject().position());
 }
 
 void SpAtk6::onTriggerEnter(engine::Collider& other) {

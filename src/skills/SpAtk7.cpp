@@ -1,7 +1,7 @@
 #include "skills/SpAtk7.h"
 
-#include "battle/UI_Game.h"
 #include "combat/EnemyGame.h"
+#include "combat/HeroSight.h"
 #include "combat/HitTally.h"
 #include "combat/SpRole.h"
 #include "core/App.h"
@@ -15,9 +15,9 @@ constexpr int kSkill = SkillIndex::kAura;
 }  // namespace
 
 void SpAtk7::physicsStep() {
-    UI_Game* game = UI_Game::Instance();
-    if (!game || !game->sp_role) return;
-    const engine::Vec3 hero = game->heroPosition();
+    HeroSight* sight = HeroSight::Instance();
+    if (!sight || !sight->hero()) return;
+    const engine::Vec3 hero = sight->heroPosition();
     if (gameObject().position() != hero) gameObject().setPosition(hero);
 }
 
