@@ -17,7 +17,6 @@ namespace {
 constexpr float kNumberRaise = 0.5f;  // world units above the hit
 constexpr float kNumberScale = 1.3f;
 constexpr float kDeadRaise = 0.4f;
-constexpr float kBombScale = 0.6f;  // of the blast's scale argument
 constexpr int kHandMarkers = 8;
 constexpr int kBookChance = 50;  // percent, for an elite
 
@@ -91,7 +90,7 @@ void UI_Game::addDanBomb(engine::Vec3 pos, int t_atk, float t_scale, int source)
         bomb->bomb_atk = t_atk;
         bomb->hit_source = source;
     }
-    const float scale = t_scale * kBombScale;
+    const float scale = t_scale * EfxDanBomb::kScalePerArgument;
     copy->setLocalScale({scale, scale, 1.0f});
 }
 

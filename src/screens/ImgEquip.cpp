@@ -22,6 +22,7 @@ void ImgEquip::init(std::shared_ptr<EquipData> t_data) {
     equip_data = std::move(t_data);
     if (img_equip) img_equip->sprite = EquipLines::smallPicture(*equip_data);
     if (txt_equip) txt_equip->gameObject().setActive(false);
+    if (txt_name) txt_name->text = equip_data->equip_name();
     EquipLines::showStars(img_star, equip_data->equip_level);
     dealPress();
 }

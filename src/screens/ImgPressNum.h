@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Math.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -24,4 +25,18 @@ public:
     // images, then rises.
     void init(int t_num);
     void moveOver();
+    // What init(t_num) shows, relative to the object's place (its parent's units).
+    engine::Rect shapeOf(int t_num) const;
+    // What it shows now, in its parent's units.
+    engine::Rect bounds() const;
+    // All that it covers from now until it has risen: a number placed clear of this never meets it.
+    engine::Rect pathLeft() const;
+    // The same for a number of `shape` (as shapeOf gives it) that starts rising at `at`.
+    static engine::Rect pathFrom(engine::Vec2 at, const engine::Rect& shape);
+
+private:
+    static size_t digitsOf(int t_num);
+
+    int shown_ = 0;
+    float start_y_ = 0.0f;
 };

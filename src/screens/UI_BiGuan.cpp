@@ -86,6 +86,7 @@ void UI_BiGuan::dealExp() {
     // the current one: it has no level to rise to.
     if (need <= 0) {
         if (img_exp) img_exp->fillAmount = 0.0f;
+        showExpFigure();
         return;
     }
     if (App::role_exp() >= need) {
@@ -100,6 +101,14 @@ void UI_BiGuan::dealExp() {
         tell(filled("九阳神功 提升至第{0}重", next + 1));
     }
     if (img_exp) img_exp->fillAmount = static_cast<float>(App::role_exp()) / static_cast<float>(need);
+    showExpFigure();
+}
+
+void UI_BiGuan::showExpFigure() {
+    if (!txt_exp) return;
+    CsvManager* csv = CsvManager::Instance();
+    const int need = isFinal() ? 0 : csv->cellInt(csv->level_data, LevelTable::kExpColumn, App::role_level());
+    txt_exp->text = need > 0 ? std::to_string(App::role_exp()) + "/" + std::to_string(need) : "";
 }
 
 void UI_BiGuan::dealVideo() {
@@ -148,15 +157,42 @@ void UI_BiGuan::makePress() {
         const engine::Vec3 at = main_role->localPosition();
         const int rx = engine::Random::range(kSpreadXMin, kSpreadXMax);
         const int ry = engine::Random::range(0, kSpreadY);
-        copy->setLocalPosition({at.x + static_cast<float>(rx), at.y + static_cast<float>(ry), at.z + 1.0f});
+        const engine::Vec2 drawn{at.x + static_cast<float>(rx), at.y + static_cast<float>(ry)};
+        const engine::Vec2 place = clearPlace(drawn, unitClone->shapeOf(gain));
+        copy->setLocalPosition({place.x, place.y, at.z + 1.0f});
         copy->setLocalRotation(0.0f);
-        if (auto* number = copy->getComponent<ImgPressNum>()) number->init(gain);
+        if (auto* number = copy->getComponent<ImgPressNum>()) {
+            number->init(gain);
+            rising_.emplace_back(number);
+        }
     }
     App::SaveBatch batch;  // the experience and the level-up it may bring, saved as one
     // A negative aptitude (elixirs may lower it) takes experience away, never below none.
     const int64_t exp = std::clamp<int64_t>(int64_t{App::role_exp()} + gain, 0, INT_MAX);
     App::set_role_exp(static_cast<int>(exp));
     dealExp();
+}
+
+engine::Vec2 UI_BiGuan::clearPlace(engine::Vec2 start, const engine::Rect& shape) {
+    std::erase_if(rising_, [](const engine::Ref<ImgPressNum>& n) {
+        return !n || n->gameObject().isDestroyRequested();
+    });
+    // Numbers ease as they rise, so a younger one may catch up an older one: their whole paths stay apart.
+    auto clear = [&](engine::Vec2 at) {
+        const engine::Rect r = ImgPressNum::pathFrom(at, shape);
+        return std::none_of(rising_.begin(), rising_.end(), [&](const engine::Ref<ImgPressNum>& n) {
+            const engine::Rect o = n->pathLeft();
+            return r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h && o.y < r.y + r.h;
+        });
+    };
+    // Side by side round the drawn place: a quick run of presses fans out over the hero's head.
+    const float step = shape.w + kNumberGap;
+    for (int k = 0; k <= 2 * kNumberLanes; ++k) {
+        const float side = k % 2 == 1 ? 1.0f : -1.0f;
+        const engine::Vec2 at{start.x + side * static_cast<float>((k + 1) / 2) * step, start.y};
+        if (clear(at)) return at;
+    }
+    return start;
 }
 
 void UI_BiGuan::btnVideo() {

@@ -26,6 +26,10 @@ public:
     static constexpr int kSpreadXMin = -40;
     static constexpr int kSpreadXMax = 40;
     static constexpr int kSpreadY = 80;
+    // Numbers still rising are not drawn over: a new one moves up to this many places aside, each
+    // as far as its width and this gap.
+    static constexpr int kNumberLanes = 5;
+    static constexpr float kNumberGap = 12.0f;
 
     engine::Ref<ImgPressNum> unitClone;
     engine::Ref<engine::GameObject> main_role;
@@ -39,6 +43,7 @@ public:
     engine::Ref<engine::Text> txt_can_jue;
     engine::Ref<engine::GameObject> img_time;
     engine::Ref<engine::Text> txt_time;
+    engine::Ref<engine::Text> txt_exp;  // "experience/need" on the bar
 
     void show();
     void dealUI();
@@ -66,4 +71,11 @@ private:
     static std::string skillNames(const std::vector<int>& indices);
     // Shows the bonus's countdown or its button, neither at the last level.
     void showBonus(bool running);
+    // The bar's "experience/need" at the level reached, empty where there is no level to rise to.
+    void showExpFigure();
+    // Where a number of `shape` (relative to its place) drawn from `start` is clear of every number
+    // still rising: `start` itself, else the nearest place beside it that is.
+    engine::Vec2 clearPlace(engine::Vec2 start, const engine::Rect& shape);
+
+    std::vector<engine::Ref<ImgPressNum>> rising_;
 };

@@ -10,7 +10,8 @@ class Text;
 }
 
 // The draws of new martial arts: the ordinary kind paid with coins or a video, the premium kind with a
-// video; under each, how many draws are left until the guaranteed one. The popup performs the draw.
+// video; under each, how many draws are left until the guaranteed one; the coins at hand. The popup
+// performs the draw.
 class UI_Chou final : public engine::BehaviourOf<UI_Chou> {
 public:
     // The indices of btnChou.
@@ -23,6 +24,8 @@ public:
 
     engine::Ref<engine::Text> txt_chou_num0;
     engine::Ref<engine::Text> txt_chou_num1;
+    // The balance, which the menu's own count under the screen cannot show: right as the draw pays.
+    engine::Ref<engine::Text> txt_money;
 
     void show();
     void dealUI();

@@ -74,6 +74,14 @@ void UI_Equip::deaWuXueLayer() {
     setShown(wuxue_layer, true);
     if (txt_wuxue_name) txt_wuxue_name->text = EquipLines::nameLine(item);
     EquipLines::fill(item, txt_wuxue_info);
+    placeDetails();
+}
+
+void UI_Equip::placeDetails() {
+    if (!wuxue_layer) return;
+    const bool under = press_layer && press_layer->activeSelf();
+    const engine::Vec3 at = wuxue_layer->localPosition();
+    wuxue_layer->setLocalPosition({at.x, under ? details_under_y : details_top_y, at.z});
 }
 
 void UI_Equip::dealValue() {
@@ -104,6 +112,7 @@ void UI_Equip::dealEquip(ImgEquip* t_eq) {
     EquipLines::fill(item, txt_press_info);
     setShown(btn_equip, canEquipPressed());
     if (txt_equip) txt_equip->text = btn_equip_wx->equipData() ? kReplaceCaption : kEquipCaption;
+    placeDetails();
     dealValue();
 }
 

@@ -40,6 +40,10 @@ public:
     engine::Ref<engine::GameObject> btn_equip;
     engine::Ref<engine::Text> txt_equip;
     engine::Ref<engine::GameObject> wuxue_layer;
+    // Where the details panels sit: the first one shown on top, the slot's item under a pressed one,
+    // so that an item just put into its slot stays where its details were.
+    float details_top_y = 0.0f;
+    float details_under_y = 0.0f;
     EquipLines::Lines txt_wuxue_info;
     engine::Ref<engine::Text> txt_wuxue_name;
     engine::Ref<ImgEquip> press_equip;
@@ -67,6 +71,7 @@ public:
     std::vector<ImgEquip*> entries() const;
 
 private:
+    void placeDetails();
     // Whether the pressed item may go into the selected slot: not there already, nor in another slot.
     bool canEquipPressed() const;
     // Sets every listed item's in_equip_state from the slots; true when one changed.

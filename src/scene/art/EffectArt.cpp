@@ -1,5 +1,7 @@
 #include "scene/art/EffectArt.h"
 
+#include "combat/EfxDanBomb.h"
+
 #include "scene/art/AnimationBuilder.h"
 #include "scene/art/ArmatureBuilder.h"
 
@@ -113,12 +115,15 @@ std::shared_ptr<ArmatureData> EffectArt::danBomb() const {
     int ring = rig.part("ring", s_.shockRing, {}, 0, plane);
     int fire = rig.part("fireball", s_.fireball, {0, 0.15f}, 1);
     int core = rig.part("core", s_.flash, {0, 0.15f}, 3);
+    // The fire swells to what the blast hurts while it hurts, and the shock ring runs out to it.
+    const float full = EfxDanBomb::kRadius / (s_.fireball->worldSize().x * 0.5f);
+    const float ringFull = EfxDanBomb::kRadius / (s_.shockRing->worldSize().x * 0.5f);
     a.scale(core, {{0, {0.5f, 0.5f}}, {0.12f, {2.0f, 2.0f}}, {0.3f, {1.4f, 1.4f}}});
     a.fade(core, {{0, 1}, {0.3f, 0}});
-    a.scale(fire, {{0, {0.3f, 0.3f}}, {0.15f, {1.2f, 1.2f}}, {0.5f, {1.4f, 1.4f}}});
+    a.scale(fire, {{0, Vec2{0.3f, 0.3f} * full}, {0.12f, Vec2{0.9f, 0.9f} * full}, {0.3f, {full, full}}});
     a.fade(fire, {{0, 1}, {0.35f, 1}, {0.7f, 0}});
     a.rotate(fire, {{0, 0}, {1, 40}});
-    a.scale(ring, {{0, {0.3f, 0.3f}}, {0.45f, {2.6f, 2.6f}}});
+    a.scale(ring, {{0, Vec2{0.15f, 0.15f} * ringFull}, {0.45f, {ringFull, ringFull}}});
     a.fade(ring, {{0, 1}, {0.45f, 0}});
     for (int i = 0; i < 4; ++i) {
         Vec2 dir = Vec2{1, 0}.rotated(45.0f + 90.0f * static_cast<float>(i));

@@ -1,5 +1,7 @@
 #include "scene/art/ProjectileArt.h"
 
+#include "combat/EfxDanBomb.h"
+
 #include <vector>
 
 #include "scene/art/Palette.h"
@@ -68,15 +70,18 @@ ProjectileArt ProjectileArt::paint(ArtBook& book) {
         p.glow(p.circle({0.08f, 0.24f}, 0.02f), 0.05f, P::fire.withAlpha(0.8f));
         p.fill(p.circle({0.08f, 0.24f}, 0.015f), P::fireCore);
     });
-    a.bombMark = book.paint("bomb_mark", {-0.62f, -0.62f, 1.24f, 1.24f}, 60.0f, [](Pen& p) {
+    // The mark's picture is as wide as the blast of the bomb that falls on it hurts (both scale alike).
+    const float half = EfxDanBomb::reachFor(1.0f);
+    const float k = half / 0.62f;  // the rim below keeps its look at any size
+    a.bombMark = book.paint("bomb_mark", {-half, -half, 2.0f * half, 2.0f * half}, 60.0f, [k](Pen& p) {
         // Gold and fire, the hero's colours: the cinnabar rings on the ground are the foes' warnings.
-        p.fill(p.circle({0, 0}, 0.58f),
-               p.radial({0, 0}, 0.58f, P::fire.withAlpha(0.05f), P::fire.withAlpha(0.3f)));
-        p.glow(p.ring({0, 0}, 0.53f, 0.58f), 0.04f, P::goldRich.withAlpha(0.5f));
-        p.stroke(p.circle({0, 0}, 0.555f), 0.045f, P::goldLightBright);
+        p.fill(p.circle({0, 0}, 0.58f * k),
+               p.radial({0, 0}, 0.58f * k, P::fire.withAlpha(0.05f), P::fire.withAlpha(0.3f)));
+        p.glow(p.ring({0, 0}, 0.53f * k, 0.58f * k), 0.04f, P::goldRich.withAlpha(0.5f));
+        p.stroke(p.circle({0, 0}, 0.555f * k), 0.045f, P::goldLightBright);
         for (int i = 0; i < 4; ++i) {  // the sights of a target, leaving the centre clear
             Vec2 d = Vec2{1, 0}.rotated(45.0f + 90.0f * static_cast<float>(i));
-            p.fill(p.line(d * 0.2f, d * 0.46f, 0.05f), P::goldRich);
+            p.fill(p.line(d * 0.2f * k, d * 0.46f * k, 0.05f), P::goldRich);
         }
         p.fill(p.circle({0, 0}, 0.07f), P::fireCore);
     });

@@ -30,7 +30,6 @@ namespace {
 using Order = BattleParts::Order;
 
 constexpr float kItemRadius = 0.3f;
-constexpr float kBombRadius = 1.2f;    // the blast is 2.4 across at scale 1
 constexpr float kHandRadius = 0.75f;   // the palm is 1.5 wide
 constexpr float kPoisonRadius = 1.4f;  // a little inside the 3-across picture's soft rim
 
@@ -90,7 +89,7 @@ void addEffects(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
     auto* blast = bomb->addComponent<EfxDanBomb>();
     blast->efx_bomb = BattleParts::armature(*bomb, art.effects.danBomb, Order::kEffect);
     BattleParts::body(*bomb, engine::BodyType::Kinematic);
-    BattleParts::circle(*bomb, kBombRadius, true);
+    BattleParts::circle(*bomb, EfxDanBomb::kRadius, true);
     game.efx_dan_bomb = bomb;
 }
 

@@ -27,10 +27,12 @@ constexpr engine::Vec2 kBonusAt{-720.0f, -385.0f};
 constexpr engine::Vec2 kBonusSize{320.0f, 120.0f};
 constexpr engine::Vec2 kPanelAt{500.0f, -40.0f};
 constexpr engine::Vec2 kPanelSize{800.0f, 900.0f};
-constexpr engine::Vec2 kValuesAt{0.0f, 90.0f};  // on the panel
-constexpr engine::Vec2 kValuesSize{660.0f, 350.0f};
-constexpr float kRowStep = 64.0f;
-constexpr engine::Vec2 kBarSize{640.0f, 40.0f};
+constexpr engine::Vec2 kValuesAt{0.0f, 100.0f};  // on the panel
+constexpr engine::Vec2 kValuesSize{660.0f, 330.0f};
+constexpr float kRowStep = 60.0f;
+// The bar and its caption above it keep inside the paper's inner frame (its rollers take about 60).
+constexpr float kBarY = -322.0f;
+constexpr engine::Vec2 kBarSize{640.0f, 46.0f};
 constexpr int kDigitImages = 10;  // every int gain
 constexpr engine::Vec2 kDigitSize{48.0f, 58.0f};
 constexpr float kDigitStep = 40.0f;
@@ -54,9 +56,7 @@ void addTopBar(UiKit& kit, engine::GameObject* root, UI_BiGuan& screen) {
                                     .box = {600, 100},
                                     .color = Palette::goldLight}),
                     Palette::ink, 4.0f);
-    // Straight under the screen, where every menu screen keeps its way back.
-    engine::Button* back = kit.button("btnBack", root, UiKit::ButtonFace::Jade, "返回", {-790, y}, {240, 96});
-    UiKit::pinToSide(back->gameObject(), 0.0f, true);
+    engine::Button* back = kit.backButton(root);
     UiKit::bind(*back, screen, &UI_BiGuan::btnClose);
     UiKit::onBack(screen.gameObject(), back);
 }
@@ -143,45 +143,52 @@ void addAwakening(UiKit& kit, engine::GameObject* paper, UI_BiGuan& screen) {
               {.name = "jue_xing",
                .text = "已觉醒武魂:",
                .fontSize = 34,
-               .at = {0, -115},
+               .at = {0, -95},
                .box = {660, 50},
                .color = Palette::inkSoft});
     screen.txt_jue_xing = leftLabel(kit, paper,
                                     {.name = "txt_jue_xing",
                                      .text = "无",
                                      .fontSize = 32,
-                                     .at = {0, -172},
+                                     .at = {0, -145},
                                      .box = {660, 84},
                                      .color = Palette::ink});
     screen.txt_can_jue = leftLabel(kit, paper,
                                    {.name = "txt_can_jue",
                                     .text = "可觉醒武魂:",
                                     .fontSize = 34,
-                                    .at = {0, -240},
+                                    .at = {0, -200},
                                     .box = {660, 50},
                                     .color = Palette::jadeDark});
 }
 
 void addNextLevel(UiKit& kit, engine::GameObject* paper, UI_BiGuan& screen) {
-    kit.fill("rule", paper, Palette::cinnabar.withAlpha(0.45f), {0, -277}, {660, 3});
+    kit.fill("rule", paper, Palette::cinnabar.withAlpha(0.45f), {0, -233}, {660, 3});
     engine::GameObject* bg =
-        &kit.fill("img_exp_bg", paper, Palette::inkDeep.withAlpha(0.85f), {0, -372}, kBarSize)->gameObject();
+        &kit.fill("img_exp_bg", paper, Palette::inkDeep.withAlpha(0.85f), {0, kBarY}, kBarSize)->gameObject();
     leftLabel(kit, bg,
               {.name = "next_caption",
                .text = "下一重",
                .fontSize = 34,
-               .at = {-230, 52},
+               .at = {-230, 50},
                .box = {180, 50},
                .color = Palette::inkSoft});
     screen.txt_next_level = kit.label(bg, {.name = "txt_next_level",
                                            .text = "",
                                            .fontSize = 40,
-                                           .at = {60, 52},
+                                           .at = {60, 50},
                                            .box = {420, 56},
                                            .color = Palette::cinnabarDark});
     engine::Image* fill = kit.fill("img_exp", bg, Palette::gold, {}, {kBarSize.x - 8.0f, kBarSize.y - 8.0f});
     screen.img_exp = fill;
     screen.img_exp_bg = bg;
+    screen.txt_exp = UiKit::outlined(kit.label(bg, {.name = "txt_exp",
+                                                    .text = "",
+                                                    .fontSize = 32,
+                                                    .at = {0, 1},
+                                                    .box = {kBarSize.x, kBarSize.y},
+                                                    .color = Palette::paper}),
+                                     Palette::ink, 3.0f);
 }
 
 void addPanel(UiKit& kit, engine::GameObject* root, UI_BiGuan& screen) {

@@ -18,7 +18,7 @@ constexpr engine::Vec2 kCardSize{660.0f, 540.0f};
 constexpr float kFrame = 6.0f;
 constexpr engine::Vec2 kButtonSize{280.0f, 104.0f};
 constexpr float kButtonY = -190.0f;
-constexpr float kBackY = -352.0f;
+constexpr float kMoneyX = 640.0f;  // the middle of the coin and its count
 
 std::string buttonName(int index) {
     return "btnChou(" + std::to_string(index) + ")";
@@ -85,12 +85,31 @@ void addCoinDraw(UiKit& kit, engine::GameObject* card, UI_Chou& screen, float x)
     }
 }
 
+// The coins at hand across from the way back, as the menu shows them.
+void addMoney(UiKit& kit, engine::GameObject* root, UI_Chou& screen) {
+    const float y = UiKit::kBackAt.y;
+    UiKit::pinToSide(kit.image("coin", root, kit.art().coin, {kMoneyX - 110.0f, y}, {84, 84})->gameObject(),
+                     SafeArea::kSide, true);
+    engine::Text* money = kit.label(root, {.name = "txt_chou_money",
+                                           .text = "0",
+                                           .fontSize = 56,
+                                           .at = {kMoneyX + 80.0f, y},
+                                           .box = {300, 90},
+                                           .color = Palette::gold});
+    UiKit::pinToSide(money->gameObject(), SafeArea::kSide, true);
+    money->alignment = engine::Text::Alignment::Left;
+    money->outline = Palette::ink;
+    screen.txt_money = money;
+}
+
 }  // namespace
 
 UI_Chou* ChouLayout::build(UiKit& kit, engine::GameObject* parent) {
     engine::GameObject* root = kit.node("ui_chou", parent);
     auto* screen = root->addComponent<UI_Chou>();
+    kit.backdrop(root);
     engine::GameObject* paper = kit.dialog(root, kPanelSize, "藏经阁", 66, Palette::ink);
+    paper->setLocalPosition({0, UiKit::kBelowBack - kPanelSize.y * 0.5f});
     const ArtLibrary& art = kit.art();
 
     engine::GameObject* ordinary = addCard(kit, paper, "chou0", -kCardX, "普通抽取", "可得1~3星武学",
@@ -104,9 +123,8 @@ UI_Chou* ChouLayout::build(UiKit& kit, engine::GameObject* parent) {
     screen->txt_chou_num1 = addCounter(kit, premium, "txt_chou_num1");
     addDraw(kit, premium, *screen, UI_Chou::Draw::kPremiumVideo, UiKit::ButtonFace::Red, "看视频", 0.0f);
 
-    // On the screen's root, where the menu's way back is found for every screen.
-    const engine::Vec2 backAt{0, paper->localPosition().y + kBackY};
-    engine::Button* back = kit.button("btnBack", root, UiKit::ButtonFace::Jade, "返回", backAt, {280, 100});
+    addMoney(kit, root, *screen);
+    engine::Button* back = kit.backButton(root);
     UiKit::bind(*back, *screen, &UI_Chou::btnClose);
     UiKit::onBack(*root, back);
     return screen;

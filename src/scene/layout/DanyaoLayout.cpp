@@ -19,13 +19,11 @@ namespace scene {
 namespace {
 
 constexpr int kAttributes = static_cast<int>(App::str_value.size());
-constexpr engine::Vec2 kPaperSize{1800.0f, 1000.0f};  // its rollers leave about 470 above and below
-constexpr engine::Vec2 kBackAt{-660.0f, 395.0f};
-constexpr engine::Vec2 kBackSize{240.0f, 100.0f};
+constexpr engine::Vec2 kPaperSize{1800.0f, 940.0f};  // its rollers leave about 440 above and below
 
 // The list on the left, in the paper's units; its entries hang from their top edge.
-constexpr engine::Vec2 kListAt{-340.0f, -5.0f};
-constexpr engine::Vec2 kListSize{900.0f, 600.0f};
+constexpr engine::Vec2 kListAt{-340.0f, -15.0f};
+constexpr engine::Vec2 kListSize{900.0f, 560.0f};
 constexpr int kColumns = 4;
 constexpr engine::Vec2 kCell{222.0f, 240.0f};
 constexpr float kListTop = 8.0f;  // room above the first row
@@ -35,21 +33,21 @@ constexpr float kSelectWidth = 8.0f;
 constexpr float kPictureY = -92.0f;
 constexpr engine::Vec2 kPictureSize{128.0f, 128.0f};  // the pictures' own pixels, drawn one to one
 constexpr float kNameY = -190.0f;
-constexpr engine::Vec2 kVideoAt{-340.0f, -372.0f};
+constexpr engine::Vec2 kVideoAt{-340.0f, -360.0f};
 constexpr engine::Vec2 kVideoSize{560.0f, 100.0f};
 
 // The right column, in the paper's units.
 constexpr float kSideX = 480.0f;
 constexpr float kSideWidth = 620.0f;
-constexpr float kRowStep = 58.0f;
-constexpr engine::Vec2 kPlateAt{kSideX, 145.0f};
+constexpr float kRowStep = 54.0f;
+constexpr engine::Vec2 kPlateAt{kSideX, 120.0f};
 constexpr float kNameX = -175.0f;
 constexpr float kValueX = 85.0f;
-constexpr engine::Vec2 kDetailAt{kSideX, -232.0f};
-constexpr engine::Vec2 kDetailSize{kSideWidth, 384.0f};
+constexpr engine::Vec2 kDetailAt{kSideX, -212.0f};
+constexpr engine::Vec2 kDetailSize{kSideWidth, 340.0f};
 constexpr float kInfoX = -140.0f;
-constexpr float kInfoTopY = 64.0f;
-constexpr float kInfoStep = 44.0f;
+constexpr float kInfoTopY = 48.0f;
+constexpr float kInfoStep = 40.0f;
 constexpr engine::Vec2 kEatAt{160.0f, -60.0f};
 constexpr engine::Vec2 kEatSize{240.0f, 104.0f};
 
@@ -217,10 +215,10 @@ void addDetail(UiKit& kit, engine::GameObject* paper, UI_Danyao& screen) {
 UI_Danyao* DanyaoLayout::build(UiKit& kit, engine::GameObject* parent) {
     engine::GameObject* root = kit.node("ui_danyao", parent);
     auto* screen = root->addComponent<UI_Danyao>();
+    kit.backdrop(root);
     engine::GameObject* paper = kit.dialog(root, kPaperSize, "丹药", 66, Palette::ink);
-    // Straight under the screen, where the menu's tests and scripts look for every screen's way back.
-    engine::Button* back = kit.button("btnBack", root, UiKit::ButtonFace::Jade, "返回",
-                                      kBackAt + paper->localPosition().xy(), kBackSize);
+    paper->setLocalPosition({0, UiKit::kBelowBack - kPaperSize.y * 0.5f});
+    engine::Button* back = kit.backButton(root);
     UiKit::bind(*back, *screen, &UI_Danyao::btnClose);
     UiKit::onBack(*root, back);
     addList(kit, paper, *screen);

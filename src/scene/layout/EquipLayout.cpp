@@ -34,15 +34,21 @@ constexpr float kTotalStep = 60.0f;
 
 constexpr engine::Vec2 kListAt{40.0f, kPanelsY};
 constexpr engine::Vec2 kListSize{680.0f, kPanelHeight};
-constexpr engine::Vec2 kViewport{600.0f, 740.0f};
+// Inside the paper's inner frame (about 40 in from its edges) with room to spare on each side.
+constexpr engine::Vec2 kViewport{560.0f, 740.0f};
 constexpr float kViewportY = -55.0f;
 constexpr int kColumns = 4;
-constexpr engine::Vec2 kCell{150.0f, 184.0f};
-constexpr engine::Vec2 kEntrySize{140.0f, 174.0f};
-constexpr engine::Vec2 kEntryIcon{110.0f, 110.0f};
+constexpr engine::Vec2 kCell{140.0f, 216.0f};
+constexpr engine::Vec2 kEntrySize{130.0f, 206.0f};
+constexpr engine::Vec2 kEntryIcon{100.0f, 100.0f};
+constexpr float kEntryIconY = 40.0f;
+constexpr float kEntryStarsY = -30.0f;
+constexpr float kEntryNameY = -74.0f;
 
 constexpr float kDetailX = 680.0f;
 constexpr engine::Vec2 kDetailSize{520.0f, 470.0f};
+constexpr float kDetailTopY = kPanelsY + kDetailSize.y * 0.5f;
+constexpr float kDetailUnderY = kPanelsY - kDetailSize.y * 0.5f;
 constexpr float kLineTop = 50.0f;
 constexpr float kLineStep = 37.0f;
 
@@ -87,13 +93,11 @@ void addTopBar(UiKit& kit, engine::GameObject* root, UI_Equip& screen) {
     engine::Text* title = kit.label(bar, {.name = "title",
                                           .text = "武学",
                                           .fontSize = 64,
-                                          .at = {-800, 0},
+                                          .at = {},
                                           .box = {240, 100},
                                           .color = Palette::gold});
     UiKit::outlined(title, Palette::ink, 3.0f);
-    UiKit::pinToSide(title->gameObject());
-    engine::Button* back = kit.button("btnBack", root, UiKit::ButtonFace::Jade, "返回", {800, y}, {240, 96});
-    UiKit::pinToSide(back->gameObject(), 0.0f, true);
+    engine::Button* back = kit.backButton(root);
     UiKit::bind(*back, screen, &UI_Equip::btnClose);
     UiKit::onBack(screen.gameObject(), back);
 }
@@ -135,16 +139,16 @@ BtnEquipWX* addSlot(UiKit& kit, engine::GameObject* paper, int index, engine::Ve
         &kit.fill("img_lock", o, Palette::jadeDark.withAlpha(0.85f), kWellAt, {118, 118})->gameObject();
     UiKit::outlined(kit.label(lock, {.name = "lock",
                                      .text = "锁",
-                                     .fontSize = 60,
-                                     .at = {0, 6},
+                                     .fontSize = 56,
+                                     .at = {0, 18},
                                      .box = {110, 90},
                                      .color = Palette::paper}),
                     Palette::ink, 2.0f);
     UiKit::outlined(kit.label(lock, {.name = "hint",
                                      .text = "视频开启",
-                                     .fontSize = 28,
-                                     .at = {0, -76},
-                                     .box = {170, 40},
+                                     .fontSize = 26,
+                                     .at = {0, -38},  // in the well, clear of the slot's frame
+                                     .box = {118, 36},
                                      .color = Palette::paper}),
                     Palette::ink, 2.0f);
     slot->img_lock = lock;
@@ -212,17 +216,27 @@ ImgEquip* makeEntry(UiKit& kit, engine::Scene& scene) {
     entry->addComponent<engine::Button>()->targetGraphic = frame;
     engine::GameObject* body = kit.node("body", entry, {kEntrySize.x * 0.5f, -kEntrySize.y * 0.5f});
     kit.fill("back", body, Palette::paperDark, {}, kEntrySize - engine::Vec2{8, 8});
-    kit.fill("well", body, Palette::paperShade.withAlpha(0.45f), {0, 20}, kEntryIcon + engine::Vec2{8, 8});
-    item->img_equip = kit.image("img_equip", body, nullptr, {0, 20}, kEntryIcon);
-    addStars(kit, body, item->img_star, {0, -60}, 28);
+    kit.fill("well", body, Palette::paperShade.withAlpha(0.45f), {0, kEntryIconY},
+             kEntryIcon + engine::Vec2{8, 8});
+    item->img_equip = kit.image("img_equip", body, nullptr, {0, kEntryIconY}, kEntryIcon);
+    addStars(kit, body, item->img_star, {0, kEntryStarsY}, 28);
     item->txt_equip = kit.label(body, {.name = "txt_equip",
                                        .text = "",
                                        .fontSize = 28,
-                                       .at = {0, -60},
+                                       .at = {0, kEntryStarsY},
                                        .box = {kEntrySize.x, 40},
                                        .color = Palette::ink});
+    engine::Text* name = kit.label(body, {.name = "txt_name",
+                                          .text = "",
+                                          .fontSize = 24,
+                                          .at = {0, kEntryNameY},
+                                          .box = {kEntrySize.x - 6.0f, 36},
+                                          .color = Palette::ink});
+    name->wrap = false;
+    item->txt_name = name;
     item->img_select = addFrame(kit, body, kEntrySize - engine::Vec2{6, 6}, 6.0f);
-    engine::Image* tag = kit.fill("img_is_equip", body, Palette::cinnabar, {44, 63}, {46, 46});
+    const engine::Vec2 tagAt{kEntrySize.x * 0.5f - 27.0f, kEntrySize.y * 0.5f - 27.0f};
+    engine::Image* tag = kit.fill("img_is_equip", body, Palette::cinnabar, tagAt, {46, 46});
     UiKit::outlined(kit.label(&tag->gameObject(), {.name = "mark",
                                                    .text = "装",
                                                    .fontSize = 32,
@@ -284,9 +298,8 @@ engine::GameObject* addDetails(UiKit& kit, engine::GameObject* root, std::string
 
 void addPress(UiKit& kit, engine::GameObject* root, UI_Equip& screen) {
     engine::Text* name = nullptr;
-    const float y = kPanelsY + kDetailSize.y * 0.5f;
     engine::GameObject* paper =
-        addDetails(kit, root, "press_layer", y, "所选武学", name, screen.txt_press_info);
+        addDetails(kit, root, "press_layer", kDetailTopY, "所选武学", name, screen.txt_press_info);
     screen.txt_press_name = name;
     engine::Button* equip =
         kit.button("btnEquip", paper, UiKit::ButtonFace::Gold, UI_Equip::kEquipCaption, {0, -150}, {240, 80});
@@ -298,14 +311,15 @@ void addPress(UiKit& kit, engine::GameObject* root, UI_Equip& screen) {
 
 void addSlotItem(UiKit& kit, engine::GameObject* root, UI_Equip& screen) {
     engine::Text* name = nullptr;
-    const float y = kPanelsY - kDetailSize.y * 0.5f;
     engine::GameObject* paper =
-        addDetails(kit, root, "wuxue_layer", y, "已装武学", name, screen.txt_wuxue_info);
+        addDetails(kit, root, "wuxue_layer", kDetailUnderY, "已装武学", name, screen.txt_wuxue_info);
     screen.txt_wuxue_name = name;
     engine::Button* remove =
         kit.button("btnUnLoad", paper, UiKit::ButtonFace::Red, "卸 下", {0, -150}, {240, 80});
     UiKit::bind(*remove, screen, &UI_Equip::btnUnLoad);
     screen.wuxue_layer = paper;
+    screen.details_top_y = kDetailTopY;
+    screen.details_under_y = kDetailUnderY;
 }
 
 }  // namespace

@@ -81,9 +81,7 @@ void addTopBar(UiKit& kit, engine::GameObject* root, UI_Gk& screen) {
                                    Palette::ink);
     title->outlineWidth = 4.0f;
     kit.image("seal", bar, kit.art().seal, {190, 0}, {72, 72});
-    // Straight under the screen, where the menu's tests and scripts look for every screen's way back.
-    engine::Button* back = kit.button("btnBack", root, UiKit::ButtonFace::Jade, "返回", {820, y}, {240, 96});
-    UiKit::pinToSide(back->gameObject(), 0.0f, true);
+    engine::Button* back = kit.backButton(root);
     UiKit::bind(*back, screen, &UI_Gk::btnClose);
     UiKit::onBack(screen.gameObject(), back);
 }
@@ -287,7 +285,8 @@ UI_Gk* GkLayout::build(UiKit& kit, engine::GameObject* parent) {
     engine::GameObject* root = kit.node("ui_gk", parent);
     auto* screen = root->addComponent<UI_Gk>();
     // Darker than a dialog's veil: the cards are a screen of their own, not a question over the menu.
-    UiKit::veil(*kit.fill("veil", root, Palette::night.withAlpha(0.9f), {}, ScreenSize::kCanvas, true));
+    kit.backdrop(root);
+    UiKit::veil(*kit.fill("veil", root, Palette::night.withAlpha(0.75f), {}, ScreenSize::kCanvas, true));
     addTopBar(kit, root, *screen);
     for (size_t i = 0; i < screen->btn_big_gk.size(); ++i)
         screen->btn_big_gk[i] = addBigStage(kit, root, *screen, i);

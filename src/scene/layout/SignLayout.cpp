@@ -8,6 +8,7 @@
 #include "scene/ArtLibrary.h"
 #include "scene/art/Palette.h"
 #include "scene/layout/RewardTileLayout.h"
+#include "scene/layout/ScreenSize.h"
 #include "scene/layout/UiKit.h"
 #include "screens/ImgDaySign.h"
 #include "screens/UI_Sign.h"
@@ -16,13 +17,13 @@ namespace scene {
 
 namespace {
 
-constexpr engine::Vec2 kPanelSize{1860.0f, 1060.0f};
-constexpr engine::Vec2 kBackAt{-740.0f, 415.0f};  // on the title's line, left of it; from the centre
-constexpr engine::Vec2 kBackSize{240.0f, 96.0f};
+// Under the way back, with the title beside it over the veil: the days fill the paper.
+constexpr engine::Vec2 kPanelSize{1860.0f, 950.0f};
+constexpr float kTitleY = UiKit::kBackAt.y;
 constexpr float kDayStep = 300.0f;
-constexpr float kDayY = 335.0f;
-constexpr float kFreeY = 165.0f;
-constexpr float kVideoY = -240.0f;
+constexpr float kDayY = 385.0f;
+constexpr float kFreeY = 215.0f;
+constexpr float kVideoY = -190.0f;
 constexpr float kClaimDrop = 190.0f;  // from the tile's centre down to its claim button
 constexpr engine::Vec2 kClaimSize{230.0f, 78.0f};
 constexpr float kRibbonX = -760.0f;
@@ -121,11 +122,21 @@ void addDays(UiKit& kit, engine::GameObject* paper, UI_Sign& sign) {
 UI_Sign* SignLayout::build(UiKit& kit, engine::GameObject* parent) {
     engine::GameObject* root = kit.node("ui_sign", parent);
     auto* sign = root->addComponent<UI_Sign>();
-    engine::GameObject* paper = kit.dialog(root, kPanelSize, "每日签到", 66, Palette::ink);
+    kit.backdrop(root);  // the menu's own buttons would show round the way back
+    UiKit::veil(*kit.fill("veil", root, UiKit::kVeil, {}, ScreenSize::kCanvas, true));
+    UiKit::outlined(kit.label(root, {.name = "title",
+                                     .text = "每日签到",
+                                     .fontSize = 66,
+                                     .at = {0, kTitleY},
+                                     .box = {600, 100},
+                                     .color = Palette::goldLight}),
+                    Palette::ink, 4.0f);
+    engine::GameObject* paper =
+        &kit.panel("panel", root, {0, UiKit::kBelowBack - kPanelSize.y * 0.5f}, kPanelSize)->gameObject();
     addRibbon(kit, paper, "row_free", "每\n日\n签\n到", kFreeY);
     addRibbon(kit, paper, "row_video", "视\n频\n签\n到", kVideoY);
     addDays(kit, paper, *sign);
-    engine::Button* back = kit.button("btnBack", root, UiKit::ButtonFace::Jade, "返回", kBackAt, kBackSize);
+    engine::Button* back = kit.backButton(root);
     UiKit::bind(*back, *sign, &UI_Sign::btnClose);
     UiKit::onBack(*root, back);
     return sign;

@@ -18,31 +18,41 @@ constexpr engine::Vec2 kPanelSize{1240.0f, 800.0f};
 constexpr float kFirstTipY = 170.0f;
 constexpr float kTipStep = 115.0f;
 
-constexpr float kPictureX = -470.0f;
+// The pictures stand in a column clear of the texts, which start at kTextLeft.
+constexpr float kPictureX = -500.0f;
 constexpr engine::Vec2 kPictureSize{92.0f, 92.0f};
+constexpr float kTextLeft = -420.0f;
+constexpr float kTextWidth = 960.0f;
 // The little screen of the first tip: the left half, where a thumb brings up the stick, lit.
-constexpr engine::Vec2 kScreenSize{96.0f, 60.0f};
+constexpr engine::Vec2 kScreenSize{92.0f, 64.0f};
 constexpr float kScreenRim = 4.0f;
 constexpr engine::Vec2 kStickAt{-20.0f, -4.0f};
+constexpr float kBossHeight = 104.0f;
+
+// What pictures a tip: the stick on its screen, the first battle's skill, the skill that raises
+// the experience, or the first stage's boss.
+enum class Picture { Stick, FirstSkill, Experience, Boss };
+constexpr size_t kFirstSkill = 0;       // 御剑术, which every battle starts with
+constexpr size_t kExperienceSkill = 4;  // 慧根心法, the experience's own skill
+constexpr size_t kFirstBoss = 0;
 
 struct Tip {
-    int icon;  // attack-skill icon that pictures it; kStickPicture: the screen with the stick
+    Picture picture;
     const char* text;
 };
-constexpr int kStickPicture = -1;
 
 constexpr std::array<Tip, 4> kTips = {{
-    {kStickPicture, "在屏幕左半边任意处按住并拖动，摇杆随指而出（或方向键、WASD），操纵侠客行走。"},
-    {1, "武功按时自动施展，敌人靠近便会中招。"},
-    {2, "击败敌人掉落经验，每升一级可择一门武功修习或精进。"},
-    {5, "撑到时辰耗尽，击败守关首领，即可过关。"},
+    {Picture::Stick, "在屏幕左半边任意处按住并拖动，摇杆随指而出（或方向键、WASD），操纵侠客行走。"},
+    {Picture::FirstSkill, "武功按时自动施展，敌人靠近便会中招。"},
+    {Picture::Experience, "击败敌人掉落经验，每升一级可择一门武功修习或精进。"},
+    {Picture::Boss, "撑到时辰耗尽，击败守关首领，即可过关。"},
 }};
 
 void addStickPicture(UiKit& kit, engine::GameObject& row) {
     engine::GameObject* screen =
         &kit.fill("screen", &row, Palette::ink, {kPictureX, 0}, kScreenSize)->gameObject();
     const engine::Vec2 inside = kScreenSize - engine::Vec2{kScreenRim, kScreenRim} * 2.0f;
-    kit.fill("ground", screen, Palette::inkSoft, {}, inside);
+    kit.fill("ground", screen, Palette::paperShade, {}, inside);
     kit.fill("left_half", screen, Palette::goldDark.withAlpha(0.55f), {-inside.x * 0.25f, 0},
              {inside.x * 0.5f, inside.y});
     // The battle's own stick, small: it even follows the keys while the tutorial is open.
@@ -57,11 +67,24 @@ void addStickPicture(UiKit& kit, engine::GameObject& row) {
 }
 
 void addPicture(UiKit& kit, engine::GameObject& row, const Tip& tip) {
-    if (tip.icon == kStickPicture) {
-        addStickPicture(kit, row);
-        return;
+    const ArtLibrary& art = kit.art();
+    switch (tip.picture) {
+        case Picture::Stick:
+            addStickPicture(kit, row);
+            return;
+        case Picture::FirstSkill:
+            kit.image("icon", &row, art.skillAtk[kFirstSkill], {kPictureX, 0}, kPictureSize);
+            return;
+        case Picture::Experience:
+            kit.image("icon", &row, art.skillBase[kExperienceSkill], {kPictureX, 0}, kPictureSize);
+            return;
+        case Picture::Boss: {
+            const engine::Sprite& boss = *art.gkBoss[kFirstBoss];
+            const float scale = kBossHeight / boss.region.h;
+            kit.image("icon", &row, art.gkBoss[kFirstBoss], {kPictureX, 0}, ScreenSize::natural(boss, scale));
+            return;
+        }
     }
-    kit.image("icon", &row, kit.art().skillAtk[static_cast<size_t>(tip.icon)], {kPictureX, 0}, kPictureSize);
 }
 
 }  // namespace
@@ -77,8 +100,8 @@ UI_Teach* TeachLayout::build(UiKit& kit, engine::GameObject* canvas) {
         engine::Text* text = kit.label(row, {.name = "text",
                                              .text = kTips[i].text,
                                              .fontSize = 36,
-                                             .at = {60, 0},
-                                             .box = {960, 100},
+                                             .at = {kTextLeft + kTextWidth * 0.5f, 0},
+                                             .box = {kTextWidth, 100},
                                              .color = Palette::inkSoft});
         text->alignment = engine::Text::Alignment::Left;
     }

@@ -74,6 +74,18 @@ engine::GameObject* UiKit::dialog(engine::GameObject* root, engine::Vec2 size, s
     return paper;
 }
 
+engine::Button* UiKit::backButton(engine::GameObject* root) {
+    engine::Button* back = button("btnBack", root, ButtonFace::Jade, "返回", kBackAt, kBackSize);
+    pinToSide(back->gameObject(), SafeArea::kSide, true);
+    return back;
+}
+
+void UiKit::backdrop(engine::GameObject* root) {
+    engine::Image* picture = image("backdrop", root, art_.coverBackground, {}, ScreenSize::kCanvas);
+    picture->raycastTarget = true;
+    cover(*picture);
+}
+
 engine::Text* UiKit::label(engine::GameObject* parent, LabelDef def) {
     auto* t = node(std::move(def.name), parent, def.at)->addComponent<engine::Text>();
     t->text = std::move(def.text);

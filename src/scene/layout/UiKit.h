@@ -11,6 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scene/layout/SafeArea.h"
+#include "scene/layout/ScreenSize.h"
 
 namespace engine {
 class Scene;
@@ -27,6 +29,14 @@ public:
     enum class ButtonFace { Red, Jade, Gold };
     // Darkens what lies under a dialog.
     static constexpr engine::Color kVeil = engine::Color::hex(0x05070A, 0.62f);
+    // Every menu screen's way back: one face, size and place, in the top-left corner of the safe band
+    // (on the reference canvas; pinned to the left edge as the canvas widens).
+    static constexpr engine::Vec2 kBackSize{240.0f, 100.0f};
+    static constexpr engine::Vec2 kBackAt{
+        -ScreenSize::kCanvas.x * 0.5f + SafeArea::kSide + kBackSize.x * 0.5f,
+        ScreenSize::kCanvas.y * 0.5f - 60.0f};
+    // Below this a screen's own panels keep clear of the way back.
+    static constexpr float kBelowBack = kBackAt.y - kBackSize.y * 0.5f - 8.0f;
 
     UiKit(engine::Scene& scene, const ArtLibrary& art) : scene_(scene), art_(art) {}
 
@@ -44,6 +54,11 @@ public:
     // below the centre, and its title with the seal and a cinnabar rule. Returns the paper.
     engine::GameObject* dialog(engine::GameObject* root, engine::Vec2 size, std::string title, int titleSize,
                                engine::Color titleColor);
+    // The screen's "btnBack" straight under `root`, where the menu's tests and scripts look for it.
+    engine::Button* backButton(engine::GameObject* root);
+    // The landscape over the whole canvas, taking every press: nothing of what lies under the screen
+    // shows or can be pressed.
+    void backdrop(engine::GameObject* root);
     // A label, given field by field so that its place and its box cannot trade places unnoticed:
     // `kit.label(parent, {.name = "title", .text = "...", .fontSize = 48, .at = {0, 120}})`.
     struct LabelDef {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/EfxDanBomb.h"
 #include "engine/Scene.h"
 #include "engine/anim/Armature.h"
 #include "engine/render/DrawList.h"
@@ -357,4 +358,59 @@ TEST(BattleArt, TheHerosOutlineIsHisFigureGrownAllRoundWithoutHisShadow) {
         EXPECT_NEAR(grownAt.x, at.x + kGrow, 1e-3f);
         EXPECT_NEAR(grownAt.y, at.y + kGrow, 1e-3f);
     }
+}
+
+namespace {
+
+// How far from the centre the picture's visible pixels run along its middle row, in world units.
+float visibleHalfWidth(const Sprite& s) {
+    const int y = static_cast<int>(s.region.y + s.region.h * 0.5f);
+    const int x0 = static_cast<int>(s.region.x);
+    const int w = static_cast<int>(s.region.w);
+    int first = w;
+    int last = -1;
+    for (int x = 0; x < w; ++x) {
+        if (alphaAt(*s.texture, x0 + x, y) < 64) continue;
+        first = std::min(first, x);
+        last = x;
+    }
+    if (last < first) return 0.0f;
+    return static_cast<float>(last - first + 1) * 0.5f / s.pixelsPerUnit;
+}
+
+// The largest scale the animation gives `part`, its rest scale included.
+float peakScale(const ArmatureData& data, const std::string& animation, size_t part) {
+    const AnimationData& anim = data.animation(static_cast<size_t>(data.findAnimation(animation)));
+    float peak = data.part(part).scale.x;
+    for (const PartTrack& t : anim.tracks) {
+        if (t.part != static_cast<int>(part)) continue;
+        for (const Keyframe<Vec2>& k : t.scale)
+            peak = std::max(peak, data.part(part).scale.x * k.value.x);
+    }
+    return peak;
+}
+
+}  // namespace
+
+// A blast hurts what its fire covers: the fire at its fullest, the shock ring and the bomb's ground mark
+// reach as far as the blast hurts, not a fifth short of it.
+TEST(BattleArt, TheBombsFireRingAndMarkAreDrawnAsLargeAsTheBlastHurts) {
+    const BattleArt& a = art();
+    const ArmatureData& blast = *a.effects.danBomb;
+    const float hurts = EfxDanBomb::kRadius;
+    for (const char* name : {"fireball", "ring"}) {
+        SCOPED_TRACE(name);
+        std::optional<size_t> part;
+        for (size_t i = 0; i < blast.partCount(); ++i)
+            if (blast.part(i).name == name) part = i;
+        ASSERT_TRUE(part.has_value());
+        const float drawn =
+            visibleHalfWidth(*blast.part(*part).sprite) * peakScale(blast, "efx_dan_bomb", *part);
+        EXPECT_GT(drawn, 0.85f * hurts);
+        EXPECT_LT(drawn, 1.15f * hurts);
+    }
+    // The mark lies under a falling bomb at the spawner's scale 1.
+    const float mark = visibleHalfWidth(*a.shots.bombMark);
+    EXPECT_GT(mark, 0.85f * EfxDanBomb::reachFor(1.0f));
+    EXPECT_LT(mark, 1.15f * EfxDanBomb::reachFor(1.0f));
 }

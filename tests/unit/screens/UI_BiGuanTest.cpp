@@ -263,3 +263,55 @@ TEST_F(Cultivation, ANumberLongerThanItsImagesShowsAsManyDigitsAsFit) {
 }
 
 }  // namespace
+
+namespace {
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+}  // namespace
+
+TEST_F(Cultivation, QuickPressesRiseSideBySideNeverOverEachOther) {
+    open();
+    for (const int framesBetween : {3, 6}) {  // twenty and ten presses a second
+        SCOPED_TRACE(framesBetween);
+        App::set_role_exp(0);  // no level rises in between
+        for (int i = 0; i < 6; ++i) {
+            press();
+            game.frames(framesBetween);
+        }
+        const std::vector<ImgPressNum*> rising = numbers();
+        ASSERT_GE(rising.size(), 2u);
+        for (size_t i = 0; i < rising.size(); ++i)
+            for (size_t j = i + 1; j < rising.size(); ++j)
+                EXPECT_FALSE(overlap(rising[i]->bounds(), rising[j]->bounds())) << i << " and " << j;
+        game.frames(40);  // all risen and gone
+        ASSERT_TRUE(numbers().empty());
+    }
+}
+
+TEST_F(Cultivation, TheBarShowsTheExperienceOverTheNeedOfTheLevelReached) {
+    struct Case {
+        int level, exp;
+        const char* before;
+        const char* after;  // one press of aptitude 7 later
+    };
+    const Case cases[] = {
+        {0, 0, "0/250", "7/250"},
+        {0, 245, "245/250", "0/100"},  // the level rises: the next level's need
+        {1, 93, "93/100", "0/100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        App::set_role_level(c.level);
+        App::set_role_exp(c.exp);
+        App::set_time_bi_guan_up(0);
+        open();
+        EXPECT_EQ(screen().txt_exp->text, c.before);
+        press();
+        EXPECT_EQ(screen().txt_exp->text, c.after);
+        if (game.isActive("ui_ts")) game.click("btnClose");
+        screen().btnClose();
+    }
+}

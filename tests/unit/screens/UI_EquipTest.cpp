@@ -457,3 +457,32 @@ TEST_F(Loadout, TheTotalsShownAreTheNextBattlesHero) {
 }
 
 }  // namespace
+
+TEST_F(Loadout, AnItemJustPutInItsSlotKeepsItsDetailsWhereThePressShowedThem) {
+    open();
+    auto at = [](const engine::Ref<engine::GameObject>& layer) { return layer->position(); };
+    selectSlot(0);
+    pressItem(2);
+    const engine::Vec3 pressed = at(screen().press_layer);
+    game().click("btnEquip");  // into an empty slot
+    ASSERT_TRUE(shown(screen().wuxue_layer));
+    EXPECT_EQ(at(screen().wuxue_layer), pressed);
+
+    pressItem(1);  // against the slot's item: both shown, apart, the press where it always is
+    ASSERT_TRUE(shown(screen().wuxue_layer));
+    EXPECT_EQ(at(screen().press_layer), pressed);
+    EXPECT_NE(at(screen().wuxue_layer).y, pressed.y);
+    game().click("btnEquip");  // replacing
+    EXPECT_EQ(at(screen().wuxue_layer), pressed);
+    EXPECT_EQ(screen().txt_wuxue_name->text, "七伤拳 1星");
+}
+
+TEST_F(Loadout, EveryListedItemIsNamedUnderItsPicture) {
+    open();
+    selectSlot(0);
+    for (ImgEquip* entry : screen().entries()) {
+        ASSERT_TRUE(entry->txt_name);
+        EXPECT_TRUE(entry->txt_name->gameObject().activeInHierarchy());
+        EXPECT_EQ(entry->txt_name->text, entry->equip_data->equip_name());
+    }
+}
