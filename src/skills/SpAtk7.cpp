@@ -4,7 +4,7 @@
 #include "combat/HeroSight.h"
 #include "combat/HitTally.h"
 #include "combat/SpRole.h"
-#include "core/App.h"
+#include "core/AppStatics.h"
 #include "core/SkillIndex.h"
 #include "engine/physics/Collider.h"
 
@@ -26,5 +26,5 @@ void SpAtk7::onTriggerStay(engine::Collider& other) {
     EnemyGame* enemy = other.gameObject().getComponentInParent<EnemyGame>();
     if (!enemy) return;
     // The enemy keeps the half-second between hits.
-    HitTally::onEnemy(*enemy, kSkill, [&] { enemy->addHit_area(App::base_atk_add); });
+    HitTally::onEnemy(*enemy, kSkill, [&] { enemy->addHit_area(AppStatics::current.base_atk_add); });
 }
