@@ -71,9 +71,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneRenderer.h"
+#include "platform/HeapPolicy.h"
 #include "platform/ProcessMemory.h"
 #include "platform/RecordingHostBridge.h"
+#include "platform/SdlAudioBackend.h"
 #include "platform/SdlGraphicsDevice.h"
+#include "platform/SdlWindow.h"
 #include "platform/TtfFontRasterizer.h"
 #include "scene/ArtLibrary.h"
 #include "scene/BattleArt.h"
@@ -262,7 +265,9 @@ int countEnemyShots(const engine::GameObject& layer) {
 // The whole game, headless, with an endless battle open.
 class BenchGame {
 public:
-    BenchGame(const scene::GameScene::Content& content, engine::FontRasterizer* fonts, std::mt19937& rng) {
+    // Its sounds go to `audio` when given (the window's mixer), else to a recorder.
+    BenchGame(const scene::GameScene::Content& content, engine::FontRasterizer* fonts, std::mt19937& rng,
+              engine::AudioBackend* audio = nullptr) {
         // The game's log lines are not the output; the last one says why a start failed.
         application_.addLogSink([this](std::string_view line) { lastLog_ = line; });
         App::resetStatics();
@@ -271,7 +276,7 @@ public:
         services.app = &application_;
         services.prefs = &prefs_;
         services.host = &host_;
-        services.audio = &audio_;
+        services.audio = audio ? audio : &audio_;
         services.clock = &clock_;
         services.fonts = fonts;
         scene_ = std::make_unique<engine::Scene>(services);
@@ -1031,7 +1036,9 @@ void describeFrame(const engine::DrawList& list, const engine::SceneRenderer& re
     r.offCanvas = offCanvasQuads(list);
 }
 
-RenderResult timeRendering(BenchGame& bench, engine::GraphicsDevice& device, engine::FontRasterizer* fonts) {
+// In a window every frame is presented too, and the device's time takes that in.
+RenderResult timeRendering(BenchGame& bench, engine::GraphicsDevice& device, engine::FontRasterizer* fonts,
+                           bool presented) {
     engine::Scene& scene = bench.scene();
     engine::SceneRenderer renderer;
     engine::DrawList list;
@@ -1043,7 +1050,10 @@ RenderResult timeRendering(BenchGame& bench, engine::GraphicsDevice& device, eng
         const engine::Camera* camera = engine::Camera::main(scene);
         const engine::Color clear = camera ? camera->backgroundColor : engine::Color::black();
         const double sceneMs = timeMs([&] { renderer.render(scene, list, fonts); });
-        const double deviceMs = timeMs([&] { device.render(list, clear); });
+        const double deviceMs = timeMs([&] {
+            device.render(list, clear);
+            if (presented) device.present();
+        });
         // Before the frame ends: what it destroys may take textures of the list with it.
         if (i + 1 == kRenderWarmUp + kRenderFrames) describeFrame(list, renderer, device, r);
         scene.endFrame();
@@ -1146,28 +1156,35 @@ void printLook(const char* world, const CrowdLook& look) {
         look.touchingPerSample(), look.jitter());
 }
 
+// How the frames are shown: offscreen by the software renderer, or in a window as the game shows them.
+struct Output {
+    engine::GraphicsDevice& device;
+    bool window = false;
+    engine::AudioBackend* audio = nullptr;  // the window's mixer
+};
+
 LoadResult runLoad(int enemies, const scene::GameScene::Content& content, engine::FontRasterizer* fonts,
-                   engine::GraphicsDevice& device) {
+                   const Output& output) {
     std::mt19937 rng(kSeed + static_cast<uint32_t>(enemies));
     const Clock::time_point bootStart = Clock::now();
-    BenchGame bench(content, fonts, rng);
+    BenchGame bench(content, fonts, rng, output.audio);
     std::printf(
         "N=%d: booted with the battle open in %.0f ms (art painted beforehand); peak memory %.1f MB\n",
         enemies, msSince(bootStart, Clock::now()), peakMemoryMb());
-    RawMirror raw(bench.scene().physics());
+    auto raw = std::make_unique<RawMirror>(bench.scene().physics());
     engine::GameObject& world = *bench.game().sp_layer->parent();
     // Mirrored group by group, as the engine met them: the order of insertion shapes Box2D's tree,
     // and with it the cost of every query.
-    raw.sync(world);
-    bench.fill(enemies, [&] { raw.sync(world); });
+    raw->sync(world);
+    bench.fill(enemies, [&] { raw->sync(world); });
     LoadResult r;
     r.enemies = enemies;
     for (int i = 0; i < kWarmUpSteps + kMeasuredSteps; ++i) {
         bench.topUp(enemies);
         double physicsMs = 0.0;
         const double gameMs = bench.timedFrame(physicsMs);
-        raw.sync(world);
-        const double rawMs = timeMs([&] { raw.step(); });
+        raw->sync(world);
+        const double rawMs = timeMs([&] { raw->step(); });
         if (i < kWarmUpSteps) continue;
         r.game.add(gameMs);
         r.physics.add(physicsMs);
@@ -1175,9 +1192,9 @@ LoadResult runLoad(int enemies, const scene::GameScene::Content& content, engine
         r.ratio.add(gameMs / rawMs);
         r.liveEnemies.add(bench.liveEnemies());
         r.liveShots.add(bench.liveShots());
-        r.moves.add(static_cast<double>(raw.moveCount()));
+        r.moves.add(static_cast<double>(raw->moveCount()));
         r.gameLook.sample(gameFeet(*bench.game().sp_layer));
-        r.rawLook.sample(raw.feet());
+        r.rawLook.sample(raw->feet());
     }
     if (const char* extra = std::getenv("WUXIA_BENCH_GAME_ONLY")) {
         for (int i = 0; i < std::atoi(extra); ++i) {
@@ -1189,7 +1206,7 @@ LoadResult runLoad(int enemies, const scene::GameScene::Content& content, engine
     }
     r.contacts = bench.scene().physics().contactCount();
     r.touching = bench.scene().physics().touchingPairCount();
-    r.rawContacts = raw.contactCount();
+    r.rawContacts = raw->contactCount();
     r.crowdPairs = bench.scene().physics().crowdPairCount();
 
     std::printf(
@@ -1204,14 +1221,14 @@ LoadResult runLoad(int enemies, const scene::GameScene::Content& content, engine
     std::printf(
         "  (b) raw Box2D step  median %6.3f ms  p99 %6.3f ms   (%zu bodies, %zu fixtures, %.0f moved by "
         "code)\n",
-        r.raw.median(), r.raw.p99(), raw.bodyCount(), raw.fixtureCount(), r.moves.median());
+        r.raw.median(), r.raw.p99(), raw->bodyCount(), raw->fixtureCount(), r.moves.median());
     std::printf(
         "      ratio (a)/(b): of medians %.2f, of p99s %.2f, median per step %.2f; physics step alone %.2f\n",
         r.game.median() / r.raw.median(), r.game.p99() / r.raw.p99(), r.ratio.median(),
         r.physics.median() / r.raw.median());
     std::printf("      contacts: game %zu (%.2f per enemy, %zu touching pairs), raw %zu\n", r.contacts,
                 static_cast<double>(r.contacts) / enemies, r.touching, r.rawContacts);
-    printContacts(raw);
+    printContacts(*raw);
     std::printf("      crowd: %zu agents, %zu pairs within reach\n", bench.scene().physics().agentCount(),
                 r.crowdPairs);
     const engine::PhysicsWorld& physics = bench.scene().physics();
@@ -1223,12 +1240,18 @@ LoadResult runLoad(int enemies, const scene::GameScene::Content& content, engine
     printLook("game", r.gameLook);
     printLook("raw", r.rawLook);
     std::printf("      peak memory after the steps %.1f MB\n", peakMemoryMb());
-    if (raw.skippedShapes() > 0) std::printf("      shapes not mirrored: %zu\n", raw.skippedShapes());
+    if (raw->skippedShapes() > 0) std::printf("      shapes not mirrored: %zu\n", raw->skippedShapes());
 
-    r.render = timeRendering(bench, device, fonts);
+    if (output.window) {
+        // What stays is the game's alone, its heap handed back as the game does after building a battle.
+        raw.reset();
+        platform::HeapPolicy::releaseFreeMemory();
+    }
+    r.render = timeRendering(bench, output.device, fonts, output.window);
     const RenderResult& v = r.render;
-    std::printf("  (c) render          median %6.3f ms  (scene renderer %.3f + software device %.3f)\n",
-                v.total.median(), v.scene.median(), v.device.median());
+    std::printf("  (c) render          median %6.3f ms  (scene renderer %.3f + %s %.3f)\n", v.total.median(),
+                v.scene.median(), output.window ? "window's device and present" : "software device",
+                v.device.median());
     std::printf(
         "      %zu quads (%zu of them wholly off the canvas), %zu batches, %zu texture switches, %zu "
         "textures; %zu world renderables culled\n",
@@ -1299,24 +1322,59 @@ void printSummary(const std::vector<LoadResult>& results) {
 }
 
 // Enemy counts from the command line, 500 1000 2000 without any; `--data DIR` takes the tables from
-// DIR instead of the built-in folder.
-std::vector<int> loadsFrom(int argc, char** argv, std::string& dataDir) {
+// DIR instead of the built-in folder; `--window` shows the frames in an SDL window with the game's own
+// device and its sound mixer (1000 enemies without counts), to measure the game's memory as a player's
+// battle holds it.
+std::vector<int> loadsFrom(int argc, char** argv, std::string& dataDir, bool& window) {
     std::vector<int> loads;
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--data" && i + 1 < argc) {
             dataDir = argv[++i];
             continue;
         }
+        if (std::string_view(argv[i]) == "--window") {
+            window = true;
+            continue;
+        }
         if (const int n = std::atoi(argv[i]); n > 0) loads.push_back(n);
     }
-    if (loads.empty()) loads = {500, 1000, 2000};
+    if (loads.empty())
+        loads = window ? std::vector<int>{kReferenceEnemies} : std::vector<int>{500, 1000, 2000};
     return loads;
 }
+
+// In a window the mirror world is gone before the frames are drawn: what is left is the game's.
+void printWindowSummary(const std::vector<LoadResult>& results) {
+    const LoadResult* ref = find(results, kReferenceEnemies);
+    if (!ref) return;
+    std::printf("in a window at N=1000 (the game's device, its mixer, no mirror world; peak RSS %.1f MB):\n",
+                ref->peakMb);
+    std::printf("  anonymous memory (RssAnon) %.1f MB <= %.0f: %s\n", ref->anonMb, kTargetMemoryMb,
+                verdict(ref->anonMb <= kTargetMemoryMb));
+}
+
+// The window and the device a game opens, and its mixer, opened as the game opens it after a frame.
+struct Window {
+    std::unique_ptr<platform::SdlWindow> window;
+    std::unique_ptr<platform::SdlGraphicsDevice> device;
+    platform::SdlAudioBackend audio;
+
+    bool open() {
+        window = platform::SdlWindow::create("wuxia-bench", platform::WindowSettings{});
+        if (window) device = platform::SdlGraphicsDevice::forWindow(window->sdl(), false);
+        audio.open();
+        return device != nullptr;
+    }
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const Clock::time_point started = Clock::now();
+    std::string dataDir;
+    bool inWindow = false;
+    const std::vector<int> loads = loadsFrom(argc, argv, dataDir, inWindow);
+    if (inWindow) platform::HeapPolicy::shareOneHeap();  // as the game's start-up does
     // Painted once and shared by every boot, as the menu and battle art are in a real run.
     scene::GameScene::Content content;
     const double artMs = timeMs([&] {
@@ -1324,12 +1382,19 @@ int main(int argc, char** argv) {
         content.battleArt = std::make_shared<const scene::BattleArt>();
     });
     platform::TtfFontRasterizer fonts;
+    Window window;
+    if (inWindow && !window.open()) {
+        std::fprintf(stderr, "wuxia-bench: no window could be opened\n");
+        return 1;
+    }
     std::unique_ptr<platform::SdlGraphicsDevice> device =
-        platform::SdlGraphicsDevice::offscreen(kOffscreenWidth, kOffscreenHeight);
+        inWindow ? std::move(window.device)
+                 : platform::SdlGraphicsDevice::offscreen(kOffscreenWidth, kOffscreenHeight);
     if (!device) {
         std::fprintf(stderr, "wuxia-bench: no offscreen renderer\n");
         return 1;
     }
+    const Output output{*device, inWindow, inWindow ? &window.audio : nullptr};
     std::printf(
         "wuxia-bench: endless battle, seed %u, %d projectiles, %d items per enemy; %d steps of %.2f s "
         "measured after %d, render %d frames at %dx%d\n",
@@ -1342,19 +1407,23 @@ int main(int argc, char** argv) {
         "      engine's syncs, contact callbacks\n"
         "  (b) a bare b2World with the same bodies, fixtures and layer filter, its enemies walking by the\n"
         "      game's rule: the walk by velocity, code moves as teleports, then b2World::Step(0.02, 8, 3)\n"
-        "  (c) SceneRenderer::render into a draw list + the software SDL device into an offscreen surface\n");
-    std::string dataDir;
-    const std::vector<int> loads = loadsFrom(argc, argv, dataDir);
+        "  (c) SceneRenderer::render into a draw list + the software SDL device into an offscreen surface\n"
+        "      (with --window: the window's own device, each frame presented)\n");
+    if (inWindow)
+        std::printf("  in a %dx%d window; the mixer %s\n", platform::WindowSettings::kDefaultWidth,
+                    platform::WindowSettings::kDefaultHeight,
+                    window.audio.isOpen() ? "open" : "silent (no sound device)");
     if (!dataDir.empty()) content.dataDir = dataDir;
     std::vector<LoadResult> results;
     try {
         for (int enemies : loads)
-            results.push_back(runLoad(enemies, content, &fonts, *device));
+            results.push_back(runLoad(enemies, content, &fonts, output));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "wuxia-bench: %s\n", e.what());
         return 1;
     }
     printSummary(results);
+    if (inWindow) printWindowSummary(results);
     std::printf("run time %.1f s\n", msSince(started, Clock::now()) / 1000.0);
     return 0;
 }

@@ -4,6 +4,8 @@
 #   # stderr: TEXT        a line of standard error must contain TEXT
 #   # quiet: TEXT         standard error must not contain TEXT
 #   # png: FILE           FILE (written by a shot) must exist and not be blank
+#   # contrast: all       every text of every png above reaches 4.5:1 against what is drawn round it
+#                         (CONTRASTCHECK on the shot and the list of texts the game wrote beside it)
 #   # pref: KEY VALUE     the save's prefs.sqlite3 holds VALUE (the rest of the line) under KEY
 #   # log: TEXT           what this launch added to the save's log.txt contains TEXT
 #   # args: FLAGS         more flags for the game (e.g. --debug --no-videos; --real-time keeps the wall
@@ -165,6 +167,13 @@ function(run_launch script)
     execute_process(COMMAND ${PNGCHECK} ${WORK}/${file} RESULT_VARIABLE prc)
     if(NOT prc EQUAL 0)
       message(FATAL_ERROR "${name}: screenshot ${file} is missing or blank")
+    endif()
+    if(content MATCHES "# contrast: all")
+      execute_process(COMMAND ${CONTRASTCHECK} ${WORK}/${file} RESULT_VARIABLE crc OUTPUT_VARIABLE cout ERROR_VARIABLE cerr)
+      message("${cout}${cerr}")
+      if(NOT crc EQUAL 0)
+        message(FATAL_ERROR "${name}: a text of ${file} stands out too little from what lies round it")
+      endif()
     endif()
   endforeach()
 

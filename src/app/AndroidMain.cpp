@@ -2,7 +2,6 @@
 // by name. A phone has no command line: the game runs with its default options.
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
-#include "engine/Scene.h"
 #include "scene/GameScene.h"
 
 extern "C" __attribute__((visibility("default"))) int SDL_main(int argc, char* argv[]);
@@ -10,6 +9,5 @@ extern "C" __attribute__((visibility("default"))) int SDL_main(int argc, char* a
 extern "C" int SDL_main(int, char*[]) {
     const app::AppOptions options;
     const scene::GameScene::Content content;
-    return app::runGame(options,
-                        [&content](engine::Scene& scene) { scene::GameScene::build(scene, content); });
+    return app::playGame(options, content);
 }

@@ -14,6 +14,7 @@
 #include "app/ScriptRunner.h"
 #include "app/TableReloader.h"
 #include "app/TablesFolder.h"
+#include "app/TextDump.h"
 #include "battle/UI_Game.h"
 #include "core/AdsManager.h"
 #include "engine/Application.h"
@@ -90,6 +91,12 @@ void reportFirstFrame(engine::Application& app, Stopwatch::time_point launched) 
     app.log("start-up: first frame presented after " + std::to_string(ms) + " ms");
 }
 
+// A screenshot and, beside it, the texts its frame drew.
+bool saveShot(engine::GraphicsDevice& device, const std::string& file, const engine::DrawnTexts& texts,
+              const engine::Letterbox& box) {
+    return device.saveScreenshot(file) && TextDump::write(TextDump::pathFor(file), texts, box);
+}
+
 // The canvas takes the window's shape; on a phone the host tells what its cutouts take from it.
 engine::CanvasShape canvasOf(const platform::Platform& platform, const engine::HostBridge* host) {
     return platform.letterbox().shape(host ? host->displayCutout() : engine::EdgeInsets{});
@@ -101,6 +108,23 @@ engine::Color clearColorOf(engine::Scene& scene) {
 }
 
 }  // namespace
+
+int playGame(const AppOptions& options, const scene::GameScene::Content& content, FrameTap* tap) {
+    platform::HeapPolicy::shareOneHeap();  // before the painting's threads start
+    scene::GameScene::Later later;
+    scene::GameScene::startPainting(later);
+    return runGame(
+        options, [&](engine::Scene& scene) { scene::GameScene::build(scene, content, later); }, {},
+        [&later](engine::Scene& scene) {
+            // What the painting freed goes back before the next frame sends the packed atlases to the
+            // device, which then holds a copy of its own.
+            if (scene::GameScene::finishArtWhenPainted(later)) platform::HeapPolicy::releaseFreeMemory();
+            scene::GameScene::finishSoundWhenMade(scene, later);
+            if (scene::GameScene::finishBattleWhenDue(scene, later))
+                platform::HeapPolicy::releaseFreeMemory();
+        },
+        tap);
+}
 
 platform::VideoHostBridge::Names videoHostNames() {
     using Host = AdsManager::Host;
@@ -173,6 +197,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
 
     engine::SceneRenderer renderer;
     engine::DrawList drawList;
+    engine::DrawnTexts drawnTexts;  // listed only in the frames that a screenshot keeps
     engine::GraphicsDevice& device = platform->graphics();
     long frames = 0;
     bool outOfFrames = false;
@@ -203,7 +228,9 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         scene->beginFrame(seconds);
         const double stepSeconds = secondsSince(stepStart);
         const Stopwatch::time_point renderStart = Stopwatch::now();
-        renderer.render(*scene, drawList, services.fonts);
+        const bool shotComing = script.shotPending() || (!options.screenshot.empty() && options.frames &&
+                                                         frames + 1 >= *options.frames);
+        renderer.render(*scene, drawList, services.fonts, shotComing ? &drawnTexts : nullptr);
         if (videoHost) videoHost->drawOverlay(drawList, services.fonts);
         if (statsShown) statsOverlay.draw(drawList, services.fonts, stats.lines());
         tables.draw(drawList, services.fonts);
@@ -216,8 +243,9 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         // Counting the enemies walks the whole battle: only while the readout shows it.
         stats.add({seconds, stepSeconds, secondsSince(renderStart), statsShown ? liveEnemies() : 0,
                    device.lastBatchCount()});
-        script.afterRender([&device](const std::string& file) { return device.saveScreenshot(file); });
-        if (shotAtEnd && !device.saveScreenshot(options.screenshot)) {
+        const engine::Letterbox box = platform->letterbox();
+        script.afterRender([&](const std::string& file) { return saveShot(device, file, drawnTexts, box); });
+        if (shotAtEnd && !saveShot(device, options.screenshot, drawnTexts, box)) {
             std::fprintf(stderr, "wuxia: could not write %s\n", options.screenshot.c_str());
             return 1;
         }
@@ -228,6 +256,7 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
         }
         presentedOnce = presentedOnce || drawn;
         scene->endFrame();
+        if (frames == 1) platform->openAfterFirstFrame();  // before the scene makes its sounds
         if (afterFrame) afterFrame(*scene);
         opener.afterFrame();
         if (tap && !tap->afterFrame(*scene, frames - 1)) break;

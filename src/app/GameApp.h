@@ -4,6 +4,7 @@
 
 #include "app/AppOptions.h"
 #include "platform/VideoHostBridge.h"
+#include "scene/GameScene.h"
 
 namespace engine {
 class Scene;
@@ -26,6 +27,11 @@ using FrameHook = std::function<bool(engine::Scene&)>;
 // `tap` records the run or plays a recording again.
 int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHook& eachFrame = {},
             const SceneBuilder& afterFrame = {}, FrameTap* tap = nullptr);
+
+// The game as a player starts it, on a window or a phone: the first screen first, and in the frames
+// after the first the rest of the screens' pictures, the sounds and, once the player has consented,
+// the battle.
+int playGame(const AppOptions& options, const scene::GameScene::Content& content, FrameTap* tap = nullptr);
 
 // The game's names for the desktop's host (unless --no-videos): the host methods it calls and the
 // receiver of a watched reward video.

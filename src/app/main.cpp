@@ -6,8 +6,6 @@
 #include "app/FrameTap.h"
 #include "app/GameApp.h"
 #include "app/TablesFolder.h"
-#include "engine/Scene.h"
-#include "platform/HeapPolicy.h"
 #include "scene/GameScene.h"
 
 int main(int argc, char** argv) {
@@ -21,18 +19,5 @@ int main(int argc, char** argv) {
     if (const std::optional<int> exit = app::FrameTap::fromOptions(options, options.dataDir, tap))
         return *exit;
     content.debug = options.debug;
-    // The first screen shows before the battle is painted and built.
-    scene::GameScene::Later later;
-    bool trimDue = false;
-    return app::runGame(
-        options, [&](engine::Scene& scene) { scene::GameScene::build(scene, content, later); }, {},
-        [&later, &trimDue](engine::Scene& scene) {
-            // The atlases packed after the first frame take over from the first screen's own in the
-            // next frame drawn: what the old ones held on the device goes back after it.
-            if (trimDue) platform::HeapPolicy::releaseFreeMemory();
-            trimDue = scene::GameScene::finishArtWhenPainted(later);
-            if (scene::GameScene::finishBattleWhenDue(scene, later))
-                platform::HeapPolicy::releaseFreeMemory();
-        },
-        tap.get());
+    return app::playGame(options, content, tap.get());
 }

@@ -137,19 +137,19 @@ std::unique_ptr<DesktopPlatform> DesktopPlatform::create(const std::string& titl
     if (!window) return nullptr;
     auto device = SdlGraphicsDevice::forWindow(window->sdl(), pacing == FramePacing::Real);
     if (!device) return nullptr;
-    return std::unique_ptr<DesktopPlatform>(
-        new DesktopPlatform(saveDir, pacing, std::move(window), std::move(device)));
+    return std::unique_ptr<DesktopPlatform>(new DesktopPlatform(
+        saveDir, pacing, std::move(window), std::move(device), std::make_unique<SdlAudioBackend>()));
 }
 
 DesktopPlatform::DesktopPlatform(const std::string& saveDir, FramePacing pacing,
-                                 std::unique_ptr<SdlWindow> window, std::unique_ptr<SdlGraphicsDevice> device)
-    : services_(saveDir, std::make_unique<SdlAudioBackend>(), std::make_unique<TtfFontRasterizer>()),
+                                 std::unique_ptr<SdlWindow> window, std::unique_ptr<SdlGraphicsDevice> device,
+                                 std::unique_ptr<SdlAudioBackend> audio)
+    : audio_(audio.get()),
+      services_(saveDir, std::move(audio), std::make_unique<TtfFontRasterizer>()),
       windowFile_(WindowSettings::pathIn(saveDir)),
       pacing_(pacing),
       window_(std::move(window)),
       device_(std::move(device)) {
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-    openGamepads();
     lastCounter_ = SDL_GetPerformanceCounter();
     frameStart_ = lastCounter_;
 }
@@ -158,7 +158,14 @@ DesktopPlatform::~DesktopPlatform() {
     keepWindow();
     if (gamepad_) SDL_GameControllerClose(gamepad_);
     device_.reset();
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (gamepadsOpen_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void DesktopPlatform::openAfterFirstFrame() {
+    audio_->open();
+    if (gamepadsOpen_) return;
+    gamepadsOpen_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    openGamepads();
 }
 
 void DesktopPlatform::keepWindow() {

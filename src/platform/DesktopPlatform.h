@@ -13,11 +13,12 @@ typedef struct _SDL_GameController SDL_GameController;  // NOLINT: SDL's own dec
 
 namespace platform {
 
+class SdlAudioBackend;
 class SdlGraphicsDevice;
 class SdlWindow;
 
 // The game in a resizable window: SDL2 video, audio, mouse, touch (each finger a pointer), keys
-// and gamepads.
+// and gamepads. The sound device and the gamepads open after the first frame.
 class DesktopPlatform final : public Platform {
 public:
     // What the command line asks of the window; unset parts come from the last launch's window.
@@ -43,20 +44,23 @@ public:
     bool pumpEvents(engine::Input& input) override;
     float frameSeconds() override;
     void waitForNextFrame(int targetFrameRate) override;
+    void openAfterFirstFrame() override;
 
 private:
     DesktopPlatform(const std::string& saveDir, FramePacing pacing, std::unique_ptr<SdlWindow> window,
-                    std::unique_ptr<SdlGraphicsDevice> device);
+                    std::unique_ptr<SdlGraphicsDevice> device, std::unique_ptr<SdlAudioBackend> audio);
     void keepWindow();
     void openGamepads();
     void handleGamepadAxis(int axis, int16_t value, engine::Input& input);
 
+    SdlAudioBackend* audio_;  // owned by services_
     PlatformServices services_;
     std::string windowFile_;
     FramePacing pacing_;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlGraphicsDevice> device_;
     SDL_GameController* gamepad_ = nullptr;
+    bool gamepadsOpen_ = false;
     float stickX_ = 0.0f;
     float stickY_ = 0.0f;
     uint64_t lastCounter_ = 0;

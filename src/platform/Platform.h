@@ -38,6 +38,9 @@ public:
     virtual float frameSeconds() = 0;
     // Sleeps what is left of a frame at the target rate; never under fixed pacing.
     virtual void waitForNextFrame(int targetFrameRate) = 0;
+    // Once, after the first frame: opens what that frame need not wait for (the sound device, the
+    // gamepads). Sounds made before it are silent on a device that opens here.
+    virtual void openAfterFirstFrame() {}
 };
 
 }  // namespace platform

@@ -73,13 +73,17 @@ int mixerVolume(float volume) {
 
 }  // namespace
 
-SdlAudioBackend::SdlAudioBackend() {
+SdlAudioBackend::SdlAudioBackend() = default;
+
+void SdlAudioBackend::open() {
+    if (audioInitialised_) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     audioInitialised_ = true;
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kDeviceChannels, kBufferFrames) != 0) return;
     open_ = true;
     Mix_AllocateChannels(kChannels);
     channelVoice_.assign(kChannels, kNoVoice);
+    Mix_MasterVolume(mixerVolume(master_));  // as set before the device opened
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
@@ -148,6 +152,7 @@ bool SdlAudioBackend::isPlaying(int voice) const {
 }
 
 void SdlAudioBackend::setMasterVolume(float volume) {
+    master_ = volume;
     if (open_) Mix_MasterVolume(mixerVolume(volume));
 }
 

@@ -7,8 +7,10 @@
 
 namespace platform {
 
-// Sound through SDL2_mixer: 44100 Hz stereo, many mixing channels. When no audio device can be
-// opened it stays silent: clips are still made, play() returns kNoVoice and nothing reads as playing.
+// Sound through SDL2_mixer: 44100 Hz stereo, many mixing channels. The device opens with open(), not
+// with the backend, so that a window can show its first frame first; the mixer takes its clips only
+// from then on. Until then, and when no audio device can be opened, it stays silent: clips are still
+// made (holding their samples), play() returns kNoVoice and nothing reads as playing.
 class SdlAudioBackend final : public engine::AudioBackend {
 public:
     static constexpr int kChannels = 64;
@@ -18,6 +20,8 @@ public:
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
+    // Opens the device; again, nothing.
+    void open();
     bool isOpen() const { return open_; }
 
     engine::AudioClipPtr loadClip(const std::string& path) override;
@@ -35,6 +39,7 @@ private:
 
     std::vector<int> channelVoice_;  // the voice each mixing channel plays last
     int serial_ = 0;
+    float master_ = 1.0f;
     bool open_ = false;
     bool audioInitialised_ = false;
 };

@@ -1,9 +1,9 @@
 #include "scene/ArtLibrary.h"
 
+#include <cassert>
 #include <chrono>
 #include <future>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -17,6 +17,7 @@
 #include "scene/art/GkPainter.h"
 #include "scene/art/LandscapePainter.h"
 #include "scene/art/Noise.h"
+#include "scene/art/PaintQueue.h"
 #include "scene/art/SkillIconPainter.h"
 #include "scene/art/UiPainter.h"
 
@@ -26,48 +27,39 @@ namespace {
 
 constexpr uint32_t kSeed = 20240917u;
 constexpr int kEquipSmallSize = 96;
+// The rest is painted after the first frame, beside it, by two threads: each more would hold a picture
+// more as floats at once (four took the start's peak 11 MB higher) for a few milliseconds less.
+constexpr int kPaintingThreads = 2;
 
-using Pictures = std::shared_future<std::vector<engine::Painter>>;
-
-// On a thread of its own; one picture or a few.
+// On a thread of its own: one picture or a few.
 template <class Fn>
-Pictures paintAside(Fn fn) {
-    return std::async(std::launch::async,
-                      [fn] {
-                          if constexpr (std::is_same_v<decltype(fn()), engine::Painter>) {
-                              std::vector<engine::Painter> out;
-                              out.push_back(fn());
-                              return out;
-                          } else {
-                              return fn();
-                          }
-                      })
-        .share();
+auto paintAside(Fn fn) {
+    return std::async(std::launch::async, std::move(fn));
 }
 
-const engine::Painter& one(const Pictures& pictures) {
-    return pictures.get().front();
+template <class T>
+bool ready(const std::future<T>& future) {
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-bool ready(const Pictures& pictures) {
-    return pictures.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+// What writeTo makes of the picture wherever it lands, so that the float pixels can go at once.
+engine::Texture bytesOf(const engine::Painter& art) {
+    engine::Texture image(art.width(), art.height());
+    art.writeTo(image, 0, 0);
+    return image;
+}
+
+std::vector<engine::Texture> bytesOf(const std::vector<engine::Painter>& pictures) {
+    std::vector<engine::Texture> out;
+    for (const engine::Painter& art : pictures)
+        out.push_back(bytesOf(art));
+    return out;
 }
 
 // This library made the sprite, so it may move it: whoever holds it draws the packed cell.
 void place(engine::SpritePtr& held, const engine::SpritePtr& packed) {
-    if (!held) {
-        held = packed;
-        return;
-    }
+    assert(held->name == packed->name);
     const_cast<engine::Sprite&>(*held) = *packed;
-}
-
-void placeAt(std::vector<engine::SpritePtr>& held, size_t i, const engine::SpritePtr& packed) {
-    if (i < held.size()) {
-        place(held[i], packed);
-        return;
-    }
-    held.push_back(packed);
 }
 
 engine::SpritePtr unpainted(std::string name, float width = 0.0f, float height = 0.0f) {
@@ -77,21 +69,30 @@ engine::SpritePtr unpainted(std::string name, float width = 0.0f, float height =
     return sprite;
 }
 
-std::vector<engine::SpritePtr> unpaintedRow(const std::string& prefix, int count, int from = 0) {
+std::vector<engine::SpritePtr> unpaintedRow(const std::string& prefix, int count, int from = 0,
+                                            const std::string& suffix = {}) {
     std::vector<engine::SpritePtr> out;
     for (int i = 0; i < count; ++i)
-        out.push_back(unpainted(prefix + std::to_string(from + i)));
+        out.push_back(unpainted(prefix + std::to_string(from + i) + suffix));
     return out;
 }
 
+// The first screen's pictures, in this order among its bytes.
+enum FirstScreen : size_t { kCover, kPanel, kTitle, kButtons, kMarks = kButtons + 3, kWhite = kMarks + 4 };
+
 }  // namespace
+
+struct ArtLibrary::Packed {
+    std::vector<std::shared_ptr<engine::TextureAtlas>> atlases;
+    std::vector<engine::SpritePtr> sprites;  // in slotsInPackOrder()'s order
+};
 
 struct ArtLibrary::Pending {
     Noise noise{kSeed};
-    Pictures cover, panel, title, buttons, marks, white;
-    std::vector<Pictures> equips, bosses;
-    Pictures skills, elixirs, cultivation, rest;
-    bool restStarted = false;
+    // The first screen's pictures as bytes (FirstScreen's order), packed again among the rest.
+    std::vector<engine::Texture> first;
+    // The rest painted and everything packed, on threads; declared last, so that it ends first.
+    std::future<Packed> packed;
 };
 
 ArtLibrary::ArtLibrary(Start start)
@@ -100,49 +101,70 @@ ArtLibrary::ArtLibrary(Start start)
       pending_(std::make_unique<Pending>()) {
     static_assert(kEquipCount == EquipPainter::kCount && kSkillCount == SkillIconPainter::kCount &&
                   kDanyaoCount == ElixirPainter::kCount);
+    makePlaceholders();
     // Painting is most of start-up and every picture stands alone: they are painted side by side, and
     // packed in one fixed order, so the atlases come out the same on any number of cores.
     Pending& p = *pending_;
     const Noise& noise = p.noise;
-    p.cover = paintAside([&noise] { return LandscapePainter::paint(noise); });
-    p.panel = paintAside([&noise] { return UiPainter::panel(noise); });
-    p.title = paintAside([&noise] { return UiPainter::title(noise); });
-    p.buttons = paintAside([] {
-        return std::vector<engine::Painter>{UiPainter::button(UiPainter::kRed),
-                                            UiPainter::button(UiPainter::kJade),
-                                            UiPainter::button(UiPainter::kGold)};
+    auto cover = paintAside([&noise] { return bytesOf(LandscapePainter::paint(noise)); });
+    auto panel = paintAside([&noise] { return bytesOf(UiPainter::panel(noise)); });
+    auto title = paintAside([&noise] { return bytesOf(UiPainter::title(noise)); });
+    auto buttons = paintAside([] {
+        return bytesOf({UiPainter::button(UiPainter::kRed), UiPainter::button(UiPainter::kJade),
+                        UiPainter::button(UiPainter::kGold)});
     });
-    p.marks = paintAside([&noise] {
-        return std::vector<engine::Painter>{UiPainter::soundButton(true), UiPainter::soundButton(false),
-                                            UiPainter::coin(), UiPainter::seal(noise)};
+    auto marks = paintAside([&noise] {
+        return bytesOf({UiPainter::soundButton(true), UiPainter::soundButton(false), UiPainter::coin(),
+                        UiPainter::seal(noise)});
     });
-    p.white = paintAside([] { return UiPainter::white(); });
+    auto flat = paintAside([] { return bytesOf(UiPainter::white()); });
+    p.first.push_back(cover.get());
+    p.first.push_back(panel.get());
+    p.first.push_back(title.get());
+    for (engine::Texture& image : buttons.get())
+        p.first.push_back(std::move(image));
+    for (engine::Texture& image : marks.get())
+        p.first.push_back(std::move(image));
+    p.first.push_back(flat.get());
     if (start == Start::Whole) {
         finish();
         return;
     }
     // The first screen's own pictures in an atlas of their own until the rest is packed.
-    AtlasPacker first(kAtlasSize);
-    coverBackground = first.add(one(p.cover), "cover_background", true);
-    panelScroll = first.add(one(p.panel), "panel_scroll");
-    coverTitle = first.add(one(p.title), "cover_title");
-    const std::vector<engine::Painter>& b = p.buttons.get();
-    buttonRed = first.add(b[0], "button_red");
-    buttonJade = first.add(b[1], "button_jade");
-    buttonGold = first.add(b[2], "button_gold");
-    const std::vector<engine::Painter>& m = p.marks.get();
-    soundOn = first.add(m[0], "sound_on");
-    soundOff = first.add(m[1], "sound_off");
-    coin = first.add(m[2], "coin");
-    seal = first.add(m[3], "seal");
-    white = first.add(one(p.white), "white", true);
-    atlases_ = first.atlases();
+    AtlasPacker firstAtlas(kAtlasSize, kAtlasSize, kFirstScreenHeight);
+    const std::vector<engine::Texture>& f = p.first;
+    coverBackground = firstAtlas.add(f[kCover], "cover_background", true);
+    panelScroll = firstAtlas.add(f[kPanel], "panel_scroll");
+    coverTitle = firstAtlas.add(f[kTitle], "cover_title");
+    buttonRed = firstAtlas.add(f[kButtons], "button_red");
+    buttonJade = firstAtlas.add(f[kButtons + 1], "button_jade");
+    buttonGold = firstAtlas.add(f[kButtons + 2], "button_gold");
+    soundOn = firstAtlas.add(f[kMarks], "sound_on");
+    soundOff = firstAtlas.add(f[kMarks + 1], "sound_off");
+    coin = firstAtlas.add(f[kMarks + 2], "coin");
+    seal = firstAtlas.add(f[kMarks + 3], "seal");
+    white = firstAtlas.add(f[kWhite], "white", true);
+    atlases_ = firstAtlas.atlases();
     for (const auto& atlas : atlases_)
         atlas->texture()->setReleasedOnUpload(true);
+}
 
+ArtLibrary::~ArtLibrary() = default;
+
+void ArtLibrary::makePlaceholders() {
+    coverBackground = unpainted("cover_background");
+    panelScroll = unpainted("panel_scroll");
+    coverTitle = unpainted("cover_title");
+    buttonRed = unpainted("button_red");
+    buttonJade = unpainted("button_jade");
+    buttonGold = unpainted("button_gold");
+    soundOn = unpainted("sound_on");
+    soundOff = unpainted("sound_off");
+    coin = unpainted("coin");
+    seal = unpainted("seal");
+    white = unpainted("white");
     equipLarge = unpaintedRow("equip", kEquipCount);
-    for (int i = 0; i < kEquipCount; ++i)
-        equipSmall.push_back(unpainted("equip" + std::to_string(i) + "_small"));
+    equipSmall = unpaintedRow("equip", kEquipCount, 0, "_small");
     skillAtk = unpaintedRow("skill_atk", kSkillCount);
     skillBase = unpaintedRow("skill_base", kSkillCount, 100);
     danyao = unpaintedRow("danyao", kDanyaoCount);
@@ -162,125 +184,157 @@ ArtLibrary::ArtLibrary(Start start)
     rewardHalo = unpainted("reward_halo");
 }
 
-ArtLibrary::~ArtLibrary() = default;
+std::vector<engine::SpritePtr*> ArtLibrary::slotsInPackOrder() {
+    std::vector<engine::SpritePtr*> out{&coverBackground, &panelScroll, &coverTitle};
+    const auto row = [&out](std::vector<engine::SpritePtr>& sprites) {
+        for (engine::SpritePtr& s : sprites)
+            out.push_back(&s);
+    };
+    row(equipLarge);
+    out.insert(out.end(), {&buttonRed, &buttonJade, &buttonGold});
+    for (size_t i = 0; i < kSkillCount; ++i)
+        out.insert(out.end(), {&skillAtk[i], &skillBase[i]});
+    row(danyao);
+    out.insert(out.end(), {&soundOn, &soundOff, &coin, &seal});
+    row(equipSmall);
+    out.insert(out.end(), {&biGuanHalo, &biGuanHero, &biGuanPress});
+    row(biGuanDigits);
+    row(gkBoss);
+    out.insert(out.end(), {&gkStar, &gkLock, &gkVideo, &chouManual, &chouManualPremium, &rewardHalo, &white});
+    return out;
+}
 
 void ArtLibrary::paintRest() {
-    if (!pending_ || pending_->restStarted) return;
-    Pending& p = *pending_;
-    p.restStarted = true;
-    const Noise& noise = p.noise;
+    if (!pending_ || pending_->packed.valid()) return;
+    const Pending& p = *pending_;
+    pending_->packed = std::async(std::launch::async, [&p] { return packAll(p.noise, p.first); });
+}
+
+bool ArtLibrary::restStarted() const {
+    return !pending_ || pending_->packed.valid();
+}
+
+bool ArtLibrary::restPainted() const {
+    return !pending_ || (pending_->packed.valid() && ready(pending_->packed));
+}
+
+void ArtLibrary::finish() {
+    if (!pending_) return;
+    paintRest();
+    const Packed packed = pending_->packed.get();
+    const std::vector<engine::SpritePtr*> slots = slotsInPackOrder();
+    assert(slots.size() == packed.sprites.size());
+    for (size_t i = 0; i < slots.size() && i < packed.sprites.size(); ++i)
+        if (packed.sprites[i]) place(*slots[i], packed.sprites[i]);
+    atlases_ = packed.atlases;
+    pending_.reset();
+}
+
+// Each picture is packed as soon as the ones before it are, and its float pixels go right after: only
+// the pictures painted ahead of their turn wait in memory.
+ArtLibrary::Packed ArtLibrary::packAll(const Noise& noise, const std::vector<engine::Texture>& first) {
+    using Pictures = std::vector<engine::Painter>;
+    std::vector<PaintQueue::Task> tasks;
+    const auto one = [](auto paint) { return [paint] { return Pictures{paint()}; }; };
     for (int i = 0; i < kEquipCount; ++i)
-        p.equips.push_back(paintAside([&noise, i] { return EquipPainter::paint(i, noise); }));
-    p.skills = paintAside([] {
-        std::vector<engine::Painter> out;
+        tasks.push_back(one([&noise, i] { return EquipPainter::paint(i, noise); }));
+    tasks.push_back([] {
+        Pictures out;
         for (int i = 0; i < kSkillCount; ++i) {
             out.push_back(SkillIconPainter::attack(i));
             out.push_back(SkillIconPainter::base(i));
         }
         return out;
     });
-    p.elixirs = paintAside([] {
-        std::vector<engine::Painter> out;
+    tasks.push_back([] {
+        Pictures out;
         for (int i = 0; i < kDanyaoCount; ++i)
             out.push_back(ElixirPainter::paint(i));
         return out;
     });
-    p.cultivation = paintAside([] {
-        std::vector<engine::Painter> out{CultivationPainter::halo(), CultivationPainter::seatedHero(),
-                                         CultivationPainter::pressControl()};
+    tasks.push_back(one(&CultivationPainter::halo));
+    tasks.push_back(one(&CultivationPainter::seatedHero));
+    tasks.push_back(one(&CultivationPainter::pressControl));
+    tasks.push_back([] {
+        Pictures out;
         for (int i = 0; i < 10; ++i)
             out.push_back(CultivationPainter::digit(i));
         return out;
     });
     for (int stage = 0; stage < StageTable::kStages; ++stage)
-        p.bosses.push_back(paintAside([stage] { return BossPortraitPainter::paint(stage); }));
-    p.rest = paintAside([] {
-        return std::vector<engine::Painter>{GkPainter::star(),
-                                            GkPainter::lock(),
-                                            GkPainter::video(),
-                                            DrawArtPainter::manual(false),
-                                            DrawArtPainter::manual(true),
-                                            DrawArtPainter::halo()};
+        tasks.push_back(one([stage] { return BossPortraitPainter::paint(stage); }));
+    tasks.push_back([] {
+        return Pictures{GkPainter::star(), GkPainter::lock(), GkPainter::video(),
+                        DrawArtPainter::manual(false)};
     });
-}
+    tasks.push_back(one([] { return DrawArtPainter::manual(true); }));
+    tasks.push_back(one(&DrawArtPainter::halo));
+    PaintQueue queue(std::move(tasks), kPaintingThreads);
+    size_t turn = 0;
+    const auto next = [&queue, &turn] { return queue.take(turn++); };
 
-bool ArtLibrary::restStarted() const {
-    return !pending_ || pending_->restStarted;
-}
-
-bool ArtLibrary::restPainted() const {
-    if (!pending_) return true;
-    const Pending& p = *pending_;
-    if (!p.restStarted) return false;
-    for (const auto* group : {&p.equips, &p.bosses})
-        for (const Pictures& pictures : *group)
-            if (!ready(pictures)) return false;
-    return ready(p.skills) && ready(p.elixirs) && ready(p.cultivation) && ready(p.rest);
-}
-
-void ArtLibrary::finish() {
-    if (!pending_) return;
-    paintRest();
-    pack(*pending_);
-    pending_.reset();
-}
-
-void ArtLibrary::pack(Pending& p) {
+    Packed out;
     AtlasPacker packer(kAtlasSize, kOverflowHeight);
+    const auto put = [&out, &packer](const auto& art, std::string name, bool inset = false) {
+        out.sprites.push_back(packer.add(art, std::move(name), inset));
+    };
     // Tallest first, which packs the atlas shelves tightly.
-    place(coverBackground, packer.add(one(p.cover), "cover_background", true));
-    place(panelScroll, packer.add(one(p.panel), "panel_scroll"));
-    place(coverTitle, packer.add(one(p.title), "cover_title"));
+    put(first[kCover], "cover_background", true);
+    put(first[kPanel], "panel_scroll");
+    put(first[kTitle], "cover_title");
     std::vector<engine::Painter> small;
     for (int i = 0; i < kEquipCount; ++i) {
-        const engine::Painter& art = one(p.equips[static_cast<size_t>(i)]);
+        const engine::Painter art = std::move(next().front());
         small.push_back(art.downsampled(kEquipSmallSize, kEquipSmallSize));
-        placeAt(equipLarge, static_cast<size_t>(i), packer.add(art, "equip" + std::to_string(i)));
+        put(art, "equip" + std::to_string(i));
     }
-    const std::vector<engine::Painter>& b = p.buttons.get();
-    place(buttonRed, packer.add(b[0], "button_red"));
-    place(buttonJade, packer.add(b[1], "button_jade"));
-    place(buttonGold, packer.add(b[2], "button_gold"));
-    const std::vector<engine::Painter>& icons = p.skills.get();
-    for (int i = 0; i < kSkillCount; ++i) {
-        const auto at = static_cast<size_t>(i);
-        placeAt(skillAtk, at, packer.add(icons[2 * at], "skill_atk" + std::to_string(i)));
-        placeAt(skillBase, at, packer.add(icons[2 * at + 1], "skill_base" + std::to_string(100 + i)));
+    put(first[kButtons], "button_red");
+    put(first[kButtons + 1], "button_jade");
+    put(first[kButtons + 2], "button_gold");
+    {
+        const Pictures icons = next();
+        for (size_t i = 0; i < kSkillCount; ++i) {
+            put(icons[2 * i], "skill_atk" + std::to_string(i));
+            put(icons[2 * i + 1], "skill_base" + std::to_string(100 + i));
+        }
     }
-    const std::vector<engine::Painter>& e = p.elixirs.get();
-    for (int i = 0; i < kDanyaoCount; ++i)
-        placeAt(danyao, static_cast<size_t>(i),
-                packer.add(e[static_cast<size_t>(i)], "danyao" + std::to_string(i)));
-    const std::vector<engine::Painter>& m = p.marks.get();
-    place(soundOn, packer.add(m[0], "sound_on"));
-    place(soundOff, packer.add(m[1], "sound_off"));
-    place(coin, packer.add(m[2], "coin"));
-    place(seal, packer.add(m[3], "seal"));
-    for (int i = 0; i < kEquipCount; ++i)
-        placeAt(equipSmall, static_cast<size_t>(i),
-                packer.add(small[static_cast<size_t>(i)], "equip" + std::to_string(i) + "_small"));
-    const std::vector<engine::Painter>& c = p.cultivation.get();
-    place(biGuanHalo, packer.add(c[0], "bi_guan_halo"));
-    place(biGuanHero, packer.add(c[1], "bi_guan_hero"));
-    place(biGuanPress, packer.add(c[2], "bi_guan_press"));
-    for (int i = 0; i < 10; ++i)
-        placeAt(biGuanDigits, static_cast<size_t>(i),
-                packer.add(c[static_cast<size_t>(3 + i)], "bi_guan_digit" + std::to_string(i)));
+    {
+        const Pictures e = next();
+        for (size_t i = 0; i < kDanyaoCount; ++i)
+            put(e[i], "danyao" + std::to_string(i));
+    }
+    put(first[kMarks], "sound_on");
+    put(first[kMarks + 1], "sound_off");
+    put(first[kMarks + 2], "coin");
+    put(first[kMarks + 3], "seal");
+    for (size_t i = 0; i < kEquipCount; ++i)
+        put(small[i], "equip" + std::to_string(i) + "_small");
+    small.clear();
+    put(next().front(), "bi_guan_halo");
+    put(next().front(), "bi_guan_hero");
+    put(next().front(), "bi_guan_press");
+    {
+        const Pictures digits = next();
+        for (size_t i = 0; i < 10; ++i)
+            put(digits[i], "bi_guan_digit" + std::to_string(i));
+    }
     // Stage select.
     for (int stage = 0; stage < StageTable::kStages; ++stage)
-        placeAt(gkBoss, static_cast<size_t>(stage),
-                packer.add(one(p.bosses[static_cast<size_t>(stage)]), "gk_boss" + std::to_string(stage)));
-    const std::vector<engine::Painter>& r = p.rest.get();
-    place(gkStar, packer.add(r[0], "gk_star"));
-    place(gkLock, packer.add(r[1], "gk_lock"));
-    place(gkVideo, packer.add(r[2], "gk_video"));
-    place(chouManual, packer.add(r[3], "chou_manual"));
-    place(chouManualPremium, packer.add(r[4], "chou_manual_premium"));
-    place(rewardHalo, packer.add(r[5], "reward_halo"));
-    place(white, packer.add(one(p.white), "white", true));
-    atlases_ = packer.atlases();
-    for (const auto& atlas : atlases_)
+        put(next().front(), "gk_boss" + std::to_string(stage));
+    {
+        const Pictures marks = next();
+        put(marks[0], "gk_star");
+        put(marks[1], "gk_lock");
+        put(marks[2], "gk_video");
+        put(marks[3], "chou_manual");
+    }
+    put(next().front(), "chou_manual_premium");
+    put(next().front(), "reward_halo");
+    put(first[kWhite], "white", true);
+    out.atlases = packer.atlases();
+    for (const auto& atlas : out.atlases)
         atlas->texture()->setReleasedOnUpload(true);  // painted once: the device's copy is enough
+    return out;
 }
 
 }  // namespace scene

@@ -8,6 +8,8 @@
 
 namespace scene {
 
+class Noise;
+
 // Every picture of the game's screens and items, painted in code at start-up (ink wash, paper,
 // cinnabar, jade and gold) and packed into a few atlases, so that a frame switches textures rarely.
 class ArtLibrary {
@@ -18,6 +20,8 @@ public:
     static constexpr int kAtlasSize = 2048;
     // What overflows the first atlas takes about 1200 rows: the second is no taller than that needs.
     static constexpr int kOverflowHeight = 1280;
+    // The first screen's own atlas, until the rest is packed, holds about 840 rows.
+    static constexpr int kFirstScreenHeight = 1024;
 
     // Whole paints every picture before it returns. FirstScreenFirst paints only what the cover, the
     // consent panel and the settings show; the rest waits for paintRest() and finish(), and its sprites
@@ -29,12 +33,14 @@ public:
     ArtLibrary(const ArtLibrary&) = delete;
     ArtLibrary& operator=(const ArtLibrary&) = delete;
 
-    // Starts painting the rest on threads; again, nothing.
+    // Starts painting the rest on threads, each picture packed into the atlases of a whole start as
+    // soon as its turn comes; again, nothing.
     void paintRest();
     bool restStarted() const;
+    // Painted and packed: finish() has only to hand the atlases over.
     bool restPainted() const;
-    // Waits for the rest and packs every picture into the atlases (the same as a whole start's), moving
-    // the sprites already handed out into them. Again, nothing.
+    // Waits for the rest and moves the sprites already handed out into the packed atlases. Again,
+    // nothing.
     void finish();
     bool finished() const { return !pending_; }
 
@@ -72,9 +78,12 @@ public:
     const std::vector<std::shared_ptr<engine::TextureAtlas>>& atlases() const { return atlases_; }
 
 private:
+    struct Packed;
     struct Pending;
 
-    void pack(Pending& pending);
+    void makePlaceholders();
+    std::vector<engine::SpritePtr*> slotsInPackOrder();
+    static Packed packAll(const Noise& noise, const std::vector<engine::Texture>& first);
 
     std::unique_ptr<Pending> pending_;
     std::vector<std::shared_ptr<engine::TextureAtlas>> atlases_;

@@ -1,6 +1,7 @@
 #include "scene/GameScene.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 
 #include "battle/UI_End.h"
@@ -79,16 +80,26 @@ engine::AudioSource* addSource(engine::Scene& scene, engine::GameObject* parent,
     return source;
 }
 
-// The battle's music too unless `withBattle` is false: then its source waits silent for it.
-void addAudio(engine::Scene& scene, App& app, bool withBattle) {
-    engine::AudioBackend* backend = scene.services().audio;
-    if (!backend) return;  // a scene without sound keeps silent sources
-    SoundLibrary sounds(*backend, withBattle);
+void addSources(engine::Scene& scene, App& app, const SoundLibrary& sounds) {
     engine::GameObject* holder = &app.gameObject();
     app.as_main = addSource(scene, holder, "as_main", sounds.menuMusic, true, kMusicVolume);
     app.as_battle = addSource(scene, holder, "as_battle", sounds.battleMusic, true, kMusicVolume);
     app.as_get_money = addSource(scene, holder, "as_get_money", sounds.coin, false, 1.0f);
     app.as_dead = addSource(scene, holder, "as_dead", sounds.death, false, 1.0f);
+}
+
+// Every sound now, or (`later`) silent sources that wait for their clips.
+void addAudio(engine::Scene& scene, App& app, GameScene::Later* later) {
+    engine::AudioBackend* backend = scene.services().audio;
+    if (!backend) return;  // a scene without sound keeps silent sources
+    if (!later) {
+        addSources(scene, app, SoundLibrary(*backend));
+        return;
+    }
+    addSources(scene, app, SoundLibrary(*backend, SoundLibrary::Samples{}));
+    for (engine::AudioSource* source : {&*app.as_main, &*app.as_battle, &*app.as_get_money, &*app.as_dead})
+        source->awaitClip();
+    later->soundsDue = true;
 }
 
 void addResources(engine::Scene& scene, const ArtLibrary& art) {
@@ -111,7 +122,9 @@ void addScreens(engine::Scene& scene, const ArtLibrary& art, const BattleArt* ba
     } else {
         engine::GameObject* battle = scene.createObject("ui_game");
         battle->setActive(false);  // its behaviours wake when it is first shown, whole
-        *later = {std::shared_ptr<const ArtLibrary>(), &app, &camera, battle, nullptr};
+        later->app = &app;
+        later->camera = &camera;
+        later->battle = battle;
     }
     engine::GameObject* canvas = scene.createObject("Canvas");
     canvas->addComponent<engine::Canvas>();
@@ -162,13 +175,19 @@ void GameScene::build(engine::Scene& scene, const Content& content, Later& later
 void GameScene::finishBattle(engine::Scene& scene, Later& later) {
     if (!later.battle || !later.art) return;
     if (later.painting) later.painting->finish();  // the battle's screens show the menu's pictures too
+    finishSound(scene, later);
     if (engine::AudioBackend* backend = scene.services().audio; backend && later.app->as_battle)
-        later.app->as_battle->clip = SoundLibrary::battle(*backend);
+        later.app->as_battle->setClip(SoundLibrary::battle(*backend));
     const BattleArt art;
     UiKit kit(scene, *later.art);
     BattleScene::build(*later.battle, kit, art, *later.app, *later.camera);
     if (later.app->ui_end) later.app->ui_end->bomb_icon = art.items.bomb;  // the end screen was built first
     later = {};
+}
+
+void GameScene::startPainting(Later& later) {
+    later.firstScreen = std::async(
+        std::launch::async, [] { return std::make_shared<ArtLibrary>(ArtLibrary::Start::FirstScreenFirst); });
 }
 
 bool GameScene::finishArtWhenPainted(Later& later) {
@@ -183,6 +202,31 @@ bool GameScene::finishArtWhenPainted(Later& later) {
     return true;
 }
 
+bool GameScene::finishSoundWhenMade(engine::Scene& scene, Later& later) {
+    if (!later.soundsDue) return false;
+    if (!later.sounds.valid()) {
+        later.sounds = std::async(std::launch::async, [] { return SoundLibrary::synthesise(false); }).share();
+        return false;
+    }
+    if (later.sounds.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    finishSound(scene, later);
+    return true;
+}
+
+void GameScene::finishSound(engine::Scene& scene, Later& later) {
+    if (!later.soundsDue) return;
+    later.soundsDue = false;
+    engine::AudioBackend* backend = scene.services().audio;
+    App* app = later.app;
+    if (!backend || !app) return;
+    const SoundLibrary sounds(*backend,
+                              later.sounds.valid() ? later.sounds.get() : SoundLibrary::synthesise(false));
+    later.sounds = {};
+    app->as_main->setClip(sounds.menuMusic);
+    app->as_get_money->setClip(sounds.coin);
+    app->as_dead->setClip(sounds.death);
+}
+
 bool GameScene::finishBattleWhenDue(engine::Scene& scene, Later& later) {
     if (!later.battle || !App::Instance() || App::has_agree() != 1) return false;
     finishBattle(scene, later);
@@ -190,6 +234,12 @@ bool GameScene::finishBattleWhenDue(engine::Scene& scene, Later& later) {
 }
 
 void GameScene::build(engine::Scene& scene, const Content& content, Later* later) {
+    // What a scene built before left is not this one's; the first screen's pictures may be under way.
+    std::future<std::shared_ptr<ArtLibrary>> firstScreen;
+    if (later) {
+        firstScreen = std::move(later->firstScreen);
+        *later = {};
+    }
     engine::FollowCamera* camera = addCamera(scene);
     DataFiles::Texts tables;
     engine::LocalFileSource localFiles;
@@ -203,14 +253,16 @@ void GameScene::build(engine::Scene& scene, const Content& content, Later* later
         return;
     }
     std::shared_ptr<ArtLibrary> painting;
-    if (later && !content.art) painting = std::make_shared<ArtLibrary>(ArtLibrary::Start::FirstScreenFirst);
+    if (later && !content.art)
+        painting = firstScreen.valid() ? firstScreen.get()
+                                       : std::make_shared<ArtLibrary>(ArtLibrary::Start::FirstScreenFirst);
     std::shared_ptr<const ArtLibrary> art =
         content.art ? content.art : (painting ? painting : std::make_shared<ArtLibrary>());
     auto* app = scene.createObject("App")->addComponent<App>();
     app->screen_flow = std::make_shared<GameScreens>(*app);
     app->is_debug = content.debug;
     app->cv_camera = camera;
-    addAudio(scene, *app, !later);
+    addAudio(scene, *app, later);
     DataFiles::fill(*scene.createObject("CsvManager")->addComponent<CsvManager>(), tables);
     scene.createObject("SkillManager")->addComponent<SkillManager>();
     addResources(scene, *art);

@@ -1,7 +1,6 @@
 #include "scene/SoundLibrary.h"
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "engine/audio/Synth.h"
@@ -65,26 +64,42 @@ std::vector<float> deathSound(Synth& synth) {
     return out;
 }
 
-engine::AudioClipPtr clip(engine::AudioBackend& audio, const char* name, std::vector<int16_t> pcm) {
-    return audio.makeClip(name, std::move(pcm), SoundLibrary::kRate, 1);
+engine::AudioClipPtr clip(engine::AudioBackend& audio, const char* name, const std::vector<int16_t>& pcm) {
+    if (pcm.empty()) return nullptr;
+    return audio.makeClip(name, pcm, SoundLibrary::kRate, 1);
+}
+
+std::vector<int16_t> battleSamples() {
+    Synth music(kMusicRenderRate);
+    LoopRenderer loops(music);
+    return LoopUpsampler::twice(Synth::toPcm(loops.render(Tunes::battle())));
 }
 
 }  // namespace
 
-SoundLibrary::SoundLibrary(engine::AudioBackend& audio, bool withBattleMusic) {
+SoundLibrary::Samples SoundLibrary::synthesise(bool withBattleMusic) {
+    Samples out;
     Synth music(kMusicRenderRate);
     LoopRenderer loops(music);
-    menuMusic = clip(audio, "menu", LoopUpsampler::twice(Synth::toPcm(loops.render(Tunes::menu()))));
-    if (withBattleMusic) battleMusic = battle(audio);
+    out.menuMusic = LoopUpsampler::twice(Synth::toPcm(loops.render(Tunes::menu())));
+    if (withBattleMusic) out.battleMusic = battleSamples();
     Synth effects(kRate);
-    coin = clip(audio, "coin", Synth::toPcm(coinSound(effects)));
-    death = clip(audio, "death", Synth::toPcm(deathSound(effects)));
+    out.coin = Synth::toPcm(coinSound(effects));
+    out.death = Synth::toPcm(deathSound(effects));
+    return out;
 }
 
+SoundLibrary::SoundLibrary(engine::AudioBackend& audio, bool withBattleMusic)
+    : SoundLibrary(audio, synthesise(withBattleMusic)) {}
+
+SoundLibrary::SoundLibrary(engine::AudioBackend& audio, const Samples& samples)
+    : menuMusic(clip(audio, "menu", samples.menuMusic)),
+      battleMusic(clip(audio, "battle", samples.battleMusic)),
+      coin(clip(audio, "coin", samples.coin)),
+      death(clip(audio, "death", samples.death)) {}
+
 engine::AudioClipPtr SoundLibrary::battle(engine::AudioBackend& audio) {
-    Synth music(kMusicRenderRate);
-    LoopRenderer loops(music);
-    return clip(audio, "battle", LoopUpsampler::twice(Synth::toPcm(loops.render(Tunes::battle()))));
+    return clip(audio, "battle", battleSamples());
 }
 
 }  // namespace scene

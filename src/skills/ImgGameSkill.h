@@ -21,6 +21,9 @@ public:
     std::vector<engine::Ref<engine::GameObject>> img_star;
     engine::Ref<engine::Text> txt_name;
     engine::Ref<engine::GameObject> img_juexing;
+    // What holds the stars, their plate and the marker, so that the bar can set them larger where
+    // its cells leave room.
+    engine::Ref<engine::GameObject> level;
 
     void init(std::shared_ptr<SkillAll> t_data);
 

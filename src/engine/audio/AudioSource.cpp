@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Scene.h"
 #include "engine/audio/AudioBackend.h"
@@ -12,13 +13,26 @@ AudioSource::AudioSource(const AudioSource& other)
       clip(other.clip),
       loop(other.loop),
       volume(other.volume),
-      gain_(other.gain_) {}
+      gain_(other.gain_),
+      awaiting_(other.awaiting_) {}
 
 AudioBackend* AudioSource::backend() const {
     return hasScene() ? scene().services().audio : nullptr;
 }
 
+void AudioSource::setClip(AudioClipPtr arrived) {
+    clip = std::move(arrived);
+    awaiting_ = false;
+    if (!asked_) return;
+    asked_ = false;
+    play();
+}
+
 void AudioSource::play() {
+    if (awaiting_) {
+        asked_ = isActiveAndEnabled();
+        return;
+    }
     AudioBackend* audio = backend();
     if (!audio || !clip || !isActiveAndEnabled()) return;
     stop();
@@ -34,12 +48,14 @@ void AudioSource::setGain(float gain) {
 }
 
 void AudioSource::stop() {
+    asked_ = false;
     if (voice_ == AudioBackend::kNoVoice) return;
     if (AudioBackend* audio = backend()) audio->stop(voice_);
     voice_ = AudioBackend::kNoVoice;
 }
 
 bool AudioSource::isPlaying() const {
+    if (awaiting_) return asked_;
     AudioBackend* audio = backend();
     return audio && voice_ != AudioBackend::kNoVoice && audio->isPlaying(voice_);
 }

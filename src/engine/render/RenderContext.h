@@ -6,6 +6,7 @@
 #include "engine/render/Affine2D.h"
 #include "engine/render/CanvasShape.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawnText.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ struct RenderContext {
     std::optional<Rect> clip = std::nullopt;
     FontRasterizer* fonts = nullptr;
     float canvasHalfWidth = CanvasShape::kReferenceWidth * 0.5f;
+    // Where labels list what they draw, when the frame's texts are asked for.
+    DrawnTexts* texts = nullptr;
 
     // A sprite (or, with none, a flat rectangle) of `size` local units around `pivot`, through
     // `model` (local to world). `uvRight` crops the right side: 1 draws it whole.

@@ -39,10 +39,57 @@ bool before(const T& a, const T& b) {
     return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
 }
 
+// A picture this faint leaves what lies under it readable as it was; a flat fill this solid hides it.
+constexpr float kCoveringAlpha = 0.3f;
+constexpr float kHidingAlpha = 0.9f;
+
+Rect boundsOf(const Quad& q) {
+    float left = q.corners[0].x, right = left, bottom = q.corners[0].y, top = bottom;
+    for (const Vec2& c : q.corners) {
+        left = std::min(left, c.x);
+        right = std::max(right, c.x);
+        bottom = std::min(bottom, c.y);
+        top = std::max(top, c.y);
+    }
+    const Rect r{left, bottom, right - left, top - bottom};
+    return q.clip ? intersect(r, *q.clip) : r;
+}
+
+Color seenThrough(Color fill, Color veil) {
+    const float a = veil.a;
+    return {fill.r * (1 - a) + veil.r * a, fill.g * (1 - a) + veil.g * a, fill.b * (1 - a) + veil.b * a,
+            fill.a};
+}
+
+// Each later quad over half a text or more: a flat veil tints its fill as seen; a picture, a solid
+// fill or a veil over the whole canvas (a dialog's, which sets what lies under it aside) covers it.
+void markCovered(const DrawList& list, DrawnTexts& texts) {
+    const std::vector<Quad>& quads = list.quads();
+    const float canvasArea = list.canvasWidth() * CanvasShape::kHeight;
+    for (DrawnText& text : texts) {
+        const float area = text.box.w * text.box.h;
+        for (size_t i = text.quadsBefore; i < quads.size() && !text.covered; ++i) {
+            const Quad& q = quads[i];
+            if (q.color.a <= 0.0f) continue;
+            const Rect over = intersect(boundsOf(q), text.box);
+            if (over.w * over.h < area * 0.5f) continue;
+            const Rect whole = boundsOf(q);
+            const bool dialogVeil = whole.w * whole.h >= canvasArea * 0.9f;
+            if (!q.texture && q.color.a < kHidingAlpha && !dialogVeil) {
+                text.fill = seenThrough(text.fill, q.color);
+                if (text.outline) text.outline = seenThrough(*text.outline, q.color);
+                continue;
+            }
+            text.covered = q.color.a >= kCoveringAlpha;
+        }
+    }
+}
+
 }  // namespace
 
-void SceneRenderer::render(Scene& scene, DrawList& out, FontRasterizer* fonts) {
+void SceneRenderer::render(Scene& scene, DrawList& out, FontRasterizer* fonts, DrawnTexts* texts) {
     out.clear();
+    if (texts) texts->clear();
     out.setCanvasWidth(scene.canvas().width);
     world_.clear();
     groups_.clear();
@@ -59,14 +106,14 @@ void SceneRenderer::render(Scene& scene, DrawList& out, FontRasterizer* fonts) {
         Rect seen = camera->viewRect();
         for (const WorldEntry& entry : world_) {
             if (!entry.renderable) {
-                drawGroup(groups_[entry.group], out, view, fonts);
+                drawGroup(groups_[entry.group], out, view, fonts, texts);
                 continue;
             }
             if (auto bounds = entry.renderable->worldBounds(); bounds && !overlaps(*bounds, seen)) {
                 ++culled_;
                 continue;
             }
-            RenderContext ctx{out, view, 1.0f, std::nullopt, fonts, out.canvasWidth() * 0.5f};
+            RenderContext ctx{out, view, 1.0f, std::nullopt, fonts, out.canvasWidth() * 0.5f, texts};
             entry.renderable->draw(ctx);
         }
     }
@@ -76,7 +123,8 @@ void SceneRenderer::render(Scene& scene, DrawList& out, FontRasterizer* fonts) {
     std::sort(screenOrder_.begin(), screenOrder_.end(),
               [this](uint32_t a, uint32_t b) { return before(groups_[a], groups_[b]); });
     for (uint32_t index : screenOrder_)
-        drawGroup(groups_[index], out, Affine2D{}, fonts);
+        drawGroup(groups_[index], out, Affine2D{}, fonts, texts);
+    if (texts) markCovered(out, *texts);
     batches_.apply(out);
 }
 
@@ -124,11 +172,11 @@ void SceneRenderer::collectBehaviours(const GameObject& object, const Walk& walk
     }
 }
 
-void SceneRenderer::drawGroup(const Group& group, DrawList& out, const Affine2D& view,
-                              FontRasterizer* fonts) const {
+void SceneRenderer::drawGroup(const Group& group, DrawList& out, const Affine2D& view, FontRasterizer* fonts,
+                              DrawnTexts* texts) const {
     for (uint32_t i = group.first; i < group.first + group.count; ++i) {
         const Item& item = items_[i];
-        RenderContext ctx{out, view, item.alpha, item.clip, fonts, out.canvasWidth() * 0.5f};
+        RenderContext ctx{out, view, item.alpha, item.clip, fonts, out.canvasWidth() * 0.5f, texts};
         item.renderable->draw(ctx);
     }
 }

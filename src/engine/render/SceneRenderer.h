@@ -8,6 +8,7 @@
 #include "engine/render/Affine2D.h"
 #include "engine/render/BatchOrder.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawnText.h"
 
 namespace engine {
 
@@ -27,7 +28,8 @@ class Scene;
 class SceneRenderer {
 public:
     // Replaces `out` with the frame of `scene`.
-    void render(Scene& scene, DrawList& out, FontRasterizer* fonts);
+    // With `texts`, what each label draws is listed there too, each marked where a later quad covers it.
+    void render(Scene& scene, DrawList& out, FontRasterizer* fonts, DrawnTexts* texts = nullptr);
 
     // World renderables skipped as off screen in the last frame.
     size_t culledCount() const { return culled_; }
@@ -60,7 +62,8 @@ private:
 
     void collect(const GameObject& object, Walk walk);
     void collectBehaviours(const GameObject& object, const Walk& walk);
-    void drawGroup(const Group& group, DrawList& out, const Affine2D& view, FontRasterizer* fonts) const;
+    void drawGroup(const Group& group, DrawList& out, const Affine2D& view, FontRasterizer* fonts,
+                   DrawnTexts* texts) const;
 
     std::vector<WorldEntry> world_;
     std::vector<Group> groups_;

@@ -1,5 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Scene.h"
 #include "engine/ui/TextCache.h"
 #include "engine/ui/UiEventSystem.h"
@@ -27,6 +30,26 @@ constexpr Vec2 kOutlineDirections[] = {{1, 0},
                                        {-0.7071f, 0.7071f},
                                        {0.7071f, -0.7071f},
                                        {-0.7071f, -0.7071f}};
+
+// The run's cell on the canvas, cut to the clip it is drawn in; empty when nothing of it shows.
+Rect cellOnCanvas(const Affine2D& m, Vec2 size, const std::optional<Rect>& clip) {
+    const Vec2 corners[] = {m.apply({0, 0}), m.apply({size.x, 0}), m.apply({0, -size.y}),
+                            m.apply({size.x, -size.y})};
+    float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
+    for (const Vec2& c : corners) {
+        left = std::min(left, c.x);
+        right = std::max(right, c.x);
+        bottom = std::min(bottom, c.y);
+        top = std::max(top, c.y);
+    }
+    if (clip) {
+        left = std::max(left, clip->x);
+        right = std::min(right, clip->x + clip->w);
+        bottom = std::max(bottom, clip->y);
+        top = std::min(top, clip->y + clip->h);
+    }
+    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
 
 }  // namespace
 
@@ -61,6 +84,19 @@ void Text::draw(RenderContext& ctx) const {
     drawPass(ctx, lay, model, std::nullopt);
 }
 
+void Text::record(const RenderContext& ctx, const Affine2D& model, const TextLayout::Segment& seg,
+                  Color drawn) const {
+    const Affine2D m = ctx.view * model;
+    const Rect box = cellOnCanvas(m, {seg.width, seg.height}, ctx.clip);
+    if (RaycastTarget::isEmpty(box)) return;
+    const float scale = std::hypot(m.c, m.d);
+    std::optional<Color> edge;
+    if (outline && outlineWidth > 0.0f) edge = outline->withAlpha(outline->a * tintedColor().a * ctx.alpha);
+    ctx.texts->push_back({box, drawn.withAlpha(drawn.a * ctx.alpha), edge,
+                          outline ? outlineWidth * scale : 0.0f, static_cast<float>(fontSize) * scale, text,
+                          ctx.out.size()});
+}
+
 // One copy of the whole text through `model`; in `flat` colour (outline, shadow) or its own colours.
 void Text::drawPass(const RenderContext& ctx, const TextLayout& lay, const Affine2D& model,
                     const std::optional<Color>& flat) const {
@@ -79,6 +115,7 @@ void Text::drawPass(const RenderContext& ctx, const TextLayout& lay, const Affin
             Vec2 at{left + seg.x, top - (step - seg.height) * 0.5f};
             ctx.drawSprite(seg.sprite.get(), model * Affine2D::translate(at), {seg.width, seg.height},
                            {0.0f, 1.0f}, c);
+            if (!flat && ctx.texts) record(ctx, model * Affine2D::translate(at), seg, c);
         }
         top -= step;
     }

@@ -47,6 +47,9 @@ private:
     const TextLayout& layout(FontRasterizer& fonts, TextCache& cache) const;
     void drawPass(const RenderContext& ctx, const TextLayout& lay, const Affine2D& model,
                   const std::optional<Color>& flat) const;
+    // Lists the run drawn through `model` in `color` where the frame's texts are asked for.
+    void record(const RenderContext& ctx, const Affine2D& model, const TextLayout::Segment& seg,
+                Color color) const;
 
     struct LayoutKey {
         std::string text;

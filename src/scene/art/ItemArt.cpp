@@ -30,6 +30,8 @@ void jadeOrb(Pen& p, Vec2 c, float r) {
           p.radial(c + Vec2{-r * 0.35f, r * 0.4f}, r * 1.5f, P::jadeLightBright, P::jadeDarkBright));
     p.fill(p.ellipse(c + Vec2{-r * 0.35f, r * 0.42f}, {r * 0.3f, r * 0.18f}),
            Color::white().withAlpha(0.75f));
+    // An ink rim: the pearl stays a pearl on snow and pale stone, where its jade alone washes out.
+    p.stroke(p.circle(c, r), r * 0.16f, P::ink.withAlpha(0.85f));
 }
 
 // A four-pointed twinkle of half-height `r` at `c`.

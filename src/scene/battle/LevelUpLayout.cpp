@@ -59,7 +59,7 @@ void addStars(UiKit& kit, engine::GameObject& card, BtnSkillSelect& button) {
                                                      .step = kStarStep,
                                                      .fontSize = 52,
                                                      .box = {60, 60},
-                                                     .edge = Palette::goldDark,
+                                                     .edge = Palette::ink,
                                                      .edgeWidth = 3.0f}))
         button.img_star.emplace_back(star);
 }

@@ -57,8 +57,14 @@ void SkillBarGrid::update() {
         const float column = static_cast<float>(index % perRow);
         const float row = static_cast<float>(index / perRow);
         child->setLocalPosition(engine::Vec3{(column + 0.5f) * cell.x, -row * cell.y, 0.0f});
-        if (const ImgGameSkill* entry = child->getComponent<ImgGameSkill>())
+        if (const ImgGameSkill* entry = child->getComponent<ImgGameSkill>()) {
             if (engine::Text* name = entry->txt_name.get()) name->gameObject().setActive(named);
+            if (engine::GameObject* level = entry->level.get()) {
+                const float scale = named ? namedLevelScale : 1.0f;
+                level->setLocalPosition(engine::Vec3{0.0f, named ? namedLevelY : levelY, 0.0f});
+                level->setLocalScale(engine::Vec3{scale, scale, 1.0f});
+            }
+        }
         ++index;
     }
 }

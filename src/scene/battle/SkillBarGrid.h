@@ -18,6 +18,11 @@ public:
     int compactColumns = 10;  // at most
     // Canvas units of the canvas's width that the rest of the display beside the bar needs.
     float reservedWidth = 0.0f;
+    // Each entry's level (ImgGameSkill::level): at levelY in a narrow cell, at namedLevelY and
+    // namedLevelScale times as large in a wide one.
+    float levelY = 0.0f;
+    float namedLevelY = 0.0f;
+    float namedLevelScale = 1.0f;
 
     void update() override;
     // The entries that count, in order: active ones not on their way out.

@@ -86,7 +86,7 @@ void addBonus(UiKit& kit, engine::GameObject* root, UI_BiGuan& screen) {
     UiKit::bind(*video, screen, &UI_BiGuan::btnVideo);
     kit.label(&video->gameObject(), {.name = "hint",
                                      .text = "观看视频 持续60秒",
-                                     .fontSize = 28,
+                                     .fontSize = 30,
                                      .at = {0, -kBonusSize.y * 0.5f - 28.0f},
                                      .box = {kBonusSize.x + 40.0f, 40},
                                      .color = Palette::paper});
@@ -127,13 +127,13 @@ void addValues(UiKit& kit, engine::GameObject* paper, UI_BiGuan& screen) {
                    .at = {-170, y},
                    .box = {240, 60},
                    .color = Palette::goldLight});
-        screen.txt_value[i] = leftLabel(kit, inset,
-                                        {.name = "txt_value" + std::to_string(i),
-                                         .text = "0",
-                                         .fontSize = 42,
-                                         .at = {150, y},
-                                         .box = {380, 60},
-                                         .color = Palette::paper});
+        screen.txt_value[i] = UiKit::brightRunsEdged(leftLabel(kit, inset,
+                                                               {.name = "txt_value" + std::to_string(i),
+                                                                .text = "0",
+                                                                .fontSize = 42,
+                                                                .at = {150, y},
+                                                                .box = {380, 60},
+                                                                .color = Palette::paper}));
     }
 }
 

@@ -64,12 +64,14 @@ UI_Cover* CoverLayout::build(UiKit& kit, engine::GameObject* canvas) {
     screen->btn_set_on = &on->gameObject();
     screen->btn_set_off = &off->gameObject();
 
+    // The advice crosses the dark hill and the pale water: a band of paper gives it one ground to be read on.
+    kit.fill("advice_band", cover, Palette::paper.withAlpha(0.7f), {0, -470}, {1000, 92});
     kit.label(cover, {.name = "advice",
                       .text = kAdvice,
-                      .fontSize = 24,
+                      .fontSize = 30,
                       .at = {0, -470},
                       .box = {1400, 80},
-                      .color = Palette::ink.withAlpha(0.75f)});
+                      .color = Palette::ink});
     return screen;
 }
 

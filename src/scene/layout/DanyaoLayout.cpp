@@ -170,7 +170,7 @@ void addTotals(UiKit& kit, engine::GameObject* paper, UI_Danyao& screen) {
                                             .color = Palette::paper});
         value->alignment = engine::Text::Alignment::Left;
         value->wrap = false;
-        screen.txt_value[static_cast<size_t>(i)] = value;
+        screen.txt_value[static_cast<size_t>(i)] = UiKit::brightRunsEdged(value);  // what an elixir adds
     }
 }
 

@@ -44,6 +44,8 @@ constexpr engine::Vec2 kEntryIcon{100.0f, 100.0f};
 constexpr float kEntryIconY = 40.0f;
 constexpr float kEntryStarsY = -30.0f;
 constexpr float kEntryNameY = -74.0f;
+// The most that lets a five-character name (the longest, 8 of the 40 items) fit its 140-unit cell.
+constexpr int kEntryNameFont = 28;
 
 constexpr float kDetailX = 680.0f;
 constexpr engine::Vec2 kDetailSize{520.0f, 470.0f};
@@ -132,9 +134,9 @@ BtnEquipWX* addSlot(UiKit& kit, engine::GameObject* paper, int index, engine::Ve
                   .fontSize = 72,
                   .at = kWellAt + engine::Vec2{0, 4},
                   .box = {110, 110},
-                  .color = Palette::paperShade});
+                  .color = Palette::inkSoft});
     slot->img_equip = kit.image("img_equip", o, nullptr, kWellAt, {110, 110});
-    addStars(kit, o, slot->img_star, {0, -60}, 28);
+    addStars(kit, o, slot->img_star, {0, -60}, 30);
     engine::GameObject* lock =
         &kit.fill("img_lock", o, Palette::jadeDark.withAlpha(0.85f), kWellAt, {118, 118})->gameObject();
     UiKit::outlined(kit.label(lock, {.name = "lock",
@@ -146,9 +148,9 @@ BtnEquipWX* addSlot(UiKit& kit, engine::GameObject* paper, int index, engine::Ve
                     Palette::ink, 2.0f);
     UiKit::outlined(kit.label(lock, {.name = "hint",
                                      .text = "视频开启",
-                                     .fontSize = 26,
+                                     .fontSize = 30,
                                      .at = {0, -38},  // in the well, clear of the slot's frame
-                                     .box = {118, 36},
+                                     .box = {120, 36},
                                      .color = Palette::paper}),
                     Palette::ink, 2.0f);
     slot->img_lock = lock;
@@ -191,7 +193,7 @@ void addHero(UiKit& kit, engine::GameObject* root, UI_Equip& screen) {
                                                 .box = {250, 56},
                                                 .color = Palette::paper});
         value->alignment = engine::Text::Alignment::Left;
-        screen.txt_value[a] = UiKit::outlined(value, Palette::ink, 2.0f);
+        screen.txt_value[a] = UiKit::brightRunsEdged(value);  // what the item adds or takes
     }
 }
 
@@ -219,16 +221,16 @@ ImgEquip* makeEntry(UiKit& kit, engine::Scene& scene) {
     kit.fill("well", body, Palette::paperShade.withAlpha(0.45f), {0, kEntryIconY},
              kEntryIcon + engine::Vec2{8, 8});
     item->img_equip = kit.image("img_equip", body, nullptr, {0, kEntryIconY}, kEntryIcon);
-    addStars(kit, body, item->img_star, {0, kEntryStarsY}, 28);
+    addStars(kit, body, item->img_star, {0, kEntryStarsY}, 30);
     item->txt_equip = kit.label(body, {.name = "txt_equip",
                                        .text = "",
-                                       .fontSize = 28,
+                                       .fontSize = 30,
                                        .at = {0, kEntryStarsY},
                                        .box = {kEntrySize.x, 40},
                                        .color = Palette::ink});
     engine::Text* name = kit.label(body, {.name = "txt_name",
                                           .text = "",
-                                          .fontSize = 24,
+                                          .fontSize = kEntryNameFont,
                                           .at = {0, kEntryNameY},
                                           .box = {kEntrySize.x - 6.0f, 36},
                                           .color = Palette::ink});
@@ -272,7 +274,7 @@ engine::GameObject* addDetails(UiKit& kit, engine::GameObject* root, std::string
     const float top = kDetailSize.y * 0.5f;
     kit.label(paper, {.name = "caption",
                       .text = std::move(caption),
-                      .fontSize = 28,
+                      .fontSize = 30,
                       .at = {0, top - 72.0f},
                       .box = {400, 40},
                       .color = Palette::cinnabar});

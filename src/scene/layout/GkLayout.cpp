@@ -121,7 +121,9 @@ engine::GameObject* addBigStage(UiKit& kit, engine::GameObject* root, UI_Gk& scr
                   .color = Palette::inkSoft});
 
     engine::GameObject* lock = kit.node("img_lock", o);
-    kit.fill("shade", lock, Palette::inkDeep.withAlpha(0.62f), {}, {kCardSize.x - 70, kCardSize.y - 80});
+    // Over the scenery only: the name and what opens the stage stay to be read on bright paper.
+    kit.fill("shade", lock, Palette::inkDeep.withAlpha(0.62f), kSceneryAt,
+             kScenerySize + engine::Vec2{12, 12});
     kit.image("icon", lock, art.gkLock, {0, 110}, {180, 180});
     outlined(kit, lock,
              {.name = "text",
@@ -208,7 +210,7 @@ void addInfo(UiKit& kit, engine::GameObject* paper, UI_Gk& screen) {
                                                .box = {kInfoSize.x - 80, 64},
                                                .color = Palette::paper});
         line->alignment = engine::Text::Alignment::Left;
-        screen.txt_info[i] = line;
+        screen.txt_info[i] = UiKit::brightRunsEdged(line);  // the difficulty in red, white or green
     }
 }
 

@@ -27,6 +27,8 @@ constexpr float kVideoY = -190.0f;
 constexpr float kClaimDrop = 190.0f;  // from the tile's centre down to its claim button
 constexpr engine::Vec2 kClaimSize{230.0f, 78.0f};
 constexpr float kRibbonX = -760.0f;
+// A taken reward is washed pale, not away: what it gave can still be read under the stamp.
+constexpr float kCompleteWash = 0.25f;
 constexpr engine::Vec2 kRibbonSize{86.0f, 300.0f};
 constexpr float kShiftX = 60.0f;  // the days and their ribbons together sit in the middle of the scroll
 constexpr engine::Vec2 kStampSize{176.0f, 84.0f};
@@ -58,7 +60,7 @@ engine::GameObject* addVideoMark(UiKit& kit, engine::GameObject* tile) {
     engine::Image* mark = kit.fill("img_video", tile, Palette::cinnabar, at, {112, 46});
     engine::Text* text = kit.label(&mark->gameObject(), {.name = "text",
                                                          .text = "▶ 视频",
-                                                         .fontSize = 28,
+                                                         .fontSize = 30,
                                                          .at = {0, 1},
                                                          .box = {112, 46},
                                                          .color = Palette::paper});
@@ -70,7 +72,7 @@ engine::GameObject* addVideoMark(UiKit& kit, engine::GameObject* tile) {
 // The mark of a reward taken: the tile washed pale under a slanted cinnabar stamp.
 engine::GameObject* addCompleteMark(UiKit& kit, engine::GameObject* tile) {
     engine::Image* wash =
-        kit.fill("img_complete", tile, Palette::paper.withAlpha(0.6f), {}, RewardTileLayout::kSize);
+        kit.fill("img_complete", tile, Palette::paper.withAlpha(kCompleteWash), {}, RewardTileLayout::kSize);
     engine::Image* stamp =
         kit.fill("stamp", &wash->gameObject(), Palette::cinnabar.withAlpha(0.9f), {0, 30}, kStampSize);
     stamp->gameObject().setLocalRotation(-14.0f);
@@ -81,7 +83,7 @@ engine::GameObject* addCompleteMark(UiKit& kit, engine::GameObject* tile) {
                                      .fontSize = 44,
                                      .at = {0, 2},
                                      .box = kStampSize,
-                                     .color = Palette::cinnabar});
+                                     .color = Palette::cinnabarDark});
     return &wash->gameObject();
 }
 

@@ -103,6 +103,7 @@ engine::Button* UiKit::button(std::string name, engine::GameObject* parent, Butt
     img->raycastTarget = true;
     auto* b = img->gameObject().addComponent<engine::Button>();
     b->targetGraphic = img;
+    b->size = touchArea(size);
     const int fontSize = static_cast<int>(size.y * kCaptionShare);
     engine::Text* text = label(&img->gameObject(), {.name = "caption",
                                                     .text = std::move(caption),
@@ -121,6 +122,7 @@ engine::Button* UiKit::iconButton(std::string name, engine::GameObject* parent, 
     img->raycastTarget = true;
     auto* b = img->gameObject().addComponent<engine::Button>();
     b->targetGraphic = img;
+    b->size = touchArea(size);
     return b;
 }
 

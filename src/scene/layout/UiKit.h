@@ -27,6 +27,8 @@ class ArtLibrary;
 class UiKit {
 public:
     enum class ButtonFace { Red, Jade, Gold };
+    // The least a fingertip needs, about 7 mm on a phone: a smaller button takes presses this far round it.
+    static constexpr float kLeastTouch = 110.0f;
     // Darkens what lies under a dialog.
     static constexpr engine::Color kVeil = engine::Color::hex(0x05070A, 0.62f);
     // Every menu screen's way back: one face, size and place, in the top-left corner of the safe band
@@ -93,6 +95,12 @@ public:
         text->outlineWidth = width;
         return text;
     }
+    // `text`, which shows runs in the pure colours of the game's messages (#FF0000, #00FF00, #FFFF00),
+    // set off by a black edge: pure red stands out 4.5:1 from black alone, never from paper or ink.
+    // The label's own runs only grow bolder by it.
+    static engine::Text* brightRunsEdged(engine::Text* text) {
+        return outlined(text, engine::Color::black(), 3.0f);
+    }
     // A row of star marks, given field by field like a label.
     struct StarRowDef {
         size_t count = 0;
@@ -139,6 +147,10 @@ public:
 
 private:
     engine::SpritePtr faceOf(ButtonFace face) const;
+    // A button's own area: its art's, grown to kLeastTouch where the art is smaller.
+    static engine::Vec2 touchArea(engine::Vec2 art) {
+        return {art.x < kLeastTouch ? kLeastTouch : art.x, art.y < kLeastTouch ? kLeastTouch : art.y};
+    }
 
     engine::Scene& scene_;
     const ArtLibrary& art_;

@@ -7,6 +7,8 @@
 #include "engine/audio/Synth.h"
 #include "platform/SdlAudioBackend.h"
 
+#include <SDL_mixer.h>
+
 using namespace engine;
 using platform::SdlAudioBackend;
 
@@ -41,10 +43,22 @@ std::vector<int16_t> beep() {
 
 }  // namespace
 
-TEST(SdlAudioBackend, PlaysMadeClipsAndStaleVoicesStayStopped) {
+// The device opens when asked (after a window's first frame), not with the backend: until then
+// clips keep their samples and nothing plays.
+TEST(SdlAudioBackend, PlaysMadeClipsOnceOpenAndStaleVoicesStayStopped) {
     AudioDriver driver("dummy");
     SdlAudioBackend audio;
+    EXPECT_FALSE(audio.isOpen());
+    AudioClipPtr early = audio.makeClip("early", beep(), 22050, 1);
+    ASSERT_TRUE(early);
+    EXPECT_EQ(early->native(), nullptr);
+    EXPECT_FALSE(early->pcm().empty());
+    EXPECT_EQ(audio.play(*early, true, 1.0f), AudioBackend::kNoVoice);
+    audio.setMasterVolume(0.5f);
+    audio.open();
+    audio.open();
     ASSERT_TRUE(audio.isOpen());
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME / 2) << "the volume set before opening holds";
     AudioClipPtr clip = audio.makeClip("beep", beep(), 22050, 1);
     ASSERT_TRUE(clip);
     ASSERT_NE(clip->native(), nullptr);
@@ -66,6 +80,7 @@ TEST(SdlAudioBackend, PlaysMadeClipsAndStaleVoicesStayStopped) {
 TEST(SdlAudioBackend, WithoutADeviceItIsSilent) {
     AudioDriver driver("no-such-driver");
     SdlAudioBackend audio;
+    audio.open();
     EXPECT_FALSE(audio.isOpen());
     AudioClipPtr clip = audio.makeClip("beep", beep(), 22050, 1);
     ASSERT_TRUE(clip);

@@ -229,6 +229,9 @@ TEST_F(ArtLibraryTest, AFirstScreenFirstStartEndsInTheAtlasesOfAWholeStart) {
     EXPECT_EQ(later.gkBoss[0]->region.w, art->gkBoss[0]->region.w) << "its size is read by the stage select";
     EXPECT_EQ(later.gkBoss[0]->region.h, art->gkBoss[0]->region.h);
     EXPECT_FALSE(later.restStarted());
+    ASSERT_EQ(later.atlases().size(), 1u) << "the first screen's pictures share one atlas";
+    EXPECT_EQ(later.atlases()[0]->texture()->height(), ArtLibrary::kFirstScreenHeight)
+        << "no taller than it needs";
 
     later.paintRest();
     later.finish();

@@ -414,3 +414,60 @@ TEST(BattleArt, TheBombsFireRingAndMarkAreDrawnAsLargeAsTheBlastHurts) {
     EXPECT_GT(mark, 0.85f * EfxDanBomb::reachFor(1.0f));
     EXPECT_LT(mark, 1.15f * EfxDanBomb::reachFor(1.0f));
 }
+
+namespace {
+
+double luminanceOf(const uint8_t* p) {
+    const auto channel = [](uint8_t v) {
+        const double c = v / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(p[0]) + 0.7152 * channel(p[1]) + 0.0722 * channel(p[2]);
+}
+
+// The luminance of each opaque texel of a sprite.
+std::vector<double> luminances(const Sprite& sprite) {
+    std::vector<double> out;
+    const Texture& t = *sprite.texture;
+    for (int y = static_cast<int>(sprite.region.y); y < static_cast<int>(sprite.region.y + sprite.region.h);
+         ++y)
+        for (int x = static_cast<int>(sprite.region.x);
+             x < static_cast<int>(sprite.region.x + sprite.region.w); ++x) {
+            const uint8_t* p = &t.pixels()[(static_cast<size_t>(y) * static_cast<size_t>(t.width()) +
+                                            static_cast<size_t>(x)) *
+                                           4];
+            if (p[3] >= 200) out.push_back(luminanceOf(p));
+        }
+    return out;
+}
+
+double share(std::vector<double> v, double at) {
+    std::sort(v.begin(), v.end());
+    return v[static_cast<size_t>(at * static_cast<double>(v.size() - 1))];
+}
+
+}  // namespace
+
+// An orb must be seen where it lies on any ground, on its light stones and its dark earth alike: a
+// good part of it stands 3:1 (a graphic's floor) from the ground's lighter and its darker texels.
+TEST(BattleArt, ExperienceOrbsStandOutFromEveryGround) {
+    const BattleArt& a = art();
+    constexpr double kGraphicRatio = 3.0;
+    constexpr double kLeastPart = 0.25;
+    const auto ratio = [](double x, double y) { return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05); };
+    for (size_t g = 0; g < a.ground.size(); ++g) {
+        const std::vector<double> ground = luminances(*a.ground[g]);
+        ASSERT_FALSE(ground.empty());
+        for (double level : {share(ground, 0.1), share(ground, 0.9)}) {
+            for (const auto& [name, orb] :
+                 {std::pair{"exp1", a.items.exp1}, std::pair{"exp10", a.items.exp10}}) {
+                const std::vector<double> texels = luminances(*orb);
+                ASSERT_FALSE(texels.empty()) << name;
+                const auto standing = std::count_if(
+                    texels.begin(), texels.end(), [&](double l) { return ratio(l, level) >= kGraphicRatio; });
+                EXPECT_GE(static_cast<double>(standing) / static_cast<double>(texels.size()), kLeastPart)
+                    << name << " on ground " << g << " at luminance " << level;
+            }
+        }
+    }
+}

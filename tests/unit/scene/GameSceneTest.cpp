@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "battle/UI_Game.h"
@@ -246,4 +247,46 @@ TEST(GameScene, PicturesLeftForLaterArePackedInTheFramesAfterTheFirst) {
     game.frame();
     EXPECT_TRUE(art->finished()) << "handed over once painted, with no screen asking";
     EXPECT_TRUE(game.app().ui_cover->gameObject().activeSelf()) << "and the cover still shown";
+}
+
+namespace {
+
+bool heard(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+}  // namespace
+
+// The window makes its sounds after the first frame, when its sound device opens: the sources wait
+// silent, the cover's music asked for meanwhile starts once the clips are made, and the battle's music
+// comes with the battle, even when the player consents before the sounds are made.
+TEST(GameScene, TheMusicAskedForBeforeTheSoundsAreMadeStartsWhenTheyAre) {
+    for (const bool consentAtOnce : {false, true}) {
+        GameHarness::Options options;
+        options.battleLater = true;
+        GameHarness game(options);
+        game.boot();  // the first frame: the sounds' synthesis starts after it
+        App& app = game.app();
+        EXPECT_FALSE(heard(game.audio.lines(), "make menu")) << "nothing made before the first frame";
+        ASSERT_TRUE(app.as_main->awaitsClip());
+        app.ui_cover->show();  // the cover asks for its music
+        EXPECT_TRUE(app.as_main->isPlaying());
+        if (consentAtOnce) {
+            App::set_has_agree(1);
+            game.frame();  // builds the battle, which takes the sounds as they are made
+        } else {
+            const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (app.as_main->awaitsClip() && std::chrono::steady_clock::now() < bound)
+                game.frame();
+        }
+        EXPECT_FALSE(app.as_main->awaitsClip()) << consentAtOnce;
+        EXPECT_TRUE(app.as_main->clip && app.as_dead->clip && app.as_get_money->clip) << consentAtOnce;
+        EXPECT_TRUE(heard(game.audio.lines(), "play menu loop volume 0.7")) << consentAtOnce;
+        EXPECT_TRUE(app.as_main->isPlaying());
+        EXPECT_EQ(app.as_battle->awaitsClip(), !consentAtOnce);
+        if (!consentAtOnce) continue;
+        app.as_main->stop();
+        app.as_battle->play();
+        EXPECT_TRUE(heard(game.audio.lines(), "play battle loop volume 0.7"));
+    }
 }

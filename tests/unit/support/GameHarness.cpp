@@ -60,6 +60,7 @@ void GameHarness::boot() {
     content.tables = options_.tables;
     if (!options_.artLater) content.art = sharedArt();
     if (options_.battleLater) {
+        if (options_.artLater) scene::GameScene::startPainting(later_);  // as the window starts
         scene::GameScene::build(*scene_, content, later_);
     } else {
         content.battleArt = sharedBattleArt();
@@ -99,6 +100,7 @@ void GameHarness::advance(float seconds) {
     audio.advance(seconds);
     if (!options_.battleLater) return;
     scene::GameScene::finishArtWhenPainted(later_);
+    scene::GameScene::finishSoundWhenMade(*scene_, later_);
     scene::GameScene::finishBattleWhenDue(*scene_, later_);
 }
 

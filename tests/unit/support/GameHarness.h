@@ -49,8 +49,8 @@ public:
         uint32_t seed = 1;
         // As the windowed game builds it: the battle left out until the player has consented.
         bool battleLater = false;
-        // With battleLater, the screens' pictures too: the first screen's painted at boot, the rest
-        // after the first frame (a library of the harness's own, not the shared one).
+        // With battleLater, the screens' pictures too: the first screen's painted from before the scene
+        // is made, the rest after the first frame (a library of the harness's own, not the shared one).
         bool artLater = false;
     };
 

@@ -147,3 +147,38 @@ TEST(RecordingAudioBackend, NamesLoadedClipsAfterTheFile) {
     audio.setMasterVolume(0.8f);
     EXPECT_EQ(audio.lines(), (Lines{"load data/audio/battle.ogg", "play battle loop", "master 0.8"}));
 }
+
+// Music asked for before its clip is made (the device opens after the first frame) starts when the clip
+// comes, at the gain set meanwhile; a stop, a switch-off or a play never asked leaves it silent.
+TEST(AudioSource, APlayAskedWhileTheClipIsComingStartsWhenItComes) {
+    struct Case {
+        const char* name;
+        bool play;
+        bool stopAfter;
+        bool switchOff;
+        Lines heard;
+    };
+    const Case cases[] = {
+        {"asked", true, false, false, {"play menu loop volume 0.5"}},
+        {"asked, then stopped", true, true, false, {}},
+        {"asked, then switched off", true, false, true, {}},
+        {"never asked", false, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        Stage st;
+        GameObject* holder = st.scene.createObject("holder");
+        AudioSource* music = st.source(nullptr, true, holder);
+        music->awaitClip();
+        st.scene.frame(0.02f);
+        st.audio.clearLines();
+        music->setGain(0.5f);
+        if (c.play) music->play();
+        EXPECT_EQ(music->isPlaying(), c.play) << c.name << ": the game sees the music on as it asked";
+        if (c.stopAfter) music->stop();
+        if (c.switchOff) holder->setActive(false);
+        music->setClip(st.menu);
+        EXPECT_FALSE(music->awaitsClip());
+        EXPECT_EQ(st.audio.lines(), c.heard) << c.name;
+        EXPECT_EQ(music->isPlaying(), !c.heard.empty()) << c.name;
+    }
+}
