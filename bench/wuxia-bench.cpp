@@ -117,9 +117,9 @@ constexpr int kKindWeights[] = {50, 10, 1};
 
 // Targets of the reference load (1000 enemies).
 constexpr int kReferenceEnemies = 1000;
-constexpr double kTargetMedianMs = 1.6;
-constexpr double kTargetP99Ms = 2.5;
-constexpr double kTargetRatio = 0.5;
+constexpr double kTargetMedianMs = 0.5;
+constexpr double kTargetP99Ms = 1.0;
+constexpr double kTargetRatio = 0.3;
 constexpr double kTargetGrowth = 2.1;
 constexpr double kTargetContactsPerEnemy = 3.0;
 constexpr double kTargetSceneRenderMs = 2.0;
@@ -366,10 +366,17 @@ private:
         App::base_def_add = 1'000'000;
         App::base_exp_add = 0.0f;
     }
+    // Laid as a drop lays them, but past the ground's cap: through UI_Game::addItem the cap would merge
+    // them down to a few hundred, and each frame would then time 1700 items spawned and merged away.
     void addItems(int count) {
         UI_Game& g = game();
-        for (int i = 0; i < count; ++i)
-            g.addItem(director_->arenaPoint(g, kItemClearance), director_->itemType());
+        if (!g.sp_item || !g.hun_layer) return;
+        for (int i = 0; i < count; ++i) {
+            engine::GameObject* copy =
+                g.spawn(*g.sp_item, *g.hun_layer, director_->arenaPoint(g, kItemClearance));
+            if (SpItem* item = copy ? copy->getComponent<SpItem>() : nullptr)
+                item->init(director_->itemType());
+        }
     }
 
     engine::Application application_;

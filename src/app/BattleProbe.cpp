@@ -15,8 +15,6 @@ namespace app {
 
 namespace {
 
-static_assert(Recording::kDamageSources == BattleTally::kSources);
-
 bool isBattleOpen(const UI_Game* game) {
     return game && game->gameObject().activeInHierarchy();
 }

@@ -425,7 +425,10 @@ std::string Recording::Battle::describe() const {
                        std::to_string(coins) + " coins, damage";
     for (size_t source = 0; source < damage.size(); ++source) {
         if (damage[source] == 0) continue;
-        const std::string name = source < 10 ? std::to_string(source) : source == 10 ? "bomb" : "hands";
+        const int s = static_cast<int>(source);
+        const std::string name = s < BattleTally::kAttackSkills ? std::to_string(s)
+                                 : s == BattleTally::kBomb      ? "bomb"
+                                                                : "hands";
         text += " " + name + ":" + std::to_string(damage[source]);
     }
     return text;

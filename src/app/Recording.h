@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/BattleTally.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/HostMessageQueue.h"
@@ -93,7 +94,7 @@ public:
         bool operator==(const Skill&) const = default;
     };
 
-    static constexpr size_t kDamageSources = 12;  // BattleTally::kSources
+    static constexpr size_t kDamageSources = BattleTally::kSources;
     struct Battle {
         long frame = 0;
         int fight = 0;

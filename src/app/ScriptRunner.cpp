@@ -12,6 +12,7 @@
 #include "combat/ArenaEdge.h"
 #include "combat/SpRole.h"
 #include "core/AttackTable.h"
+#include "core/SkillIndex.h"
 #include "core/StageTable.h"
 #include "engine/Clock.h"
 #include "engine/Scene.h"
@@ -104,7 +105,7 @@ std::optional<std::string> parseValues(ScriptRunner::Command& c) {
     if (verb == "pref" && !parseInt(c.args[1], c.number)) return "bad value " + quotedArgs(c, 1, 1);
     if (verb == "learn") {
         const bool known = parseInt(c.args[0], c.number) && parseInt(c.args[1], c.level) && c.number >= 0 &&
-                           c.number < AttackTable::kSkills && c.level >= 0 &&
+                           c.number < SkillIndex::kAttackSkills && c.level >= 0 &&
                            c.level < AttackTable::kRowsPerSkill;
         if (!known) return "no such attack skill and level " + quotedArgs(c, 0, 2);
     }

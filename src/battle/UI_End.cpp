@@ -20,6 +20,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
 #include "skills/SkillAll.h"
+#include "skills/SkillCatalogue.h"
 #include "skills/SkillLook.h"
 #include "skills/SkillManager.h"
 
@@ -116,7 +117,8 @@ void UI_End::dealTally() {
         if (!skill || SkillIndex::isBase(skill->sk_index)) continue;
         const std::string name = csv->cell(csv->skill_atk_data, AttackTable::kNameColumn,
                                            AttackTable::row(skill->sk_index, skill->sk_level));
-        lines.push_back({SkillLook::icon(skill->sk_index), name, tally.damage(skill->sk_index)});
+        const int source = SkillCatalogue::attack(skill->sk_index).tally;
+        lines.push_back({SkillLook::icon(skill->sk_index), name, tally.damage(source)});
     }
     if (tally.damage(BattleTally::kBomb) > 0)
         lines.push_back({bomb_icon, bomb_name, tally.damage(BattleTally::kBomb)});

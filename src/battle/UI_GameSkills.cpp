@@ -26,11 +26,6 @@ constexpr float kBoltScale = 2.0f;
 constexpr int kSplitSpread = 45;  // degrees either way, the upper end excluded
 constexpr std::array<float, 4> kBoltAngles = {0.0f, 180.0f, 90.0f, 270.0f};
 
-// The sword skills keep their interval in value slot 2.
-bool volleyDue(SkillAll& skill) {
-    return SkillInterval::due(skill, 2);
-}
-
 // The angle of sword `k` in a volley of `count`.
 float swordAngle(float count, int k) {
     if (count == 2.0f) return k == 0 ? 45.0f : 0.0f;
@@ -65,7 +60,7 @@ void launchBolt(UI_Game& game, SkillAll& skill, engine::Vec3 pos, float angle, f
 }  // namespace
 
 void UI_Game::addBullet_skill_atk0(SkillAll& t_data, engine::Vec3 pos, int t_atk, bool is_left) {
-    if (!volleyDue(t_data) || !sp_bullet_atk0 || !bullet_layer) return;
+    if (!SkillInterval::due(t_data) || !sp_bullet_atk0 || !bullet_layer) return;
     const float count = t_data.skill_value[0];
     const engine::Vec3 origin{pos.x, pos.y + kVolleyRise, pos.z};
     for (int k = 0; static_cast<float>(k) < count; ++k) {
@@ -80,7 +75,7 @@ void UI_Game::addBullet_skill_atk0(SkillAll& t_data, engine::Vec3 pos, int t_atk
 }
 
 void UI_Game::addBullet_skill_atk1(SkillAll& t_data, engine::Vec3 pos, int t_atk, bool is_left) {
-    if (!volleyDue(t_data) || !sp_bullet_atk1 || !bullet_layer) return;
+    if (!SkillInterval::due(t_data) || !sp_bullet_atk1 || !bullet_layer) return;
     const engine::Vec3 origin{pos.x, pos.y + kVolleyRise, pos.z};
     for (size_t k = 0; k < kBoltAngles.size() && static_cast<float>(k) < t_data.skill_value[0]; ++k) {
         launchBolt(*this, t_data, origin, kBoltAngles[k], kBoltForce, t_atk, is_left, t_data.flash_index, 1);

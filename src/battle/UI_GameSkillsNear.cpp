@@ -13,21 +13,19 @@
 #include "skills/EfxAtk2.h"
 #include "skills/EfxAtk5.h"
 #include "skills/SkillAll.h"
+#include "skills/SkillCatalogue.h"
 #include "skills/SkillInterval.h"
 
 namespace {
 
 constexpr int kBombsSlot = 0;
-constexpr int kBombIntervalSlot = 2;
 constexpr float kBombSpread = 4.0f;  // world units either way of the hero, on each axis
 
 constexpr int kStrikesSlot = 0;
-constexpr int kStrikeIntervalSlot = 1;
 constexpr float kStrikeRange = 8.0f;  // world units from the hero, the end excluded
 constexpr float kStrikeDrop = 0.1f;   // the strike lands at the foe's feet, a little in front
 
 constexpr int kWuDiSecondsSlot = 0;
-constexpr int kWuDiIntervalSlot = 1;
 constexpr int kRingSlot = 2;
 constexpr int kRingSwords = 8;
 constexpr float kRingStepDegrees = 45.0f;
@@ -55,7 +53,7 @@ std::vector<engine::GameObject*> strikeTargets(const engine::GameObject& layer, 
 }  // namespace
 
 void UI_Game::addBullet_skill_atk2(SkillAll& t_data, engine::Vec3 pos, int t_atk) {
-    if (!SkillInterval::due(t_data, kBombIntervalSlot) || !efx_atk2 || !sp_layer) return;
+    if (!SkillInterval::due(t_data) || !efx_atk2 || !sp_layer) return;
     for (int i = 0; static_cast<float>(i) < t_data.skill_value[kBombsSlot]; ++i) {
         const float dx = engine::Random::range(-kBombSpread, kBombSpread);
         const float dy = engine::Random::range(-kBombSpread, kBombSpread);
@@ -66,7 +64,7 @@ void UI_Game::addBullet_skill_atk2(SkillAll& t_data, engine::Vec3 pos, int t_atk
 }
 
 void UI_Game::addBullet_skill_atk5(SkillAll& t_data) {
-    if (!SkillInterval::due(t_data, kStrikeIntervalSlot) || !efx_atk5 || !sp_layer || !sp_role) return;
+    if (!SkillInterval::due(t_data) || !efx_atk5 || !sp_layer || !sp_role) return;
     const std::vector<engine::GameObject*> targets =
         App::RandomSortList(strikeTargets(*sp_layer, heroPosition()));
     const int most = static_cast<int>(t_data.skill_value[kStrikesSlot]);
@@ -81,7 +79,7 @@ void UI_Game::addBullet_skill_atk5(SkillAll& t_data) {
 }
 
 void UI_Game::addBullet_skill_atk8(SkillAll& t_data) {
-    if (!sp_role || !SkillInterval::due(t_data, kWuDiIntervalSlot)) return;
+    if (!sp_role || !SkillInterval::due(t_data)) return;
     sp_role->makeWuDi(t_data.skill_value[kWuDiSecondsSlot]);
 }
 
@@ -96,7 +94,7 @@ void UI_Game::addBullet_skill_atk8_break(SkillAll& t_data) {
         if (!bullet) continue;
         bullet->init(true);
         bullet->bullet_atk = App::base_atk_add;
-        bullet->hit_source = SkillIndex::kWuDi;
+        bullet->hit_source = SkillCatalogue::attack(SkillIndex::kWuDi).tally;
         if (auto* body = sword->getComponent<engine::Rigidbody2D>())
             body->addForce(engine::Vec2{1.0f, 0.0f}.rotated(angle) * kRingForce);
     }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/AttackTable.h"
+#include "core/SkillIndex.h"
 #include "engine/Time.h"
 
 // What the hits of one battle did, by source: each attack skill and the pick-up bomb on the enemies,
@@ -12,7 +12,7 @@
 // its result. For the end screen and the simulator's reports.
 class BattleTally final {
 public:
-    static constexpr int kAttackSkills = AttackTable::kSkills;  // sources 0..9: attack skill index
+    static constexpr int kAttackSkills = SkillIndex::kAttackSkills;  // the first sources: attack skill index
     static constexpr int kBomb = kAttackSkills;
     static constexpr int kHands = kAttackSkills + 1;
     static constexpr int kSources = kAttackSkills + 2;

@@ -27,6 +27,9 @@ constexpr std::array<Pair, 11> kMeeting = {{
 
 // Thousands of triggers that only a few shapes ask about: the hero's attacks and his pick-up range.
 constexpr std::array<int, 3> kOnGrid = {L::kEnemyBody, L::kItem, L::kEnemyShot};
+// Enemies and their projectiles need no solver: the engine moves them, the crowd keeps the enemies apart
+// and off the rim, and the hero's shapes and the rim find them on the grid.
+constexpr std::array<int, 2> kMovedByEngine = {L::kEnemySolid, L::kEnemyShot};
 
 }  // namespace
 
@@ -40,4 +43,6 @@ void CollisionLayer::apply(engine::PhysicsWorld& world) {
         world.setLayerCollision(kBounds, other, false);
     for (int layer : kOnGrid)
         world.setLayerOnGrid(layer, true);
+    for (int layer : kMovedByEngine)
+        world.setLayerMovedByEngine(layer, true);
 }

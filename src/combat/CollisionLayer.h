@@ -11,8 +11,8 @@ struct CollisionLayer {
     static constexpr int kHeroSolid = 8;    // the hero's root, tagged "game_role"
     static constexpr int kHeroBody = 9;     // "role_body": enemy projectiles and areas
     static constexpr int kPickup = 10;      // the pick-up range
-    static constexpr int kEnemySolid = 11;  // every enemy's root: pushes the hero (the crowd, not
-                                            // Box2D, keeps enemies apart)
+    static constexpr int kEnemySolid = 11;  // every enemy's root: touches the hero (the crowd keeps
+                                            // enemies apart and off him)
     static constexpr int kEnemyBody = 12;   // "enemy_body": every hero attack
     static constexpr int kHeroShot = 13;    // the hero's projectiles, flames, aura, bombs
     static constexpr int kEnemyShot = 14;   // enemy projectiles, poison areas, giant hands

@@ -5,10 +5,13 @@
 #include "core/AppStatics.h"
 #include "core/SkillIndex.h"
 #include "engine/physics/Collider.h"
+#include "skills/SkillCatalogue.h"
 
 namespace {
 
-constexpr int kSkill = SkillIndex::kFlames;
+int tallySource() {
+    return SkillCatalogue::attack(SkillIndex::kFlames).tally;
+}
 
 }  // namespace
 
@@ -17,5 +20,5 @@ void SpFire::onTriggerStay(engine::Collider& other) {
     // The enemy keeps the half-second between burns.
     EnemyGame* enemy = other.gameObject().getComponentInParent<EnemyGame>();
     if (!enemy) return;
-    HitTally::onEnemy(*enemy, kSkill, [&] { enemy->addHit_fire(AppStatics::current.base_atk_add); });
+    HitTally::onEnemy(*enemy, tallySource(), [&] { enemy->addHit_fire(AppStatics::current.base_atk_add); });
 }

@@ -16,6 +16,8 @@
 #include "engine/anim/Armature.h"
 #include "engine/input/VirtualJoystick.h"
 #include "skills/SkillAll.h"
+#include "skills/SkillCatalogue.h"
+#include "skills/SkillInterval.h"
 #include "skills/SkillManager.h"
 
 namespace {
@@ -98,19 +100,8 @@ void SpRole::initGameSkill() {
     SkillSpawner* game = SkillSpawner::Instance();
     agility_ = App::getTotalValue(kAttrAgility);
     applyBaseSkills(BattleState::Instance());
-    if (const SkillAll* aura = learned(SkillIndex::kAura)) showAura(*aura);
-    SkillAll* orb = learned(SkillIndex::kTouchingOrb);
-    if (orb && game && !init_skill_atk9) {
-        game->addBullet_skill_atk9(*orb, gameObject().position());
-        init_skill_atk9 = true;
-    }
-    SkillAll* seeker = learned(SkillIndex::kShootingOrb);
-    if (seeker && game && !init_skill_atk6) {
-        game->addBullet_skill_atk6(*seeker, gameObject().position());
-        init_skill_atk6 = true;
-    }
-    if (const SkillAll* ring = learned(SkillIndex::kRing)) showRing(*ring);
-    if (const SkillAll* flames = learned(SkillIndex::kFlames)) showFlames(*flames);
+    for (const SkillCatalogue::Attack* row : SkillCatalogue::byTurn())
+        if (SkillAll* skill = learned(row->index); skill && row->setUp) row->setUp({*this, game, *skill});
 }
 
 void SpRole::applyBaseSkills(BattleState* battle) {
@@ -185,10 +176,8 @@ void SpRole::physicsStep() {
         makeEfxAct(Act::kIdle);
         return;
     }
-    if (const SkillAll* ring = learned(SkillIndex::kRing)) stepRing(*ring);
-    if (const SkillAll* flames = learned(SkillIndex::kFlames)) stepFlames(*flames);
-    stepAttackSkills(*game);
-    if (SkillAll* wudi = learned(SkillIndex::kWuDi)) stepWuDi(*game, *wudi);
+    for (const SkillCatalogue::Attack* row : SkillCatalogue::byTurn())
+        if (SkillAll* skill = learned(row->index); skill && row->step) row->step({*this, game, *skill});
     stepPoison();
     if (isJoystickDragged()) stepMove();
     makeEfxAct(isJoystickDragged() ? Act::kWalk : Act::kIdle);
@@ -197,7 +186,7 @@ void SpRole::physicsStep() {
 
 void SpRole::stepRing(const SkillAll& skill) {
     const float dt = engine::Time::kFixedDeltaTime;
-    const float phase = skill.skill_value[1] / App::base_atk_speed;
+    const float phase = SkillInterval::seconds(skill);
     if (atk4_state == 0.0f) {
         atk4_roation -= kRingStepDegrees;
         if (atk4_layer) atk4_layer->setLocalRotation(atk4_roation);
@@ -222,17 +211,6 @@ void SpRole::stepFlames(const SkillAll& skill) {
         return;
     }
     fire_layer->setLocalScale({isFacingLeft() ? -1.0f : 1.0f, 1.0f, 1.0f});
-}
-
-void SpRole::stepAttackSkills(SkillSpawner& game) {
-    const engine::Vec3 pos = gameObject().position();
-    const bool left = isFacingLeft();
-    if (SkillAll* s = learned(SkillIndex::kSword))
-        game.addBullet_skill_atk0(*s, pos, App::base_atk_add, left);
-    if (SkillAll* s = learned(SkillIndex::kBolts))
-        game.addBullet_skill_atk1(*s, pos, App::base_atk_add, left);
-    if (SkillAll* s = learned(SkillIndex::kBombs)) game.addBullet_skill_atk2(*s, pos, App::base_atk_add);
-    if (SkillAll* s = learned(SkillIndex::kStrike)) game.addBullet_skill_atk5(*s);
 }
 
 void SpRole::stepWuDi(SkillSpawner& game, SkillAll& skill) {

@@ -67,22 +67,23 @@ public:
     // The armature's mirror flag: mirrored faces left.
     bool isFacingLeft() const;
 
+    // The skills the hero carries, set up and turned by their rows in SkillCatalogue.
+    void showAura(const SkillAll& skill);
+    void showRing(const SkillAll& skill);
+    void showFlames(const SkillAll& skill);
+    void stepRing(const SkillAll& skill);
+    void stepFlames(const SkillAll& skill);
+    void stepWuDi(SkillSpawner& game, SkillAll& skill);
+
     void physicsStep() override;
     void onDestroy() override;
 
 private:
     // The joystick counts as dragged while deflected or while a finger holds it at its centre.
     bool isJoystickDragged() const;
-    void stepRing(const SkillAll& skill);
-    void stepFlames(const SkillAll& skill);
-    void stepAttackSkills(SkillSpawner& game);
-    void stepWuDi(SkillSpawner& game, SkillAll& skill);
     void stepPoison();
     void stepMove();
     void applyBaseSkills(BattleState* battle);
-    void showAura(const SkillAll& skill);
-    void showRing(const SkillAll& skill);
-    void showFlames(const SkillAll& skill);
     void showHitEffect(Spawner& spawner);
 
     int agility_ = 0;  // attribute 3 as of the last initGameSkill; attributes never change in battle

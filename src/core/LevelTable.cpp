@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/AttackTable.h"
 #include "core/CsvCell.h"
 #include "core/CsvLimits.h"
+#include "core/SkillIndex.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ std::span<const CsvRule> LevelTable::rules() {
          "jue_xing",
          {kJueXingColumn, kJueXingColumn},
          CsvRule::kEvery,
-         Form::integers(0, 0, AttackTable::kSkills - 1).orNone()},
+         Form::integers(0, 0, SkillIndex::kAttackSkills - 1).orNone()},
         {kFile, "need", {kNeedColumn, kNeedColumn}, CsvRule::kEvery, Form::reference(levelNeed).orNone()},
     };
     return kRules;

@@ -14,6 +14,9 @@ public:
     static constexpr int kAura = 7;
     static constexpr int kWuDi = 8;
     static constexpr int kTouchingOrb = 9;  // unlocked outside battle, never offered in one
+    // Attack skills are 0 to kAttackSkills - 1; SkillCatalogue (skills/) holds a row for each and checks
+    // this count against its rows when it compiles, so that the tables below it need not know it.
+    static constexpr int kAttackSkills = kTouchingOrb + 1;
 
     static constexpr int kFirstBase = 100;
     static constexpr int kAtkSpeed = 100;

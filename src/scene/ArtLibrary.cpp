@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/SkillBaseTable.h"
+#include "core/SkillIndex.h"
 #include "core/StageTable.h"
 #include "scene/art/AtlasPacker.h"
 #include "scene/art/BossPortraitPainter.h"
@@ -26,6 +28,8 @@ namespace scene {
 namespace {
 
 constexpr uint32_t kSeed = 20240917u;
+constexpr int kAttackIcons = SkillIndex::kAttackSkills;
+constexpr int kBaseIcons = SkillBaseTable::kRows;
 constexpr int kEquipSmallSize = 96;
 // The rest is painted after the first frame, beside it, by two threads: each more would hold a picture
 // more as floats at once (four took the start's peak 11 MB higher) for a few milliseconds less.
@@ -99,8 +103,7 @@ ArtLibrary::ArtLibrary(Start start)
     : panelBorder(UiPainter::kPanelBorder),
       buttonBorder(UiPainter::kButtonBorder),
       pending_(std::make_unique<Pending>()) {
-    static_assert(kEquipCount == EquipPainter::kCount && kSkillCount == SkillIconPainter::kCount &&
-                  kDanyaoCount == ElixirPainter::kCount);
+    static_assert(kEquipCount == EquipPainter::kCount && kDanyaoCount == ElixirPainter::kCount);
     makePlaceholders();
     // Painting is most of start-up and every picture stands alone: they are painted side by side, and
     // packed in one fixed order, so the atlases come out the same on any number of cores.
@@ -165,8 +168,8 @@ void ArtLibrary::makePlaceholders() {
     white = unpainted("white");
     equipLarge = unpaintedRow("equip", kEquipCount);
     equipSmall = unpaintedRow("equip", kEquipCount, 0, "_small");
-    skillAtk = unpaintedRow("skill_atk", kSkillCount);
-    skillBase = unpaintedRow("skill_base", kSkillCount, 100);
+    skillAtk = unpaintedRow("skill_atk", kAttackIcons);
+    skillBase = unpaintedRow("skill_base", kBaseIcons, SkillIndex::kFirstBase);
     danyao = unpaintedRow("danyao", kDanyaoCount);
     biGuanHalo = unpainted("bi_guan_halo");
     biGuanHero = unpainted("bi_guan_hero");
@@ -192,8 +195,11 @@ std::vector<engine::SpritePtr*> ArtLibrary::slotsInPackOrder() {
     };
     row(equipLarge);
     out.insert(out.end(), {&buttonRed, &buttonJade, &buttonGold});
-    for (size_t i = 0; i < kSkillCount; ++i)
-        out.insert(out.end(), {&skillAtk[i], &skillBase[i]});
+    for (int i = 0; i < kAttackIcons || i < kBaseIcons; ++i) {  // as painted: the two kinds in turn
+        const auto at = static_cast<size_t>(i);
+        if (i < kAttackIcons) out.push_back(&skillAtk[at]);
+        if (i < kBaseIcons) out.push_back(&skillBase[at]);
+    }
     row(danyao);
     out.insert(out.end(), {&soundOn, &soundOff, &coin, &seal});
     row(equipSmall);
@@ -240,9 +246,9 @@ ArtLibrary::Packed ArtLibrary::packAll(const Noise& noise, const std::vector<eng
         tasks.push_back(one([&noise, i] { return EquipPainter::paint(i, noise); }));
     tasks.push_back([] {
         Pictures out;
-        for (int i = 0; i < kSkillCount; ++i) {
-            out.push_back(SkillIconPainter::attack(i));
-            out.push_back(SkillIconPainter::base(i));
+        for (int i = 0; i < kAttackIcons || i < kBaseIcons; ++i) {
+            if (i < kAttackIcons) out.push_back(SkillIconPainter::attack(i));
+            if (i < kBaseIcons) out.push_back(SkillIconPainter::base(i));
         }
         return out;
     });
@@ -293,9 +299,10 @@ ArtLibrary::Packed ArtLibrary::packAll(const Noise& noise, const std::vector<eng
     put(first[kButtons + 2], "button_gold");
     {
         const Pictures icons = next();
-        for (size_t i = 0; i < kSkillCount; ++i) {
-            put(icons[2 * i], "skill_atk" + std::to_string(i));
-            put(icons[2 * i + 1], "skill_base" + std::to_string(100 + i));
+        size_t at = 0;  // as painted: the two kinds in turn
+        for (int i = 0; i < kAttackIcons || i < kBaseIcons; ++i) {
+            if (i < kAttackIcons) put(icons[at++], "skill_atk" + std::to_string(i));
+            if (i < kBaseIcons) put(icons[at++], "skill_base" + std::to_string(SkillIndex::kFirstBase + i));
         }
     }
     {

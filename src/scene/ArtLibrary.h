@@ -15,7 +15,6 @@ class Noise;
 class ArtLibrary {
 public:
     static constexpr int kEquipCount = 10;
-    static constexpr int kSkillCount = 10;
     static constexpr int kDanyaoCount = 8;
     static constexpr int kAtlasSize = 2048;
     // What overflows the first atlas takes about 1200 rows: the second is no taller than that needs.

@@ -12,12 +12,10 @@
 #include "scene/battle/BattleWorld.h"
 #include "scene/battle/EffectTemplates.h"
 #include "scene/battle/EnemyTemplates.h"
-#include "scene/battle/GroundSkillTemplates.h"
 #include "scene/battle/HeroBuilder.h"
 #include "scene/battle/HudLayout.h"
-#include "scene/battle/OrbTemplates.h"
 #include "scene/battle/ShotTemplates.h"
-#include "scene/battle/SkillTemplates.h"
+#include "scene/battle/SkillArt.h"
 #include "scene/layout/UiKit.h"
 
 namespace scene {
@@ -51,9 +49,7 @@ UI_Game* BattleScene::build(engine::GameObject& battle, UiKit& kit, const Battle
     EnemyTemplates::build(scene, art, *game);
     EffectTemplates::build(scene, art, *game);
     ShotTemplates::build(scene, art, *game);
-    SkillTemplates::build(scene, art, *game);
-    GroundSkillTemplates::build(scene, art, *game);
-    OrbTemplates::build(scene, art, *game);
+    SkillArt::buildTemplates(scene, art, *game);
 
     app.ui_game = game;
     app.cConfiner = game->game_bg.get();

@@ -4,6 +4,7 @@
 
 #include "engine/Random.h"
 #include "skills/SkillAll.h"
+#include "skills/SkillCatalogue.h"
 
 namespace sim {
 
@@ -28,10 +29,17 @@ size_t ChoicePolicy::choose(const std::vector<const SkillAll*>& offered) const {
 }
 
 size_t ChoicePolicy::greedy(const std::vector<const SkillAll*>& offered) {
-    for (const int wanted : kGreedyOrder)
-        for (size_t k = 0; k < offered.size(); ++k)
-            if (offered[k] && offered[k]->sk_index == wanted) return k;
-    return 0;
+    size_t best = 0;
+    int bestRank = SkillCatalogue::kNoRank;
+    for (size_t k = 0; k < offered.size(); ++k) {
+        const int rank =
+            offered[k] ? SkillCatalogue::greedyRank(offered[k]->sk_index) : SkillCatalogue::kNoRank;
+        if (rank == SkillCatalogue::kNoRank || (bestRank != SkillCatalogue::kNoRank && rank >= bestRank))
+            continue;
+        best = k;
+        bestRank = rank;
+    }
+    return best;
 }
 
 }  // namespace sim

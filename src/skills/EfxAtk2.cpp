@@ -6,10 +6,13 @@
 #include "engine/Scene.h"
 #include "engine/tween/TweenManager.h"
 #include "skills/SkillAll.h"
+#include "skills/SkillCatalogue.h"
 
 namespace {
 
-constexpr int kSkill = SkillIndex::kBombs;
+int tallySource() {
+    return SkillCatalogue::attack(SkillIndex::kBombs).tally;
+}
 
 }  // namespace
 
@@ -35,6 +38,6 @@ void EfxAtk2::moveOver() {
     // A bomb already cleaned away with its battle must not burst into the next one.
     if (gameObject().isDestroyRequested()) return;
     if (Spawner* spawner = Spawner::Instance())
-        spawner->addDanBomb(gameObject().position(), atk_value, efx_scale, kSkill);
+        spawner->addDanBomb(gameObject().position(), atk_value, efx_scale, tallySource());
     gameObject().destroy();
 }

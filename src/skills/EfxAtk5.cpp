@@ -4,10 +4,13 @@
 #include "combat/HitTally.h"
 #include "core/SkillIndex.h"
 #include "engine/anim/Armature.h"
+#include "skills/SkillCatalogue.h"
 
 namespace {
 
-constexpr int kSkill = SkillIndex::kStrike;
+int tallySource() {
+    return SkillCatalogue::attack(SkillIndex::kStrike).tally;
+}
 
 }  // namespace
 
@@ -17,7 +20,8 @@ void EfxAtk5::init(engine::GameObject& t_sp, int t_atk) {
         sp_efx->addCompleteListener([this](const std::string& name) { EventHandler(name); });
     }
     EnemyGame* enemy = t_sp.getComponentInParent<EnemyGame>();
-    if (enemy) HitTally::onEnemy(*enemy, kSkill, [&] { enemy->addHit(t_atk, EnemyGame::kOrdinaryNumber); });
+    if (enemy)
+        HitTally::onEnemy(*enemy, tallySource(), [&] { enemy->addHit(t_atk, EnemyGame::kOrdinaryNumber); });
 }
 
 void EfxAtk5::EventHandler(const std::string& animationName) {

@@ -13,10 +13,10 @@
 #include "core/CsvManager.h"
 #include "core/SkillBaseTable.h"
 #include "core/SkillIndex.h"
+#include "skills/SkillCatalogue.h"
 
 namespace {
 
-constexpr int kLastAttackCandidate = SkillIndex::kTouchingOrb - 1;
 static_assert(std::tuple_size_v<decltype(SkillAll::skill_value)> == AttackTable::kValues,
               "a skill holds every value its row gives");
 
@@ -37,7 +37,9 @@ void SkillManager::initGame() {
 
 void SkillManager::makeSkill() {
     lvup_skill_list.clear();
-    for (int i = 0; i <= kLastAttackCandidate; ++i) {
+    for (const SkillCatalogue::Attack& row : SkillCatalogue::attacks()) {
+        if (!row.offered) continue;
+        const int i = row.index;
         const SkillAll* owned = getGameSkillByIndex(i);
         if (!owned) {
             lvup_skill_list.push_back({0, i});

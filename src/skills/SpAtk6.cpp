@@ -1,17 +1,16 @@
 #include "skills/SpAtk6.h"
 
 #include "combat/SkillSpawner.h"
-#include "core/StepTimer.h"
 #include "engine/GameObject.h"
-#include "engine/Time.h"
 #include "engine/physics/Collider.h"
 #include "skills/SkillAll.h"
+#include "skills/SkillInterval.h"
 
 void SpAtk6::physicsStep() {
     travel(kSpeed);
     SkillAll* skill = record();
     if (!skill) return;
-    if (!StepTimer::tick(skill->start_time, engine::Time::kFixedDeltaTime, skill->skill_value[3])) return;
+    if (!SkillInterval::due(*skill)) return;
     if (SkillSpawner* game = SkillSpawner::Instance())
         game->addBullet_skill_atk6_jg(*skill, gameObject().position());
 }

@@ -7,10 +7,13 @@
 #include "core/AppStatics.h"
 #include "core/SkillIndex.h"
 #include "engine/physics/Collider.h"
+#include "skills/SkillCatalogue.h"
 
 namespace {
 
-constexpr int kSkill = SkillIndex::kAura;
+int tallySource() {
+    return SkillCatalogue::attack(SkillIndex::kAura).tally;
+}
 
 }  // namespace
 
@@ -26,5 +29,5 @@ void SpAtk7::onTriggerStay(engine::Collider& other) {
     EnemyGame* enemy = other.gameObject().getComponentInParent<EnemyGame>();
     if (!enemy) return;
     // The enemy keeps the half-second between hits.
-    HitTally::onEnemy(*enemy, kSkill, [&] { enemy->addHit_area(AppStatics::current.base_atk_add); });
+    HitTally::onEnemy(*enemy, tallySource(), [&] { enemy->addHit_area(AppStatics::current.base_atk_add); });
 }

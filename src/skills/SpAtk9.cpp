@@ -7,10 +7,13 @@
 #include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "skills/SkillAll.h"
+#include "skills/SkillCatalogue.h"
 
 namespace {
 
-constexpr int kSkill = SkillIndex::kTouchingOrb;
+int tallySource() {
+    return SkillCatalogue::attack(SkillIndex::kTouchingOrb).tally;
+}
 
 }  // namespace
 
@@ -32,5 +35,5 @@ void SpAtk9::hit(const engine::GameObject& body) {
     const SkillAll* skill = record();
     if (!enemy || !skill) return;
     const int damage = AppStatics::current.base_atk_add * static_cast<int>(skill->skill_value[2]);
-    HitTally::onEnemy(*enemy, kSkill, [&] { enemy->addHit(damage, EnemyGame::kOrdinaryNumber); });
+    HitTally::onEnemy(*enemy, tallySource(), [&] { enemy->addHit(damage, EnemyGame::kOrdinaryNumber); });
 }

@@ -7,10 +7,13 @@
 #include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "skills/SkillAll.h"
+#include "skills/SkillCatalogue.h"
 
 namespace {
 
-constexpr int kSkill = SkillIndex::kBolts;
+int tallySource() {
+    return SkillCatalogue::attack(SkillIndex::kBolts).tally;
+}
 
 }  // namespace
 
@@ -34,7 +37,7 @@ void SpBulletAtk1::onTriggerEnter(engine::Collider& other) {
 void SpBulletAtk1::hitEnemy(const engine::GameObject& body) {
     EnemyGame* enemy = body.getComponentInParent<EnemyGame>();
     if (!enemy || enemy->bullet_flash_index == bullet_index) return;
-    HitTally::onEnemy(*enemy, kSkill, [&] { enemy->addHit_flash(bullet_atk, bullet_index); });
+    HitTally::onEnemy(*enemy, tallySource(), [&] { enemy->addHit_flash(bullet_atk, bullet_index); });
     if (can_jian > 0) {
         can_jian -= 1;
         split(enemy->gameObject().position());

@@ -28,9 +28,13 @@ int cellIndex(float at, float origin, float cell, int count) {
 
 }  // namespace
 
-void CrowdSolver::solve(std::vector<Agent>& agents, float dt) {
+void CrowdSolver::solve(std::vector<Agent>& agents, float dt, Bounds* bounds) {
     pairs_.clear();
-    if (agents.size() < 2 || !(dt > 0.0f)) return;
+    if (!(dt > 0.0f)) return;
+    if (agents.size() < 2) {
+        if (bounds) boundAlone(agents, dt, *bounds);
+        return;
+    }
     float largest = 0.0f;
     float fastest = 0.0f;
     for (const Agent& a : agents) {
@@ -41,8 +45,11 @@ void CrowdSolver::solve(std::vector<Agent>& agents, float dt) {
     const float margin = 2.0f * std::sqrt(fastest) * dt;
     sortIntoCells(agents, 2.0f * largest + margin);
     findPairs(agents, margin);
-    if (pairs_.empty()) return;
-    relax(agents, dt);
+    if (pairs_.empty()) {
+        if (bounds) boundAlone(agents, dt, *bounds);
+        return;
+    }
+    relax(agents, dt, bounds);
     for (size_t r = 0; r < agents.size(); ++r) {
         Agent& a = agents[order_[r]];
         a.velocity = (target_[r] - a.position) / dt;
@@ -120,8 +127,25 @@ void CrowdSolver::scanCell(const std::vector<Agent>& agents, uint32_t agent, int
     }
 }
 
+// Nobody within reach: only the bounds may change a velocity.
+void CrowdSolver::boundAlone(std::vector<Agent>& agents, float dt, Bounds& bounds) {
+    for (size_t i = 0; i < agents.size(); ++i) {
+        Agent& a = agents[i];
+        if (!a.bounded) continue;
+        const Vec2 target = a.position + a.velocity * dt;
+        a.velocity += bounds.clear(static_cast<uint32_t>(i), target, a.radius) / dt;
+    }
+}
+
+void CrowdSolver::keepInBounds(const std::vector<Agent>& agents, Bounds& bounds) {
+    for (size_t r = 0; r < agents.size(); ++r) {
+        const Agent& a = agents[order_[r]];
+        if (a.bounded) target_[r] += bounds.clear(order_[r], target_[r], a.radius);
+    }
+}
+
 // By rank, so that the passes walk the targets in grid order.
-void CrowdSolver::relax(const std::vector<Agent>& agents, float dt) {
+void CrowdSolver::relax(const std::vector<Agent>& agents, float dt, Bounds* bounds) {
     target_.resize(agents.size());
     for (size_t r = 0; r < agents.size(); ++r) {
         const Agent& a = agents[order_[r]];
@@ -138,6 +162,7 @@ void CrowdSolver::relax(const std::vector<Agent>& agents, float dt) {
             target_[p.a] -= push * p.shareA;
             target_[p.b] += push * p.shareB;
         }
+        if (bounds) keepInBounds(agents, *bounds);
     }
 }
 

@@ -22,6 +22,16 @@ public:
         float radius = 0.0f;
         bool pushable = true;  // false: pushes the others aside and is never pushed itself
         Vec2 lastPush;         // the push of its previous step, a start for this one's
+        bool bounded = false;  // kept out of fixed shapes by the solve's Bounds
+    };
+
+    // Fixed shapes that bounded agents never enter (an arena's rim). Asked after every pass, so the
+    // crowd settles against them instead of being shoved back into itself afterwards.
+    class Bounds {
+    public:
+        virtual ~Bounds() = default;
+        // How far agent `agent`'s circle at `centre` must move to clear the shapes.
+        virtual Vec2 clear(uint32_t agent, Vec2 centre, float radius) = 0;
     };
 
     // Passes over the pairs each step: more hold a pressing crowd closer to apart.
@@ -34,7 +44,7 @@ public:
     static constexpr float kCarry = 0.8f;
 
     // Changes each agent's velocity so that, moved by it for `dt` seconds, overlapping agents end apart.
-    void solve(std::vector<Agent>& agents, float dt);
+    void solve(std::vector<Agent>& agents, float dt, Bounds* bounds = nullptr);
 
     // Pairs within reach at the last solve: what it paid for.
     size_t pairCount() const { return pairs_.size(); }
@@ -52,7 +62,9 @@ private:
     void findPairs(const std::vector<Agent>& agents, float margin);
     void scanCell(const std::vector<Agent>& agents, uint32_t agent, int cx, int cy, bool sameCell,
                   float margin);
-    void relax(const std::vector<Agent>& agents, float dt);
+    void relax(const std::vector<Agent>& agents, float dt, Bounds* bounds);
+    void keepInBounds(const std::vector<Agent>& agents, Bounds& bounds);
+    void boundAlone(std::vector<Agent>& agents, float dt, Bounds& bounds);
 
     float cell_ = 1.0f;
     Vec2 origin_;

@@ -43,6 +43,11 @@ void PhysicsBody::listAsMover() {
 
 void PhysicsBody::refreshMotion() {
     enabled_ = body_->IsEnabled();
+    if (engineMoved_) {
+        mayMove_ = true;
+        listAsMover();
+        return;
+    }
     b2BodyType type = body_->GetType();
     const b2Vec2& v = body_->GetLinearVelocity();
     bool moving = v.x != 0.0f || v.y != 0.0f || body_->GetAngularVelocity() != 0.0f;
@@ -70,7 +75,7 @@ bool PhysicsBody::syncFromObject() {
 }
 
 void PhysicsBody::syncToObject() {
-    if (!mayMove_ || !enabled_ || !body_->IsAwake()) return;
+    if (!mayMove_ || !enabled_ || (!engineMoved_ && !body_->IsAwake())) return;
     const Vec2 p = Box2DUnits::toWorld(body_->GetPosition());
     float angle = body_->GetAngle();
     bool moved = p != bodyPosition_;
@@ -94,16 +99,15 @@ void PhysicsBody::setMoveTarget(Vec2 target) {
 }
 
 void PhysicsBody::beginMove(float dt) {
-    const b2Vec2& v = body_->GetLinearVelocity();
-    velocityBeforeMove_ = {v.x, v.y};
+    velocityBeforeMove_ = velocity();
     const b2Vec2 target = Box2DUnits::vec(moveTarget_);
     b2Vec2 travel = target - body_->GetPosition();
     // Box2D clamps a step's travel; longer moves jump.
     if (travel.LengthSquared() > kLongestSweep * kLongestSweep) {
         body_->SetTransform(target, body_->GetAngle());
-        body_->SetLinearVelocity({0.0f, 0.0f});
+        setVelocity({});
     } else {
-        body_->SetLinearVelocity({travel.x / dt, travel.y / dt});
+        setVelocity(Box2DUnits::toWorld({travel.x / dt, travel.y / dt}));
     }
     body_->SetAwake(true);
     mayMove_ = true;
@@ -111,8 +115,62 @@ void PhysicsBody::beginMove(float dt) {
 }
 
 void PhysicsBody::endMove() {
-    body_->SetLinearVelocity({velocityBeforeMove_.x, velocityBeforeMove_.y});
+    setVelocity(velocityBeforeMove_);
     hasMoveTarget_ = false;
+}
+
+void PhysicsBody::setEngineMoved(bool moved) {
+    if (moved == engineMoved_) return;
+    if (moved) {
+        velocity_ = Box2DUnits::toWorld(body_->GetLinearVelocity());
+        angularVelocity_ = body_->GetAngularVelocity() * kRadToDeg;
+        acceleration_ = {};
+        engineMoved_ = true;
+        return;
+    }
+    engineMoved_ = false;
+    // The caller gives the body its Box2D type back first: a static one keeps no velocity.
+    body_->SetLinearVelocity(Box2DUnits::vec(velocity_));
+    body_->SetAngularVelocity(angularVelocity_ * kDegToRad);
+}
+
+bool PhysicsBody::isDynamic() const {
+    return engineMoved_ || body_->GetType() == b2_dynamicBody;
+}
+
+Vec2 PhysicsBody::velocity() const {
+    return engineMoved_ ? velocity_ : Box2DUnits::toWorld(body_->GetLinearVelocity());
+}
+
+void PhysicsBody::setVelocity(Vec2 velocity) {
+    if (engineMoved_)
+        velocity_ = velocity;
+    else
+        body_->SetLinearVelocity(Box2DUnits::vec(velocity));
+}
+
+float PhysicsBody::angularVelocity() const {
+    return engineMoved_ ? angularVelocity_ : body_->GetAngularVelocity() * kRadToDeg;
+}
+
+void PhysicsBody::setAngularVelocity(float degreesPerSecond) {
+    if (engineMoved_)
+        angularVelocity_ = degreesPerSecond;
+    else
+        body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
+}
+
+// Box2D's own order: forces, then damping, then the move.
+Vec2 PhysicsBody::advance(float dt, Vec2 push, float linearDrag, float angularDrag) {
+    velocity_ = (velocity_ + acceleration_ * dt) * (1.0f / (1.0f + dt * linearDrag));
+    angularVelocity_ *= 1.0f / (1.0f + dt * angularDrag);
+    acceleration_ = {};
+    nextAngle_ = body_->GetAngle() + angularVelocity_ * kDegToRad * dt;
+    return Box2DUnits::toWorld(body_->GetPosition()) + (velocity_ + push) * dt;
+}
+
+void PhysicsBody::place(Vec2 position) {
+    body_->SetTransform(Box2DUnits::vec(position), nextAngle_);
 }
 
 }  // namespace engine

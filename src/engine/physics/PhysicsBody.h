@@ -41,6 +41,25 @@ public:
     void refreshMotion();
     bool isEnabled() const { return enabled_; }
 
+    // Moved by the engine instead of Box2D: the Box2D body is static and has no fixtures, it only
+    // holds the pose that the grid and the queries read; the velocity lives here.
+    bool isEngineMoved() const { return engineMoved_; }
+    void setEngineMoved(bool moved);
+    // Dynamic under the rules of contacts: in Box2D, or moved by the engine.
+    bool isDynamic() const;
+    // World units and degrees per second, whoever moves the body.
+    Vec2 velocity() const;
+    void setVelocity(Vec2 velocity);
+    float angularVelocity() const;
+    void setAngularVelocity(float degreesPerSecond);
+    // An engine-moved body's change of velocity in its next step, per second.
+    void accelerate(Vec2 acceleration) { acceleration_ += acceleration; }
+    // An engine-moved body's own step: forces and drags applied to the velocity as Box2D applies them,
+    // then the pose advanced by it plus `push`, which is for this step only. Returns the new position;
+    // place() puts the body there.
+    Vec2 advance(float dt, Vec2 push, float linearDrag, float angularDrag);
+    void place(Vec2 position);
+
     // movePosition(): the body travels to `target` during the next step.
     void setMoveTarget(Vec2 target);
     bool hasMoveTarget() const { return hasMoveTarget_; }
@@ -51,6 +70,7 @@ public:
     int childColliders = 0;   // colliders on objects below the body's own
     int seenLayer = -1;       // the object's layer at the last sync
     bool syncQueued = false;  // something on or above its object changed since the last step
+    uint64_t movedStamp = 0;  // the world's step that last moved an engine-moved body
 
 private:
     void teleport(const WorldPose& pose);
@@ -70,6 +90,11 @@ private:
     bool hasMoveTarget_ = false;
     bool enabled_ = false;
     bool mayMove_ = false;  // dynamic, or kinematic with a velocity: only game code moves the rest
+    bool engineMoved_ = false;
+    Vec2 velocity_;                 // engine-moved: world units per second
+    float angularVelocity_ = 0.0f;  // engine-moved: degrees per second
+    Vec2 acceleration_;
+    float nextAngle_ = 0.0f;  // radians, set by advance()
     std::vector<PhysicsBody*>& movers_;
     size_t moverIndex_ = kNotListed;
 };

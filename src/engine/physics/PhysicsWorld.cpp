@@ -28,6 +28,9 @@ constexpr int32_t kVelocityIterations = 8;
 constexpr int32_t kPositionIterations = 3;
 constexpr float kDensity = 1.0f;   // only shapes the centre and inertia: the mass is set explicitly
 constexpr float kGridCell = 1.0f;  // world units: about an enemy's body across
+// World units past an agent's own step within which static shapes may still meet it: the crowd's
+// passes may carry it a little further than its velocity and last push.
+constexpr float kBoundsMargin = 0.5f;
 
 template <class Fn>
 class QueryAdapter final : public b2QueryCallback {
@@ -107,6 +110,7 @@ void PhysicsWorld::step(Scene& scene, float dt) {
     pushCrowdApart(dt);
     findGridContacts();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
+    moveEngineBodies(dt);
     gridFresh_ = false;
     takeBackPushes();
     for (PhysicsBody* b : moving_)
@@ -206,17 +210,24 @@ void PhysicsWorld::pushCrowdApart(float dt) {
     crowd_.clear();
     pushed_.clear();
     pushers_.clear();
+    bounds_.reset(agents_.size());
     for (CrowdAgent2D* agent : agents_) {
         Rigidbody2D* rb = agent->rigidbody_.get();
         PhysicsBody* body = rb ? rb->body_ : nullptr;
         if (!body || !body->isEnabled()) continue;
         const b2Body& b = body->body();
-        const bool pushable = agent->pushable() && b.GetType() == b2_dynamicBody;
+        const bool pushable = agent->pushable() && body->isDynamic();
         const Vec2 offset = b.GetAngle() == 0.0f ? agent->worldOffset_
                                                  : agent->worldOffset_.rotated(b.GetAngle() * kRadToDeg);
-        crowd_.push_back({Box2DUnits::toWorld(b.GetPosition()) + offset,
-                          Box2DUnits::toWorld(b.GetLinearVelocity()), agent->worldRadius_, pushable,
-                          agent->lastPush_});
+        crowd_.push_back({Box2DUnits::toWorld(b.GetPosition()) + offset, body->velocity(),
+                          agent->worldRadius_, pushable, agent->lastPush_});
+        // Box2D holds the others against the static shapes; these the crowd must hold.
+        if (pushable && body->isEngineMoved()) {
+            CrowdSolver::Agent& a = crowd_.back();
+            const float reach = a.radius + (a.velocity.length() + a.lastPush.length()) * dt + kBoundsMargin;
+            a.bounded = bounds_.gather(static_cast<uint32_t>(crowd_.size() - 1), *world_, *layers_,
+                                       a.position, reach, filterLayer(agent->gameObject().layer()));
+        }
         pushed_.push_back(body);
         pushers_.push_back(agent);
     }
@@ -224,10 +235,10 @@ void PhysicsWorld::pushCrowdApart(float dt) {
     wanted_.resize(n);
     for (size_t i = 0; i < n; ++i)
         wanted_[i] = crowd_[i].velocity;
-    solver_.solve(crowd_, dt);
+    solver_.solve(crowd_, dt, &bounds_);
     for (size_t i = 0; i < n; ++i) {
         pushers_[i]->lastPush_ = crowd_[i].velocity - wanted_[i];
-        if (crowd_[i].velocity == wanted_[i]) continue;
+        if (crowd_[i].velocity == wanted_[i] || pushed_[i]->isEngineMoved()) continue;
         pushed_[i]->body().SetLinearVelocity(Box2DUnits::vec(crowd_[i].velocity));
     }
 }
@@ -238,13 +249,73 @@ void PhysicsWorld::takeBackPushes() {
     for (size_t i = 0; i < pushed_.size(); ++i) {
         const Vec2 push = crowd_[i].velocity - wanted_[i];
         const float size = push.length();
-        if (size == 0.0f) continue;
+        if (size == 0.0f || pushed_[i]->isEngineMoved()) continue;
         b2Body& b = pushed_[i]->body();
         const Vec2 unit = push / size;
         const Vec2 now = Box2DUnits::toWorld(b.GetLinearVelocity());
         const float left =
             std::clamp((now - wanted_[i]).x * unit.x + (now - wanted_[i]).y * unit.y, 0.0f, size);
         b.SetLinearVelocity(Box2DUnits::vec(now - unit * left));
+    }
+}
+
+// --- bodies the world moves itself
+
+void PhysicsWorld::setLayerMovedByEngine(int layer, bool moved) {
+    if (layer < 0 || layer >= LayerMatrix::kLayerCount || isLayerMovedByEngine(layer) == moved) return;
+    movedLayers_ ^= uint32_t{1} << layer;
+    for (size_t i = 0; i < bodies_.size(); ++i)
+        applyEngineMotion(*bodies_[i]);
+    relistQueriers();
+}
+
+bool PhysicsWorld::isLayerMovedByEngine(int layer) const {
+    return layer >= 0 && layer < LayerMatrix::kLayerCount && inMask(movedLayers_, layer);
+}
+
+size_t PhysicsWorld::engineMovedCount() const {
+    return static_cast<size_t>(std::count_if(movers_.begin(), movers_.end(),
+                                             [](const PhysicsBody* b) { return b->isEngineMoved(); }));
+}
+
+// Called once the body has the Box2D type of its Rigidbody2D: a dynamic one on a moved layer trades
+// it for a static, fixtureless body, and its colliders move to the grid (or back).
+void PhysicsWorld::applyEngineMotion(PhysicsBody& body) {
+    const Rigidbody2D* rb = body.rigidbody();
+    const bool wanted =
+        rb && rb->bodyType() == BodyType::Dynamic && isLayerMovedByEngine(filterLayer(body.object().layer()));
+    const bool was = body.isEngineMoved();
+    b2Body& b = body.body();
+    if (wanted) {
+        body.setEngineMoved(true);
+        b.SetType(b2_staticBody);
+    } else if (was) {
+        b.SetType(b2_dynamicBody);
+        body.setEngineMoved(false);
+    }
+    body.refreshMotion();
+    if (wanted == was) return;
+    for (size_t i = 0; i < body.colliders().size(); ++i)
+        rebuildFixtures(*body.colliders()[i]);
+}
+
+// After Box2D's step, as if Box2D had moved them, with the crowd's push (which kept their agents out of
+// the static solid shapes their layers meet) for this step only.
+void PhysicsWorld::moveEngineBodies(float dt) {
+    ++motionStamp_;
+    for (size_t i = 0; i < pushed_.size(); ++i) {
+        PhysicsBody& body = *pushed_[i];
+        if (!body.isEngineMoved() || body.movedStamp == motionStamp_) continue;
+        const Rigidbody2D& rb = *body.rigidbody();
+        Vec2 to = body.advance(dt, crowd_[i].velocity - wanted_[i], rb.linearDrag(), rb.angularDrag());
+        body.place(to);
+        body.movedStamp = motionStamp_;
+    }
+    for (size_t i = 0; i < movers_.size(); ++i) {
+        PhysicsBody& body = *movers_[i];
+        if (!body.isEngineMoved() || body.movedStamp == motionStamp_) continue;
+        const Rigidbody2D& rb = *body.rigidbody();
+        body.place(body.advance(dt, {}, rb.linearDrag(), rb.angularDrag()));
     }
 }
 
@@ -345,6 +416,7 @@ void PhysicsWorld::syncBody(PhysicsBody& body) {
     int layer = body.object().layer();
     // Most bodies carry only colliders of their own object: nothing to check unless that changed.
     if (!rescaled && layer == body.seenLayer && body.childColliders == 0) return;
+    if (layer != body.seenLayer && body.seenLayer != -1) applyEngineMotion(body);
     body.seenLayer = layer;
     for (Collider* c : body.colliders()) {
         const GameObject& o = c->gameObject();

@@ -9,6 +9,7 @@
 #include "engine/physics/CrowdSolver.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/ShapeGrid.h"
+#include "engine/physics/StaticBounds.h"
 
 class b2Body;
 class b2Shape;
@@ -54,6 +55,13 @@ public:
     // shapes ask about them. Solid colliders on the layer stay in Box2D.
     void setLayerOnGrid(int layer, bool onGrid);
     bool isLayerOnGrid(int layer) const;
+    // Dynamic bodies on such a layer leave Box2D: the world moves them itself (their velocity, forces
+    // and drags, a crowd agent's push, kept out of the static solid shapes their layer meets), and all
+    // their colliders, solid ones too, live on the grid, where the Box2D shapes that meet them find
+    // their contacts under the same rules. To game code they are dynamic bodies as before. Pays where
+    // thousands of walkers or projectiles would each be an island of Box2D's solver.
+    void setLayerMovedByEngine(int layer, bool moved);
+    bool isLayerMovedByEngine(int layer) const;
 
     // Colliders on layers in `layerMask` whose shapes overlap the circle, triggers included, each
     // once, as of the last step. `out` is cleared first.
@@ -76,6 +84,8 @@ public:
     // Triggers on the grid, and their pairs touching as of the last step.
     size_t gridTriggerCount() const { return gridColliders_.size(); }
     size_t gridPairCount() const { return gridPairs_.size(); }
+    // Bodies the world moves itself (setLayerMovedByEngine).
+    size_t engineMovedCount() const;
 
     // Called by GameObject when the transform, parent or layer of an object with bodies or colliders
     // on or below it changed, and when such an object goes.
@@ -116,6 +126,8 @@ private:
     void removeAgent(CrowdAgent2D& agent);
     void pushCrowdApart(float dt);
     void takeBackPushes();
+    void applyEngineMotion(PhysicsBody& body);
+    void moveEngineBodies(float dt);
 
     // The grid (PhysicsWorldGrid.cpp).
     struct GridEntry {
@@ -133,6 +145,9 @@ private:
     };
     bool wantsGrid(const Collider& c) const;
     bool meetsGrid(int layer) const;
+    uint32_t layersOnGrid() const { return gridLayers_ | movedLayers_ | heldLayers_; }
+    void noteGridLayer(int layer);
+    void relistQueriers();
     void dropShapes(Collider& c, b2Body* fixturesOn);
     void listShapes(Collider& c);
     void unlistShapes(Collider& c);
@@ -165,7 +180,11 @@ private:
     std::vector<PhysicsBody*> pushed_;       // their bodies, in the same order
     std::vector<CrowdAgent2D*> pushers_;     // and the agents
     std::vector<Vec2> wanted_;               // their velocities before the push
+    StaticBounds bounds_;                    // what holds the engine-moved ones
     uint32_t gridLayers_ = 0;                // bit per layer whose triggers live on the grid
+    uint32_t movedLayers_ = 0;               // bit per layer whose dynamic bodies the world moves
+    uint32_t heldLayers_ = 0;                // other layers of colliders on engine-moved bodies
+    uint64_t motionStamp_ = 0;               // this step's, for the bodies moveEngineBodies moved
     std::vector<Collider*> gridColliders_;   // those triggers
     std::vector<Collider*> queriers_;        // colliders in Box2D on layers that meet a grid layer
     ShapeGrid grid_;

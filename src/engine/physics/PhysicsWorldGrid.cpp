@@ -70,11 +70,12 @@ bool PhysicsWorld::isLayerOnGrid(int layer) const {
 }
 
 bool PhysicsWorld::wantsGrid(const Collider& c) const {
+    if (c.body_ && c.body_->isEngineMoved()) return true;
     return c.isTrigger() && inMaskOf(gridLayers_, gridLayer(c.gameObject().layer()));
 }
 
 bool PhysicsWorld::meetsGrid(int layer) const {
-    for (uint32_t left = gridLayers_; left != 0; left &= left - 1)
+    for (uint32_t left = layersOnGrid(); left != 0; left &= left - 1)
         if (layers_->collides(gridLayer(layer), std::countr_zero(left))) return true;
     return false;
 }
@@ -88,8 +89,24 @@ void PhysicsWorld::dropShapes(Collider& c, b2Body* fixturesOn) {
     unlistShapes(c);
 }
 
+// A layer new to the grid (a collider of an engine-moved body on a layer of its own) makes queriers of
+// the Box2D shapes that meet it.
+void PhysicsWorld::noteGridLayer(int layer) {
+    const uint32_t bit = uint32_t{1} << layer;
+    if (layersOnGrid() & bit) return;
+    heldLayers_ |= bit;
+    relistQueriers();
+}
+
+void PhysicsWorld::relistQueriers() {
+    for (const auto& body : bodies_)
+        for (Collider* c : body->colliders())
+            relistQuerier(*c);
+}
+
 void PhysicsWorld::listShapes(Collider& c) {
     if (c.gridIndex_ != Collider::kUnlisted) return;
+    noteGridLayer(gridLayer(c.builtLayer_));
     c.gridIndex_ = gridColliders_.size();
     gridColliders_.push_back(&c);
     gridFresh_ = false;
@@ -134,7 +151,7 @@ void PhysicsWorld::buildGrid() {
         const PhysicsBody* body = c->body_;
         if (!body || !body->isEnabled()) continue;
         const b2Body& b = body->body();
-        const bool dynamic = b.GetType() == b2_dynamicBody;
+        const bool dynamic = body->isDynamic();
         for (const GridShape& s : c->gridShapes_) {
             b2AABB aabb;
             s.shape().ComputeAABB(&aabb, b.GetTransform(), 0);
@@ -166,7 +183,7 @@ void PhysicsWorld::findGridContacts() {
         const PhysicsBody* body = q->body_;
         if (!body || !body->isEnabled()) continue;
         const b2Body& b = body->body();
-        const bool dynamic = b.GetType() == b2_dynamicBody;
+        const bool dynamic = body->isDynamic();
         const int layer = gridLayer(q->builtLayer_);
         for (const b2Fixture* f : q->fixtures_) {
             const b2Shape& shape = *f->GetShape();
@@ -181,7 +198,7 @@ void PhysicsWorld::findGridContacts() {
     }
     // Grid triggers on layers that meet a grid layer ask the grid themselves, each pair once.
     uint32_t asking = 0;
-    for (uint32_t left = gridLayers_; left != 0; left &= left - 1)
+    for (uint32_t left = layersOnGrid(); left != 0; left &= left - 1)
         if (meetsGrid(std::countr_zero(left))) asking |= left & ~(left - 1);
     for (uint32_t i = 0; asking != 0 && i < entries_.size(); ++i) {
         const GridEntry& a = entries_[i];

@@ -60,7 +60,11 @@ void Rigidbody2D::applySettings() {
     b.SetAngularDamping(angularDrag_);
     b.SetFixedRotation(freezeRotation_);
     applyMass();
-    body_->refreshMotion();
+    scene().physics().applyEngineMotion(*body_);
+}
+
+float Rigidbody2D::effectiveMass() const {
+    return mass_ > kMinimumMass ? mass_ : kMinimumMass;
 }
 
 void Rigidbody2D::applyMass() {
@@ -69,7 +73,7 @@ void Rigidbody2D::applyMass() {
     b.ResetMassData();  // shape-derived centre and inertia, rescaled below to the set mass
     b2MassData shapes;
     b.GetMassData(&shapes);
-    float mass = mass_ > kMinimumMass ? mass_ : kMinimumMass;
+    const float mass = effectiveMass();
     b2MassData md;
     md.mass = mass;
     md.center = shapes.center;
@@ -111,33 +115,40 @@ void Rigidbody2D::setFreezeRotation(bool freeze) {
 }
 
 Vec2 Rigidbody2D::velocity() const {
-    if (!body_) return {};
-    return Box2DUnits::toWorld(body_->body().GetLinearVelocity());
+    return body_ ? body_->velocity() : Vec2{};
 }
 
 void Rigidbody2D::setVelocity(Vec2 velocity) {
     if (!body_) return;
-    body_->body().SetLinearVelocity(Box2DUnits::vec(velocity));
+    body_->setVelocity(velocity);
     body_->refreshMotion();
 }
 
 float Rigidbody2D::angularVelocity() const {
-    return body_ ? body_->body().GetAngularVelocity() * kRadToDeg : 0.0f;
+    return body_ ? body_->angularVelocity() : 0.0f;
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
     // Box2D would still turn a body with fixed rotation that is given a spin.
     if (!body_ || freezeRotation_) return;
-    body_->body().SetAngularVelocity(degreesPerSecond * kDegToRad);
+    body_->setAngularVelocity(degreesPerSecond);
     body_->refreshMotion();
 }
 
 void Rigidbody2D::addForce(Vec2 force) {
-    if (body_) body_->body().ApplyForceToCenter(Box2DUnits::vec(force), true);
+    if (!body_) return;
+    if (body_->isEngineMoved())
+        body_->accelerate(force / effectiveMass());
+    else
+        body_->body().ApplyForceToCenter(Box2DUnits::vec(force), true);
 }
 
 void Rigidbody2D::addImpulse(Vec2 impulse) {
-    if (body_) body_->body().ApplyLinearImpulseToCenter(Box2DUnits::vec(impulse), true);
+    if (!body_) return;
+    if (body_->isEngineMoved())
+        body_->setVelocity(body_->velocity() + impulse / effectiveMass());
+    else
+        body_->body().ApplyLinearImpulseToCenter(Box2DUnits::vec(impulse), true);
 }
 
 Vec2 Rigidbody2D::position() const {

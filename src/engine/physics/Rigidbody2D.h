@@ -14,7 +14,8 @@ enum class BodyType { Dynamic, Kinematic, Static };
 // after each step; game code moving the object teleports the body. Kinematic bodies only meet dynamic
 // ones: Box2D creates no contact between two bodies that are not dynamic. Disabling the component takes
 // the body, with its colliders, out of the simulation. Velocities, forces and moves need the body,
-// which exists from the component's awake() on.
+// which exists from the component's awake() on. A dynamic body on a layer the world moves itself
+// (PhysicsWorld::setLayerMovedByEngine) behaves the same to its callers but never enters Box2D's solver.
 class Rigidbody2D final : public BehaviourOf<Rigidbody2D> {
 public:
     Rigidbody2D() = default;
@@ -63,6 +64,7 @@ private:
 
     void applySettings();
     void applyMass();
+    float effectiveMass() const;
 
     BodyType bodyType_ = BodyType::Dynamic;
     float mass_ = 1.0f;

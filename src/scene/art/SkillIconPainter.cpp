@@ -9,6 +9,7 @@
 #include "scene/art/Palette.h"
 #include "scene/art/Path.h"
 #include "scene/art/Pose.h"
+#include "scene/battle/SkillArt.h"
 
 namespace scene {
 
@@ -23,12 +24,6 @@ using Blend = engine::Painter::Blend;
 
 constexpr Vec2 kCentre{64, 63};
 constexpr float kOutline = 1.5f;
-
-constexpr std::array<Color, SkillIconPainter::kCount> kGlows = {
-    Color::hex(0x4FB3D9), Color::hex(0x9B6BE0), Color::hex(0xE8862B), Color::hex(0xE0482F),
-    Color::hex(0x7FA7C9), Color::hex(0xF0C040), Color::hex(0x49C29A), Color::hex(0xC2487F),
-    Color::hex(0xE8C36A), Color::hex(0xF06A2A),
-};
 
 Vec2 polar(Vec2 centre, float radius, float degrees) {
     float r = degrees * engine::kDegToRad;
@@ -81,39 +76,9 @@ void bolt(engine::Painter& canvas, Vec2 from, Vec2 to, float width, Color color)
 
 engine::Painter SkillIconPainter::attack(int index) {
     engine::Painter canvas(kSize, kSize);
-    attackTile(canvas, kGlows[static_cast<size_t>(index) % kGlows.size()]);
-    switch (index) {
-        case 0:
-            flyingSwords(canvas);
-            break;
-        case 1:
-            splittingBolts(canvas);
-            break;
-        case 2:
-            fallingBomb(canvas);
-            break;
-        case 3:
-            flames(canvas);
-            break;
-        case 4:
-            circlingBlades(canvas);
-            break;
-        case 5:
-            strike(canvas);
-            break;
-        case 6:
-            shootingOrb(canvas);
-            break;
-        case 7:
-            aura(canvas);
-            break;
-        case 8:
-            goldenBell(canvas);
-            break;
-        default:
-            fireWheel(canvas);
-            break;
-    }
+    const SkillArt::Row& row = SkillArt::of(index);
+    attackTile(canvas, row.glow);
+    row.emblem(canvas);
     return canvas;
 }
 

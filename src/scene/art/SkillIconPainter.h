@@ -10,20 +10,14 @@ namespace scene {
 // bonuses and the heal choice) are drawn in ink on paper tiles in a jade rim.
 class SkillIconPainter {
 public:
-    static constexpr int kCount = 10;
     static constexpr int kSize = 128;
 
-    // Attack skill 0..9.
+    // An attack skill's icon, its emblem and glow from its row in SkillArt.
     static engine::Painter attack(int index);
     // Base skill 100..109, by index − 100.
     static engine::Painter base(int index);
 
-private:
-    static void tile(engine::Painter& canvas, const engine::Paint& rim, engine::Color groove,
-                     const engine::Paint& face);
-    static void attackTile(engine::Painter& canvas, engine::Color glow);
-    static void baseTile(engine::Painter& canvas);
-
+    // The attack skills' emblems, named by SkillArt's rows.
     static void flyingSwords(engine::Painter& canvas);
     static void splittingBolts(engine::Painter& canvas);
     static void fallingBomb(engine::Painter& canvas);
@@ -34,6 +28,12 @@ private:
     static void aura(engine::Painter& canvas);
     static void goldenBell(engine::Painter& canvas);
     static void fireWheel(engine::Painter& canvas);
+
+private:
+    static void tile(engine::Painter& canvas, const engine::Paint& rim, engine::Color groove,
+                     const engine::Paint& face);
+    static void attackTile(engine::Painter& canvas, engine::Color glow);
+    static void baseTile(engine::Painter& canvas);
 
     static void swiftSword(engine::Painter& canvas);
     static void coins(engine::Painter& canvas);

@@ -58,9 +58,10 @@ void addBody(engine::GameObject& root, Build size, EnemyGame& enemy) {
     BattleParts::mark(root, "game_enemy", CollisionLayer::kEnemySolid);
     BattleParts::body(root, engine::BodyType::Dynamic, 1.0f, kDrag);
     // Only the feet meet on the slanted ground, so figures overlap as they would in depth; a capsule
-    // no longer than it is wide is a single circle. It meets the hero and the rim in Box2D; the crowd
-    // keeps the same circles apart from one another outside it, where a jammed crowd costs a few
-    // pair tests an enemy instead of Box2D's contacts.
+    // no longer than it is wide is a single circle. The world moves enemies itself (their layer's
+    // bodies leave Box2D): the feet touch the hero and the rim on the grid, and the crowd keeps the
+    // same circles apart, off the hero and inside the rim, where a jammed crowd costs a few pair tests
+    // an enemy instead of Box2D's contacts and islands.
     const engine::Vec2 feet{0.0f, size.footprint * 0.5f};
     auto* solid = root.addComponent<engine::CapsuleCollider2D>();
     solid->setSize({size.footprint, size.footprint});

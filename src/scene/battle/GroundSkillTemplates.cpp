@@ -18,7 +18,9 @@ using Order = BattleParts::Order;
 
 constexpr float kBombLook = 1.5f;  // the bomb's picture against its sprite, to read at phone size
 
-void addBomb(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
+}  // namespace
+
+void GroundSkillTemplates::bomb(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
     engine::GameObject* root = scene.createTemplate("efx_atk2");
     root->setTag("efx");
     auto* fall = root->addComponent<EfxAtk2>();
@@ -32,20 +34,13 @@ void addBomb(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
     game.efx_atk2 = root;
 }
 
-void addStrike(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
+void GroundSkillTemplates::strike(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
     engine::GameObject* root = scene.createTemplate("efx_atk5");
     root->setTag("efx");
     auto* strike = root->addComponent<EfxAtk5>();
     strike->sp_efx = BattleParts::armature(*root, art.effects.strike, Order::kEffect);
     strike->str_efx = EfxAtk5::kStrike;
     game.efx_atk5 = root;
-}
-
-}  // namespace
-
-void GroundSkillTemplates::build(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
-    addBomb(scene, art, game);
-    addStrike(scene, art, game);
 }
 
 }  // namespace scene

@@ -16,6 +16,8 @@
 #include "scene/BattleArt.h"
 #include "scene/art/Palette.h"
 #include "scene/battle/BattleParts.h"
+#include "scene/battle/SkillArt.h"
+#include "skills/SkillCatalogue.h"
 #include "skills/SpAtk7.h"
 
 namespace scene {
@@ -97,7 +99,9 @@ void addSenses(engine::GameObject& hero) {
     pickup->addComponent<RoleGetWide>();
 }
 
-void addFlames(engine::GameObject& hero, const BattleArt& art, SpRole& role) {
+}  // namespace
+
+void HeroBuilder::flames(engine::GameObject& hero, const BattleArt& art, SpRole& role) {
     engine::GameObject* layer = BattleParts::child(hero, "fire_layer", kChest);
     for (int i = 0; i < kFlameCount; ++i) {
         engine::GameObject* flame = BattleParts::child(*layer, "sp_fire" + std::to_string(i));
@@ -113,7 +117,7 @@ void addFlames(engine::GameObject& hero, const BattleArt& art, SpRole& role) {
     role.fire_layer = layer;
 }
 
-void addBladeRing(engine::GameObject& hero, const BattleArt& art, SpRole& role) {
+void HeroBuilder::bladeRing(engine::GameObject& hero, const BattleArt& art, SpRole& role) {
     engine::GameObject* layer = BattleParts::child(hero, "atk4_layer", kChest);
     for (auto [blade, degrees] : BattleParts::ring(*layer, "atk4_bullet", kBladeCount, kRingRadius)) {
         BattleParts::mark(*blade, "bullet", CollisionLayer::kHeroShot);
@@ -125,7 +129,7 @@ void addBladeRing(engine::GameObject& hero, const BattleArt& art, SpRole& role) 
         auto* bullet = blade->addComponent<BulletGame>();
         bullet->bullet_index = BulletGame::Type::kRingBlade;
         bullet->bullet_us = true;
-        bullet->hit_source = SkillIndex::kRing;
+        bullet->hit_source = SkillCatalogue::attack(SkillIndex::kRing).tally;
         bullet->img_bullet = picture;
         role.sp_bullet_atk4.emplace_back(blade);
     }
@@ -133,7 +137,7 @@ void addBladeRing(engine::GameObject& hero, const BattleArt& art, SpRole& role) 
     role.atk4_layer = layer;
 }
 
-void addAura(engine::GameObject& hero, const BattleArt& art, SpRole& role) {
+void HeroBuilder::aura(engine::GameObject& hero, const BattleArt& art, SpRole& role) {
     engine::GameObject* layer = BattleParts::child(hero, "atk7_layer");
     engine::GameObject* area = BattleParts::child(*layer, "sp_area");
     area->setLayer(CollisionLayer::kHeroShot);
@@ -145,8 +149,6 @@ void addAura(engine::GameObject& hero, const BattleArt& art, SpRole& role) {
     role.atk7_layer = layer;
     role.sp_area = area;
 }
-
-}  // namespace
 
 SpRole* HeroBuilder::build(engine::GameObject& world, const BattleArt& art) {
     engine::GameObject* hero = BattleParts::child(world, "sp_role");
@@ -160,9 +162,7 @@ SpRole* HeroBuilder::build(engine::GameObject& world, const BattleArt& art) {
     auto* role = hero->addComponent<SpRole>();
     addLooks(*hero, art, *role);
     addSenses(*hero);
-    addFlames(*hero, art, *role);
-    addBladeRing(*hero, art, *role);
-    addAura(*hero, art, *role);
+    SkillArt::buildOnHero(*hero, art, *role);
     return role;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "scene/BattleArt.h"
 #include "scene/battle/BattleParts.h"
+#include "skills/SkillCatalogue.h"
 #include "skills/SpAtk6.h"
 #include "skills/SpAtk9.h"
 
@@ -48,17 +49,20 @@ engine::GameObject* makeNeedle(engine::Scene& scene, const engine::SpritePtr& lo
     auto* bullet = root->addComponent<BulletGame>();
     bullet->bullet_index = BulletGame::Type::kPiercing;  // spent on its first enemy
     bullet->bullet_us = true;
-    bullet->hit_source = SkillIndex::kShootingOrb;
+    bullet->hit_source = SkillCatalogue::attack(SkillIndex::kShootingOrb).tally;
     bullet->img_bullet = &picture->gameObject();
     return root;
 }
 
 }  // namespace
 
-void OrbTemplates::build(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
+void OrbTemplates::shooting(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
     game.sp_atk6 = makeOrb<SpAtk6>(scene, "sp_atk6", art.orbs.shootingOrb, kShootingReach);
-    game.sp_atk9 = makeOrb<SpAtk9>(scene, "sp_atk9", art.orbs.touchingOrb, kTouchingReach);
     game.sp_bullet_atk6 = makeNeedle(scene, art.orbs.needle);
+}
+
+void OrbTemplates::touching(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
+    game.sp_atk9 = makeOrb<SpAtk9>(scene, "sp_atk9", art.orbs.touchingOrb, kTouchingReach);
 }
 
 }  // namespace scene

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "scene/BattleArt.h"
 #include "scene/battle/BattleParts.h"
+#include "skills/SkillCatalogue.h"
 #include "skills/SpBulletAtk1.h"
 
 namespace scene {
@@ -36,19 +37,23 @@ engine::GameObject* makeBlade(engine::Scene& scene, const char* name, const engi
 
 }  // namespace
 
-void SkillTemplates::build(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
+void SkillTemplates::sword(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
     engine::GameObject* sword = makeBlade(scene, "sp_bullet_atk0", art.shots.swordFly, kSwordMass);
     auto* bullet = sword->addComponent<BulletGame>();
     bullet->bullet_index = BulletGame::Type::kPiercing;
     bullet->bullet_us = true;
-    bullet->hit_source = SkillIndex::kSword;
+    bullet->hit_source = SkillCatalogue::attack(SkillIndex::kSword).tally;
     bullet->img_bullet = sword->child(0);
     game.sp_bullet_atk0 = sword;
+}
 
+void SkillTemplates::bolt(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
     engine::GameObject* bolt = makeBlade(scene, "sp_bullet_atk1", art.shots.swordBolt, kBoltMass);
     bolt->addComponent<SpBulletAtk1>()->rbody = bolt->getComponent<engine::Rigidbody2D>();
     game.sp_bullet_atk1 = bolt;
+}
 
+void SkillTemplates::ringSword(engine::Scene& scene, const BattleArt& art, UI_Game& game) {
     engine::GameObject* ring = makeBlade(scene, "sp_bullet_atk8", art.shots.swordRing, kRingSwordMass);
     auto* ringSword = ring->addComponent<BulletGame>();
     ringSword->bullet_index = BulletGame::Type::kSweeping;

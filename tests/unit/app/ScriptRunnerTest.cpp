@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/ScriptRunner.h"
+#include "core/SkillIndex.h"
 #include "engine/FixedClock.h"
 #include "engine/ui/Button.h"
 #include "platform/FrameClock.h"
@@ -175,6 +176,7 @@ TEST_F(ScriptRunnerTest, AMoveIsCheckedAgainstTheMarkByDistanceAndDirection) {
 }
 
 TEST(ScriptRunnerLoad, EveryValueIsCheckedAtLoadAndTheErrorNamesItsLine) {
+    const std::string kPastAttacks = std::to_string(SkillIndex::kAttackSkills);
     const struct {
         std::string script;
         std::string error;
@@ -198,7 +200,8 @@ TEST(ScriptRunnerLoad, EveryValueIsCheckedAtLoadAndTheErrorNamesItsLine) {
         {"tap 1 2 3", "script line 1: 'tap' takes 2 argument(s)"},
         {"\xEF\xBB\xBF\xEF\xBB\xBFwait 1", "script line 1: unknown command '\xEF\xBB\xBFwait'"},
         {"wait 1\nbogus", "script line 2: unknown command 'bogus'"},
-        {"learn 10 0", "script line 1: learn: no such attack skill and level '10 0'"},
+        {"learn " + kPastAttacks + " 0",
+         "script line 1: learn: no such attack skill and level '" + kPastAttacks + " 0'"},
         {"learn 2 6", "script line 1: learn: no such attack skill and level '2 6'"},
         {"expect-moved hero 0 0", "script line 1: expect-moved: bad direction '0 0'"},
         {"expect-moved hero up 1", "script line 1: expect-moved: bad direction 'up 1'"},

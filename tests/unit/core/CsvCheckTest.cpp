@@ -8,14 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "core/AttackTable.h"
 #include "core/CsvCheck.h"
 #include "core/CsvManager.h"
 #include "core/CsvSchema.h"
 #include "core/CsvTable.h"
+#include "core/SkillIndex.h"
 #include "platform/SdlFileSource.h"
 #include "scene/DataFiles.h"
 
 namespace {
+
+// A block of levels for every attack skill.
+constexpr int kAttackRows = SkillIndex::kAttackSkills * AttackTable::kRowsPerSkill;
 
 using Texts = std::map<std::string, std::string>;
 
@@ -41,7 +46,7 @@ Texts smallTables() {
         {"danyao.csv", table("name,hp,def,atk,speed,talent", {"丹,1,0,0,-1,0"})},
         {"level.csv", table("name,hp,def,atk,speed,talent,exp,jue_xing,need",
                             {"L0,200,5,20,30,5,100,0|9,x", "L1,240,7,26,32,6,0,x,需通关华山派"})},
-        {"skill_atk.csv", table("name,info,v0,v1,v2,v3", repeated(60, "剑,每1秒,1,0,1,0.5"))},
+        {"skill_atk.csv", table("name,info,v0,v1,v2,v3", repeated(kAttackRows, "剑,每1秒,1,0,1,0.5"))},
         {"skill_base.csv", table("name,type,info,step,factor,ad", repeated(10, "诀,t,提升{0}%,10,f,0"))},
         {"equip.csv", table("name,info,hp,def,atk,speed,talent", repeated(4, "剑,-,0,0,8,2,0"))},
         {"sign.csv", table("field,day1,day2,day3,day4,day5",
@@ -89,6 +94,9 @@ TEST(CsvCheck, SmallAndShippedTablesPass) {
 }
 
 TEST(CsvCheck, BadCellNamesFileLineAndColumn) {
+    const std::string kPastAttacks = std::to_string(SkillIndex::kAttackSkills);
+    const std::string kAttacksAre = "\" is not \"x\" or integers from 0 to " +
+                                    std::to_string(SkillIndex::kAttackSkills - 1) + " joined by \"|\"";
     const struct {
         const char* file;
         int line, column;
@@ -135,8 +143,8 @@ TEST(CsvCheck, BadCellNamesFileLineAndColumn) {
         {"gk.csv", 3, 1, "0", R"((level): "0" is not an integer from 1 to 1000000)"},
         {"gk.csv", 7, 3, "many", R"((minutes, enemies): "many" is not an integer from 0 to 1000000)"},
         {"danyao.csv", 3, 1, "1.5", R"((attributes): "1.5" is not an integer from -1000000 to 1000000)"},
-        {"level.csv", 3, 7, "10", R"((jue_xing): "10" is not "x" or integers from 0 to 9 joined by "|")"},
-        {"level.csv", 3, 7, "3|x", R"((jue_xing): "3|x" is not "x" or integers from 0 to 9 joined by "|")"},
+        {"level.csv", 3, 7, kPastAttacks, "(jue_xing): \"" + kPastAttacks + kAttacksAre},
+        {"level.csv", 3, 7, "3|x", "(jue_xing): \"3|x" + kAttacksAre},
         {"level.csv", 3, 5, "abc", R"((attributes): "abc" is not an integer from 0 to 1000000)"},
         {"level.csv", 3, 6, "0", R"((exp, to the next level): "0" is not an integer from 1 to 1000000)"},
         {"level.csv", 4, 6, "-1", R"((exp): "-1" is not an integer from 0 to 1000000)"},
@@ -144,7 +152,7 @@ TEST(CsvCheck, BadCellNamesFileLineAndColumn) {
          R"((need): "需通关武当派" is not "x" or one of "需通关华山派", "需通关昆仑派", "需通关少林派")"},
         {"level.csv", 3, 8, "", R"((need): "" is not "x" or one of)"},
         {"equip.csv", 6, 6, "-1", R"((attributes): "-1" is not an integer from 0 to 1000000)"},
-        {"skill_atk.csv", 62, 4, "-0.5", R"((values): "-0.5" is not a number from 0 to 10000)"},
+        {"skill_atk.csv", kAttackRows + 2, 4, "-0.5", R"((values): "-0.5" is not a number from 0 to 10000)"},
         {"skill_atk.csv", 3, 2, "1e9", R"((values): "1e9" is not a number from 0 to 10000)"},
         {"skill_base.csv", 12, 2, "提升%", R"((info): "提升%" is not a text holding "{0}")"},
         {"skill_base.csv", 3, 3, "1.5", R"((step): "1.5" is not an integer from 0 to 1000000)"},
@@ -214,8 +222,9 @@ TEST(CsvCheck, TableTooSmallForItsReadersNamesTheMissingLine) {
          "data error: equip.csv line 8: missing: 5 data rows, the table needs a multiple of 4 (4 rows for "
          "each item, one for each star)"},
         {"skill_atk.csv", withoutRows(small.at("skill_atk.csv"), 1),
-         "data error: skill_atk.csv line 62: missing: 59 data rows, the table needs at least 60 (6 rows "
-         "(levels 0 to 5) for each of 10 attack skills)"},
+         "data error: skill_atk.csv line " + std::to_string(kAttackRows + 2) +
+             ": missing: " + std::to_string(kAttackRows - 1) + " data rows, the table needs at least " +
+             std::to_string(kAttackRows) + " (6 rows (levels 0 to 5) for each attack skill)"},
         {"gk.csv", withoutRows(small.at("gk.csv"), 1),
          "data error: gk.csv line 14: missing: 11 data rows, the table needs at least 12 (3 rows for each of "
          "the 4 stages)"},

@@ -111,8 +111,8 @@ TEST(DataTables, RowCounts) {
     };
     const std::vector<Shape> shapes = {
         {{std::string(AttackTable::kFile)},
-         AttackTable::kSkills * AttackTable::kRowsPerSkill,
-         AttackTable::kSkills * AttackTable::kRowsPerSkill},
+         SkillIndex::kAttackSkills * AttackTable::kRowsPerSkill,
+         SkillIndex::kAttackSkills * AttackTable::kRowsPerSkill},
         {{std::string(SkillBaseTable::kFile)}, SkillBaseTable::kRows, SkillBaseTable::kRows},
         {{std::string(LevelTable::kFile)}, LevelTable::kLastLevel + 1, LevelTable::kLastLevel + 1},
         {{std::string(GkTable::kFile)}, StageTable::kTables, StageTable::kTables},

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/SkillIndex.h"
+
 using engine::Rect;
 using engine::SpritePtr;
 using engine::Texture;
@@ -106,7 +108,7 @@ protected:
     static std::vector<Group> groups() {
         return {{"equipLarge", art->equipLarge, 10, 256},
                 {"equipSmall", art->equipSmall, 10, 96},
-                {"skillAtk", art->skillAtk, 10, 128},
+                {"skillAtk", art->skillAtk, size_t{SkillIndex::kAttackSkills}, 128},
                 {"skillBase", art->skillBase, 10, 128},
                 {"danyao", art->danyao, 8, 128}};
     }

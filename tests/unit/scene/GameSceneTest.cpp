@@ -12,6 +12,7 @@
 #include "core/App.h"
 #include "core/CsvManager.h"
 #include "core/ResManager.h"
+#include "core/SkillIndex.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
 #include "scene/ArtLibrary.h"
@@ -70,7 +71,7 @@ TEST(GameScene, HoldsTheSixSingletonsTheMusicAndThePictures) {
     ASSERT_NE(ResManager::Instance(), nullptr);
     EXPECT_GE(ResManager::Instance()->res_equip.size(), 10u);
     EXPECT_GE(ResManager::Instance()->res_equip_small.size(), 10u);
-    EXPECT_EQ(ResManager::Instance()->res_skill_atk.size(), 10u);
+    EXPECT_EQ(ResManager::Instance()->res_skill_atk.size(), size_t{SkillIndex::kAttackSkills});
     EXPECT_EQ(ResManager::Instance()->res_skill_base.size(), 10u);
     EXPECT_GE(ResManager::Instance()->res_danyao.size(), 5u);
     EXPECT_FALSE(CsvManager::Instance()->gk_data.empty());

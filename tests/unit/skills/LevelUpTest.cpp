@@ -18,6 +18,7 @@
 #include "scene/battle/SkillBarGrid.h"
 #include "skills/BtnSkillSelect.h"
 #include "skills/ImgGameSkill.h"
+#include "skills/SkillCatalogue.h"
 #include "skills/SkillManager.h"
 #include "skills/UI_LevelUp.h"
 #include "unit/battle/QuietBattle.h"
@@ -68,8 +69,8 @@ protected:
     // Every attack skill awakened and every base skill at its top, but for `left`, not yet learned.
     void exhaustPoolBut(std::initializer_list<int> left) {
         skills().initGame();
-        for (int i = 0; i <= 8; ++i)
-            own(i, 4);
+        for (const SkillCatalogue::Attack& row : SkillCatalogue::attacks())
+            if (row.offered) own(row.index, 4);
         for (int i = 100; i <= 108; ++i)
             if (std::find(left.begin(), left.end(), i) == left.end()) own(i, 3);
     }

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/App.h"
+#include "core/AttackTable.h"
 #include "core/SkillIndex.h"
+#include "skills/SkillCatalogue.h"
 #include "skills/SkillManager.h"
 #include "unit/support/GameHarness.h"
 
@@ -17,8 +19,8 @@ namespace {
 // Attack skill i at level l: name "a<i>_<l>", values i, l, i + l / 10, 100 + i.
 std::string attackTable() {
     std::string text = "name,info,value0,value1,value2,value3\r\nn,n,n,n,n,n";
-    for (int i = 0; i < 10; ++i)
-        for (int l = 0; l < 6; ++l) {
+    for (int i = 0; i < SkillIndex::kAttackSkills; ++i)
+        for (int l = 0; l < AttackTable::kRowsPerSkill; ++l) {
             const std::string id = std::to_string(i) + "_" + std::to_string(l);
             text += "\r\na" + id + ",info " + id + "," + std::to_string(i) + "," + std::to_string(l) + "," +
                     std::to_string(i) + "." + std::to_string(l) + "," + std::to_string(100 + i);
@@ -133,13 +135,16 @@ TEST_F(SkillManagerTest, AFreshBattleOffersEverySkillButTheOrb) {
     App::set_skill_atk9_level(1);
     skills->initGame();
     const auto candidates = pool();
-    EXPECT_EQ(candidates.size(), 18u);
-    EXPECT_TRUE(has(candidates, 0, 1));
-    for (int i = 1; i <= 8; ++i)
-        EXPECT_TRUE(has(candidates, i, 0)) << i;
+    size_t offered = 0;
+    for (const SkillCatalogue::Attack& row : SkillCatalogue::attacks()) {
+        if (!row.offered) continue;
+        ++offered;
+        EXPECT_TRUE(has(candidates, row.index, row.index == SkillIndex::kSword ? 1 : 0)) << row.index;
+    }
     for (int i = 100; i <= 108; ++i)
         EXPECT_TRUE(has(candidates, i, 0)) << i;
-    EXPECT_FALSE(offers(candidates, 9));
+    EXPECT_EQ(candidates.size(), offered + 9);
+    EXPECT_FALSE(offers(candidates, SkillIndex::kTouchingOrb));
     EXPECT_FALSE(offers(candidates, SkillIndex::kHealChoice));
 }
 
@@ -167,8 +172,8 @@ TEST_F(SkillManagerTest, TheThirdLevelAdvancesOnlyWhenAwakened) {
 TEST_F(SkillManagerTest, MaxedSkillsLeaveOnlyTheHeal) {
     App::set_role_level(2);  // awakens 2, 5 and 7
     skills->initGame();
-    for (int i = 0; i <= 8; ++i)
-        own(i, i == 2 || i == 5 ? 4 : 3);
+    for (const SkillCatalogue::Attack& row : SkillCatalogue::attacks())
+        if (row.offered) own(row.index, row.index == 2 || row.index == 5 ? 4 : 3);
     for (int i = 100; i <= 107; ++i)
         own(i, 3);
     own(108, 2);
