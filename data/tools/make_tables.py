@@ -38,31 +38,35 @@ MINUTES = [4, 6, 8, 10]
 DIFF_NAMES = ["初探", "再战", "决战"]
 
 # Mixed stream per minute: count at the first and last minute, share of kind 1 at first and last.
-MIXED = [(24, 70, 0.20, 0.35), (30, 80, 0.15, 0.30), (22, 97, 0.10, 0.35), (30, 110, 0.15, 0.40)]
+MIXED = [(24, 70, 0.20, 0.35), (30, 80, 0.15, 0.30), (22, 97, 0.0, 0.35), (24, 110, 0.05, 0.40)]
 KIND2 = [(3, 8), (3, 8), (2, 10), (4, 12)]  # kind-2 stream count, first and last minute
-HP_END = [2.0, 2.0, 2.2, 2.5]  # life multiplier of the last minute (first minute 1)
-ATK_START = [0.7, 0.7, 0.5, 0.55]  # attack multiplier of the first minute, below the walkers' table value
-ATK_END = [1.6, 2.6, 3.8, 2.6]  # attack multiplier of the last minute
+HP_START = [1.0, 1.0, 0.8, 0.8]  # life multiplier of the first minute
+HP_END = [2.0, 2.0, 2.2, 2.5]  # life multiplier of the last minute
+ATK_START = [0.7, 0.7, 0.5, 0.4]  # attack multiplier of the first minute, below the walkers' table value
+ATK_END = [1.8, 3.3, 5.6, 3.5]  # attack multiplier of the last minute
+# The attack climbs as t ** this over the battle's time t (0 to 1): the hero's skills grow fastest in
+# the first minutes, and a straight climb made the middle minutes cost more than the later ones.
+ATK_CURVE = [2.0, 2.0, 2.0, 2.0]
 DIFF_COUNT = [1.0, 1.15, 1.3]  # more enemies per difficulty row
 DIFF_BS = [1.0, 1.1, 1.2]  # the multipliers rise a little faster per difficulty row
 LAST_SECOND = 58  # every burst of a minute lands before its end
 
 # Walker life and attack per stage and difficulty; the other kinds are factors of these.
 WALKER_HP = [(32, 44, 52), (60, 76, 90), (115, 145, 175), (250, 275, 300)]
-WALKER_ATK = [(15, 18, 20), (26, 30, 33), (42, 48, 54), (82, 84, 88)]
+WALKER_ATK = [(15, 18, 20), (26, 30, 33), (45, 48, 54), (99, 92, 94)]
 # (name, life factor, attack factor, slowest, fastest) for kinds 0, 1, 2 and the boss.
 KINDS = [
     [("华山弟子", 1.0, 1.0, 1.0, 1.4), ("华山剑客", 1.4, 1.5, 0.9, 1.2), ("华山剑宗", 2.5, 0.8, 0.8, 1.0),
      (BOSSES[0], 90, 1.6, 1.2, 1.4)],
     [("昆仑弟子", 1.0, 1.0, 1.1, 1.5), ("昆仑寒冰手", 1.2, 0.9, 0.8, 1.1), ("雪岭伏兵", 2.5, 1.5, 2.2, 2.6),
-     (BOSSES[1], 150, 1.6, 1.2, 1.5)],
+     (BOSSES[1], 175, 1.6, 1.2, 1.5)],
     [("少林武僧", 1.2, 1.0, 0.9, 1.2), ("罗汉堂僧", 1.6, 1.3, 0.9, 1.1), ("戒律院僧", 2.5, 0.6, 0.9, 1.1),
      (BOSSES[2], 105, 0.6, 1.1, 1.3)],
     [("峨眉弟子", 1.0, 1.0, 1.4, 1.8), ("崆峒刀客", 1.5, 1.6, 1.0, 1.2), ("武当剑客", 2.5, 0.9, 0.9, 1.1),
      (BOSSES[3], 110, 1.6, 1.3, 1.5)],
 ]
-ENDLESS = [("六派弟子", 48, 27, 1.1, 1.5), ("六派好手", 73, 38, 1.0, 1.3), ("六派精英", 135, 23, 0.9, 1.2),
-           ("六派高手", 2900, 55, 1.2, 1.4)]
+ENDLESS = [("六派弟子", 48, 25, 1.1, 1.5), ("六派好手", 73, 36, 1.0, 1.3), ("六派精英", 135, 22, 0.9, 1.2),
+           ("六派高手", 2900, 52, 1.2, 1.4)]
 
 RECOMMENDED = [(3, 5, 5), (5, 7, 7), (7, 9, 9), (9, 9, 9)]
 COINS = [(100, 150, 200), (200, 260, 320), (300, 380, 460), (450, 550, 650)]
@@ -98,8 +102,9 @@ def battle_columns(stage, diff):
         mixed = round(lerp(n_first, n_last, t) * DIFF_COUNT[diff])
         n1 = round(mixed * lerp(share_first, share_last, t))
         kind2 = round(lerp(k_first, k_last, t) * DIFF_COUNT[diff])
-        hp_bs = round(1 + (HP_END[stage] - 1) * t * DIFF_BS[diff], 2)
-        atk_bs = round(ATK_START[stage] + (ATK_END[stage] - ATK_START[stage]) * t * DIFF_BS[diff], 2)
+        hp_bs = round(HP_START[stage] + (HP_END[stage] - HP_START[stage]) * t * DIFF_BS[diff], 2)
+        climb = t ** ATK_CURVE[stage]
+        atk_bs = round(ATK_START[stage] + (ATK_END[stage] - ATK_START[stage]) * climb * DIFF_BS[diff], 2)
         big = "x"
         if 3 * m >= 2 * minutes and (m % 2 == 0 or m == minutes - 1):
             big = str(10 * round((1 + stage + 2 * t) * (1 + 0.25 * diff)))
@@ -210,6 +215,19 @@ def write_hero():
 
 # ---------------------------------------------------------------- skills
 
+# Each attack skill's values by level (0-3, awakened, skill 9's last); the texts quote them.
+SWORD_LEVELS = [(1, 0, 1.8), (2, 0, 1.6), (3, 0, 1.5), (3, 1, 1.3), (8, 1, 1.3), (8, 1, 1.2)]
+BOLT_LEVELS = [(1, 2, 2.0), (2, 2, 1.8), (2, 3, 1.6), (4, 3, 1.5), (4, 5, 1.2), (4, 6, 1.0)]
+BOMB_LEVELS = [(4, 120, 2.4), (5, 135, 2.1), (7, 150, 1.9), (9, 170, 1.6), (12, 200, 1.4), (14, 220, 1.2)]
+FLAME_LEVELS = [(1, 200, 0), (1, 230, 0), (2, 230, 0), (2, 270, 0), (2, 300, 1), (2, 340, 1)]
+BLADE_LEVELS = [(4, 4), (6, 4), (8, 4), (8, 5), (8, 0), (8, 0)]
+STRIKE_LEVELS = [(2, 2.6), (3, 2.4), (3, 2.1), (4, 2.0), (6, 1.7), (8, 1.5)]
+ORB_LEVELS = [(2, 0, 1, 0.9), (3, 0, 1, 0.8), (4, 0, 1, 0.7), (4, 1, 2, 0.7), (6, 1, 3, 0.6), (7, 1, 3, 0.5)]
+AURA_LEVELS = [(150,), (175,), (200,), (230,), (270,), (310,)]
+SHIELD_LEVELS = [(3, 10, 0), (3.2, 9.5, 0), (3.4, 9, 0), (3.5, 9, 0), (3.8, 8.5, 1), (4.2, 8, 1)]
+BEAD_FACTORS = (1, 2, 2.4, 2.7, 3.2, 4)  # 罗汉金珠's damage factor by the saved level
+
+
 def atk_skill(names, text, values, awakens=True):
     """Six levels of one attack skill: names (levels 0-3, levels 4-5), a description per level."""
     rows = []
@@ -228,38 +246,36 @@ def write_skills():
     rows += atk_skill(("御剑术", "万剑归宗"),
                       lambda l, n, p, t, _: (f"{f(n)}柄飞剑环身齐发" if n == 8 else f"向面朝方向射出{f(n)}柄飞剑")
                       + ("并穿透敌人" if p else "") + f"，每{f(t)}秒一次",
-                      [(1, 0, 1.6), (2, 0, 1.5), (3, 0, 1.4), (3, 1, 1.3), (8, 1, 1.2), (8, 1, 1.1)])
+                      SWORD_LEVELS)
     rows += atk_skill(("惊鸿剑气", "剑气纵横"),
                       lambda l, n, s, t, _: f"发出{f(n)}道剑气，命中后分裂为{f(s)}道，每{f(t)}秒一次",
-                      [(1, 2, 2.0), (2, 2, 1.8), (2, 3, 1.6), (4, 3, 1.5), (4, 5, 1.2), (4, 6, 1.0)])
+                      BOLT_LEVELS)
     rows += atk_skill(("霹雳雷火弹", "天雷霹雳"),
                       lambda l, n, s, t, _: f"每{f(t)}秒在身边落下{f(n)}颗雷火弹，爆炸范围{f(s)}%",
-                      [(4, 110, 2.4), (5, 120, 2.2), (6, 130, 2.0), (7, 140, 1.8), (10, 170, 1.6),
-                       (12, 190, 1.4)])
+                      BOMB_LEVELS)
     rows += atk_skill(("火焰刀", "焚天火焰"),
                       lambda l, n, s, c, _: f"挥出{f(n)}道火焰" + ("环身旋转" if c == 1 else "") + f"，长度{f(s)}%",
-                      [(1, 130, 0), (1, 160, 0), (2, 160, 0), (2, 200, 0), (2, 220, 1), (2, 260, 1)])
+                      FLAME_LEVELS)
     rows += atk_skill(("回旋飞刀", "刀轮无尽"),
                       lambda l, n, t, *_: f"{f(n)}柄飞刀环身旋转"
                       + (f"，显现与隐没各{f(t)}秒" if t > 0 else "永不停歇"),
-                      [(3, 4), (4, 4), (5, 4), (6, 5), (8, 0), (8, 0)])
+                      BLADE_LEVELS)
     rows += atk_skill(("弹指神通", "六脉神剑"),
                       lambda l, n, t, *_: f"每{f(t)}秒击中周围{f(n)}个敌人",
-                      [(2, 2.5), (3, 2.2), (4, 2.0), (5, 1.8), (8, 1.5), (10, 1.2)])
+                      STRIKE_LEVELS)
     rows += atk_skill(("追魂珠", "追魂夺命珠"),
                       lambda l, n, a, m, t: "灵珠游走全场" + ("，可射击所有敌人" if a == 1 else "")
                       + f"，每{f(t)}秒射击最近的{f(n)}个敌人，{f(m)}倍伤害",
-                      [(2, 0, 1, 1.0), (3, 0, 1, 0.9), (4, 0, 1, 0.8), (4, 1, 2, 0.8), (6, 1, 3, 0.7),
-                       (7, 1, 3, 0.6)])
+                      ORB_LEVELS)
     rows += atk_skill(("寒冰真气", "玄冰真气"),
                       lambda l, s, *_: f"周身寒气伤敌并使其减速，范围{f(s)}%",
-                      [(130,), (150,), (170,), (200,), (240,), (280,)])
+                      AURA_LEVELS)
     rows += atk_skill(("金钟罩", "金刚不坏"),
                       lambda l, d, t, r, _: f"每{f(t)}秒获得{f(d)}秒无敌" + ("，结束时八方飞剑齐发" if r == 1 else ""),
-                      [(2.5, 10, 0), (3, 9.5, 0), (3.5, 9, 0), (4, 8.5, 0), (4.5, 8, 1), (5, 7, 1)])
+                      SHIELD_LEVELS)
     rows += atk_skill(("罗汉金珠", "罗汉金珠"),
                       lambda l, a, b, m, _: f"金珠游走全场，触敌造成{f(m)}倍伤害",
-                      [(0, 0, m) for m in (1, 1.5, 2, 2.5, 3, 4)], awakens=False)
+                      [(0, 0, m) for m in BEAD_FACTORS], awakens=False)
     write("skill_atk.csv", ["name", "info", "value0", "value1", "value2", "value3"],
           ["名称", "描述", "数值1", "数值2", "数值3", "数值4"], rows)
 

@@ -55,7 +55,8 @@ bool windowSize(std::string_view text, int& width, int& height) {
 const char* AppOptions::usage() {
     return "usage: wuxia [--save-dir DIR] [--seed N] [--headless] [--frames N] [--screenshot FILE] "
            "[--script FILE] [--real-time] [--clock \"YYYY-MM-DD HH:MM\"] [--no-videos] [--debug] [--verbose] "
-           "[--window WxH] [--fullscreen] [--data DIR] [--screen NAME] [--record FILE | --replay FILE]";
+           "[--window WxH] [--fullscreen] [--data DIR] [--screen NAME] [--record FILE | --replay FILE] "
+           "[--bot idle|kite [--choice first|random|greedy]]";
 }
 
 bool AppOptions::parse(int argc, const char* const* argv, std::string& error) {
@@ -71,6 +72,7 @@ bool AppOptions::parse(int argc, const char* const* argv, std::string& error) {
         return screen ? true : FlagReader::bad(e, "--screen", StartScreen::kNames, value);
     });
     flags.text("--record", record).text("--replay", replay);
+    flags.text("--bot", bot).text("--choice", choice);
     flags.value("--seed", [this](std::string_view value, std::string& e) {
         uint32_t v = 0;
         if (!FlagReader::number(value, v)) return FlagReader::bad(e, "--seed", kCount, value);

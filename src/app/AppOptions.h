@@ -33,6 +33,10 @@ struct AppOptions {
     std::optional<StartScreen> screen;  // --screen NAME: the screen opened once the game has started
     std::string record;                 // --record FILE: the run written down to be played again
     std::string replay;                 // --replay FILE: a recorded run played again
+    // --bot NAME: the simulator's bot plays every battle, answering level-ups by --choice NAME
+    // (greedy unless given); the executable checks the names. Empty: the player steers.
+    std::string bot;
+    std::string choice = "greedy";
     bool help = false;
 
     // False with `error` set on an unknown flag or a missing or bad value (a value left out before the

@@ -109,12 +109,13 @@ engine::Color clearColorOf(engine::Scene& scene) {
 
 }  // namespace
 
-int playGame(const AppOptions& options, const scene::GameScene::Content& content, FrameTap* tap) {
+int playGame(const AppOptions& options, const scene::GameScene::Content& content, FrameTap* tap,
+             const FrameHook& eachFrame) {
     platform::HeapPolicy::shareOneHeap();  // before the painting's threads start
     scene::GameScene::Later later;
     scene::GameScene::startPainting(later);
     return runGame(
-        options, [&](engine::Scene& scene) { scene::GameScene::build(scene, content, later); }, {},
+        options, [&](engine::Scene& scene) { scene::GameScene::build(scene, content, later); }, eachFrame,
         [&later](engine::Scene& scene) {
             // What the painting freed goes back before the next frame sends the packed atlases to the
             // device, which then holds a copy of its own.

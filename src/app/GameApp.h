@@ -30,8 +30,9 @@ int runGame(const AppOptions& options, const SceneBuilder& build, const FrameHoo
 
 // The game as a player starts it, on a window or a phone: the first screen first, and in the frames
 // after the first the rest of the screens' pictures, the sounds and, once the player has consented,
-// the battle.
-int playGame(const AppOptions& options, const scene::GameScene::Content& content, FrameTap* tap = nullptr);
+// the battle. `eachFrame` drives it as runGame's does (wuxia --bot).
+int playGame(const AppOptions& options, const scene::GameScene::Content& content, FrameTap* tap = nullptr,
+             const FrameHook& eachFrame = {});
 
 // The game's names for the desktop's host (unless --no-videos): the host methods it calls and the
 // receiver of a watched reward video.

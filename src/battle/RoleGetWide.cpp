@@ -1,7 +1,7 @@
 #include "battle/RoleGetWide.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <cmath>
 #include <limits>
 
 #include "battle/SpItem.h"
@@ -13,6 +13,8 @@
 namespace {
 
 constexpr float kBombScale = 2.5f;
+// A factor such as 1.4f is a hair below its decimal: five coins of it still make seven.
+constexpr double kWholeSlack = 1.0e-4;
 
 // The float product truncated toward zero.
 int times(float count, float factor) {
@@ -26,11 +28,16 @@ void gainExp(UI_Game& game, int value, int count) {
         game.dealExp(1, value);
 }
 
-// `count` coins of `amount` each, with one sound; the battle's coins stay within an int.
-void addMoney(UI_Game& game, int amount, int count) {
-    const int64_t total = static_cast<int64_t>(App::game_get_money) + static_cast<int64_t>(amount) * count;
+// `count` coins of `value` each times the coin factor, with one sound. The part below a whole coin
+// is carried to the next pick-up, so that every step of the factor pays; the battle's coins stay
+// within an int.
+void addMoney(UI_Game& game, float value, int count) {
+    const double earned = static_cast<double>(value) * App::base_money_add * count + game.game_money_fraction;
+    const double whole = std::floor(earned + kWholeSlack);
+    game.game_money_fraction = std::max(0.0, earned - whole);
+    const double total = static_cast<double>(App::game_get_money) + whole;
     App::game_get_money = static_cast<int>(
-        std::clamp<int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        std::clamp<double>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     game.dealUI();
     App* app = App::Instance();
     if (app && app->as_get_money && App::is_sound() == 1) app->as_get_money->play();
@@ -61,10 +68,10 @@ void RoleGetWide::collect(UI_Game& game, const SpItem& item) {
             gainExp(game, times(10.0f, App::base_exp_add), count);
             break;
         case Type::Money1:
-            addMoney(game, times(1.0f, App::base_money_add), count);
+            addMoney(game, 1.0f, count);
             break;
         case Type::Money10:
-            addMoney(game, times(10.0f, App::base_money_add), count);
+            addMoney(game, 10.0f, count);
             break;
         case Type::Magnet:
             game.dealPullItem();

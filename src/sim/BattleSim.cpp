@@ -24,7 +24,6 @@
 #include "scene/BattleArt.h"
 #include "scene/GameScene.h"
 #include "screens/UI_Main.h"
-#include "skills/BtnSkillSelect.h"
 #include "skills/SkillManager.h"
 #include "skills/UI_LevelUp.h"
 
@@ -164,15 +163,8 @@ void BattleSim::answerScreens() {
 }
 
 void BattleSim::chooseSkill() {
-    offered_.clear();
-    std::vector<BtnSkillSelect*> buttons;
-    for (const engine::Ref<BtnSkillSelect>& button : game().ui_levelup->btn_skill_select) {
-        if (!button || !button->gameObject().activeSelf() || !button->skill()) continue;
-        buttons.push_back(button.get());
-        offered_.push_back(button->skill());
-    }
-    if (buttons.empty()) throw std::runtime_error("a level-up offered no skill");
-    buttons[choice_.choose(offered_)]->btnPress();
+    if (!choice_.answer(*game().ui_levelup, offered_))
+        throw std::runtime_error("a level-up offered no skill");
 }
 
 void BattleSim::prepareStep() {

@@ -15,7 +15,8 @@ public:
     virtual ~Bot() = default;
     virtual engine::Vec2 steer(const BattleView& view) = 0;
 
-    // "idle" or "kite"; none for another name.
+    static constexpr std::string_view kNames = "idle or kite";
+    // One of kNames; none for another name.
     static std::unique_ptr<Bot> make(std::string_view name);
 };
 

@@ -2,9 +2,12 @@
 
 #include <cassert>
 
+#include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "skills/BtnSkillSelect.h"
 #include "skills/SkillAll.h"
 #include "skills/SkillCatalogue.h"
+#include "skills/UI_LevelUp.h"
 
 namespace sim {
 
@@ -26,6 +29,19 @@ size_t ChoicePolicy::choose(const std::vector<const SkillAll*>& offered) const {
             return greedy(offered);
     }
     return 0;
+}
+
+bool ChoicePolicy::answer(UI_LevelUp& screen, std::vector<const SkillAll*>& offered) const {
+    offered.clear();
+    std::vector<BtnSkillSelect*> buttons;
+    for (const engine::Ref<BtnSkillSelect>& button : screen.btn_skill_select) {
+        if (!button || !button->gameObject().activeSelf() || !button->skill()) continue;
+        buttons.push_back(button.get());
+        offered.push_back(button->skill());
+    }
+    if (buttons.empty()) return false;
+    buttons[choose(offered)]->btnPress();
+    return true;
 }
 
 size_t ChoicePolicy::greedy(const std::vector<const SkillAll*>& offered) {

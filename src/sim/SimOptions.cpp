@@ -65,13 +65,13 @@ bool SimOptions::parse(int argc, const char* const* argv, std::string& error) {
                 numberIn("--soak-every", soakEvery, "a number of minutes above 0 and at most 1440",
                          [](float m) { return std::isfinite(m) && m > 0.0f && m <= kMaxMinutes; }));
     flags.value("--bot", [this](std::string_view value, std::string& e) {
-        if (!Bot::make(value)) return FlagReader::bad(e, "--bot", "idle or kite", value);
+        if (!Bot::make(value)) return FlagReader::bad(e, "--bot", Bot::kNames, value);
         bot = value;
         return true;
     });
     flags.value("--choice", [this](std::string_view value, std::string& e) {
         if (!ChoicePolicy::fromName(value))
-            return FlagReader::bad(e, "--choice", "first, random or greedy", value);
+            return FlagReader::bad(e, "--choice", ChoicePolicy::kNames, value);
         choice = value;
         return true;
     });

@@ -448,6 +448,8 @@ TEST_F(BattleEnd, FiguresAndDamageListAreTheBattlesOwnCounts) {
         EnemyGame& foe = battle.spawnEnemy(0, {i < 3 ? -3.0f : 3.0f, static_cast<float>(i % 3) - 1.0f, 0.0f});
         foe.move_speed = 0.0f;
         foe.enemy_atk = 0;
+        // Those on the right outlast the flames and the ring, so the swords reach some foe too.
+        if (i >= 3) foe.enemy_hp = foe.enemy_max_hp = 1000000;
     }
     battle.seconds(20.0f);
     battle.click("btnPause");
@@ -455,10 +457,11 @@ TEST_F(BattleEnd, FiguresAndDamageListAreTheBattlesOwnCounts) {
     battle.click("btnContinue");
     game().tally.addDamage(BattleTally::kBomb, 7);
     game().game_level = 4;
+    lose(0);
+    // The sturdy foes are still struck in the second the fall takes: the screen shows the final counts.
     const BattleTally tally = game().tally;
     const int slain = game().kill_enemy_num;
     ASSERT_GT(tally.damage(SkillIndex::kSword), 0) << "the sword struck the foes around the hero";
-    lose(0);
 
     EXPECT_EQ(end().txt_time->text, "00:20") << "neither the pause nor the second after the fall";
     EXPECT_EQ(end().txt_kill->text, std::to_string(slain));

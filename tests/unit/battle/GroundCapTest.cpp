@@ -160,7 +160,7 @@ TEST_F(Ground, AMergedItemPicksUpForEverythingItStandsFor) {
         {Type::Exp1, 12, 1.5f, 2, 1, 7, 2, 0},
         // Five gains of 10 with 5, 6, 7, 8 and 9 to go: a level each, as five orbs picked one by one.
         {Type::Exp10, 5, 1.0f, 5, 0, 10, 5, 0},
-        {Type::Money1, 40, 1.5f, 0, 0, 5, 0, 40},
+        {Type::Money1, 40, 1.5f, 0, 0, 5, 0, 60},  // forty coins of 1.5, the halves carried
         {Type::Money10, 3, 1.5f, 0, 0, 5, 0, 45},
     };
     App::set_is_sound(1);
@@ -169,6 +169,7 @@ TEST_F(Ground, AMergedItemPicksUpForEverythingItStandsFor) {
         SCOPED_TRACE("type " + std::to_string(static_cast<int>(c.type)));
         game().dealExp(0, 0);
         App::game_get_money = 0;
+        game().game_money_fraction = 0.0;
         App::base_exp_add = c.factor;
         App::base_money_add = c.factor;
         game().ui_levelup->gameObject().setActive(true);  // the choices wait, so time runs on

@@ -129,6 +129,44 @@ TEST_F(Items, CollectingAppliesTheItemScaledByTheFactors) {
     }
 }
 
+TEST_F(Items, TheCoinFactorsFractionIsCarriedFromPickUpToPickUp) {
+    struct Case {
+        float factor;
+        Type type;
+        int pickups;
+        int coins;  // truncating each pick-up would pay 1 a coin below a factor of 2
+    };
+    const Case cases[] = {
+        {1.2f, Type::Money1, 5, 6},   {1.4f, Type::Money1, 5, 7},  {1.6f, Type::Money1, 10, 16},
+        {1.2f, Type::Money1, 4, 4},   {1.0f, Type::Money1, 7, 7},  {1.2f, Type::Money10, 3, 36},
+        {1.8f, Type::Money10, 1, 18}, {2.2f, Type::Money1, 5, 11},
+    };
+    App::set_is_sound(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("factor " + std::to_string(c.factor) + " x" + std::to_string(c.pickups));
+        App::base_money_add = c.factor;
+        App::game_get_money = 0;
+        game().game_money_fraction = 0.0;
+        for (int k = 0; k < c.pickups; ++k) {
+            itemAt(hero(), c.type);
+            battle.seconds(0.1f);
+        }
+        EXPECT_EQ(App::game_get_money, c.coins);
+        EXPECT_EQ(game().txt_get_hun->text, std::to_string(c.coins));
+    }
+}
+
+TEST_F(Items, ANewBattleCarriesNoFractionOfTheLastOnesCoins) {
+    App::base_money_add = 1.5f;
+    itemAt(hero(), Type::Money1);
+    battle.seconds(0.1f);
+    ASSERT_EQ(App::game_get_money, 1);
+    game().show();
+    App::base_money_add = 1.5f;
+    EXPECT_EQ(App::game_get_money, 0);
+    EXPECT_EQ(game().game_money_fraction, 0.0);
+}
+
 TEST_F(Items, CoinsCountWithoutASoundWhenSoundIsOff) {
     App::set_is_sound(0);
     const int sounds = coinSounds();
