@@ -40,6 +40,8 @@ public:
     // per-step passes may skip without touching Box2D's memory.
     void refreshMotion();
     bool isEnabled() const { return enabled_; }
+    // Moves only when game code moves it, which its sync tells.
+    bool isResting() const { return enabled_ && !mayMove_ && !engineMoved_; }
 
     // Moved by the engine instead of Box2D: the Box2D body is static and has no fixtures, it only
     // holds the pose that the grid and the queries read; the velocity lives here.

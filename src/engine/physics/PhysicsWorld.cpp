@@ -94,7 +94,8 @@ PhysicsWorld::PhysicsWorld()
     : tracker_(std::make_unique<ContactTracker>()),
       layers_(std::make_unique<LayerMatrix>()),
       world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))),
-      grid_(kGridCell) {
+      grid_(kGridCell),
+      restingGrid_(kGridCell) {
     world_->SetContactListener(tracker_.get());
     world_->SetContactFilter(layers_.get());
 }
@@ -415,6 +416,8 @@ void PhysicsWorld::syncBody(PhysicsBody& body) {
     bool rescaled = body.syncFromObject();
     int layer = body.object().layer();
     // Most bodies carry only colliders of their own object: nothing to check unless that changed.
+    for (Collider* c : body.colliders())
+        wake(*c);
     if (!rescaled && layer == body.seenLayer && body.childColliders == 0) return;
     if (layer != body.seenLayer && body.seenLayer != -1) applyEngineMotion(body);
     body.seenLayer = layer;
@@ -554,7 +557,7 @@ void PhysicsWorld::rebuildCollider(Collider& c) {
 }
 
 void PhysicsWorld::refreshTrigger(Collider& c) {
-    if (wantsGrid(c) != (c.gridIndex_ != Collider::kUnlisted)) {
+    if (wantsGrid(c) != isListed(c)) {
         tracker_->setTrigger(c.slot_, c.isTrigger());
         rebuildFixtures(c);
         return;
@@ -601,7 +604,7 @@ void PhysicsWorld::rebuildFixtures(Collider& c) {
 }
 
 void PhysicsWorld::refilter(Collider& c) {
-    if (wantsGrid(c) || c.gridIndex_ != Collider::kUnlisted) {
+    if (wantsGrid(c) || isListed(c)) {
         rebuildFixtures(c);
         return;
     }
