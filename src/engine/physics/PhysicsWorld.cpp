@@ -393,7 +393,7 @@ PhysicsBody* PhysicsWorld::createBody(GameObject& object, Rigidbody2D* rb, bool 
     def.type = b2_staticBody;
     def.enabled = enabled;
     b2Body* body = world_->CreateBody(&def);
-    bodies_.push_back(std::make_unique<PhysicsBody>(*body, object, rb, movers_));
+    bodies_.push_back(std::make_unique<PhysicsBody>(*body, object, rb, movers_, stirred_));
     bodies_.back()->listIndex = bodies_.size() - 1;
     object.watchPhysics(1);
     return bodies_.back().get();
@@ -402,6 +402,7 @@ PhysicsBody* PhysicsWorld::createBody(GameObject& object, Rigidbody2D* rb, bool 
 void PhysicsWorld::destroyBody(PhysicsBody* body) {
     if (body->hasMoveTarget()) std::erase(moving_, body);
     if (body->syncQueued) std::erase(toSync_, body);
+    if (body->stirQueued) std::erase(stirred_, body);
     body->object().watchPhysics(-1);
     world_->DestroyBody(&body->body());
     size_t i = body->listIndex;
@@ -530,6 +531,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
     PhysicsBody* body = c.body_;
     if (!body) return;
     tracker_->forgetContacts(c.slot_);
+    unlistShapes(c);  // while the body still counts its resting colliders
     c.body_ = nullptr;
     c.gameObject().watchPhysics(-1);
     std::erase(body->colliders(), &c);

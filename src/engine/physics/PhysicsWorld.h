@@ -173,7 +173,8 @@ private:
     std::unique_ptr<ContactTracker> tracker_;
     std::unique_ptr<LayerMatrix> layers_;
     std::unique_ptr<b2World> world_;
-    std::vector<PhysicsBody*> movers_;  // bodies that may move by themselves; outlives the bodies
+    std::vector<PhysicsBody*> movers_;   // bodies that may move by themselves; outlives the bodies
+    std::vector<PhysicsBody*> stirred_;  // bodies with resting colliders that left their rest
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
     std::vector<GameObject*> changed_;  // objects whose change the next step looks at
     std::vector<PhysicsBody*> toSync_;  // bodies the next step syncs from their objects

@@ -128,6 +128,7 @@ void PhysicsWorld::unlistShapes(Collider& c) {
     };
     if (c.gridIndex_ != Collider::kUnlisted) gridFresh_ = false;
     if (c.restingIndex_ != Collider::kUnlisted) {
+        --c.body_->restingColliders;
         for (size_t e = c.restingEntry_; e < restingEntries_.size() && restingEntries_[e].collider == &c;
              ++e) {
             restingEntries_[e].collider = nullptr;
@@ -159,6 +160,7 @@ void PhysicsWorld::settle() {
             continue;
         }
         unlistShapes(*c);
+        ++c->body_->restingColliders;
         c->restingIndex_ = restingColliders_.size();
         restingColliders_.push_back(c);
     }
@@ -202,14 +204,13 @@ constexpr size_t kLeastToSettle = 32;
 
 void PhysicsWorld::buildGrid() {
     // Given a velocity, a move or switched off since the last step.
-    for (size_t i = 0; i < restingColliders_.size();) {
-        Collider& c = *restingColliders_[i];
-        if (mayRest(c)) {
-            ++i;
-            continue;
-        }
-        wake(c);
+    for (PhysicsBody* b : stirred_) {
+        b->stirQueued = false;
+        if (b->isResting()) continue;
+        for (Collider* c : b->colliders())
+            wake(*c);
     }
+    stirred_.clear();
     const size_t resting = restingColliders_.size();
     if (waiting_ >= kLeastToSettle + resting / 16 || restingBlanks_ >= kLeastToSettle + resting / 4) settle();
     grid_.clear();
