@@ -12,8 +12,9 @@
 //       each new one with its object's pose and velocity), stepped with the engine's settings. Its
 //       enemies walk by the game's rule, through their velocity, and what game code moves follows
 //       the scene as teleports, both inside the timed part, as in the engine.
-// Afterwards (c) times rendering that scene: the scene renderer into a draw list, then the software
-// SDL renderer into an offscreen surface.
+// Afterwards (c) times rendering that scene, its frames going on: the scene renderer into a draw list,
+// then the software SDL renderer into an offscreen surface. The ground's cap is raised for them, so that
+// the 2N items lie there as they would without it.
 //
 // Arguments: the crowd sizes to run (default 500 1000 2000), and `--data DIR` for the tables of another
 // folder. For digging further:
@@ -122,7 +123,7 @@ constexpr double kTargetP99Ms = 1.0;
 constexpr double kTargetRatio = 0.3;
 constexpr double kTargetGrowth = 2.1;
 constexpr double kTargetContactsPerEnemy = 3.0;
-constexpr double kTargetSceneRenderMs = 2.0;
+constexpr double kTargetSceneRenderMs = 1.2;
 constexpr size_t kTargetTextureSwitches = 8;
 constexpr double kTargetMemoryMb = 130.0;  // a battle at the reference load
 
@@ -1044,14 +1045,18 @@ void describeFrame(const engine::DrawList& list, const engine::SceneRenderer& re
 }
 
 // In a window every frame is presented too, and the device's time takes that in.
-RenderResult timeRendering(BenchGame& bench, engine::GraphicsDevice& device, engine::FontRasterizer* fonts,
-                           bool presented) {
+RenderResult timeRendering(BenchGame& bench, int enemies, engine::GraphicsDevice& device,
+                           engine::FontRasterizer* fonts, bool presented) {
     engine::Scene& scene = bench.scene();
     engine::SceneRenderer renderer;
     engine::DrawList list;
     RenderResult r;
+    // The items are laid past the ground's cap, but the drops of the frames drawn would set it merging
+    // them down to 200; raised above the whole load (and those drops), it leaves them lying.
+    const size_t items = static_cast<size_t>(enemies * kItemsPerEnemy);
+    bench.game().groundCap().setLimits({items + items / 4, items + items / 4});
     for (int i = 0; i < kRenderWarmUp + kRenderFrames; ++i) {
-        bench.topUp(0);  // keep the projectiles flying; enemies and items stay as they are
+        bench.topUp(enemies);  // the whole load in every frame drawn, as in the steps
         scene.input().beginFrame();
         scene.beginFrame(kStep);
         const engine::Camera* camera = engine::Camera::main(scene);
@@ -1255,7 +1260,7 @@ LoadResult runLoad(int enemies, const scene::GameScene::Content& content, engine
         raw.reset();
         platform::HeapPolicy::releaseFreeMemory();
     }
-    r.render = timeRendering(bench, output.device, fonts, output.window);
+    r.render = timeRendering(bench, enemies, output.device, fonts, output.window);
     const RenderResult& v = r.render;
     std::printf("  (c) render          median %6.3f ms  (scene renderer %.3f + %s %.3f)\n", v.total.median(),
                 v.scene.median(), output.window ? "window's device and present" : "software device",
@@ -1268,6 +1273,8 @@ LoadResult runLoad(int enemies, const scene::GameScene::Content& content, engine
         std::printf(
             "      textures drawn %.1f MB (%.1f MB of them also kept by the engine), the largest %s %dx%d\n",
             v.textureMb, v.keptMb, v.largestName.c_str(), v.largestWidth, v.largestHeight);
+    std::printf("      drawn with %d enemies live, %d items, %d enemy projectiles\n", bench.liveEnemies(),
+                bench.liveItems(), bench.liveShots());
     r.peakMb = peakMemoryMb();
     r.anonMb = platform::ProcessMemory::anonymousMb();
     std::printf("      peak memory after rendering %.1f MB; anonymous memory now (RssAnon) %.1f MB\n",

@@ -17,19 +17,29 @@ struct Lying {
 
 }  // namespace
 
+void GroundCap::setLimits(Limits limits) {
+    limits_ = limits;
+    reset();
+}
+
 void GroundCap::reset() {
-    drops_before_count_ = kCap + 1;
+    drops_before_count_ = limits_.cap + 1;
 }
 
 void GroundCap::noteDrop(engine::GameObject& layer, engine::Vec2 hero) {
     if (--drops_before_count_ > 0) return;
-    const size_t lying = merge(layer, hero);
+    const size_t lying = merge(layer, hero, limits_);
     // Each drop adds at most one item, so the cap cannot be passed before this many more. Where the
     // unmergeable items alone hold the ground above the cap, count again only after a batch of drops.
-    drops_before_count_ = lying <= kCap ? kCap - lying + 1 : kCap - kTarget;
+    drops_before_count_ =
+        lying <= limits_.cap ? limits_.cap - lying + 1 : std::max<size_t>(1, limits_.cap - limits_.target);
 }
 
 size_t GroundCap::merge(engine::GameObject& layer, engine::Vec2 hero) {
+    return merge(layer, hero, Limits{});
+}
+
+size_t GroundCap::merge(engine::GameObject& layer, engine::Vec2 hero, Limits limits) {
     size_t lying = 0;
     std::vector<Lying> mergeable;
     for (engine::GameObject* child : layer.children()) {
@@ -41,7 +51,7 @@ size_t GroundCap::merge(engine::GameObject& layer, engine::Vec2 hero) {
         const float d2 = (child->position().xy() - hero).lengthSquared();
         mergeable.push_back({item, d2, mergeable.size()});
     }
-    if (lying <= kCap) return lying;
+    if (lying <= limits.cap) return lying;
 
     std::sort(mergeable.begin(), mergeable.end(), [](const Lying& a, const Lying& b) {
         if (a.distanceSquared != b.distanceSquared) return a.distanceSquared > b.distanceSquared;
@@ -51,7 +61,7 @@ size_t GroundCap::merge(engine::GameObject& layer, engine::Vec2 hero) {
     // kind already in the batch frees one place on the ground.
     std::array<SpItem*, SpItem::kTypeCount> keeper{};
     for (const Lying& entry : mergeable) {
-        if (lying <= kTarget) break;
+        if (lying <= limits.target) break;
         SpItem*& kept = keeper[static_cast<size_t>(entry.item->item_index)];
         if (kept) {
             entry.item->absorb(*kept);

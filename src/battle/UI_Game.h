@@ -163,6 +163,7 @@ public:
 
     // Items and experience (UI_GameDrops.cpp).
     void addItem(engine::Vec3 pos, SpItem::ItemType t_index);
+    GroundCap& groundCap() { return ground_cap_; }
     void dealPullItem();
     void dealExp(int index, int value);
     engine::Sequence showLevelUp();

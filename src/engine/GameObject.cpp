@@ -21,6 +21,7 @@ GameObject::~GameObject() {
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    if (parent_) parent_->touchChildren();
     bool parentActive = parent_ ? parent_->activeInHierarchy_ : (scene_ != nullptr);
     bool was = activeInHierarchy_;
     updateActiveInHierarchy(parentActive);
@@ -76,6 +77,7 @@ std::unique_ptr<GameObject> GameObject::detachChild(GameObject* child) {
     assert(it != children_.end());
     std::unique_ptr<GameObject> owned = std::move(*it);
     children_.erase(it);
+    touchChildren();
     owned->parent_ = nullptr;
     owned->touchTransform();
     return owned;
@@ -95,6 +97,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
     parent_ = parent;
     touchTransform();
     parent->children_.push_back(std::move(owned));
+    parent->touchChildren();
     setSceneRecursive(parent->scene_);
     updateActiveInHierarchy(parent->activeInHierarchy_);
     if (keepWorldPosition) {
@@ -106,11 +109,19 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
 
 GameObject* GameObject::addChild(std::string name) {
     children_.push_back(std::make_unique<GameObject>(std::move(name)));
+    touchChildren();
     GameObject* child = children_.back().get();
     child->parent_ = this;
     child->scene_ = scene_;
     child->activeInHierarchy_ = activeInHierarchy_;
     return child;
+}
+
+void GameObject::listActiveChildren() const {
+    activeChildren_.clear();
+    for (const auto& c : children_)
+        if (c->activeSelf_) activeChildren_.push_back(c.get());
+    activeChildrenStale_ = false;
 }
 
 GameObject* GameObject::findChild(std::string_view name) const {
@@ -145,6 +156,7 @@ void GameObject::setSiblingIndex(size_t index) {
     std::unique_ptr<GameObject> owned = std::move(list[from]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+    parent_->touchChildren();
 }
 
 bool GameObject::isAncestorOf(const GameObject* other) const {

@@ -51,6 +51,12 @@ public:
     // Direct children in order; iteration is by index, so children added meanwhile are visited too.
     class ChildRange;
     ChildRange children() const;
+    // The children whose own active flag is on, in order: all that a walk of the live tree needs to
+    // visit. Made again on the first ask after a child came, went, moved or was switched on or off.
+    const std::vector<GameObject*>& activeChildren() const {
+        if (activeChildrenStale_) listActiveChildren();
+        return activeChildren_;
+    }
     GameObject* findChild(std::string_view name) const;
     // Path of names joined by "/", relative to this object.
     GameObject* find(std::string_view path) const;
@@ -147,6 +153,8 @@ private:
     // Runs the hooks of a switch on or off in the hierarchy, if there was one.
     void announceActiveChange(bool wasActive);
     void touchTransform();
+    void touchChildren() { activeChildrenStale_ = true; }
+    void listActiveChildren() const;
     // Bodies and colliders on this object or below it: while there are any, a change of its
     // transform, parent or layer is told to the scene's physics world, which so syncs only what moved.
     void watchPhysics(int delta);
@@ -171,6 +179,8 @@ private:
     uint8_t renderRoles_ = 0;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     std::vector<std::unique_ptr<GameObject>> children_;
+    mutable std::vector<GameObject*> activeChildren_;
+    mutable bool activeChildrenStale_ = true;
 };
 
 class GameObject::ChildRange {

@@ -104,6 +104,7 @@ GameObject* Scene::place(const GameObject& original, GameObject* parent, const V
     raw->parent_ = p;
     raw->touchTransform();
     p->children_.push_back(std::move(copy));
+    p->touchChildren();
     if (worldPosition) {
         raw->setPosition(*worldPosition);
         raw->setRotation(worldRotation);

@@ -82,18 +82,26 @@ const Armature& Armature::leader() const {
 }
 
 void Armature::poseAll() const {
-    size_t n = data ? data->partCount() : 0;
-    poses_.resize(n);
-    for (size_t i = 0; i < n; ++i)
-        poses_[i] = restPose(data->part(i));
+    if (!data) {
+        poses_.clear();
+        return;
+    }
     const Armature& clock = leader();
     const AnimationData* a = clock.animation();
+    poseInto(*data, a, a ? clock.passTime() : 0.0f, poses_);
+}
+
+void Armature::poseInto(const ArmatureData& data, const AnimationData* a, float t,
+                        std::vector<PartPose>& poses) {
+    size_t n = data.partCount();
+    poses.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        poses[i] = restPose(data.part(i));
     if (!a) return;
-    float t = clock.passTime();
     for (const PartTrack& track : a->tracks) {
         if (track.part < 0 || static_cast<size_t>(track.part) >= n) continue;
-        const ArmaturePart& rest = data->part(static_cast<size_t>(track.part));
-        PartPose& p = poses_[static_cast<size_t>(track.part)];
+        const ArmaturePart& rest = data.part(static_cast<size_t>(track.part));
+        PartPose& p = poses[static_cast<size_t>(track.part)];
         p.offset = rest.offset + sampleKeys(track.offset, t, Vec2{});
         p.rotation = rest.rotation + sampleKeys(track.rotation, t, 0.0f);
         Vec2 s = sampleKeys(track.scale, t, Vec2{1.0f, 1.0f});
@@ -103,38 +111,66 @@ void Armature::poseAll() const {
     }
 }
 
-std::optional<Rect> Armature::worldBounds() const {
+void Armature::modelsInto(const ArmatureData& data, const std::vector<PartPose>& poses,
+                          std::vector<Affine2D>& models) {
+    size_t n = poses.size();
+    models.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const PartPose& p = poses[i];
+        Affine2D local = Affine2D::translate(p.offset) * Affine2D::rotate(p.rotation) *
+                         Affine2D::scale(p.scale.x, p.scale.y);
+        int parent = data.part(i).parent;
+        models[i] = parent >= 0 ? models[static_cast<size_t>(parent)] * local : local;
+    }
+}
+
+std::optional<Rect> Armature::boundsThrough(const Affine2D& m) const {
     if (!data) return std::nullopt;
-    Affine2D m = Affine2D::of(gameObject());
     // The Frobenius norm bounds how far the object's transform can stretch any direction.
     float stretch = std::sqrt(m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d);
     float r = data->reach() * stretch;
     return Rect{m.tx - r, m.ty - r, 2.0f * r, 2.0f * r};
 }
 
+bool Armature::reshaped() const {
+    if (data == boundData_) return false;
+    boundData_ = data;
+    return true;
+}
+
+const PoseCache::Frame& Armature::posed(const RenderContext& ctx) const {
+    const Armature& clock = leader();
+    const AnimationData* a = clock.animation();
+    const float t = a ? clock.passTime() : 0.0f;
+    // The clip of another data is not the cache's to key by: an outline poses alone.
+    if (!ctx.sharedPoses || clock.data != data) {
+        poseInto(*data, a, t, own_.poses);
+        modelsInto(*data, own_.poses, own_.models);
+        return own_;
+    }
+    PoseCache& cache = data->poseCache();
+    if (const PoseCache::Frame* kept = cache.find(a, t)) return *kept;
+    PoseCache::Frame& frame = cache.claim(a, t);
+    poseInto(*data, a, t, frame.poses);
+    modelsInto(*data, frame.poses, frame.models);
+    return frame;
+}
+
 void Armature::draw(RenderContext& ctx) const {
     if (!data) return;
-    poseAll();
-    size_t n = poses_.size();
-    models_.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        const PartPose& p = poses_[i];
-        Affine2D local = Affine2D::translate(p.offset) * Affine2D::rotate(p.rotation) *
-                         Affine2D::scale(p.scale.x, p.scale.y);
-        int parent = data->part(i).parent;
-        models_[i] = parent >= 0 ? models_[static_cast<size_t>(parent)] * local : local;
-    }
-    Affine2D root = Affine2D::of(gameObject());
+    const PoseCache::Frame& frame = posed(ctx);
+    Affine2D root = ctx.modelOf(gameObject());
     if (leader().flipX) root = root * Affine2D::scale(-1.0f, 1.0f);
     for (int index : data->drawOrder()) {
         size_t i = static_cast<size_t>(index);
         const ArmaturePart& part = data->part(i);
-        const Sprite* sprite = pickSprite(part, poses_[i].frame);
-        if (!sprite || poses_[i].alpha <= 0.0f) continue;
+        const PartPose& pose = frame.poses[i];
+        const Sprite* sprite = pickSprite(part, pose.frame);
+        if (!sprite || pose.alpha <= 0.0f) continue;
         Color tint = color;
-        tint.a *= poses_[i].alpha;
-        ctx.drawSprite(sprite, root * models_[i], sprite->worldSize(), part.pivot.value_or(sprite->pivot),
-                       tint);
+        tint.a *= pose.alpha;
+        ctx.drawSprite(sprite, root * frame.models[i], sprite->worldSize(),
+                       part.pivot.value_or(sprite->pivot), tint);
     }
 }
 

@@ -51,14 +51,23 @@ public:
 
     void update() override;
     void draw(RenderContext& ctx) const override;
-    // A box round every pose the data allows, cheap enough to ask each frame.
-    std::optional<Rect> worldBounds() const override;
+
+protected:
+    // A box round every pose the data allows.
+    std::optional<Rect> boundsThrough(const Affine2D& model) const override;
+    bool reshaped() const override;
 
 private:
     const AnimationData* animation() const;
     // The one whose animation and facing are shown: poseOf while it lasts, else this one.
     const Armature& leader() const;
     void poseAll() const;
+    // The parts as shown now: from the data's shared poses where the context allows, else posed here.
+    const PoseCache::Frame& posed(const RenderContext& ctx) const;
+    static void poseInto(const ArmatureData& data, const AnimationData* a, float t,
+                         std::vector<PartPose>& poses);
+    static void modelsInto(const ArmatureData& data, const std::vector<PartPose>& poses,
+                           std::vector<Affine2D>& models);
 
     std::string current_;
     int animationIndex_ = -1;
@@ -66,9 +75,9 @@ private:
     float time_ = 0.0f;  // seconds since the animation began, over all passes
     bool playing_ = false;
     CompleteListeners listeners_;
-    // Reused each frame by draw().
-    mutable std::vector<PartPose> poses_;
-    mutable std::vector<Affine2D> models_;
+    mutable std::vector<PartPose> poses_;                    // for pose()
+    mutable PoseCache::Frame own_;                           // reused by draw() when it poses alone
+    mutable std::shared_ptr<const ArmatureData> boundData_;  // what the bounds were worked out for
 };
 
 }  // namespace engine

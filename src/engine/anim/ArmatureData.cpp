@@ -12,6 +12,7 @@ int ArmatureData::addPart(ArmaturePart part) {
     if (part.parent >= index) part.parent = -1;
     parts_.push_back(std::move(part));
     reach_ = -1.0f;
+    poseCache_.clear();
     drawOrder_.push_back(index);
     std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
                      [this](int a, int b) { return parts_[a].drawOrder < parts_[b].drawOrder; });
@@ -34,6 +35,7 @@ ArmatureData ArmatureData::reskinned(const std::function<void(ArmaturePart&)>& s
 
 void ArmatureData::addAnimation(AnimationData animation) {
     reach_ = -1.0f;
+    poseCache_.clear();
     int existing = findAnimation(animation.name);
     if (existing >= 0) {
         animations_[static_cast<size_t>(existing)] = std::move(animation);

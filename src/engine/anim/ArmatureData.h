@@ -7,6 +7,7 @@
 
 #include "engine/anim/AnimationData.h"
 #include "engine/anim/ArmaturePart.h"
+#include "engine/anim/PoseCache.h"
 
 namespace engine {
 
@@ -35,6 +36,8 @@ public:
     // Distance from the armature's origin (at scale 1) that no part's sprite passes in any pose of any
     // animation, for culling.
     float reach() const;
+    // Poses that the armatures of this data share, on the drawing thread.
+    PoseCache& poseCache() const { return poseCache_; }
 
 private:
     float computeReach() const;
@@ -43,6 +46,7 @@ private:
     std::vector<int> drawOrder_;
     std::vector<AnimationData> animations_;
     mutable float reach_ = -1.0f;  // cached; -1 until asked after a change
+    mutable PoseCache poseCache_;
 };
 
 }  // namespace engine

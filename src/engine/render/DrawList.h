@@ -64,6 +64,13 @@ public:
         if (quad.texture && quad.texture != lastHeld_) hold(*quad.texture);
         quads_.push_back(quad);
     }
+    // A new last quad of `texture` (none: a fill), for the caller to fill in place.
+    Quad& append(const Texture* texture) {
+        if (texture && texture != lastHeld_) hold(*texture);
+        Quad& q = quads_.emplace_back();
+        q.texture = texture;
+        return q;
+    }
     const std::vector<Quad>& quads() const { return quads_; }
     // The width of the canvas the quads were laid out on (its height is always CanvasShape::kHeight).
     float canvasWidth() const { return canvasWidth_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/Math.h"
@@ -24,6 +25,14 @@ struct RenderContext {
     float canvasHalfWidth = CanvasShape::kReferenceWidth * 0.5f;
     // Where labels list what they draw, when the frame's texts are asked for.
     DrawnTexts* texts = nullptr;
+    // The drawn object's local-to-world map as the renderer keeps it; none: worked out from the object.
+    const Affine2D* objectModel = nullptr;
+    // Armatures may show the pose that another of the same data made for the same moment of a clip.
+    bool sharedPoses = true;
+
+    Affine2D modelOf(const GameObject& object) const {
+        return objectModel ? *objectModel : Affine2D::of(object);
+    }
 
     // A sprite (or, with none, a flat rectangle) of `size` local units around `pivot`, through
     // `model` (local to world). `uvRight` crops the right side: 1 draws it whole.
@@ -32,7 +41,18 @@ struct RenderContext {
 
     // True for corners (canvas units) that lie wholly to one side of the canvas: the window never
     // shows them, so they are dropped before the rest of the quad is made.
-    bool offCanvas(const Vec2 (&corners)[4]) const;
+    bool offCanvas(const Vec2 (&corners)[4]) const {
+        constexpr float kHalfHeight = CanvasShape::kHeight * 0.5f;
+        float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
+        for (const Vec2& c : corners) {
+            left = std::min(left, c.x);
+            right = std::max(right, c.x);
+            bottom = std::min(bottom, c.y);
+            top = std::max(top, c.y);
+        }
+        return right < -canvasHalfWidth || left > canvasHalfWidth || top < -kHalfHeight ||
+               bottom > kHalfHeight;
+    }
 };
 
 }  // namespace engine

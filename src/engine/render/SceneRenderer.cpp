@@ -34,6 +34,18 @@ constexpr uint8_t kGroupingRoles = bit(Behaviour::RenderRole::Canvas) |
                                    bit(Behaviour::RenderRole::CanvasGroup) |
                                    bit(Behaviour::RenderRole::ClipRegion);
 
+constexpr uint32_t kUnranked = UINT32_MAX;
+
+// The walk waits on memory more than on anything else: a crowd's objects lie all over the heap, so each
+// is asked for a few children ahead.
+constexpr size_t kPrefetchAhead = 4;
+
+void prefetch(const GameObject* object) {
+    const char* at = reinterpret_cast<const char*>(object);
+    for (size_t line = 0; line < sizeof(GameObject); line += 64)
+        __builtin_prefetch(at + line);
+}
+
 template <class T>
 bool before(const T& a, const T& b) {
     return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
@@ -97,25 +109,14 @@ void SceneRenderer::render(Scene& scene, DrawList& out, FontRasterizer* fonts, D
     screenOrder_.clear();
     sequence_ = 0;
     culled_ = 0;
-    collect(scene.root(), Walk{-1, 1.0f, std::nullopt});
+    collect(scene.root(), Walk{-1, 1.0f, std::nullopt, 0});
 
-    // Sorting by (order, tree sequence) is a stable sort that needs no scratch buffer.
-    std::sort(world_.begin(), world_.end(), before<WorldEntry>);
+    sortWorld();
     if (Camera* camera = Camera::main(scene)) {
         Affine2D view = camera->worldToCanvas();
         Rect seen = camera->viewRect();
-        for (const WorldEntry& entry : world_) {
-            if (!entry.renderable) {
-                drawGroup(groups_[entry.group], out, view, fonts, texts);
-                continue;
-            }
-            if (auto bounds = entry.renderable->worldBounds(); bounds && !overlaps(*bounds, seen)) {
-                ++culled_;
-                continue;
-            }
-            RenderContext ctx{out, view, 1.0f, std::nullopt, fonts, out.canvasWidth() * 0.5f, texts};
-            entry.renderable->draw(ctx);
-        }
+        for (uint32_t index : depth_)
+            drawWorld(world_[index], out, view, seen, fonts, texts);
     }
 
     for (uint32_t i = 0; i < groups_.size(); ++i)
@@ -128,8 +129,96 @@ void SceneRenderer::render(Scene& scene, DrawList& out, FontRasterizer* fonts, D
     batches_.apply(out);
 }
 
+void SceneRenderer::drawWorld(const WorldEntry& entry, DrawList& out, const Affine2D& view, const Rect& seen,
+                              FontRasterizer* fonts, DrawnTexts* texts) {
+    if (!entry.renderable) {
+        drawGroup(groups_[entry.group], out, view, fonts, texts);
+        return;
+    }
+    RenderContext ctx{out, view, 1.0f, std::nullopt, fonts, out.canvasWidth() * 0.5f, texts};
+    if (incremental()) {
+        const Renderable::Placement& placed = entry.renderable->placement(entry.pose);
+        if (placed.bounds && !overlaps(*placed.bounds, seen)) {
+            ++culled_;
+            return;
+        }
+        ctx.objectModel = &placed.model;
+    } else {
+        ctx.sharedPoses = false;
+        if (auto bounds = entry.renderable->worldBounds(); bounds && !overlaps(*bounds, seen)) {
+            ++culled_;
+            return;
+        }
+    }
+    entry.renderable->draw(ctx);
+}
+
+// Sorting by (order, tree sequence) is a stable sort by order. Most frames move few renderables in it,
+// so the last frame's order, mended by insertion, costs about one comparison for each.
+void SceneRenderer::sortWorld() {
+    const uint32_t n = static_cast<uint32_t>(world_.size());
+    depth_.clear();
+    if (!incremental()) {
+        for (uint32_t i = 0; i < n; ++i)
+            depth_.push_back(i);
+        std::sort(depth_.begin(), depth_.end(),
+                  [this](uint32_t a, uint32_t b) { return before(world_[a], world_[b]); });
+        return;
+    }
+    slots_.assign(ranked_.size(), kUnranked);
+    fresh_.clear();
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t was = rank(world_[i]);
+        // The rank is only a hint: one left by another renderer, or by whatever lived at that address
+        // before, merely starts the entry elsewhere.
+        if (was < slots_.size() && ranked_[was] == identity(world_[i]) && slots_[was] == kUnranked)
+            slots_[was] = i;
+        else
+            fresh_.push_back(i);
+    }
+    for (uint32_t slot : slots_)
+        if (slot != kUnranked) depth_.push_back(slot);
+    depth_.insert(depth_.end(), fresh_.begin(), fresh_.end());
+    insertionSort();
+    ranked_.resize(n);
+    for (uint32_t k = 0; k < n; ++k) {
+        ranked_[k] = identity(world_[depth_[k]]);
+        rank(world_[depth_[k]]) = k;
+    }
+}
+
+void SceneRenderer::insertionSort() {
+    const auto earlier = [this](uint32_t a, uint32_t b) { return before(world_[a], world_[b]); };
+    // A screen that opens brings many entries at once: past this many moves a full sort is cheaper.
+    const size_t budget = 8 * depth_.size() + 64;
+    size_t moves = 0;
+    for (size_t i = 1; i < depth_.size(); ++i) {
+        const uint32_t v = depth_[i];
+        size_t j = i;
+        for (; j > 0 && earlier(v, depth_[j - 1]); --j)
+            depth_[j] = depth_[j - 1];
+        depth_[j] = v;
+        moves += i - j;
+        if (moves > budget) {
+            std::sort(depth_.begin(), depth_.end(), earlier);
+            return;
+        }
+    }
+}
+
+const void* SceneRenderer::identity(const WorldEntry& entry) const {
+    if (entry.renderable) return entry.renderable;
+    return groups_[entry.group].canvas;
+}
+
+uint32_t& SceneRenderer::rank(const WorldEntry& entry) const {
+    if (entry.renderable) return entry.renderable->depthRank_;
+    return groups_[entry.group].canvas->depthRank_;
+}
+
 void SceneRenderer::collect(const GameObject& object, Walk walk) {
     if (!object.activeInHierarchy()) return;
+    walk.pose = std::max(walk.pose, object.transformStamp());
     const uint8_t roles = object.renderRoles();
     int opened = -1;
     for (size_t i = 0; (roles & kGroupingRoles) && i < object.behaviourCount(); ++i) {
@@ -143,10 +232,10 @@ void SceneRenderer::collect(const GameObject& object, Walk walk) {
             opened = static_cast<int>(groups_.size());
             walk.group = opened;
             groups_.push_back({canvas->sortingOrder, sequence_++, canvas->worldSpace,
-                               static_cast<uint32_t>(items_.size()), 0});
+                               static_cast<uint32_t>(items_.size()), 0, canvas});
             if (canvas->worldSpace)
-                world_.push_back(
-                    {canvas->sortingOrder, groups_.back().sequence, nullptr, static_cast<uint32_t>(opened)});
+                world_.push_back({canvas->sortingOrder, groups_.back().sequence, nullptr,
+                                  static_cast<uint32_t>(opened), walk.pose});
         } else if (role == Behaviour::RenderRole::CanvasGroup) {
             if (b->enabled()) walk.alpha *= static_cast<const CanvasGroup*>(b)->alpha;
         } else if (role == Behaviour::RenderRole::ClipRegion && b->enabled()) {
@@ -155,8 +244,16 @@ void SceneRenderer::collect(const GameObject& object, Walk walk) {
         }
     }
     if (roles & bit(Behaviour::RenderRole::Renderable)) collectBehaviours(object, walk);
-    for (GameObject* child : object.children())
-        collect(*child, walk);
+    if (incremental()) {
+        const std::vector<GameObject*>& children = object.activeChildren();
+        for (size_t i = 0; i < children.size(); ++i) {
+            if (i + kPrefetchAhead < children.size()) prefetch(children[i + kPrefetchAhead]);
+            collect(*children[i], walk);
+        }
+    } else {
+        for (GameObject* child : object.children())
+            collect(*child, walk);
+    }
     if (opened >= 0) groups_[opened].count = static_cast<uint32_t>(items_.size()) - groups_[opened].first;
 }
 
@@ -166,9 +263,9 @@ void SceneRenderer::collectBehaviours(const GameObject& object, const Walk& walk
         if (b->renderRole() != Behaviour::RenderRole::Renderable || !b->enabled()) continue;
         const auto* r = static_cast<const Renderable*>(b);
         if (walk.group < 0)
-            world_.push_back({r->sortingOrder, sequence_++, r, 0});
+            world_.push_back({r->sortingOrder, sequence_++, r, 0, walk.pose});
         else
-            items_.push_back({r, walk.alpha, walk.clip});
+            items_.push_back({r, walk.alpha, walk.clip, walk.pose});
     }
 }
 
@@ -177,6 +274,10 @@ void SceneRenderer::drawGroup(const Group& group, DrawList& out, const Affine2D&
     for (uint32_t i = group.first; i < group.first + group.count; ++i) {
         const Item& item = items_[i];
         RenderContext ctx{out, view, item.alpha, item.clip, fonts, out.canvasWidth() * 0.5f, texts};
+        if (incremental())
+            ctx.objectModel = &item.renderable->placement(item.pose).model;
+        else
+            ctx.sharedPoses = false;
         item.renderable->draw(ctx);
     }
 }

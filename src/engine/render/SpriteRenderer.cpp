@@ -18,13 +18,18 @@ bool SpriteRenderer::quad(Vec2& localSize, Vec2& pivot) const {
 void SpriteRenderer::draw(RenderContext& ctx) const {
     Vec2 localSize, pivot;
     if (!quad(localSize, pivot)) return;
-    ctx.drawSprite(sprite.get(), Affine2D::of(gameObject()), localSize, pivot, color, flipX);
+    ctx.drawSprite(sprite.get(), ctx.modelOf(gameObject()), localSize, pivot, color, flipX);
 }
 
-std::optional<Rect> SpriteRenderer::worldBounds() const {
+bool SpriteRenderer::reshaped() const {
+    if (sprite == boundShape_.sprite && size == boundShape_.size && flipX == boundShape_.flipX) return false;
+    boundShape_ = {sprite, size, flipX};
+    return true;
+}
+
+std::optional<Rect> SpriteRenderer::boundsThrough(const Affine2D& model) const {
     Vec2 localSize, pivot;
     if (!quad(localSize, pivot)) return std::nullopt;
-    Affine2D model = Affine2D::of(gameObject());
     Vec2 lo{-pivot.x * localSize.x, -pivot.y * localSize.y};
     Vec2 hi = lo + localSize;
     Vec2 corners[4] = {model.apply(lo), model.apply({hi.x, lo.y}), model.apply(hi),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Behaviour.h"
 
 namespace engine {
@@ -13,6 +15,11 @@ public:
 
     bool worldSpace = false;
     int sortingOrder = 0;
+
+private:
+    friend class SceneRenderer;
+    // A world-space canvas's place in the renderer's depth order of the last frame.
+    mutable uint32_t depthRank_ = UINT32_MAX;
 };
 
 }  // namespace engine

@@ -44,7 +44,7 @@ void Image::draw(RenderContext& ctx) const {
         drawSliced(ctx, c);
         return;
     }
-    ctx.drawSprite(sprite.get(), Affine2D::of(gameObject()), size, pivot, c, false, fill);
+    ctx.drawSprite(sprite.get(), ctx.modelOf(gameObject()), size, pivot, c, false, fill);
 }
 
 void Image::drawSliced(const RenderContext& ctx, Color tint) const {
@@ -63,7 +63,7 @@ void Image::drawSliced(const RenderContext& ctx, Color tint) const {
         us[i] = u[i] / tw;
         vs[i] = v[i] / th;
     }
-    Affine2D m = ctx.view * Affine2D::of(gameObject());
+    Affine2D m = ctx.view * ctx.modelOf(gameObject());
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             addQuad(ctx, m, &tex, {xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}, {us[col], vs[row]},

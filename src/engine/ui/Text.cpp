@@ -76,7 +76,7 @@ void Text::draw(RenderContext& ctx) const {
     if (!ctx.fonts || text.empty() || !hasScene()) return;
     if (tintedColor().a * ctx.alpha <= 0.0f) return;
     const TextLayout& lay = layout(*ctx.fonts, scene().ui().textCache());
-    Affine2D model = Affine2D::of(gameObject());
+    Affine2D model = ctx.modelOf(gameObject());
     if (shadow) drawPass(ctx, lay, model * Affine2D::translate(shadowOffset), shadow);
     if (outline && outlineWidth > 0.0f)
         for (Vec2 d : kOutlineDirections)

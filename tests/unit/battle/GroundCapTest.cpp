@@ -194,3 +194,16 @@ TEST_F(Ground, AMergedItemPicksUpForEverythingItStandsFor) {
 }
 
 }  // namespace
+
+// The benchmark's own limits: its whole load lies on the ground, and past them the cap merges as ever.
+TEST_F(Ground, RaisedLimitsLeaveTheirLoadLyingAndMergePastIt) {
+    constexpr size_t kRaised = 2000;
+    game().groundCap().setLimits({kRaised, kRaised - 500});
+    drop(Type::Exp1, static_cast<int>(kRaised), 10.0f, 30.0f);
+    battle.steps(1);
+    EXPECT_EQ(lying().size(), kRaised);
+    drop(Type::Exp1, 1, 5.0f, 5.0f);
+    battle.steps(1);
+    EXPECT_EQ(lying().size(), kRaised - 500);
+    EXPECT_EQ(heldByKind()[static_cast<size_t>(Type::Exp1)], static_cast<int>(kRaised) + 1);
+}
