@@ -416,9 +416,10 @@ void PhysicsWorld::destroyBody(PhysicsBody* body) {
 void PhysicsWorld::syncBody(PhysicsBody& body) {
     bool rescaled = body.syncFromObject();
     int layer = body.object().layer();
-    // Most bodies carry only colliders of their own object: nothing to check unless that changed.
+    // Game code may have moved it: its shapes leave the grid kept between steps.
     for (Collider* c : body.colliders())
         wake(*c);
+    // Most bodies carry only colliders of their own object: nothing to check unless that changed.
     if (!rescaled && layer == body.seenLayer && body.childColliders == 0) return;
     if (layer != body.seenLayer && body.seenLayer != -1) applyEngineMotion(body);
     body.seenLayer = layer;

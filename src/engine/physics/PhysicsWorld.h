@@ -200,8 +200,8 @@ private:
     std::vector<GridEntry> entries_;  // by grid entry
     bool gridFresh_ = false;          // entries_ match the shapes where they are now
     // Shapes of colliders on bodies at rest lie still until game code moves them: their grid is kept
-    // between steps. One that goes leaves its entries blank; a new one waits on the
-    // grid rebuilt each step until enough of them wait or enough blanks pile up.
+    // between steps. One that goes leaves its entries blank; a new one waits on the grid rebuilt
+    // each step until enough of them wait or enough blanks pile up.
     std::vector<Collider*> restingColliders_;
     ShapeGrid restingGrid_;
     std::vector<GridEntry> restingEntries_;  // a blank one has no collider
