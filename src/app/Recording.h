@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/BattleTally.h"
+#include "combat/BattleTally.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/HostMessageQueue.h"

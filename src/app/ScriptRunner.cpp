@@ -8,8 +8,8 @@
 #include <optional>
 #include <sstream>
 
-#include "battle/ArenaEdge.h"
 #include "battle/UI_Game.h"
+#include "combat/ArenaEdge.h"
 #include "combat/SpRole.h"
 #include "core/AttackTable.h"
 #include "core/SkillIndex.h"

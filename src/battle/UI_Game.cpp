@@ -9,6 +9,7 @@
 #include "battle/UI_Relive.h"
 #include "combat/SpRole.h"
 #include "core/App.h"
+#include "core/ScreenFlow.h"
 #include "core/StepTimer.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
@@ -20,7 +21,6 @@
 #include "engine/render/FollowCamera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/UI_Teach.h"
 #include "skills/SkillManager.h"
 #include "skills/UI_LevelUp.h"
 
@@ -50,6 +50,54 @@ int UI_Game::liveEnemies() const {
     for (const engine::GameObject* child : sp_layer->children())
         if (child->compareTag("game_enemy") && !child->isDestroyRequested()) ++live;
     return live;
+}
+
+void UI_Game::awake() {
+    SingletonBehaviour<UI_Game>::awake();
+    if (Instance() != this) return;  // a duplicate, on its way out
+    HubFace<HeroSight>::bindInstance(*this, *this);
+    HubFace<Spawner>::bindInstance(*this, *this);
+    HubFace<SkillSpawner>::bindInstance(*this, *this);
+    HubFace<NumberBoard>::bindInstance(*this, *this);
+    HubFace<TallyKeeper>::bindInstance(*this, *this);
+    HubFace<BattleState>::bindInstance(*this, *this);
+}
+
+SpRole* UI_Game::hero() {
+    return sp_role.get();
+}
+
+engine::GameObject* UI_Game::addEnemyToward(engine::Vec3 pos) {
+    if (!enemy_toward || !hun_layer) return nullptr;
+    return spawn(*enemy_toward, *hun_layer, pos);
+}
+
+engine::GameObject* UI_Game::addBossArea(engine::Vec3 pos) {
+    if (!boss1_layer || !hun_layer) return nullptr;
+    return spawn(*boss1_layer, *hun_layer, pos);
+}
+
+engine::GameObject* UI_Game::addRoleHit(engine::GameObject& hero, engine::Vec3 offset) {
+    if (!role_hit) return nullptr;
+    return spawn(*role_hit, hero, offset);
+}
+
+void UI_Game::loseBattle() {
+    game_is_win = WinType::Lose;
+    counter_win = 0.0f;
+}
+
+void UI_Game::bossDied() {
+    if (img_boss_hp) img_boss_hp->setActive(false);
+    boss_is_dead = 1;
+}
+
+void UI_Game::closeLevelUp() {
+    if (ui_levelup) ui_levelup->closeUI();
+}
+
+const engine::Camera* UI_Game::battleCamera() const {
+    return main_camera.get();
 }
 
 void UI_Game::show() {
@@ -82,8 +130,7 @@ void UI_Game::show() {
     App* app = App::Instance();
     app->as_main->stop();
     if (App::is_sound() == 1) app->as_battle->play();
-    app->ui_teach->gameObject().setActive(false);
-    if (App::first_game() == 0) app->ui_teach->show();
+    app->flow().openTutorial(App::first_game() == 0);
     App::is_boss_battle = false;
 
     resetHud();

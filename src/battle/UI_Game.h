@@ -9,10 +9,16 @@
 #include <vector>
 
 #include "battle/BattleData.h"
-#include "battle/BattleTally.h"
-#include "battle/EnemyData.h"
 #include "battle/GroundCap.h"
 #include "battle/SpItem.h"
+#include "combat/BattleState.h"
+#include "combat/BattleTally.h"
+#include "combat/EnemyData.h"
+#include "combat/HeroSight.h"
+#include "combat/NumberBoard.h"
+#include "combat/SkillSpawner.h"
+#include "combat/Spawner.h"
+#include "combat/TallyKeeper.h"
 #include "core/SingletonBehaviour.h"
 #include "core/StageTable.h"
 #include "engine/Math.h"
@@ -39,10 +45,18 @@ class UI_LevelUp;
 // UI_GameAttacks.cpp (enemy projectiles), UI_GameEffects.cpp (numbers, deaths, bomb, hands, win),
 // UI_GameSkills.cpp (the hero's projectile skills and the skill bar), UI_GameSkillsNear.cpp (the
 // skills that act round the hero: bombs, strikes, invincibility) and UI_GameOrbs.cpp (the roaming
-// orbs of attack skills 6 and 9).
-class UI_Game final : public engine::BehaviourOf<UI_Game, SingletonBehaviour<UI_Game>> {
+// orbs of attack skills 6 and 9). The battle's objects reach it through its faces (HeroSight, Spawner,
+// SkillSpawner, NumberBoard, TallyKeeper, BattleState), never through this header.
+class UI_Game final : public engine::BehaviourOf<UI_Game, SingletonBehaviour<UI_Game>>,
+                      public HeroSight,
+                      public Spawner,
+                      public SkillSpawner,
+                      public NumberBoard,
+                      public TallyKeeper,
+                      public BattleState {
 public:
-    enum class WinType { None = 0, Win = 1, Lose = 2, Count = 3 };
+    using SingletonBehaviour<UI_Game>::Instance;
+    using WinType = BattleState::WinType;
     static constexpr int kEndlessFight = 100;  // game_fight_index from here on is an endless battle
     static constexpr int kBossBase = 50;       // addEnemyBorn index of boss 0
     static constexpr int kEndlessSteps = 9999999;
@@ -127,6 +141,24 @@ public:
     engine::Ref<engine::GameObject> sp_atk6;
     engine::Ref<engine::GameObject> sp_atk9;
 
+    // Names this hub the instance of each of its faces.
+    void awake() override;
+
+    // The faces' parts that are fields here.
+    SpRole* hero() override;
+    engine::GameObject* addEnemyToward(engine::Vec3 pos) override;
+    engine::GameObject* addBossArea(engine::Vec3 pos) override;
+    engine::GameObject* addRoleHit(engine::GameObject& hero, engine::Vec3 offset) override;
+    BattleTally& battleTally() override { return tally; }
+    WinType winState() const override { return game_is_win; }
+    void loseBattle() override;
+    void bossDied() override;
+    const std::vector<EnemyData>& enemyRows() const override { return enemyDataList; }
+    float lifeFactor() const override { return battleData.hp_bs; }
+    float attackFactor() const override { return battleData.atk_bs; }
+    void closeLevelUp() override;
+    const engine::Camera* battleCamera() const override;
+
     bool isEndless() const;
     // Enemies standing in the arena now (not those asked to go this frame).
     int liveEnemies() const;
@@ -137,15 +169,15 @@ public:
     void show();
     void physicsStep() override;
     void cleanGame();
-    void dealUI();
+    void dealUI() override;
     // "mm:ss" of whole seconds, minutes with at least two digits.
     static std::string TimeToString(float time);
     void dealMoveWide();
     void btnPause();
-    void roleRelive();
+    void roleRelive() override;
     // The hero's world position, read again only when the step or his own place changed: the crowd's
     // per-step range tests (items, enemies) share one read. Needs sp_role.
-    engine::Vec3 heroPosition();
+    engine::Vec3 heroPosition() override;
 
     // Battle steps and spawning (UI_GameWaves.cpp).
     // Told of every birth as it begins, for tools that watch a battle; bigWave marks AddBigBo's births.
@@ -155,7 +187,7 @@ public:
     void CreateEnemy();
     engine::Vec3 getRandomPosition() const;
     void addEnemyBorn(int index, engine::Vec3 pos);
-    void addGameEnemy(int index, engine::Vec3 pos);
+    void addGameEnemy(int index, engine::Vec3 pos) override;
     // Starts the big wave of a newly loaded battle step and its banner.
     void dealBigBo();
     engine::Sequence AddBigBo(int index);
@@ -169,22 +201,21 @@ public:
     engine::Sequence showLevelUp();
 
     // Enemy projectiles (UI_GameAttacks.cpp).
-    void addBullet_enemy2(engine::Vec3 pos, int t_atk, int index);
-    void addBullet_boss2(engine::Vec3 pos, int t_atk, float angle);
-    void addBullet_enemy5(engine::Vec3 pos, int t_atk);
-    void addBullet_enemy12(engine::Vec3 pos, int t_atk);
+    void addBullet_enemy2(engine::Vec3 pos, int t_atk, int index) override;
+    void addBullet_boss2(engine::Vec3 pos, int t_atk, float angle) override;
+    void addBullet_enemy5(engine::Vec3 pos, int t_atk) override;
+    void addBullet_enemy12(engine::Vec3 pos, int t_atk) override;
 
     // Numbers, deaths, bomb, hands, the boss bar and the win (UI_GameEffects.cpp).
-    void addGameNum(engine::Vec3 pos, int t_num, int type);
-    void addGameBigNum(engine::Vec3 pos, int t_num);
-    void addDead(EnemyGame& t_sp, float t_scale);
-    // `source` is the tally source its hits count to: the pick-up bomb unless attack skill 2 drops it.
-    void addDanBomb(engine::Vec3 pos, int t_atk, float t_scale, int source = BattleTally::kBomb);
-    void addShowJsHand(int t_atk);
-    void addSpsHand(engine::Vec3 pos, int t_atk);
-    void dealBossHp(EnemyGame& sp_boss);
-    void addJiaxueNum();
-    void dealWin();
+    void addGameNum(engine::Vec3 pos, int t_num, int type) override;
+    void addGameBigNum(engine::Vec3 pos, int t_num) override;
+    void addDead(EnemyGame& t_sp, float t_scale) override;
+    void addDanBomb(engine::Vec3 pos, int t_atk, float t_scale, int source = BattleTally::kBomb) override;
+    void addShowJsHand(int t_atk) override;
+    void addSpsHand(engine::Vec3 pos, int t_atk) override;
+    void dealBossHp(EnemyGame& sp_boss) override;
+    void addJiaxueNum() override;
+    void dealWin() override;
     // The revive offer's answer: false ends the battle as lost, true revives the hero.
     void gameRelive(bool is_success);
     // Whether a draw of 0..99 drops a coin at the current App::base_drop_add.
@@ -192,20 +223,20 @@ public:
 
     // The hero's skill spawners and the skill bar (UI_GameSkills.cpp; skills 2, 5 and 8 in
     // UI_GameSkillsNear.cpp).
-    void addBullet_skill_atk0(SkillAll& t_data, engine::Vec3 pos, int t_atk, bool is_left);
-    void addBullet_skill_atk1(SkillAll& t_data, engine::Vec3 pos, int t_atk, bool is_left);
+    void addBullet_skill_atk0(SkillAll& t_data, engine::Vec3 pos, int t_atk, bool is_left) override;
+    void addBullet_skill_atk1(SkillAll& t_data, engine::Vec3 pos, int t_atk, bool is_left) override;
     void addBullet_skill_atk1_tan(SkillAll& skill_data, engine::Vec3 pos, float t_angle, int t_atk,
-                                  bool is_left, int t_index, int tan_count);
-    void addBullet_skill_atk2(SkillAll& t_data, engine::Vec3 pos, int t_atk);
-    void addBullet_skill_atk5(SkillAll& t_data);
-    void addBullet_skill_atk6(SkillAll& t_data, engine::Vec3 pos);
-    void addBullet_skill_atk8(SkillAll& t_data);
-    void addBullet_skill_atk8_break(SkillAll& t_data);
-    void addBullet_skill_atk9(SkillAll& t_data, engine::Vec3 pos);
-    void dealGameSkUI();
+                                  bool is_left, int t_index, int tan_count) override;
+    void addBullet_skill_atk2(SkillAll& t_data, engine::Vec3 pos, int t_atk) override;
+    void addBullet_skill_atk5(SkillAll& t_data) override;
+    void addBullet_skill_atk6(SkillAll& t_data, engine::Vec3 pos) override;
+    void addBullet_skill_atk8(SkillAll& t_data) override;
+    void addBullet_skill_atk8_break(SkillAll& t_data) override;
+    void addBullet_skill_atk9(SkillAll& t_data, engine::Vec3 pos) override;
+    void dealGameSkUI() override;
 
     // The roaming orbs (UI_GameOrbs.cpp): one volley of skill 6's orb from `pos`, the orb's place.
-    void addBullet_skill_atk6_jg(SkillAll& t_data, engine::Vec3 pos);
+    void addBullet_skill_atk6_jg(SkillAll& t_data, engine::Vec3 pos) override;
 
     // Copies `tmpl` to `pos` under `layer`, keeping `pos` as its position relative to the layer.
     engine::GameObject* spawn(const engine::GameObject& tmpl, engine::GameObject& layer, engine::Vec3 pos,

@@ -1,9 +1,9 @@
 #include "battle/UI_Pause.h"
 
 #include "core/App.h"
+#include "core/ScreenFlow.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "screens/UI_Set.h"
 
 void UI_Pause::show() {
     gameObject().setActive(true);
@@ -20,7 +20,7 @@ void UI_Pause::btnExit() {
 }
 
 void UI_Pause::btnSettings() {
-    App::Instance()->ui_set->show();
+    App::Instance()->flow().openSettings();
 }
 
 void UI_Pause::close() {

@@ -1,7 +1,7 @@
 #include "combat/BossArea1.h"
 
-#include "battle/UI_Game.h"
 #include "combat/EnemyGame.h"
+#include "combat/HeroSight.h"
 #include "combat/SpRole.h"
 #include "engine/physics/Collider.h"
 
@@ -17,7 +17,7 @@ void BossArea1::physicsStep() {
 
 void BossArea1::onTriggerStay(engine::Collider& other) {
     if (!target_enemy || !other.gameObject().compareTag("role_body")) return;
-    UI_Game* game = UI_Game::Instance();
-    SpRole* hero = game ? game->sp_role.get() : nullptr;
+    HeroSight* sight = HeroSight::Instance();
+    SpRole* hero = sight ? sight->hero() : nullptr;
     if (hero && !hero->is_poision) hero->beAttack(target_enemy->enemy_atk, SpRole::kPoisonHit);
 }

@@ -1,7 +1,7 @@
 #include "combat/BulletGame.h"
 
-#include "battle/UI_Game.h"
 #include "combat/EnemyGame.h"
+#include "combat/HeroSight.h"
 #include "combat/HitTally.h"
 #include "combat/SpRole.h"
 #include "core/StepTimer.h"
@@ -21,8 +21,8 @@ bool isPoisonArea(int type) {
 }
 
 SpRole* hero() {
-    UI_Game* game = UI_Game::Instance();
-    return game ? game->sp_role.get() : nullptr;
+    HeroSight* sight = HeroSight::Instance();
+    return sight ? sight->hero() : nullptr;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "combat/Efx.h"
 
-#include "battle/UI_Game.h"
+#include "combat/BattleState.h"
+#include "combat/Spawner.h"
 #include "engine/anim/Armature.h"
 
 void Efx::init() {
@@ -13,8 +14,9 @@ void Efx::EventHandler(const std::string& animationName) {
     if (animationName != str_efx) return;
     // Already cleaned away with its battle: it must not hand anything over to the next one.
     if (gameObject().isDestroyRequested()) return;
-    UI_Game* game = UI_Game::Instance();
-    if (game && str_efx == "efx_dead") game->dealWin();
-    if (game && str_efx == "efx_born") game->addGameEnemy(born_index, gameObject().position());
+    BattleState* battle = BattleState::Instance();
+    Spawner* spawner = Spawner::Instance();
+    if (battle && str_efx == "efx_dead") battle->dealWin();
+    if (spawner && str_efx == "efx_born") spawner->addGameEnemy(born_index, gameObject().position());
     gameObject().destroy();
 }

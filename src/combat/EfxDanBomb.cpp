@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "battle/UI_Game.h"
 #include "combat/EnemyGame.h"
 #include "combat/HitTally.h"
 #include "engine/anim/Armature.h"

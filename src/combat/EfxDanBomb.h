@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/BattleTally.h"
+#include "combat/BattleTally.h"
 #include "engine/Behaviour.h"
 
 namespace engine {
@@ -14,7 +14,7 @@ class EfxDanBomb final : public engine::BehaviourOf<EfxDanBomb> {
 public:
     // What a blast hurts at scale 1: its fire and a bomb's ground mark are drawn this large too.
     static constexpr float kRadius = 1.2f;
-    // A blast's scale for the scale argument of its spawner (UI_Game::addDanBomb).
+    // A blast's scale for the scale argument of its spawner (Spawner::addDanBomb).
     static constexpr float kScalePerArgument = 0.6f;
     // The radius hurt by a blast of scale argument `scale`.
     static constexpr float reachFor(float scale) { return kRadius * kScalePerArgument * scale; }

@@ -2,12 +2,15 @@
 
 #include <cstddef>
 
-#include "battle/ArenaEdge.h"
-#include "battle/UI_Game.h"
+#include "combat/ArenaEdge.h"
+#include "combat/BattleState.h"
 #include "combat/BossArea1.h"
 #include "combat/BulletGame.h"
+#include "combat/HeroSight.h"
+#include "combat/NumberBoard.h"
 #include "combat/SpNum.h"
 #include "combat/SpRole.h"
+#include "combat/Spawner.h"
 #include "combat/kinds/BladeBoss.h"
 #include "combat/kinds/ChargerKind.h"
 #include "combat/kinds/EnemyKind.h"
@@ -55,11 +58,12 @@ void forEachShot(const engine::GameObject& object, bool shownOnly, Fn&& fn) {
 }  // namespace
 
 void EnemyGame::init() {
-    UI_Game* game = UI_Game::Instance();
-    if (!game) return;
+    BattleState* battle = BattleState::Instance();
+    Spawner* spawner = Spawner::Instance();
+    if (!battle || !spawner) return;
     can_be_attack = true;
     baozou_state = BaozouState::Calm;
-    initStats(*game);
+    initStats(*battle);
 
     counter_hand = 0.0f;
     in_attack = AttackState::Free;
@@ -84,29 +88,29 @@ void EnemyGame::init() {
     body_collider_ = en_body ? en_body->getComponent<engine::Collider>() : nullptr;
 
     EnemyKind::showPart(en_canvas, true);
-    EnemyKinds::of(*this).initParts(*this, *game);
-    if (isBoss()) initBossParts(*game);
+    EnemyKinds::of(*this).initParts(*this, *spawner);
+    if (isBoss()) initBossParts(*spawner);
     if (enemy_index >= static_cast<int>(EnemyType::Boss2)) armParts();
 }
 
-void EnemyGame::initStats(const UI_Game& game) {
-    const std::vector<EnemyData>& rows = game.enemyDataList;
+void EnemyGame::initStats(const BattleState& battle) {
+    const std::vector<EnemyData>& rows = battle.enemyRows();
     if (enemy_data_index >= 0 && static_cast<size_t>(enemy_data_index) < rows.size())
         en_data = rows[static_cast<size_t>(enemy_data_index)];
     move_speed = engine::Random::range(en_data.speed_min, en_data.speed_max);
 
-    enemy_max_hp = static_cast<int>(game.battleData.hp_bs * static_cast<float>(en_data.en_hp));
+    enemy_max_hp = static_cast<int>(battle.lifeFactor() * static_cast<float>(en_data.en_hp));
     enemy_hp = enemy_max_hp;
-    enemy_atk = static_cast<int>(game.battleData.atk_bs * static_cast<float>(en_data.en_atk));
+    enemy_atk = static_cast<int>(battle.attackFactor() * static_cast<float>(en_data.en_atk));
     const App* app = App::Instance();
     if (app && app->is_debug && isBoss()) enemy_hp = enemy_max_hp = kDebugBossLife;
 }
 
-void EnemyGame::initBossParts(UI_Game& game) {
+void EnemyGame::initBossParts(Spawner& spawner) {
     EnemyKind::showPart(en_canvas, false);
-    if (hasPattern(BossPattern::Area) && game.boss1_layer && game.hun_layer) {
-        boss1_layer = game.spawn(*game.boss1_layer, *game.hun_layer, gameObject().position());
-        if (boss1_layer) {
+    if (hasPattern(BossPattern::Area)) {
+        if (engine::GameObject* ground = spawner.addBossArea(gameObject().position())) {
+            boss1_layer = ground;
             engine::GameObject* area = boss1_layer->findChild("boss_area");
             if (auto* poison = area ? area->getComponent<BossArea1>() : nullptr) poison->init(*this);
             boss1_layer->setActive(true);
@@ -134,10 +138,10 @@ void EnemyGame::armParts() {
 // crowd apart instead of piling it up: each step starts standing, and only the walk or the charge run
 // sets a velocity for the world step that follows.
 void EnemyGame::physicsStep() {
-    UI_Game* game = UI_Game::Instance();
-    if (!game || isDead()) return;
+    const BattleState* battle = BattleState::Instance();
+    if (!battle || isDead()) return;
     velocity_ = {};
-    act(*game);
+    act(*battle);
     keepOnGround();
 }
 
@@ -154,19 +158,21 @@ void EnemyGame::keepOnGround() {
     if (rigidbody_) rigidbody_->setVelocity(velocity_);
 }
 
-void EnemyGame::act(UI_Game& game) {
-    if (game.game_is_win != UI_Game::WinType::None) {
+void EnemyGame::act(const BattleState& battle) {
+    if (battle.winState() != BattleState::WinType::None) {
         makeEfxAct(Act::Idle);
         return;
     }
     const float dt = engine::Time::kFixedDeltaTime;
     stepTimers(dt);
 
-    if (in_attack == AttackState::Free && game.sp_role) {
+    HeroSight* hero = HeroSight::Instance();
+    Spawner* spawner = Spawner::Instance();
+    if (in_attack == AttackState::Free && hero && hero->hero() && spawner) {
         const engine::Vec3 e = gameObject().position();
-        const engine::Vec3 h = game.heroPosition();
+        const engine::Vec3 h = hero->heroPosition();
         const EnemyKind::Sight sight{e, h, engine::distance2D(e, h)};
-        if (EnemyKinds::of(*this).decide(*this, game, sight, dt)) walk(e, h);
+        if (EnemyKinds::of(*this).decide(*this, *spawner, sight, dt)) walk(e, h);
     }
     if (in_attack == AttackState::Pause) {
         counter_delay -= dt;
@@ -218,7 +224,7 @@ void EnemyGame::setSolid(bool enabled) {
 void EnemyGame::onCollisionStay(engine::Collider& other) {
     if (isDead() || !other.gameObject().compareTag("game_role")) return;
     if (!hurtsByTouch() || is_atking) return;
-    hurtHero(UI_Game::Instance());
+    hurtHero();
     counter_atking = 0.0f;
     is_atking = true;
     EnemyKinds::of(*this).afterTouch(*this);
@@ -227,7 +233,7 @@ void EnemyGame::onCollisionStay(engine::Collider& other) {
 void EnemyGame::onTriggerEnter(engine::Collider& other) {
     if (isDead() || !EnemyKinds::of(*this).strikesOnContact()) return;
     if (!other.gameObject().compareTag("game_role")) return;
-    hurtHero(UI_Game::Instance());
+    hurtHero();
 }
 
 // The touch is the variant's, whatever the kind: a shooter of variant 1 or 2 never hurts by it.
@@ -235,22 +241,23 @@ bool EnemyGame::hurtsByTouch() const {
     return hasPattern(BossPattern::Hands) || hasPattern(BossPattern::Blades);
 }
 
-void EnemyGame::hurtHero(UI_Game* game) const {
-    if (game && game->sp_role) game->sp_role->beAttack(enemy_atk, SpRole::kOrdinaryHit);
+void EnemyGame::hurtHero() const {
+    HeroSight* sight = HeroSight::Instance();
+    if (SpRole* hero = sight ? sight->hero() : nullptr) hero->beAttack(enemy_atk, SpRole::kOrdinaryHit);
 }
 
 bool EnemyGame::addHit(int del_hp, int is_big) {
     if (chongji_state == ChargeState::Run || isDead()) return false;
-    UI_Game* game = UI_Game::Instance();
-    if (!game) return false;
+    NumberBoard* numbers = NumberBoard::Instance();
+    if (!numbers) return false;
     enemy_hp -= del_hp;
     if (isBoss() && baozou_state == BaozouState::Calm && enemy_hp <= enemy_max_hp / 2) goBerserk();
 
     const engine::Vec3 e = gameObject().position();
     if (is_big == kBigNumber)
-        game->addGameBigNum(e, del_hp);
+        numbers->addGameBigNum(e, del_hp);
     else
-        game->addGameNum(e, del_hp, SpNum::Type::kHit);
+        numbers->addGameNum(e, del_hp, SpNum::Type::kHit);
 
     if (enemy_hp > 0) {
         dealHp();
@@ -259,7 +266,7 @@ bool EnemyGame::addHit(int del_hp, int is_big) {
         is_be_hit = true;
         return true;
     }
-    die(*game, e);
+    die(e);
     return true;
 }
 
@@ -273,11 +280,12 @@ void EnemyGame::goBerserk() {
     baozou_state = BaozouState::Berserk;
 }
 
-void EnemyGame::die(UI_Game& game, engine::Vec3 e) {
-    if (isBoss()) EnemyKind::showPart(game.img_boss_hp, false);
-    game.addDead(*this, isBoss() ? kBossDeathScale : 1.0f);
-    EnemyKinds::of(*this).onDeath(*this, game, e);
-    if (isBoss()) game.boss_is_dead = 1;
+void EnemyGame::die(engine::Vec3 e) {
+    Spawner* spawner = Spawner::Instance();
+    BattleState* battle = BattleState::Instance();
+    if (spawner) spawner->addDead(*this, isBoss() ? kBossDeathScale : 1.0f);
+    if (spawner) EnemyKinds::of(*this).onDeath(*this, *spawner, e);
+    if (battle && isBoss()) battle->bossDied();
     if (boss1_layer) boss1_layer->destroy();
     if (en_toawrd) en_toawrd->destroy();
     gameObject().destroy();
@@ -304,7 +312,7 @@ void EnemyGame::addHit_flash(int del_hp, int index) {
 
 void EnemyGame::dealHp() {
     if (isBoss()) {
-        if (UI_Game* game = UI_Game::Instance()) game->dealBossHp(*this);
+        if (BattleState* battle = BattleState::Instance()) battle->dealBossHp(*this);
         return;
     }
     if (!img_hp) return;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/EnemyData.h"
+#include "combat/EnemyData.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 
@@ -14,7 +14,8 @@ class Image;
 class Rigidbody2D;
 }  // namespace engine
 
-class UI_Game;
+class BattleState;
+class Spawner;
 
 // One enemy or boss of a battle. Spawned from a template under the battle's sp_layer, it walks to the
 // hero and, by its kind, charges, shoots, lurks, leaves poison behind, calls the giant hands, grows a
@@ -124,17 +125,17 @@ public:
     void setVelocity(engine::Vec2 velocity) { velocity_ = velocity; }
 
 private:
-    void initStats(const UI_Game& game);
-    void initBossParts(UI_Game& game);
+    void initStats(const BattleState& battle);
+    void initBossParts(Spawner& spawner);
     void armParts();
     void stepTimers(float dt);
-    void act(UI_Game& game);
+    void act(const BattleState& battle);
     void walk(engine::Vec3 e, engine::Vec3 h);
     void keepOnGround();
     void goBerserk();
-    void die(UI_Game& game, engine::Vec3 e);
+    void die(engine::Vec3 e);
     bool hurtsByTouch() const;
-    void hurtHero(UI_Game* game) const;
+    void hurtHero() const;
     void listenComplete();
     // Hits, steps and contacts that arrive between the killing blow and the end of the frame are void.
     bool isDead() const { return gameObject().isDestroyRequested(); }

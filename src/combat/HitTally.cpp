@@ -1,12 +1,12 @@
 #include "combat/HitTally.h"
 
-#include "battle/UI_Game.h"
-#include "core/App.h"
+#include "combat/TallyKeeper.h"
+#include "core/AppStatics.h"
 
 void HitTally::count(int source, int amount) {
-    if (UI_Game* game = UI_Game::Instance()) game->tally.addDamage(source, amount);
+    if (TallyKeeper* keeper = TallyKeeper::Instance()) keeper->battleTally().addDamage(source, amount);
 }
 
 int HitTally::lostLife() {
-    return App::game_del_hp;
+    return AppStatics::current.game_del_hp;
 }

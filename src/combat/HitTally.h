@@ -2,7 +2,7 @@
 
 #include "combat/EnemyGame.h"
 
-// Counts a hit of the hero's in the battle's tally (UI_Game::tally) under its source: an attack
+// Counts a hit of the hero's in the battle's tally (TallyKeeper) under its source: an attack
 // skill's index, BattleTally::kBomb or kHands. What counts is the life the hit took, read off the
 // target around the hit, so a hit the target ignored (a charger's run, a dying enemy, the hero's
 // protection) counts nothing, and the counted damage is the number that the hit showed.

@@ -1,11 +1,11 @@
 #include "combat/PointLayer.h"
 
-#include "battle/UI_Game.h"
+#include "combat/HeroSight.h"
 #include "combat/SpRole.h"
 
 void PointLayer::physicsStep() {
-    const UI_Game* game = UI_Game::Instance();
-    if (!game) return;
-    const SpRole* role = game->sp_role.get();
+    HeroSight* sight = HeroSight::Instance();
+    if (!sight) return;
+    const SpRole* role = sight->hero();
     if (role) gameObject().setPosition(role->gameObject().position());
 }

@@ -1,7 +1,6 @@
 #include "combat/ShowJsHand.h"
 
-#include "battle/UI_Game.h"
-#include "core/App.h"
+#include "combat/Spawner.h"
 #include "engine/Scene.h"
 
 namespace {
@@ -21,7 +20,6 @@ void ShowJsHand::physicsStep() {
     counter_show += scene().time().fixedDeltaTime();
     if (counter_show < kWarningSeconds) return;
     counter_show = 0.0f;
-    App* app = App::Instance();
-    if (app && app->ui_game) app->ui_game->addSpsHand(gameObject().position(), hand_atk);
+    if (Spawner* spawner = Spawner::Instance()) spawner->addSpsHand(gameObject().position(), hand_atk);
     gameObject().destroy();
 }

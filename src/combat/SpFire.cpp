@@ -2,7 +2,7 @@
 
 #include "combat/EnemyGame.h"
 #include "combat/HitTally.h"
-#include "core/App.h"
+#include "core/AppStatics.h"
 #include "core/SkillIndex.h"
 #include "engine/physics/Collider.h"
 #include "skills/SkillCatalogue.h"
@@ -20,5 +20,5 @@ void SpFire::onTriggerStay(engine::Collider& other) {
     // The enemy keeps the half-second between burns.
     EnemyGame* enemy = other.gameObject().getComponentInParent<EnemyGame>();
     if (!enemy) return;
-    HitTally::onEnemy(*enemy, tallySource(), [&] { enemy->addHit_fire(App::base_atk_add); });
+    HitTally::onEnemy(*enemy, tallySource(), [&] { enemy->addHit_fire(AppStatics::current.base_atk_add); });
 }

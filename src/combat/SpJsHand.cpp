@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "battle/BattleTally.h"
+#include "combat/BattleTally.h"
 #include "combat/HitTally.h"
 #include "combat/SpRole.h"
 #include "engine/anim/Armature.h"

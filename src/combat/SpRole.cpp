@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/UI_Game.h"
+#include "combat/BattleState.h"
 #include "combat/BulletGame.h"
 #include "combat/Efx.h"
+#include "combat/SkillSpawner.h"
+#include "combat/Spawner.h"
+#include "combat/TallyKeeper.h"
 #include "core/App.h"
 #include "core/SkillIndex.h"
 #include "core/StepTimer.h"
@@ -94,14 +97,14 @@ void SpRole::init() {
 }
 
 void SpRole::initGameSkill() {
-    UI_Game* game = UI_Game::Instance();
+    SkillSpawner* game = SkillSpawner::Instance();
     agility_ = App::getTotalValue(kAttrAgility);
-    applyBaseSkills(game);
+    applyBaseSkills(BattleState::Instance());
     for (const SkillCatalogue::Attack* row : SkillCatalogue::byTurn())
         if (SkillAll* skill = learned(row->index); skill && row->setUp) row->setUp({*this, game, *skill});
 }
 
-void SpRole::applyBaseSkills(UI_Game* game) {
+void SpRole::applyBaseSkills(BattleState* battle) {
     App::base_atk_speed = 1.0f;
     App::base_money_add = 1.0f;
     App::base_atk_add = App::getTotalValue(kAttrAttack);
@@ -126,7 +129,7 @@ void SpRole::applyBaseSkills(UI_Game* game) {
     // Bonuses may sum below zero: the hero still starts alive, and a hit never heals an enemy.
     App::base_hp_add = std::max(App::base_hp_add, kLeastLife);
     App::base_atk_add = std::max(App::base_atk_add, 0);
-    if (life && game) game->dealUI();
+    if (life && battle) battle->dealUI();
 }
 
 void SpRole::showAura(const SkillAll& skill) {
@@ -166,9 +169,10 @@ void SpRole::showFlames(const SkillAll& skill) {
 }
 
 void SpRole::physicsStep() {
-    UI_Game* game = UI_Game::Instance();
-    if (!game) return;
-    if (game->game_is_win != UI_Game::WinType::None) {
+    const BattleState* battle = BattleState::Instance();
+    SkillSpawner* game = SkillSpawner::Instance();
+    if (!battle || !game) return;
+    if (battle->winState() != BattleState::WinType::None) {
         makeEfxAct(Act::kIdle);
         return;
     }
@@ -209,12 +213,13 @@ void SpRole::stepFlames(const SkillAll& skill) {
     fire_layer->setLocalScale({isFacingLeft() ? -1.0f : 1.0f, 1.0f, 1.0f});
 }
 
-void SpRole::stepWuDi(UI_Game& game, SkillAll& skill) {
+void SpRole::stepWuDi(SkillSpawner& game, SkillAll& skill) {
     if (wudi_state == 0) {
         game.addBullet_skill_atk8(skill);
         return;
     }
-    game.tally.addInvincibleSeconds(engine::Time::kFixedDeltaTime);
+    if (TallyKeeper* keeper = TallyKeeper::Instance())
+        keeper->battleTally().addInvincibleSeconds(engine::Time::kFixedDeltaTime);
     if (!StepTimer::tick(counter_wudi, engine::Time::kFixedDeltaTime, wudi_time)) return;
     wudi_state = 0;
     wudi_time = 0.0f;
@@ -250,20 +255,19 @@ void SpRole::beAttack(int t_atk, int type) {
         is_poision = true;
         counter_poision = 0.0f;
     }
-    UI_Game* game = UI_Game::Instance();
-    if (!game) return;
-    showHitEffect(*game);
+    BattleState* battle = BattleState::Instance();
+    Spawner* spawner = Spawner::Instance();
+    if (!battle || !spawner) return;
+    showHitEffect(*spawner);
     const int damage = std::max(1, t_atk - App::base_def_add);
     App::game_del_hp = std::min(App::game_del_hp + damage, App::base_hp_add);
-    game->dealUI();
-    if (App::game_del_hp != App::base_hp_add || game->game_is_win != UI_Game::WinType::None) return;
-    game->game_is_win = UI_Game::WinType::Lose;
-    game->counter_win = 0.0f;
+    battle->dealUI();
+    if (App::game_del_hp != App::base_hp_add || battle->winState() != BattleState::WinType::None) return;
+    battle->loseBattle();
 }
 
-void SpRole::showHitEffect(UI_Game& game) {
-    if (!game.role_hit) return;
-    engine::GameObject* hit = game.spawn(*game.role_hit, gameObject(), kHitEffectOffset);
+void SpRole::showHitEffect(Spawner& spawner) {
+    engine::GameObject* hit = spawner.addRoleHit(gameObject(), kHitEffectOffset);
     if (!hit) return;
     if (Efx* efx = hit->getComponent<Efx>()) efx->init();
 }
@@ -278,7 +282,7 @@ void SpRole::makeWuDi(float time) {
 void SpRole::makeRelive() {
     counter_relive = kReliveSeconds;
     ++can_relive;
-    if (UI_Game* game = UI_Game::Instance()) game->roleRelive();
+    if (BattleState* battle = BattleState::Instance()) battle->roleRelive();
 }
 
 void SpRole::makeJiaxue() {

@@ -11,7 +11,9 @@ class VirtualJoystick;
 }  // namespace engine
 
 class SkillAll;
-class UI_Game;
+class BattleState;
+class SkillSpawner;
+class Spawner;
 
 // The hero in battle: computes the battle factors, walks by the joystick, gives each learned skill its
 // turn, takes hits, and keeps the invincibility, the revive protection and the poison mark.
@@ -71,7 +73,7 @@ public:
     void showFlames(const SkillAll& skill);
     void stepRing(const SkillAll& skill);
     void stepFlames(const SkillAll& skill);
-    void stepWuDi(UI_Game& game, SkillAll& skill);
+    void stepWuDi(SkillSpawner& game, SkillAll& skill);
 
     void physicsStep() override;
     void onDestroy() override;
@@ -81,8 +83,8 @@ private:
     bool isJoystickDragged() const;
     void stepPoison();
     void stepMove();
-    void applyBaseSkills(UI_Game* game);
-    void showHitEffect(UI_Game& game);
+    void applyBaseSkills(BattleState* battle);
+    void showHitEffect(Spawner& spawner);
 
     int agility_ = 0;  // attribute 3 as of the last initGameSkill; attributes never change in battle
     int jiaxue_listener_ = -1;

@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/UI_End.h"
-#include "battle/UI_Relive.h"
 #include "core/App.h"
+#include "core/ScreenFlow.h"
 #include "core/UI_Video.h"
 #include "engine/HostBridge.h"
 #include "engine/Scene.h"
-#include "screens/UI_TS.h"
 
 namespace {
 
@@ -40,11 +38,11 @@ void AdsManager::showInser() {
 void AdsManager::videoSuccess() {
     App* app = App::Instance();
     if (video_index == kReliveVideo) {
-        app->ui_relive->videoSuccess();
+        app->flow().reliveVideoWatched();
         return;
     }
     if (video_index == kEndVideo) {
-        app->ui_end->videoSuccess();
+        app->flow().endVideoWatched();
         return;
     }
     app->ui_video->videoSuccess();
@@ -52,7 +50,8 @@ void AdsManager::videoSuccess() {
 
 void AdsManager::videoFail() {
     video_pending = false;
-    if (UI_TS* box = App::Instance()->ui_ts.get()) box->show(std::string(kVideoFailNotice));
+    if (App* app = App::Instance(); app && app->screen_flow)
+        app->screen_flow->tell(std::string(kVideoFailNotice));
 }
 
 void AdsManager::onHostMessage(std::string_view method, std::string_view) {

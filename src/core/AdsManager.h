@@ -2,16 +2,15 @@
 
 #include <string_view>
 
+#include "core/AppStatics.h"
 #include "core/SingletonBehaviour.h"
 
 // The game's side of the host activity's ads: asks for interstitials and reward videos, and routes the
 // host's report of a watched video to the screen that offered it.
 class AdsManager final : public engine::BehaviourOf<AdsManager, SingletonBehaviour<AdsManager>> {
 public:
-    static inline int video_index = 0;  // the offer of the last reward video asked for
-    // A video was asked for and not yet reported: one report pays one request, so a late or repeated
-    // report (a second watch press after a failed load) pays nothing.
-    static inline bool video_pending = false;
+    static inline int& video_index = AppStatics::current.video_index;
+    static inline bool& video_pending = AppStatics::current.video_pending;
 
     // The host activity's methods, and this object's name and message by which it reports a watched
     // reward video.

@@ -4,10 +4,6 @@
 #include <cstdio>
 #include <exception>
 
-#include "battle/UI_End.h"
-#include "battle/UI_Game.h"
-#include "battle/UI_Pause.h"
-#include "battle/UI_Relive.h"
 #include "core/AdsManager.h"
 #include "core/CsvManager.h"
 #include "core/LevelTable.h"
@@ -15,21 +11,14 @@
 #include "core/SaveNotice.h"
 #include "core/SavedKey.h"
 #include "core/SavedValueRange.h"
+#include "core/ScreenFlow.h"
 #include "core/UI_Change.h"
 #include "core/UI_Cover.h"
-#include "core/UI_Video.h"
 #include "engine/Application.h"
 #include "engine/HostBridge.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "screens/UI_Equip.h"
-#include "screens/UI_Get.h"
-#include "screens/UI_Gk.h"
-#include "screens/UI_Main.h"
-#include "screens/UI_Set.h"
-#include "screens/UI_TS.h"
-#include "screens/UI_Teach.h"
 
 namespace {
 
@@ -41,32 +30,10 @@ std::string indexedKey(std::string_view prefix, int index) {
     return std::string(prefix) + std::to_string(index);
 }
 
-// A screen not built yet (the battle, before the first frame) has nothing to hide.
-template <class... Screens>
-void hideAll(const Screens&... screens) {
-    ((screens ? screens->gameObject().setActive(false) : void()), ...);
-}
-
 }  // namespace
 
 void App::resetStatics() {
-    is_no_ads = false;
-    base_atk_speed = 1.0f;
-    base_money_add = 1.0f;
-    base_atk_add = 0;
-    base_move_add = 1.0f;
-    base_exp_add = 1.0f;
-    base_wide_add = 1.0f;
-    base_drop_add = 1.0f;
-    base_hp_add = 0;
-    base_def_add = 0;
-    game_del_hp = 0;
-    game_get_money = 0;
-    game_result = Result_type::Count;
-    game_fight_index = 0;
-    is_boss_battle = false;
-    AdsManager::video_index = 0;
-    AdsManager::video_pending = false;
+    AppStatics::current = AppStatics{};
 }
 
 void App::bindServices(const engine::Services& services) {
@@ -115,8 +82,7 @@ void App::onApplicationPause(bool paused) {
 }
 
 void App::enterBackground() {
-    // Running: open and with time going (no level-up, tutorial, revive, end or pause panel is up).
-    if (ui_game && ui_game->isActiveAndEnabled() && scene().time().timeScale() != 0.0f) ui_game->btnPause();
+    flow().pauseBattle();
     music_in_background = nullptr;
     for (engine::Ref<engine::AudioSource>* music : {&as_main, &as_battle}) {
         if (!*music || !(*music)->isPlaying()) continue;
@@ -196,8 +162,7 @@ bool App::emptyUnownedSlots(std::vector<std::string>& notes) {
 }
 
 void App::hideScreens() {
-    hideAll(ui_main, ui_cover, ui_game, ui_change, ui_end, ui_relive, ui_ts, ui_pause, ui_teach, ui_equip,
-            ui_video, ui_get, ui_logo, ui_set);
+    flow().hideScreens();
 }
 
 void App::initGameSDK() {
@@ -227,27 +192,25 @@ void App::setSoundOn(bool on) {
 }
 
 void App::startGame() {
-    ui_main->gameObject().setActive(false);
-    ui_game->show();
+    flow().startGame();
 }
 
 void App::resultGame(Result_type index) {
     game_result = index;
-    ui_end->show();
+    flow().showResult();
 }
 
 void App::backToStageSelect() {
-    ui_game->cleanGame();
-    ui_game->gameObject().setActive(false);
-    ui_main->show(true);
-    ui_main->btnMain(UI_Main::Screen::kStageSelect);
-    // After a stage the campaign's panel opens again with stage 0 selected; after an endless battle
-    // the stage select alone, whose buttons start the endless battles at once.
-    if (game_fight_index < UI_Game::kEndlessFight) ui_main->ui_gk->btnGk(UI_Gk::kCampaign);
+    flow().backToStageSelect();
 }
 
 void App::ChangeEffect(std::function<void()> action) {
     ui_change->Show(std::move(action));
+}
+
+ScreenFlow& App::flow() const {
+    assert(screen_flow && "App opens screens through the flow the scene gives it");
+    return *screen_flow;
 }
 
 bool App::checkMoney(int num) {
@@ -266,7 +229,7 @@ void App::tellStoreProblem(const std::string& text) {
     store_problem_told = true;
     services().app->warn("prefs: told the player: " + text);
     App* app = Instance();
-    if (app && app->ui_ts) app->ui_ts->show(text);
+    if (app && app->screen_flow) app->screen_flow->tell(text);
 }
 
 // Saved progress.

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AppStatics.h"
 #include "core/DanyaoManager.h"
 #include "core/EquipManager.h"
 #include "core/SingletonBehaviour.h"
@@ -24,6 +25,7 @@ class FollowCamera;
 
 class Logo;
 struct SavedInt;
+class ScreenFlow;
 class UI_Change;
 class UI_Cover;
 class UI_End;
@@ -47,7 +49,7 @@ class UI_Video;
 // store opened read-only or replaced because it was damaged, is told once in the message box.
 class App final : public engine::BehaviourOf<App, SingletonBehaviour<App>> {
 public:
-    enum class Result_type { Win = 0, Lose = 1, Count = 2 };
+    using Result_type = AppStatics::Result_type;
 
     // The writes of one game event saved together: while a batch lives the accessors and the holder
     // saves only change the store, and the outermost batch saves them all in one transaction when it
@@ -95,31 +97,35 @@ public:
     // The music that was playing when the app went to the background, to play again when it is back.
     engine::Ref<engine::AudioSource> music_in_background;
 
+    // The screens' side of the flow, set by the scene: App opens and closes screens only through it.
+    std::shared_ptr<ScreenFlow> screen_flow;
+
     // Replaced when loaded at start-up.
     std::shared_ptr<DanyaoManager> danyaoManager = std::make_shared<DanyaoManager>();
     std::shared_ptr<EquipManager> equipManager = std::make_shared<EquipManager>();
     std::shared_ptr<WuXueManager> wuXueManager = std::make_shared<WuXueManager>();
 
-    // Process-wide values; resetStatics() puts them back.
+    // Process-wide values.
     static inline const std::array<std::string, 5> str_value = {"生命", "内力 ", "攻击", "身法", "资质"};
     static constexpr int BI_GUAN_UP_CD = 60;  // seconds the cultivation bonus lasts
     static constexpr int SIGN_MAX = 5;        // sign-in rewards of each kind
-    static inline bool is_no_ads = false;
+    // Each a name for its part of AppStatics::current, which resetStatics() puts back whole.
+    static inline bool& is_no_ads = AppStatics::current.is_no_ads;
     // The hero's battle factors, recomputed at the start of a battle and after each level-up choice.
-    static inline float base_atk_speed = 1.0f;
-    static inline float base_money_add = 1.0f;
-    static inline int base_atk_add = 0;
-    static inline float base_move_add = 1.0f;
-    static inline float base_exp_add = 1.0f;
-    static inline float base_wide_add = 1.0f;
-    static inline float base_drop_add = 1.0f;
-    static inline int base_hp_add = 0;
-    static inline int base_def_add = 0;
-    static inline int game_del_hp = 0;
-    static inline int game_get_money = 0;
-    static inline Result_type game_result = Result_type::Count;
-    static inline int game_fight_index = 0;     // a stage below 100, an endless battle at 100 and above
-    static inline bool is_boss_battle = false;  // no-op kept by name: cleared at every battle, never read
+    static inline float& base_atk_speed = AppStatics::current.base_atk_speed;
+    static inline float& base_money_add = AppStatics::current.base_money_add;
+    static inline int& base_atk_add = AppStatics::current.base_atk_add;
+    static inline float& base_move_add = AppStatics::current.base_move_add;
+    static inline float& base_exp_add = AppStatics::current.base_exp_add;
+    static inline float& base_wide_add = AppStatics::current.base_wide_add;
+    static inline float& base_drop_add = AppStatics::current.base_drop_add;
+    static inline int& base_hp_add = AppStatics::current.base_hp_add;
+    static inline int& base_def_add = AppStatics::current.base_def_add;
+    static inline int& game_del_hp = AppStatics::current.game_del_hp;
+    static inline int& game_get_money = AppStatics::current.game_get_money;
+    static inline Result_type& game_result = AppStatics::current.game_result;
+    static inline int& game_fight_index = AppStatics::current.game_fight_index;
+    static inline bool& is_boss_battle = AppStatics::current.is_boss_battle;
 
     static void resetStatics();
     // The services the static accessors use; App's wake hook binds its scene's.
@@ -149,6 +155,7 @@ public:
     // the menu opened with its music, then its stage select, with the campaign's panel after a stage.
     void backToStageSelect();
     void ChangeEffect(std::function<void()> action);
+    ScreenFlow& flow() const;
 
     // Coins: checkMoney pays `num` only when the balance covers it. AddMoney saturates at the ends of
     // the balance's range (0..INT_MAX) instead of overflowing.

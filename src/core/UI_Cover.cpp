@@ -1,8 +1,8 @@
 #include "core/UI_Cover.h"
 
 #include "core/App.h"
+#include "core/ScreenFlow.h"
 #include "engine/audio/AudioSource.h"
-#include "screens/UI_Main.h"
 
 void UI_Cover::show() {
     gameObject().setActive(true);
@@ -26,6 +26,6 @@ void UI_Cover::btnStart() {
     App::Instance()->ChangeEffect([self] {
         if (!self) return;
         self->gameObject().setActive(false);
-        App::Instance()->ui_main->show(false);
+        App::Instance()->flow().openMenu();
     });
 }

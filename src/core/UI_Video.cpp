@@ -6,9 +6,9 @@
 
 #include "core/AdsManager.h"
 #include "core/App.h"
+#include "core/ScreenFlow.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
-#include "screens/UI_Get.h"
 
 namespace {
 
@@ -41,10 +41,6 @@ std::optional<std::string> offerText(int index) {
     }
 }
 
-// A watched draw video opens the reward popup of the same kind.
-static_assert(UI_Video::Offer::kOrdinaryDraw == UI_Get::Kind::kOrdinary &&
-              UI_Video::Offer::kPremiumDraw == UI_Get::Kind::kPremium);
-
 bool isDrawOffer(int index) {
     return index == UI_Video::Offer::kOrdinaryDraw || index == UI_Video::Offer::kPremiumDraw;
 }
@@ -69,7 +65,7 @@ void UI_Video::btnVideo(int index) {
 void UI_Video::videoSuccess() {
     gameObject().setActive(false);
     if (isDrawOffer(video_index)) {
-        App::Instance()->ui_get->init(video_index);
+        App::Instance()->flow().openDrawReward(video_index);
         return;
     }
     // A copy: the reward may open this dialog again with a new action (the counted offer does).

@@ -45,6 +45,7 @@
 #include "scene/layout/TsLayout.h"
 #include "scene/layout/UiKit.h"
 #include "scene/layout/VideoLayout.h"
+#include "screens/GameScreens.h"
 #include "screens/UI_Equip.h"
 #include "screens/UI_Get.h"
 #include "screens/UI_Main.h"
@@ -258,6 +259,7 @@ void GameScene::build(engine::Scene& scene, const Content& content, Later* later
     std::shared_ptr<const ArtLibrary> art =
         content.art ? content.art : (painting ? painting : std::make_shared<ArtLibrary>());
     auto* app = scene.createObject("App")->addComponent<App>();
+    app->screen_flow = std::make_shared<GameScreens>(*app);
     app->is_debug = content.debug;
     app->cv_camera = camera;
     addAudio(scene, *app, later);

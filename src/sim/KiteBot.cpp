@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "battle/ArenaEdge.h"
+#include "combat/ArenaEdge.h"
 #include "sim/BattleView.h"
 
 namespace sim {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleTally.h"
+#include "combat/BattleTally.h"
 #include "engine/Json.h"
 #include "sim/MinuteStats.h"
 

@@ -2,7 +2,8 @@
 
 #include <cassert>
 
-#include "battle/UI_Game.h"
+#include "combat/BattleState.h"
+#include "combat/NumberBoard.h"
 #include "core/SkillIndex.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
@@ -36,12 +37,11 @@ void BtnSkillSelect::init(const SkillGame& t_skill) {
 
 void BtnSkillSelect::btnPress() {
     if (!skill_data) return;
-    UI_Game* game = UI_Game::Instance();
     if (skill_data->sk_index == SkillIndex::kHealChoice) {
-        if (game) game->addJiaxueNum();
+        if (NumberBoard* numbers = NumberBoard::Instance()) numbers->addJiaxueNum();
     } else {
         assert(SkillManager::Instance());
         SkillManager::Instance()->addGameSkillList(skill_data);
     }
-    if (game && game->ui_levelup) game->ui_levelup->closeUI();
+    if (BattleState* battle = BattleState::Instance()) battle->closeLevelUp();
 }

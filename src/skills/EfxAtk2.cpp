@@ -1,7 +1,7 @@
 #include "skills/EfxAtk2.h"
 
-#include "battle/BattleTally.h"
-#include "battle/UI_Game.h"
+#include "combat/BattleTally.h"
+#include "combat/Spawner.h"
 #include "core/SkillIndex.h"
 #include "engine/Scene.h"
 #include "engine/tween/TweenManager.h"
@@ -37,7 +37,7 @@ void EfxAtk2::init(SkillAll& t_data, int t_atk) {
 void EfxAtk2::moveOver() {
     // A bomb already cleaned away with its battle must not burst into the next one.
     if (gameObject().isDestroyRequested()) return;
-    if (UI_Game* game = UI_Game::Instance())
-        game->addDanBomb(gameObject().position(), atk_value, efx_scale, tallySource());
+    if (Spawner* spawner = Spawner::Instance())
+        spawner->addDanBomb(gameObject().position(), atk_value, efx_scale, tallySource());
     gameObject().destroy();
 }

@@ -1,6 +1,5 @@
 #include "skills/EfxAtk5.h"
 
-#include "battle/UI_Game.h"
 #include "combat/EnemyGame.h"
 #include "combat/HitTally.h"
 #include "core/SkillIndex.h"

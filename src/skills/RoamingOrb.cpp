@@ -1,6 +1,6 @@
 #include "skills/RoamingOrb.h"
 
-#include "battle/UI_Game.h"
+#include "combat/BattleState.h"
 #include "combat/BulletWide.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -20,9 +20,10 @@ float randomSign() {
 
 // +1 when the screen's middle lies above `wall` on `axis` (0 x, 1 y), -1 below; none without a camera.
 float inward(const engine::GameObject& wall, int axis, float current) {
-    UI_Game* game = UI_Game::Instance();
-    if (!game || !game->main_camera) return -current;
-    const engine::Vec3 middle = game->main_camera->gameObject().position();
+    const BattleState* battle = BattleState::Instance();
+    const engine::Camera* camera = battle ? battle->battleCamera() : nullptr;
+    if (!camera) return -current;
+    const engine::Vec3 middle = camera->gameObject().position();
     const engine::Vec3 at = wall.position();
     const float offset = axis == kTurnsX ? middle.x - at.x : middle.y - at.y;
     return offset >= 0.0f ? 1.0f : -1.0f;

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "battle/UI_Game.h"
+#include "combat/SkillSpawner.h"
 #include "combat/SpRole.h"
 #include "core/App.h"
 #include "core/SkillBaseTable.h"
@@ -22,7 +22,7 @@ engine::Vec3 heroAt(const Turn& t) {
     return t.hero.gameObject().position();
 }
 
-UI_Game& director(const Turn& t) {
+SkillSpawner& director(const Turn& t) {
     assert(t.game && "a skill steps only in a running battle");
     return *t.game;
 }

@@ -6,7 +6,7 @@
 
 class SkillAll;
 class SpRole;
-class UI_Game;
+class SkillSpawner;
 
 // The battle's skills, a row for each index, as the game plays them: for an attack skill whether a
 // level-up offers it, the rule of its cool-down, the tally source its hits count to, and what the hero
@@ -28,7 +28,7 @@ public:
     // no battle is set up.
     struct Turn {
         SpRole& hero;
-        UI_Game* game;
+        SkillSpawner* game;
         SkillAll& skill;
     };
     using Hook = void (*)(const Turn&);

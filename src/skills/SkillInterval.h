@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "core/App.h"
+#include "core/AppStatics.h"
 #include "core/StepTimer.h"
 #include "engine/Time.h"
 #include "skills/SkillAll.h"
@@ -16,7 +16,7 @@ struct SkillInterval {
         assert(rule.slot >= 0 && static_cast<size_t>(rule.slot) < skill.skill_value.size() &&
                "a skill with a cool-down");
         const float value = skill.skill_value[static_cast<size_t>(rule.slot)];
-        return rule.bySpeed ? value / App::base_atk_speed : value;
+        return rule.bySpeed ? value / AppStatics::current.base_atk_speed : value;
     }
     // One physics step of it; true when the skill is due, and the interval then starts again.
     static bool due(SkillAll& skill) {

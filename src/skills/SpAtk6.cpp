@@ -1,6 +1,6 @@
 #include "skills/SpAtk6.h"
 
-#include "battle/UI_Game.h"
+#include "combat/SkillSpawner.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "skills/SkillAll.h"
@@ -11,7 +11,8 @@ void SpAtk6::physicsStep() {
     SkillAll* skill = record();
     if (!skill) return;
     if (!SkillInterval::due(*skill)) return;
-    if (UI_Game* game = UI_Game::Instance()) game->addBullet_skill_atk6_jg(*skill, gameObject().position());
+    if (SkillSpawner* game = SkillSpawner::Instance())
+        game->addBullet_skill_atk6_jg(*skill, gameObject().position());
 }
 
 void SpAtk6::onTriggerEnter(engine::Collider& other) {

@@ -1,10 +1,10 @@
 #include "skills/SpAtk7.h"
 
-#include "battle/UI_Game.h"
 #include "combat/EnemyGame.h"
+#include "combat/HeroSight.h"
 #include "combat/HitTally.h"
 #include "combat/SpRole.h"
-#include "core/App.h"
+#include "core/AppStatics.h"
 #include "core/SkillIndex.h"
 #include "engine/physics/Collider.h"
 #include "skills/SkillCatalogue.h"
@@ -18,9 +18,9 @@ int tallySource() {
 }  // namespace
 
 void SpAtk7::physicsStep() {
-    UI_Game* game = UI_Game::Instance();
-    if (!game || !game->sp_role) return;
-    const engine::Vec3 hero = game->heroPosition();
+    HeroSight* sight = HeroSight::Instance();
+    if (!sight || !sight->hero()) return;
+    const engine::Vec3 hero = sight->heroPosition();
     if (gameObject().position() != hero) gameObject().setPosition(hero);
 }
 
@@ -29,5 +29,5 @@ void SpAtk7::onTriggerStay(engine::Collider& other) {
     EnemyGame* enemy = other.gameObject().getComponentInParent<EnemyGame>();
     if (!enemy) return;
     // The enemy keeps the half-second between hits.
-    HitTally::onEnemy(*enemy, tallySource(), [&] { enemy->addHit_area(App::base_atk_add); });
+    HitTally::onEnemy(*enemy, tallySource(), [&] { enemy->addHit_area(AppStatics::current.base_atk_add); });
 }

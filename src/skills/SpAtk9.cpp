@@ -2,7 +2,7 @@
 
 #include "combat/EnemyGame.h"
 #include "combat/HitTally.h"
-#include "core/App.h"
+#include "core/AppStatics.h"
 #include "core/SkillIndex.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -34,6 +34,6 @@ void SpAtk9::hit(const engine::GameObject& body) {
     EnemyGame* enemy = body.getComponentInParent<EnemyGame>();
     const SkillAll* skill = record();
     if (!enemy || !skill) return;
-    const int damage = App::base_atk_add * static_cast<int>(skill->skill_value[2]);
+    const int damage = AppStatics::current.base_atk_add * static_cast<int>(skill->skill_value[2]);
     HitTally::onEnemy(*enemy, tallySource(), [&] { enemy->addHit(damage, EnemyGame::kOrdinaryNumber); });
 }

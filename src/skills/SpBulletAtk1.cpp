@@ -1,8 +1,8 @@
 #include "skills/SpBulletAtk1.h"
 
-#include "battle/UI_Game.h"
 #include "combat/EnemyGame.h"
 #include "combat/HitTally.h"
+#include "combat/SkillSpawner.h"
 #include "core/SkillIndex.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -46,7 +46,7 @@ void SpBulletAtk1::hitEnemy(const engine::GameObject& body) {
 }
 
 void SpBulletAtk1::split(engine::Vec3 at) {
-    UI_Game* game = UI_Game::Instance();
+    SkillSpawner* game = SkillSpawner::Instance();
     if (!game || !skill_data) return;
     game->addBullet_skill_atk1_tan(*skill_data, at, gameObject().rotation(), bullet_atk, bullet_is_left,
                                    bullet_index, can_jian);

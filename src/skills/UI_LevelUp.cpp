@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/UI_Game.h"
+#include "combat/BattleState.h"
+#include "combat/HeroSight.h"
 #include "combat/SpRole.h"
 #include "engine/Scene.h"
 #include "skills/BtnSkillSelect.h"
@@ -32,8 +33,9 @@ void UI_LevelUp::makeSkill() {
 void UI_LevelUp::closeUI() {
     scene().time().setTimeScale(1.0f);
     gameObject().setActive(false);
-    UI_Game* game = UI_Game::Instance();
-    if (!game) return;
-    if (game->sp_role) game->sp_role->initGameSkill();
-    game->dealGameSkUI();
+    BattleState* battle = BattleState::Instance();
+    HeroSight* sight = HeroSight::Instance();
+    if (!battle || !sight) return;
+    if (SpRole* hero = sight->hero()) hero->initGameSkill();
+    battle->dealGameSkUI();
 }

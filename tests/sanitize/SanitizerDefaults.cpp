@@ -9,8 +9,11 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }
 
+// The leak check's scan of the threads' dynamic TLS crashes its own tracer now and then (signal 11 in
+// the scan, no report), more often with the painting threads alive at exit; the TLS blocks stay
+// reachable through the threads' stacks and the heap without that scan.
 extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 
 // A library unloaded at exit (the GL driver, SDL's X11 back end) takes the names of its frames with it,

@@ -11,7 +11,7 @@ constexpr float kAreaGrowth = 0.1f;       // of the scale
 
 }  // namespace
 
-bool AreaBoss::decide(EnemyGame& enemy, UI_Game& /*game*/, const Sight& sight, float dt) const {
+bool AreaBoss::decide(EnemyGame& enemy, Spawner& /*spawner*/, const Sight& sight, float dt) const {
     if (!StepTimer::tick(enemy.counter_hand, dt, kPatternInterval)) return true;
     strike(enemy, sight);
     enemy.boss1_area += kAreaGrowth;

@@ -15,7 +15,7 @@ constexpr float kFullTurn = 360.0f;
 
 }  // namespace
 
-bool BladeBoss::decide(EnemyGame& enemy, UI_Game& /*game*/, const Sight& sight, float dt) const {
+bool BladeBoss::decide(EnemyGame& enemy, Spawner& /*spawner*/, const Sight& sight, float dt) const {
     if (!StepTimer::tick(enemy.counter_hand, dt, kPatternInterval)) return true;
     strike(enemy, sight);
     startBlades(enemy);

@@ -6,7 +6,7 @@
 // (`atk_layer`) shows and spins for 3 seconds.
 class BladeBoss final : public BossKind {
 public:
-    bool decide(EnemyGame& enemy, UI_Game& game, const Sight& sight, float dt) const override;
+    bool decide(EnemyGame& enemy, Spawner& spawner, const Sight& sight, float dt) const override;
     void afterTouch(EnemyGame& enemy) const override;
 
     // A step of the blades' timer, run for every enemy whatever its state.

@@ -1,7 +1,7 @@
 #include "combat/kinds/ChargerKind.h"
 
-#include "battle/UI_Game.h"
 #include "combat/EnemyGame.h"
+#include "combat/Spawner.h"
 #include "core/StepTimer.h"
 
 namespace {
@@ -19,13 +19,13 @@ constexpr float kMinLength = 0.00001f;
 }  // namespace
 
 // The indicator hangs under the battle's hun_layer, not under the enemy, so that it does not turn with it.
-void ChargerKind::initParts(EnemyGame& enemy, UI_Game& game) const {
-    if (!game.enemy_toward || !game.hun_layer) return;
-    enemy.en_toawrd = game.spawn(*game.enemy_toward, *game.hun_layer, enemy.gameObject().position());
+void ChargerKind::initParts(EnemyGame& enemy, Spawner& spawner) const {
+    if (engine::GameObject* mark = spawner.addEnemyToward(enemy.gameObject().position()))
+        enemy.en_toawrd = mark;
     showPart(enemy.en_toawrd, false);
 }
 
-bool ChargerKind::decide(EnemyGame& enemy, UI_Game& /*game*/, const Sight& sight, float /*dt*/) const {
+bool ChargerKind::decide(EnemyGame& enemy, Spawner& /*spawner*/, const Sight& sight, float /*dt*/) const {
     if (sight.d >= kChargeRange) return true;
     startCharge(enemy, sight);
     return false;

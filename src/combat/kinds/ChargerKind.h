@@ -6,8 +6,8 @@
 // a second for 1 second the way it aimed, its solid collider off and taking no hits.
 class ChargerKind final : public EnemyKind {
 public:
-    void initParts(EnemyGame& enemy, UI_Game& game) const override;
-    bool decide(EnemyGame& enemy, UI_Game& game, const Sight& sight, float dt) const override;
+    void initParts(EnemyGame& enemy, Spawner& spawner) const override;
+    bool decide(EnemyGame& enemy, Spawner& spawner, const Sight& sight, float dt) const override;
     // Its solid collider is off while it runs, so the run strikes the hero it meets this way.
     bool strikesOnContact() const override { return true; }
 

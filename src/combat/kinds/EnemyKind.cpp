@@ -2,9 +2,10 @@
 
 #include "engine/GameObject.h"
 
-void EnemyKind::initParts(EnemyGame& /*enemy*/, UI_Game& /*game*/) const {}
+void EnemyKind::initParts(EnemyGame& /*enemy*/, Spawner& /*spawner*/) const {}
 
-bool EnemyKind::decide(EnemyGame& /*enemy*/, UI_Game& /*game*/, const Sight& /*sight*/, float /*dt*/) const {
+bool EnemyKind::decide(EnemyGame& /*enemy*/, Spawner& /*spawner*/, const Sight& /*sight*/,
+                       float /*dt*/) const {
     return true;
 }
 
@@ -14,7 +15,7 @@ bool EnemyKind::strikesOnContact() const {
 
 void EnemyKind::afterTouch(EnemyGame& /*enemy*/) const {}
 
-void EnemyKind::onDeath(EnemyGame& /*enemy*/, UI_Game& /*game*/, engine::Vec3 /*e*/) const {}
+void EnemyKind::onDeath(EnemyGame& /*enemy*/, Spawner& /*spawner*/, engine::Vec3 /*e*/) const {}
 
 void EnemyKind::showPart(const engine::Ref<engine::GameObject>& part, bool shown) {
     if (part) part->setActive(shown);

@@ -4,7 +4,7 @@
 #include "engine/Tracked.h"
 
 class EnemyGame;
-class UI_Game;
+class Spawner;
 
 namespace engine {
 class GameObject;
@@ -28,15 +28,15 @@ public:
     virtual ~EnemyKind() = default;
 
     // Once at init, after the life bar is shown and before the boss parts: the kind's own parts.
-    virtual void initParts(EnemyGame& enemy, UI_Game& game) const;
+    virtual void initParts(EnemyGame& enemy, Spawner& spawner) const;
     // In a free step; true when the enemy walks on this step.
-    virtual bool decide(EnemyGame& enemy, UI_Game& game, const Sight& sight, float dt) const;
+    virtual bool decide(EnemyGame& enemy, Spawner& spawner, const Sight& sight, float dt) const;
     // Whether running into the hero strikes it, without cool-down, through the body's trigger.
     virtual bool strikesOnContact() const;
     // After a touch has hurt the hero.
     virtual void afterTouch(EnemyGame& enemy) const;
     // At death, after the death effect and before the enemy's parts go.
-    virtual void onDeath(EnemyGame& enemy, UI_Game& game, engine::Vec3 e) const;
+    virtual void onDeath(EnemyGame& enemy, Spawner& spawner, engine::Vec3 e) const;
 
     static void showPart(const engine::Ref<engine::GameObject>& part, bool shown);
 };

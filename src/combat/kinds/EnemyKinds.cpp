@@ -3,8 +3,8 @@
 #include <array>
 #include <cstddef>
 
-#include "battle/UI_Game.h"
 #include "combat/EnemyGame.h"
+#include "combat/Spawner.h"
 #include "combat/kinds/AreaBoss.h"
 #include "combat/kinds/BladeBoss.h"
 #include "combat/kinds/ChargerKind.h"
@@ -38,8 +38,8 @@ const EnemyKind& EnemyKinds::of(const EnemyGame& enemy) {
     static const ShooterKind shooter;
     static const LurkerKind lurker(kLurkRange, true);
     static const LurkerKind bossLurker(kBossLurkRange, false);
-    static const TrailKind trail5(kTrail5Interval, &UI_Game::addBullet_enemy5, true);
-    static const TrailKind trail12(kTrail12Interval, &UI_Game::addBullet_enemy12, false);
+    static const TrailKind trail5(kTrail5Interval, &Spawner::addBullet_enemy5, true);
+    static const TrailKind trail12(kTrail12Interval, &Spawner::addBullet_enemy12, false);
     static const HandBoss hands;
     static const AreaBoss area;
     static const RingBoss ring;

@@ -3,12 +3,12 @@
 #include "combat/EnemyGame.h"
 #include "engine/Random.h"
 
-void LurkerKind::initParts(EnemyGame& enemy, UI_Game& /*game*/) const {
+void LurkerKind::initParts(EnemyGame& enemy, Spawner& /*spawner*/) const {
     showPart(enemy.en_canvas, false);
     enemy.turnLeft(engine::Random::range(0, 2) == 0);
 }
 
-bool LurkerKind::decide(EnemyGame& enemy, UI_Game& /*game*/, const Sight& sight, float /*dt*/) const {
+bool LurkerKind::decide(EnemyGame& enemy, Spawner& /*spawner*/, const Sight& sight, float /*dt*/) const {
     const bool woken = sight.d < range_;
     enemy.setColliders(woken);
     if (own_bar_) showPart(enemy.en_canvas, woken);

@@ -9,8 +9,8 @@ public:
     // `range` in units; `ownBar`: the life bar shows while awake (a boss's bar is the battle's).
     constexpr LurkerKind(float range, bool ownBar) : range_(range), own_bar_(ownBar) {}
 
-    void initParts(EnemyGame& enemy, UI_Game& game) const override;
-    bool decide(EnemyGame& enemy, UI_Game& game, const Sight& sight, float dt) const override;
+    void initParts(EnemyGame& enemy, Spawner& spawner) const override;
+    bool decide(EnemyGame& enemy, Spawner& spawner, const Sight& sight, float dt) const override;
 
 private:
     float range_;

@@ -1,7 +1,7 @@
 #include "combat/kinds/RingBoss.h"
 
-#include "battle/UI_Game.h"
 #include "combat/EnemyGame.h"
+#include "combat/Spawner.h"
 
 namespace {
 
@@ -13,11 +13,11 @@ constexpr float kBerserkRingSpacing = 30.0f;
 
 }  // namespace
 
-bool RingBoss::decide(EnemyGame& enemy, UI_Game& game, const Sight& sight, float /*dt*/) const {
+bool RingBoss::decide(EnemyGame& enemy, Spawner& spawner, const Sight& sight, float /*dt*/) const {
     if (sight.d >= kRingRange) return true;
     const bool berserk = enemy.baozou_state == EnemyGame::BaozouState::Berserk;
     enemy.counter_delay = berserk ? kBerserkRingPause : kRingPause;
-    game.addBullet_boss2(sight.e, enemy.enemy_atk, berserk ? kBerserkRingSpacing : kRingSpacing);
+    spawner.addBullet_boss2(sight.e, enemy.enemy_atk, berserk ? kBerserkRingSpacing : kRingSpacing);
     enemy.makeEfxAct(EnemyGame::Act::AttackOnce);
     enemy.faceHero(sight.e, sight.h);
     return false;

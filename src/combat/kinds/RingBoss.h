@@ -6,5 +6,5 @@
 // the stand half as long.
 class RingBoss final : public BossKind {
 public:
-    bool decide(EnemyGame& enemy, UI_Game& game, const Sight& sight, float dt) const override;
+    bool decide(EnemyGame& enemy, Spawner& spawner, const Sight& sight, float dt) const override;
 };

@@ -1,7 +1,7 @@
 #include "combat/kinds/ShooterKind.h"
 
-#include "battle/UI_Game.h"
 #include "combat/EnemyGame.h"
+#include "combat/Spawner.h"
 
 namespace {
 
@@ -10,9 +10,9 @@ constexpr float kShotPause = 2.0f;   // seconds
 
 }  // namespace
 
-bool ShooterKind::decide(EnemyGame& enemy, UI_Game& game, const Sight& sight, float /*dt*/) const {
+bool ShooterKind::decide(EnemyGame& enemy, Spawner& spawner, const Sight& sight, float /*dt*/) const {
     if (sight.d >= kShootRange) return true;
-    game.addBullet_enemy2(sight.e, enemy.enemy_atk, enemy.boss_index);
+    spawner.addBullet_enemy2(sight.e, enemy.enemy_atk, enemy.boss_index);
     enemy.makeEfxAct(EnemyGame::Act::AttackOnce);
     enemy.counter_delay = kShotPause;
     enemy.faceHero(sight.e, sight.h);

@@ -5,5 +5,5 @@
 // Kind 2: within 5 units it fires the shot its variant (`boss_index`) picks and stands 2 seconds.
 class ShooterKind final : public EnemyKind {
 public:
-    bool decide(EnemyGame& enemy, UI_Game& game, const Sight& sight, float dt) const override;
+    bool decide(EnemyGame& enemy, Spawner& spawner, const Sight& sight, float dt) const override;
 };

@@ -6,14 +6,14 @@
 // more where it dies.
 class TrailKind final : public EnemyKind {
 public:
-    using Leave = void (UI_Game::*)(engine::Vec3 pos, int t_atk);
+    using Leave = void (Spawner::*)(engine::Vec3 pos, int t_atk);
 
     // `interval` in seconds, timed on `counter_delay`; `leave` spawns the shot.
     constexpr TrailKind(float interval, Leave leave, bool lastAtDeath)
         : interval_(interval), leave_(leave), last_at_death_(lastAtDeath) {}
 
-    bool decide(EnemyGame& enemy, UI_Game& game, const Sight& sight, float dt) const override;
-    void onDeath(EnemyGame& enemy, UI_Game& game, engine::Vec3 e) const override;
+    bool decide(EnemyGame& enemy, Spawner& spawner, const Sight& sight, float dt) const override;
+    void onDeath(EnemyGame& enemy, Spawner& spawner, engine::Vec3 e) const override;
 
 private:
     float interval_;

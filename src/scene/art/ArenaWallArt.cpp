@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/ArenaEdge.h"
+#include "combat/ArenaEdge.h"
 #include "engine/render/Painter.h"
 #include "scene/art/Palette.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "battle/ArenaEdge.h"
+#include "combat/ArenaEdge.h"
 #include "engine/RandomGenerator.h"
 #include "engine/render/Painter.h"
 #include "scene/art/ArenaWallArt.h"

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "battle/ArenaEdge.h"
 #include "battle/ImgMap.h"
 #include "battle/UI_Game.h"
+#include "combat/ArenaEdge.h"
 #include "combat/BulletWide.h"
 #include "combat/CollisionLayer.h"
 #include "engine/GameObject.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "battle/BattleTally.h"
 #include "battle/ImgEndSkill.h"
 #include "battle/ImgReward.h"
 #include "battle/UI_End.h"
+#include "combat/BattleTally.h"
 #include "engine/ui/Image.h"
 #include "scene/ArtLibrary.h"
 #include "scene/art/Palette.h"

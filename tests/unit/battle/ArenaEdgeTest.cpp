@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/ArenaEdge.h"
+#include "combat/ArenaEdge.h"
 #include "core/App.h"
 #include "engine/render/Camera.h"
 #include "unit/battle/QuietBattle.h"
@@ -37,7 +37,8 @@ TEST_F(ArenaEdgeTest, AChargersRunIntoTheRimStopsOnItAndTheChargerWalksBackIn) {
     battle.placeHero({0.0f, 7.5f, 0.0f});
     EnemyGame& charger = battle.spawnEnemy(kCharger, {0.0f, 3.5f, 0.0f});
     battle.steps(3);
-    ASSERT_EQ(charger.chongji_state, EnemyGame::ChargeState::WindUp) << "the wind-up has begun, aimed straight up";
+    ASSERT_EQ(charger.chongji_state, EnemyGame::ChargeState::WindUp)
+        << "the wind-up has begun, aimed straight up";
     battle.placeHero({-8.0f, 0.0f, 0.0f});  // out of the way of the run, which keeps its aim
     float highest = feet(charger).y;
     bool ran = false;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/BattleTally.h"
+#include "combat/BattleTally.h"
 #include "core/App.h"
 #include "skills/SkillAll.h"
 #include "skills/SkillManager.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AdsManager.h"
 #include "core/App.h"
 #include "core/SavedKey.h"
 #include "core/SavedValueRange.h"
@@ -306,6 +307,8 @@ TEST_F(AppProgress, ResetStaticsRestoresTheBattleValues) {
     App::game_fight_index = 101;
     App::is_boss_battle = true;
     App::is_no_ads = true;
+    AdsManager::video_index = 3;
+    AdsManager::video_pending = true;
     App::resetStatics();
     EXPECT_EQ(App::base_atk_speed, 1.0f);
     EXPECT_EQ(App::base_hp_add, 0);
@@ -314,6 +317,8 @@ TEST_F(AppProgress, ResetStaticsRestoresTheBattleValues) {
     EXPECT_EQ(App::game_fight_index, 0);
     EXPECT_FALSE(App::is_boss_battle);
     EXPECT_FALSE(App::is_no_ads);
+    EXPECT_EQ(AdsManager::video_index, 0);
+    EXPECT_FALSE(AdsManager::video_pending);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/BattleTally.h"
+#include "combat/BattleTally.h"
 #include "combat/EfxDanBomb.h"
 #include "core/App.h"
 #include "skills/EfxAtk2.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleTally.h"
+#include "combat/BattleTally.h"
 #include "core/App.h"
 #include "core/AttackTable.h"
 #include "scene/battle/SkillArt.h"

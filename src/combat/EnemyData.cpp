@@ -1,4 +1,4 @@
-#include "battle/EnemyData.h"
+#include "combat/EnemyData.h"
 
 #include "engine/Random.h"
 

@@ -1,4 +1,4 @@
-#include "battle/ArenaEdge.h"
+#include "combat/ArenaEdge.h"
 
 #include <algorithm>
 

@@ -1,0 +1,2 @@
+#include "engine/Clock.h"
+#include "screens/UI_Main.h"
