@@ -1245,10 +1245,11 @@ LoadResult runLoad(int enemies, const scene::GameScene::Content& content, engine
                 r.crowdPairs);
     const engine::PhysicsWorld& physics = bench.scene().physics();
     std::printf(
-        "      grid: %zu triggers outside Box2D, %zu of their pairs touching; syncs: %zu bodies in, %zu that "
-        "may "
-        "move out\n",
-        physics.gridTriggerCount(), physics.gridPairCount(), physics.syncedBodyCount(), physics.moverCount());
+        "      grid: %zu triggers outside Box2D (%zu of them at rest), %zu of their pairs touching; syncs: "
+        "%zu "
+        "bodies in, %zu that may move out\n",
+        physics.gridTriggerCount(), physics.restingGridCount(), physics.gridPairCount(),
+        physics.syncedBodyCount(), physics.moverCount());
     printLook("game", r.gameLook);
     printLook("raw", r.rawLook);
     std::printf("      peak memory after the steps %.1f MB\n", peakMemoryMb());

@@ -59,7 +59,9 @@ private:
     std::vector<b2Fixture*> fixtures_;
     std::vector<GridShape> gridShapes_;  // instead of fixtures, for a trigger on a grid layer (its
                                          // type is complete only where the special members are)
-    size_t gridIndex_ = kUnlisted;       // in the world's list of grid triggers
+    size_t gridIndex_ = kUnlisted;       // in the world's list of grid triggers that may move
+    size_t restingIndex_ = kUnlisted;    // or in its list of those on bodies at rest
+    size_t restingEntry_ = 0;            // then its first entry on the resting grid
     size_t querierIndex_ = kUnlisted;    // in its list of fixtures that meet grid triggers
     WorldPose builtPose_;                // relative to the body's object when the fixtures were built
     uint32_t slot_ = 0xFFFFFFFFu;

@@ -14,8 +14,8 @@ constexpr float kLongestSweep = 0.9f * b2_maxTranslation;  // Box2D units per st
 }  // namespace
 
 PhysicsBody::PhysicsBody(b2Body& body, GameObject& object, Rigidbody2D* rigidbody,
-                         std::vector<PhysicsBody*>& movers)
-    : body_(&body), object_(&object), rigidbody_(rigidbody), movers_(movers) {
+                         std::vector<PhysicsBody*>& movers, std::vector<PhysicsBody*>& stirred)
+    : body_(&body), object_(&object), rigidbody_(rigidbody), movers_(movers), stirred_(stirred) {
     pose_ = poseOf(object);
     poseStamp_ = poseStampOf(object);
     teleport(pose_);
@@ -23,11 +23,16 @@ PhysicsBody::PhysicsBody(b2Body& body, GameObject& object, Rigidbody2D* rigidbod
 }
 
 PhysicsBody::~PhysicsBody() {
+    restingColliders = 0;
     enabled_ = false;
     listAsMover();
 }
 
 void PhysicsBody::listAsMover() {
+    if (restingColliders > 0 && !stirQueued && !isResting()) {
+        stirQueued = true;
+        stirred_.push_back(this);
+    }
     const bool wanted = mayMove_ && enabled_;
     if (wanted == (moverIndex_ != kNotListed)) return;
     if (wanted) {

@@ -20,8 +20,10 @@ class Rigidbody2D;
 class PhysicsBody {
 public:
     // `movers` lists the bodies that may move by themselves, which the step writes back; this one
-    // keeps its place in it up to date.
-    PhysicsBody(b2Body& body, GameObject& object, Rigidbody2D* rigidbody, std::vector<PhysicsBody*>& movers);
+    // keeps its place in it up to date. It joins `stirred` when it leaves its rest while it has
+    // colliders kept at rest.
+    PhysicsBody(b2Body& body, GameObject& object, Rigidbody2D* rigidbody, std::vector<PhysicsBody*>& movers,
+                std::vector<PhysicsBody*>& stirred);
     ~PhysicsBody();
     PhysicsBody(const PhysicsBody&) = delete;
     PhysicsBody& operator=(const PhysicsBody&) = delete;
@@ -40,6 +42,8 @@ public:
     // per-step passes may skip without touching Box2D's memory.
     void refreshMotion();
     bool isEnabled() const { return enabled_; }
+    // Moves only when game code moves it, which its sync tells.
+    bool isResting() const { return enabled_ && !mayMove_ && !engineMoved_; }
 
     // Moved by the engine instead of Box2D: the Box2D body is static and has no fixtures, it only
     // holds the pose that the grid and the queries read; the velocity lives here.
@@ -66,11 +70,13 @@ public:
     void beginMove(float dt);
     void endMove();
 
-    size_t listIndex = 0;     // place in PhysicsWorld's body list
-    int childColliders = 0;   // colliders on objects below the body's own
-    int seenLayer = -1;       // the object's layer at the last sync
-    bool syncQueued = false;  // something on or above its object changed since the last step
-    uint64_t movedStamp = 0;  // the world's step that last moved an engine-moved body
+    size_t listIndex = 0;      // place in PhysicsWorld's body list
+    int childColliders = 0;    // colliders on objects below the body's own
+    int seenLayer = -1;        // the object's layer at the last sync
+    bool syncQueued = false;   // something on or above its object changed since the last step
+    uint64_t movedStamp = 0;   // the world's step that last moved an engine-moved body
+    int restingColliders = 0;  // of its colliders, those on the world's resting grid
+    bool stirQueued = false;   // listed in `stirred`
 
 private:
     void teleport(const WorldPose& pose);
@@ -96,6 +102,7 @@ private:
     Vec2 acceleration_;
     float nextAngle_ = 0.0f;  // radians, set by advance()
     std::vector<PhysicsBody*>& movers_;
+    std::vector<PhysicsBody*>& stirred_;
     size_t moverIndex_ = kNotListed;
 };
 

@@ -94,7 +94,8 @@ PhysicsWorld::PhysicsWorld()
     : tracker_(std::make_unique<ContactTracker>()),
       layers_(std::make_unique<LayerMatrix>()),
       world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))),
-      grid_(kGridCell) {
+      grid_(kGridCell),
+      restingGrid_(kGridCell) {
     world_->SetContactListener(tracker_.get());
     world_->SetContactFilter(layers_.get());
 }
@@ -392,7 +393,7 @@ PhysicsBody* PhysicsWorld::createBody(GameObject& object, Rigidbody2D* rb, bool 
     def.type = b2_staticBody;
     def.enabled = enabled;
     b2Body* body = world_->CreateBody(&def);
-    bodies_.push_back(std::make_unique<PhysicsBody>(*body, object, rb, movers_));
+    bodies_.push_back(std::make_unique<PhysicsBody>(*body, object, rb, movers_, stirred_));
     bodies_.back()->listIndex = bodies_.size() - 1;
     object.watchPhysics(1);
     return bodies_.back().get();
@@ -401,6 +402,7 @@ PhysicsBody* PhysicsWorld::createBody(GameObject& object, Rigidbody2D* rb, bool 
 void PhysicsWorld::destroyBody(PhysicsBody* body) {
     if (body->hasMoveTarget()) std::erase(moving_, body);
     if (body->syncQueued) std::erase(toSync_, body);
+    if (body->stirQueued) std::erase(stirred_, body);
     body->object().watchPhysics(-1);
     world_->DestroyBody(&body->body());
     size_t i = body->listIndex;
@@ -414,6 +416,9 @@ void PhysicsWorld::destroyBody(PhysicsBody* body) {
 void PhysicsWorld::syncBody(PhysicsBody& body) {
     bool rescaled = body.syncFromObject();
     int layer = body.object().layer();
+    // Game code may have moved it: its shapes leave the grid kept between steps.
+    for (Collider* c : body.colliders())
+        wake(*c);
     // Most bodies carry only colliders of their own object: nothing to check unless that changed.
     if (!rescaled && layer == body.seenLayer && body.childColliders == 0) return;
     if (layer != body.seenLayer && body.seenLayer != -1) applyEngineMotion(body);
@@ -527,6 +532,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
     PhysicsBody* body = c.body_;
     if (!body) return;
     tracker_->forgetContacts(c.slot_);
+    unlistShapes(c);  // while the body still counts its resting colliders
     c.body_ = nullptr;
     c.gameObject().watchPhysics(-1);
     std::erase(body->colliders(), &c);
@@ -554,7 +560,7 @@ void PhysicsWorld::rebuildCollider(Collider& c) {
 }
 
 void PhysicsWorld::refreshTrigger(Collider& c) {
-    if (wantsGrid(c) != (c.gridIndex_ != Collider::kUnlisted)) {
+    if (wantsGrid(c) != isListed(c)) {
         tracker_->setTrigger(c.slot_, c.isTrigger());
         rebuildFixtures(c);
         return;
@@ -601,7 +607,7 @@ void PhysicsWorld::rebuildFixtures(Collider& c) {
 }
 
 void PhysicsWorld::refilter(Collider& c) {
-    if (wantsGrid(c) || c.gridIndex_ != Collider::kUnlisted) {
+    if (wantsGrid(c) || isListed(c)) {
         rebuildFixtures(c);
         return;
     }

@@ -82,7 +82,9 @@ public:
     size_t agentCount() const { return agents_.size(); }
     size_t crowdPairCount() const { return solver_.pairCount(); }
     // Triggers on the grid, and their pairs touching as of the last step.
-    size_t gridTriggerCount() const { return gridColliders_.size(); }
+    size_t gridTriggerCount() const { return gridColliders_.size() + restingColliders_.size(); }
+    // Of them, those whose shapes lie on the grid kept between steps.
+    size_t restingGridCount() const { return restingColliders_.size(); }
     size_t gridPairCount() const { return gridPairs_.size(); }
     // Bodies the world moves itself (setLayerMovedByEngine).
     size_t engineMovedCount() const;
@@ -152,10 +154,16 @@ private:
     void listShapes(Collider& c);
     void unlistShapes(Collider& c);
     void relistQuerier(Collider& c);
+    static bool isListed(const Collider& c);
+    static bool mayRest(const Collider& c);
+    void wake(Collider& c);
+    void settle();
     void buildGrid();
     void findGridContacts();
     void testGridPair(uint32_t slot, int layer, const b2Body& body, bool dynamic, const b2Shape& shape,
                       int child, const GridEntry& e);
+    template <class Fn>
+    void queryGrids(const ShapeGrid::Box& box, Fn&& fn) const;
     void reportGridPairs();
     void overlapGrid(Vec2 center, float radius, uint32_t layerMask, uint32_t stamp,
                      std::vector<Collider*>& out);
@@ -165,7 +173,8 @@ private:
     std::unique_ptr<ContactTracker> tracker_;
     std::unique_ptr<LayerMatrix> layers_;
     std::unique_ptr<b2World> world_;
-    std::vector<PhysicsBody*> movers_;  // bodies that may move by themselves; outlives the bodies
+    std::vector<PhysicsBody*> movers_;   // bodies that may move by themselves; outlives the bodies
+    std::vector<PhysicsBody*> stirred_;  // bodies with resting colliders that left their rest
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
     std::vector<GameObject*> changed_;  // objects whose change the next step looks at
     std::vector<PhysicsBody*> toSync_;  // bodies the next step syncs from their objects
@@ -185,11 +194,19 @@ private:
     uint32_t movedLayers_ = 0;               // bit per layer whose dynamic bodies the world moves
     uint32_t heldLayers_ = 0;                // other layers of colliders on engine-moved bodies
     uint64_t motionStamp_ = 0;               // this step's, for the bodies moveEngineBodies moved
-    std::vector<Collider*> gridColliders_;   // those triggers
+    std::vector<Collider*> gridColliders_;   // those triggers, but for the resting ones
     std::vector<Collider*> queriers_;        // colliders in Box2D on layers that meet a grid layer
     ShapeGrid grid_;
-    std::vector<GridEntry> entries_;   // by grid entry
-    bool gridFresh_ = false;           // entries_ match the shapes where they are now
+    std::vector<GridEntry> entries_;  // by grid entry
+    bool gridFresh_ = false;          // entries_ match the shapes where they are now
+    // Shapes of colliders on bodies at rest lie still until game code moves them: their grid is kept
+    // between steps. One that goes leaves its entries blank; a new one waits on the grid rebuilt
+    // each step until enough of them wait or enough blanks pile up.
+    std::vector<Collider*> restingColliders_;
+    ShapeGrid restingGrid_;
+    std::vector<GridEntry> restingEntries_;  // a blank one has no collider
+    size_t restingBlanks_ = 0;
+    size_t waiting_ = 0;               // colliders that may rest, on the step's grid at its last build
     std::vector<GridPair> gridPairs_;  // touching as of the last step, sorted
     std::vector<GridPair> nextPairs_;
 };

@@ -57,7 +57,7 @@ void PhysicsWorld::setLayerOnGrid(int layer, bool onGrid) {
     gridLayers_ ^= uint32_t{1} << layer;
     for (const auto& body : bodies_) {
         for (Collider* c : body->colliders()) {
-            if (wantsGrid(*c) != (c->gridIndex_ != Collider::kUnlisted))
+            if (wantsGrid(*c) != isListed(*c))
                 rebuildFixtures(*c);
             else
                 relistQuerier(*c);
@@ -104,8 +104,12 @@ void PhysicsWorld::relistQueriers() {
             relistQuerier(*c);
 }
 
+bool PhysicsWorld::isListed(const Collider& c) {
+    return c.gridIndex_ != Collider::kUnlisted || c.restingIndex_ != Collider::kUnlisted;
+}
+
 void PhysicsWorld::listShapes(Collider& c) {
-    if (c.gridIndex_ != Collider::kUnlisted) return;
+    if (isListed(c)) return;
     noteGridLayer(gridLayer(c.builtLayer_));
     c.gridIndex_ = gridColliders_.size();
     gridColliders_.push_back(&c);
@@ -123,12 +127,63 @@ void PhysicsWorld::unlistShapes(Collider& c) {
         c.*index = Collider::kUnlisted;
     };
     if (c.gridIndex_ != Collider::kUnlisted) gridFresh_ = false;
+    if (c.restingIndex_ != Collider::kUnlisted) {
+        --c.body_->restingColliders;
+        for (size_t e = c.restingEntry_; e < restingEntries_.size() && restingEntries_[e].collider == &c;
+             ++e) {
+            restingEntries_[e].collider = nullptr;
+            ++restingBlanks_;
+        }
+    }
     unlist(gridColliders_, &Collider::gridIndex_);
+    unlist(restingColliders_, &Collider::restingIndex_);
     unlist(queriers_, &Collider::querierIndex_);
 }
 
+bool PhysicsWorld::mayRest(const Collider& c) {
+    return c.body_ && c.body_->isResting();
+}
+
+// Back to the grid rebuilt each step, until it settles again.
+void PhysicsWorld::wake(Collider& c) {
+    if (c.restingIndex_ == Collider::kUnlisted) return;
+    unlistShapes(c);
+    listShapes(c);
+}
+
+// The waiting colliders join the resting grid, which is built anew without its blanks.
+void PhysicsWorld::settle() {
+    for (size_t i = 0; i < gridColliders_.size();) {
+        Collider* c = gridColliders_[i];
+        if (!mayRest(*c)) {
+            ++i;
+            continue;
+        }
+        unlistShapes(*c);
+        ++c->body_->restingColliders;
+        c->restingIndex_ = restingColliders_.size();
+        restingColliders_.push_back(c);
+    }
+    restingGrid_.clear();
+    restingEntries_.clear();
+    restingBlanks_ = 0;
+    waiting_ = 0;
+    for (Collider* c : restingColliders_) {
+        const b2Body& b = c->body_->body();
+        c->restingEntry_ = restingEntries_.size();
+        for (const GridShape& s : c->gridShapes_) {
+            b2AABB aabb;
+            s.shape().ComputeAABB(&aabb, b.GetTransform(), 0);
+            restingGrid_.add(boxOf(aabb));
+            restingEntries_.push_back(
+                {c, &s, &b, c->slot_, gridLayer(c->builtLayer_), c->body_->isDynamic()});
+        }
+    }
+    restingGrid_.build();
+}
+
 void PhysicsWorld::relistQuerier(Collider& c) {
-    if (c.gridIndex_ != Collider::kUnlisted) return;
+    if (isListed(c)) return;
     const bool wanted = !c.fixtures_.empty() && meetsGrid(c.builtLayer_);
     const bool listed = c.querierIndex_ != Collider::kUnlisted;
     if (wanted == listed) return;
@@ -144,12 +199,27 @@ void PhysicsWorld::relistQuerier(Collider& c) {
     c.querierIndex_ = Collider::kUnlisted;
 }
 
+// A few waiting colliders cost the step's grid less than building the resting one anew.
+constexpr size_t kLeastToSettle = 32;
+
 void PhysicsWorld::buildGrid() {
+    // Given a velocity, a move or switched off since the last step.
+    for (PhysicsBody* b : stirred_) {
+        b->stirQueued = false;
+        if (b->isResting()) continue;
+        for (Collider* c : b->colliders())
+            wake(*c);
+    }
+    stirred_.clear();
+    const size_t resting = restingColliders_.size();
+    if (waiting_ >= kLeastToSettle + resting / 16 || restingBlanks_ >= kLeastToSettle + resting / 4) settle();
     grid_.clear();
     entries_.clear();
+    waiting_ = 0;
     for (Collider* c : gridColliders_) {
         const PhysicsBody* body = c->body_;
         if (!body || !body->isEnabled()) continue;
+        if (body->isResting()) ++waiting_;
         const b2Body& b = body->body();
         const bool dynamic = body->isDynamic();
         for (const GridShape& s : c->gridShapes_) {
@@ -175,8 +245,17 @@ void PhysicsWorld::testGridPair(uint32_t slot, int layer, const b2Body& body, bo
     nextPairs_.push_back({key, tracker_->generationOf(lowSlot(key)), tracker_->generationOf(highSlot(key))});
 }
 
+// Calls `fn(entry)` for the entries of both grids whose boxes overlap `box`, the step's first.
+template <class Fn>
+void PhysicsWorld::queryGrids(const ShapeGrid::Box& box, Fn&& fn) const {
+    grid_.query(box, [&](uint32_t e) { fn(entries_[e]); });
+    restingGrid_.query(box, [&](uint32_t e) {
+        if (restingEntries_[e].collider) fn(restingEntries_[e]);
+    });
+}
+
 void PhysicsWorld::findGridContacts() {
-    if (gridColliders_.empty() && gridPairs_.empty()) return;
+    if (gridColliders_.empty() && restingColliders_.empty() && gridPairs_.empty()) return;
     buildGrid();
     nextPairs_.clear();
     for (Collider* q : queriers_) {
@@ -190,13 +269,14 @@ void PhysicsWorld::findGridContacts() {
             for (int child = 0; child < shape.GetChildCount(); ++child) {
                 b2AABB aabb;
                 shape.ComputeAABB(&aabb, b.GetTransform(), child);
-                grid_.query(widened(aabb), [&](uint32_t e) {
-                    testGridPair(q->slot_, layer, b, dynamic, shape, child, entries_[e]);
+                queryGrids(widened(aabb), [&](const GridEntry& e) {
+                    testGridPair(q->slot_, layer, b, dynamic, shape, child, e);
                 });
             }
         }
     }
-    // Grid triggers on layers that meet a grid layer ask the grid themselves, each pair once.
+    // Grid triggers on layers that meet a grid layer ask the grid themselves, each pair once; the
+    // resting ones never meet each other, the others find them.
     uint32_t asking = 0;
     for (uint32_t left = layersOnGrid(); left != 0; left &= left - 1)
         if (meetsGrid(std::countr_zero(left))) asking |= left & ~(left - 1);
@@ -204,8 +284,13 @@ void PhysicsWorld::findGridContacts() {
         const GridEntry& a = entries_[i];
         if (!inMaskOf(asking, a.layer)) continue;
         const ShapeGrid::Box& own = grid_.box(i);
-        grid_.query({own.lower - Vec2{kSlack, kSlack}, own.upper + Vec2{kSlack, kSlack}}, [&](uint32_t e) {
+        const ShapeGrid::Box wide{own.lower - Vec2{kSlack, kSlack}, own.upper + Vec2{kSlack, kSlack}};
+        grid_.query(wide, [&](uint32_t e) {
             if (e > i) testGridPair(a.slot, a.layer, *a.body, a.dynamic, a.shape->shape(), 0, entries_[e]);
+        });
+        restingGrid_.query(wide, [&](uint32_t e) {
+            const GridEntry& r = restingEntries_[e];
+            if (r.collider) testGridPair(a.slot, a.layer, *a.body, a.dynamic, a.shape->shape(), 0, r);
         });
     }
     reportGridPairs();
@@ -249,15 +334,14 @@ void PhysicsWorld::reportGridPairs() {
 
 void PhysicsWorld::overlapGrid(Vec2 center, float radius, uint32_t layerMask, uint32_t stamp,
                                std::vector<Collider*>& out) {
-    if (gridColliders_.empty()) return;
+    if (gridColliders_.empty() && restingColliders_.empty()) return;
     if (!gridFresh_) buildGrid();
     b2CircleShape circle;
     circle.m_p = Box2DUnits::vec(center);
     circle.m_radius = Box2DUnits::length(radius);
     b2Transform identity;
     identity.SetIdentity();
-    grid_.query({center - Vec2{radius, radius}, center + Vec2{radius, radius}}, [&](uint32_t i) {
-        const GridEntry& e = entries_[i];
+    queryGrids({center - Vec2{radius, radius}, center + Vec2{radius, radius}}, [&](const GridEntry& e) {
         if (e.collider->queryStamp_ == stamp || !inMaskOf(layerMask, e.layer)) return;
         if (!b2TestOverlap(&circle, 0, &e.shape->shape(), 0, identity, e.body->GetTransform())) return;
         e.collider->queryStamp_ = stamp;
@@ -266,7 +350,7 @@ void PhysicsWorld::overlapGrid(Vec2 center, float radius, uint32_t layerMask, ui
 }
 
 void PhysicsWorld::raycastGrid(Vec2 origin, Vec2 end, float distance, uint32_t layerMask, RaycastHit& hit) {
-    if (gridColliders_.empty()) return;
+    if (gridColliders_.empty() && restingColliders_.empty()) return;
     if (!gridFresh_) buildGrid();
     b2RayCastInput input;
     input.p1 = Box2DUnits::vec(origin);
@@ -274,8 +358,7 @@ void PhysicsWorld::raycastGrid(Vec2 origin, Vec2 end, float distance, uint32_t l
     input.maxFraction = hit.collider ? hit.distance / distance : 1.0f;
     const ShapeGrid::Box box{{std::min(origin.x, end.x), std::min(origin.y, end.y)},
                              {std::max(origin.x, end.x), std::max(origin.y, end.y)}};
-    grid_.query(box, [&](uint32_t i) {
-        const GridEntry& e = entries_[i];
+    queryGrids(box, [&](const GridEntry& e) {
         if (!inMaskOf(layerMask, e.layer)) return;
         b2RayCastOutput output;
         if (!e.shape->shape().RayCast(&output, input, e.body->GetTransform(), 0)) return;

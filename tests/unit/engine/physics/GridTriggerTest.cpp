@@ -157,6 +157,46 @@ TEST(GridTrigger, ReportsWhatBox2DWouldStepForStep) {
              ball->setPosition({0.2f, 0});
              a.run(2);
          }},
+        {"a walker crosses a row of triggers at rest while some arrive, go, move or set off",
+         [](Arena& a) {
+             // Enough of them to be kept between steps, and enough arrivals to build that anew.
+             std::vector<GameObject*> row;
+             auto lay = [&](char prefix, int i, Vec2 at) {
+                 std::string name(1, prefix);
+                 name += std::to_string(i);
+                 GameObject* o = a.add(name, at, kGrid);
+                 addBody(o, BodyType::Kinematic);
+                 addCircle(o, 0.04f, true);
+                 row.push_back(o);
+             };
+             for (int i = 0; i < 80; ++i)
+                 lay('r', i, {1.0f + 0.1f * static_cast<float>(i), 0});
+             GameObject* hero = a.add("hero", {0, 0}, kAsker);
+             walk(hero, {10, 0});
+             addCircle(hero, 0.3f, false);
+             a.run(4);
+             PhysicsWorld& world = a.scene.physics();
+             const bool onGrid = world.isLayerOnGrid(kGrid);
+             if (onGrid) {
+                 EXPECT_EQ(world.restingGridCount(), 80u);
+             }
+             for (int i = 0; i < 40; ++i)
+                 lay('n', i, {3.05f + 0.1f * static_cast<float>(i), 0.02f});
+             a.run(2);
+             if (onGrid) {
+                 EXPECT_EQ(world.restingGridCount(), 120u);
+             }
+             // Ahead of the walker, none of them enough to build the kept grid anew.
+             for (size_t i = 30; i < 36; ++i)
+                 row[i]->destroy();
+             row[40]->destroy();
+             row[45]->setPosition({4.0f, 0.1f});
+             row[50]->getComponent<Rigidbody2D>()->setVelocity({-3, 0});  // towards the walker
+             row[55]->getComponent<CircleCollider2D>()->setEnabled(false);
+             a.run(50);
+             row[55]->getComponent<CircleCollider2D>()->setEnabled(true);
+             a.run(2);
+         }},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> inBox2D = play(false, c.script);
