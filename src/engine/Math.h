@@ -111,6 +111,25 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+// The edges of the smallest upright box that holds a quad's corners.
+struct Extent {
+    float left = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+    float top = 0.0f;
+
+    static constexpr Extent of(const Vec2 (&corners)[4]) {
+        Extent e{corners[0].x, corners[0].x, corners[0].y, corners[0].y};
+        for (const Vec2& c : corners) {
+            e.left = c.x < e.left ? c.x : e.left;
+            e.right = c.x > e.right ? c.x : e.right;
+            e.bottom = c.y < e.bottom ? c.y : e.bottom;
+            e.top = c.y > e.top ? c.y : e.top;
+        }
+        return e;
+    }
+};
+
 inline float lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }

@@ -18,6 +18,7 @@
 #include "engine/physics/FixtureTag.h"
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/QueryAdapter.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
@@ -31,16 +32,6 @@ constexpr float kGridCell = 1.0f;  // world units: about an enemy's body across
 // World units past an agent's own step within which static shapes may still meet it: the crowd's
 // passes may carry it a little further than its velocity and last push.
 constexpr float kBoundsMargin = 0.5f;
-
-template <class Fn>
-class QueryAdapter final : public b2QueryCallback {
-public:
-    explicit QueryAdapter(Fn fn) : fn_(fn) {}
-    bool ReportFixture(b2Fixture* fixture) override { return fn_(*fixture); }
-
-private:
-    Fn fn_;
-};
 
 template <class Fn>
 class RayAdapter final : public b2RayCastCallback {

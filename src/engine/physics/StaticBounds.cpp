@@ -11,20 +11,11 @@
 #include "engine/physics/Box2DUnits.h"
 #include "engine/physics/FixtureTag.h"
 #include "engine/physics/LayerMatrix.h"
+#include "engine/physics/QueryAdapter.h"
 
 namespace engine {
 
 namespace {
-
-template <class Fn>
-class QueryAdapter final : public b2QueryCallback {
-public:
-    explicit QueryAdapter(Fn fn) : fn_(fn) {}
-    bool ReportFixture(b2Fixture* fixture) override { return fn_(*fixture); }
-
-private:
-    Fn fn_;
-};
 
 // Box2D's own narrow phase for a circle against one shape; false for kinds a circle never rests on.
 bool collide(const b2Fixture& f, const b2CircleShape& circle, const b2Transform& at, b2Manifold& m) {

@@ -43,15 +43,9 @@ struct RenderContext {
     // shows them, so they are dropped before the rest of the quad is made.
     bool offCanvas(const Vec2 (&corners)[4]) const {
         constexpr float kHalfHeight = CanvasShape::kHeight * 0.5f;
-        float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
-        for (const Vec2& c : corners) {
-            left = std::min(left, c.x);
-            right = std::max(right, c.x);
-            bottom = std::min(bottom, c.y);
-            top = std::max(top, c.y);
-        }
-        return right < -canvasHalfWidth || left > canvasHalfWidth || top < -kHalfHeight ||
-               bottom > kHalfHeight;
+        const Extent e = Extent::of(corners);
+        return e.right < -canvasHalfWidth || e.left > canvasHalfWidth || e.top < -kHalfHeight ||
+               e.bottom > kHalfHeight;
     }
 };
 

@@ -35,13 +35,7 @@ constexpr Vec2 kOutlineDirections[] = {{1, 0},
 Rect cellOnCanvas(const Affine2D& m, Vec2 size, const std::optional<Rect>& clip) {
     const Vec2 corners[] = {m.apply({0, 0}), m.apply({size.x, 0}), m.apply({0, -size.y}),
                             m.apply({size.x, -size.y})};
-    float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
-    for (const Vec2& c : corners) {
-        left = std::min(left, c.x);
-        right = std::max(right, c.x);
-        bottom = std::min(bottom, c.y);
-        top = std::max(top, c.y);
-    }
+    auto [left, right, bottom, top] = Extent::of(corners);
     if (clip) {
         left = std::max(left, clip->x);
         right = std::min(right, clip->x + clip->w);
