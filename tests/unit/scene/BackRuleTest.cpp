@@ -17,12 +17,7 @@ namespace {
 
 // The game as a player meets it: the menu with nothing over it, or a quiet battle under way.
 void openMenu(BattleHarness& game) {
-    game.prefs.setInt("has_agree", 1);
-    game.boot();
-    game.app().ui_cover->gameObject().setActive(false);
-    game.app().ui_main->show(false);
-    game.app().ui_main->ui_sign->btnClose();  // the day's sign-in opens by itself
-    game.frame();
+    game.openMenu();
 }
 
 void openBattle(BattleHarness& game) {

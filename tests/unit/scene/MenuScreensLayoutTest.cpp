@@ -47,14 +47,7 @@ bool coveredByBackdrop(const engine::GameObject& screen, const Rect& canvas) {
 
 class MenuScreensLayout : public ::testing::Test {
 protected:
-    void SetUp() override {
-        game.prefs.setInt("has_agree", 1);
-        game.boot();
-        game.app().ui_cover->gameObject().setActive(false);
-        game.app().ui_main->show(false);
-        game.app().ui_main->ui_sign->btnClose();  // the day's sign-in opens by itself
-        game.frame();
-    }
+    void SetUp() override { game.openMenu(); }
     // Opens the screen by its menu button at the canvas's shape, as a player would there.
     engine::GameObject& open(const MenuScreen& s, float width) {
         game.scene().setCanvas(engine::CanvasShape{width, {}});

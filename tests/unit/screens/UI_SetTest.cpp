@@ -19,14 +19,7 @@ constexpr float kMusicVolume = 0.7f;  // the music sources' own volume, under th
 
 class Settings : public ::testing::Test {
 protected:
-    void SetUp() override {
-        game.prefs.setInt("has_agree", 1);
-        game.boot();
-        game.app().ui_cover->gameObject().setActive(false);
-        game.app().ui_main->show(false);
-        game.app().ui_main->ui_sign->btnClose();
-        game.frame();
-    }
+    void SetUp() override { game.openMenu(); }
     UI_Set& panel() { return *game.app().ui_set; }
     std::string shown(int row) { return panel().txt_volume[static_cast<size_t>(row)]->text; }
     float bar(int row) { return panel().img_volume[static_cast<size_t>(row)]->fillAmount; }

@@ -10,6 +10,8 @@
 #include "scene/ArtLibrary.h"
 #include "scene/BattleArt.h"
 #include "scene/GameScene.h"
+#include "screens/UI_Main.h"
+#include "screens/UI_Sign.h"
 
 namespace {
 
@@ -48,6 +50,15 @@ engine::Services GameHarness::services() {
     s.clock = &clock;
     s.files = &files;
     return s;
+}
+
+void GameHarness::openMenu() {
+    prefs.setInt("has_agree", 1);
+    boot();
+    app().ui_cover->gameObject().setActive(false);
+    app().ui_main->show(false);
+    app().ui_main->ui_sign->btnClose();
+    frame();
 }
 
 void GameHarness::boot() {

@@ -63,6 +63,9 @@ public:
     // Builds the game and runs its first frame, in which all of start-up happens. Booting again ends the
     // running game first.
     void boot();
+    // Consents, boots and leaves the menu with nothing over it: the cover gone, the day's sign-in
+    // (which opens by itself) closed, and one frame run.
+    void openMenu();
     // Destroys the scene and puts the game's process-wide values back.
     void shutdown();
     // App's static accessors on this harness's store and clock with no scene at all, for the tests of
