@@ -6,6 +6,7 @@
 #include "combat/BattleState.h"
 #include "combat/BulletGame.h"
 #include "combat/Efx.h"
+#include "combat/HeroSkills.h"
 #include "combat/SkillSpawner.h"
 #include "combat/Spawner.h"
 #include "combat/TallyKeeper.h"
@@ -15,26 +16,16 @@
 #include "engine/Time.h"
 #include "engine/anim/Armature.h"
 #include "engine/input/VirtualJoystick.h"
-#include "skills/SkillAll.h"
-#include "skills/SkillCatalogue.h"
-#include "skills/SkillInterval.h"
-#include "skills/SkillManager.h"
 
 namespace {
 
 using Act = SpRole::Act;
 
-constexpr int kAttrLife = 0;
-constexpr int kAttrInner = 1;
-constexpr int kAttrAttack = 2;
 constexpr int kAttrAgility = 3;
 
 constexpr float kPoisonSeconds = 1.0f;
 constexpr float kReliveSeconds = 2.0f;
-constexpr float kRingStepDegrees = 3.0f;   // clockwise per step
-constexpr float kFlameStepDegrees = 2.0f;  // clockwise per step
 constexpr int kMaxAgility = 60;
-constexpr int kLeastLife = 1;
 constexpr float kMaxSpeed = 6.0f;  // world units per second
 constexpr float kMinStickLength = 0.00001f;
 const engine::Vec3 kHitEffectOffset{0.0f, 0.3f, 0.0f};
@@ -43,27 +34,8 @@ const char* const kIdleAnimation = "dj";
 const char* const kWalkAnimation = "xz";
 const char* const kHealAnimation = "jiaxue";
 
-SkillAll* learned(int index) {
-    SkillManager* skills = SkillManager::Instance();
-    return skills ? skills->getGameSkillByIndex(index) : nullptr;
-}
-
-float percentFactor(const SkillAll& skill) {
-    return 1.0f + skill.skill_value[0] / 100.0f;
-}
-
-int flatBonus(const SkillAll& skill) {
-    return static_cast<int>(skill.skill_value[0]);
-}
-
 void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->setActive(shown);
-}
-
-// The first `count` objects shown, every other one hidden.
-void showFirst(const std::vector<engine::Ref<engine::GameObject>>& objects, int count) {
-    for (size_t i = 0; i < objects.size(); ++i)
-        setShown(objects[i], static_cast<int>(i) < count);
 }
 
 }  // namespace
@@ -97,75 +69,8 @@ void SpRole::init() {
 }
 
 void SpRole::initGameSkill() {
-    SkillSpawner* game = SkillSpawner::Instance();
     agility_ = App::getTotalValue(kAttrAgility);
-    applyBaseSkills(BattleState::Instance());
-    for (const SkillCatalogue::Attack* row : SkillCatalogue::byTurn())
-        if (SkillAll* skill = learned(row->index); skill && row->setUp) row->setUp({*this, game, *skill});
-}
-
-void SpRole::applyBaseSkills(BattleState* battle) {
-    App::base_atk_speed = 1.0f;
-    App::base_money_add = 1.0f;
-    App::base_atk_add = App::getTotalValue(kAttrAttack);
-    App::base_move_add = 1.0f;
-    App::base_exp_add = 1.0f;
-    App::base_wide_add = 1.0f;
-    App::base_drop_add = 1.0f;
-    App::base_hp_add = App::getTotalValue(kAttrLife);
-    App::base_def_add = App::getTotalValue(kAttrInner);
-    if (const SkillAll* s = learned(SkillIndex::kAtkSpeed)) App::base_atk_speed = percentFactor(*s);
-    if (const SkillAll* s = learned(SkillIndex::kMoney)) App::base_money_add = percentFactor(*s);
-    if (const SkillAll* s = learned(SkillIndex::kAttack))
-        App::base_atk_add = App::getTotalValue(kAttrAttack) + flatBonus(*s);
-    if (const SkillAll* s = learned(SkillIndex::kMove)) App::base_move_add = percentFactor(*s);
-    if (const SkillAll* s = learned(SkillIndex::kExp)) App::base_exp_add = percentFactor(*s);
-    if (const SkillAll* s = learned(SkillIndex::kWide)) App::base_wide_add = percentFactor(*s);
-    if (const SkillAll* s = learned(SkillIndex::kDrop)) App::base_drop_add = percentFactor(*s);
-    const SkillAll* life = learned(SkillIndex::kLife);
-    if (life) App::base_hp_add = App::getTotalValue(kAttrLife) + flatBonus(*life);
-    if (const SkillAll* s = learned(SkillIndex::kDefence))
-        App::base_def_add = App::getTotalValue(kAttrInner) + flatBonus(*s);
-    // Bonuses may sum below zero: the hero still starts alive, and a hit never heals an enemy.
-    App::base_hp_add = std::max(App::base_hp_add, kLeastLife);
-    App::base_atk_add = std::max(App::base_atk_add, 0);
-    if (life && battle) battle->dealUI();
-}
-
-void SpRole::showAura(const SkillAll& skill) {
-    setShown(atk7_layer, true);
-    const float scale = skill.skill_value[0] / 100.0f;
-    if (sp_area) sp_area->setLocalScale({scale, scale, 1.0f});
-}
-
-void SpRole::showRing(const SkillAll& skill) {
-    // A ring in its hidden phase stays hidden: only the first learning shows the holder.
-    if (!init_skill_atk4) {
-        setShown(atk4_layer, true);
-        init_skill_atk4 = true;
-    }
-    const int count = static_cast<int>(skill.skill_value[0]);
-    showFirst(sp_bullet_atk4, count);
-    for (size_t i = 0; i < sp_bullet_atk4.size() && static_cast<int>(i) < count; ++i) {
-        if (!sp_bullet_atk4[i]) continue;
-        BulletGame* blade = sp_bullet_atk4[i]->getComponent<BulletGame>();
-        if (!blade) continue;
-        blade->can_deal = 0;
-        blade->bullet_us = true;
-        blade->bullet_angle = 0.0f;
-        blade->counter_bullet = 0.0f;
-        blade->can_through = 0;
-        blade->bullet_atk = App::base_atk_add;
-    }
-}
-
-void SpRole::showFlames(const SkillAll& skill) {
-    setShown(fire_layer, true);
-    const int count = static_cast<int>(skill.skill_value[0]);
-    showFirst(sp_fire, count);
-    const engine::Vec3 scale{skill.skill_value[1] / 100.0f, 1.0f, 1.0f};
-    for (size_t i = 0; i < sp_fire.size() && static_cast<int>(i) < count; ++i)
-        if (sp_fire[i]) sp_fire[i]->setLocalScale(scale);
+    if (HeroSkills* skills = HeroSkills::Instance()) skills->setUpSkills(*this);
 }
 
 void SpRole::physicsStep() {
@@ -176,55 +81,11 @@ void SpRole::physicsStep() {
         makeEfxAct(Act::kIdle);
         return;
     }
-    for (const SkillCatalogue::Attack* row : SkillCatalogue::byTurn())
-        if (SkillAll* skill = learned(row->index); skill && row->step) row->step({*this, game, *skill});
+    if (HeroSkills* skills = HeroSkills::Instance()) skills->stepSkills(*this);
     stepPoison();
     if (isJoystickDragged()) stepMove();
     makeEfxAct(isJoystickDragged() ? Act::kWalk : Act::kIdle);
     if (counter_relive > 0.0f) counter_relive -= engine::Time::kFixedDeltaTime;
-}
-
-void SpRole::stepRing(const SkillAll& skill) {
-    const float dt = engine::Time::kFixedDeltaTime;
-    const float phase = SkillInterval::seconds(skill);
-    if (atk4_state == 0.0f) {
-        atk4_roation -= kRingStepDegrees;
-        if (atk4_layer) atk4_layer->setLocalRotation(atk4_roation);
-        if (skill.skill_value[1] <= 0.0f) return;
-        if (!StepTimer::tick(atk4_time, dt, phase)) return;
-        setShown(atk4_layer, false);
-        atk4_state = 1.0f;
-    }
-    // The hidden phase counts the step in which it began.
-    if (!StepTimer::tick(atk4_time, dt, phase)) return;
-    setShown(atk4_layer, true);
-    atk4_state = 0.0f;
-    atk4_roation = 0.0f;
-}
-
-void SpRole::stepFlames(const SkillAll& skill) {
-    if (!fire_layer) return;
-    if (skill.skill_value[2] == 1.0f) {
-        fire_layer->setLocalScale({1.0f, 1.0f, 1.0f});
-        fire_roation -= kFlameStepDegrees;
-        fire_layer->setLocalRotation(fire_roation);
-        return;
-    }
-    fire_layer->setLocalScale({isFacingLeft() ? -1.0f : 1.0f, 1.0f, 1.0f});
-}
-
-void SpRole::stepWuDi(SkillSpawner& game, SkillAll& skill) {
-    if (wudi_state == 0) {
-        game.addBullet_skill_atk8(skill);
-        return;
-    }
-    if (TallyKeeper* keeper = TallyKeeper::Instance())
-        keeper->battleTally().addInvincibleSeconds(engine::Time::kFixedDeltaTime);
-    if (!StepTimer::tick(counter_wudi, engine::Time::kFixedDeltaTime, wudi_time)) return;
-    wudi_state = 0;
-    wudi_time = 0.0f;
-    setShown(img_wudi, false);
-    game.addBullet_skill_atk8_break(skill);
 }
 
 void SpRole::stepPoison() {

@@ -10,13 +10,10 @@ class Armature;
 class VirtualJoystick;
 }  // namespace engine
 
-class SkillAll;
-class BattleState;
-class SkillSpawner;
 class Spawner;
 
-// The hero in battle: computes the battle factors, walks by the joystick, gives each learned skill its
-// turn, takes hits, and keeps the invincibility, the revive protection and the poison mark.
+// The hero in battle: has the battle factors computed and each learned skill take its turn (HeroSkills),
+// walks by the joystick, takes hits, and keeps the invincibility, the revive protection and the poison mark.
 class SpRole final : public engine::BehaviourOf<SpRole> {
 public:
     // The hit types of `beAttack`.
@@ -67,14 +64,6 @@ public:
     // The armature's mirror flag: mirrored faces left.
     bool isFacingLeft() const;
 
-    // The skills the hero carries, set up and turned by their rows in SkillCatalogue.
-    void showAura(const SkillAll& skill);
-    void showRing(const SkillAll& skill);
-    void showFlames(const SkillAll& skill);
-    void stepRing(const SkillAll& skill);
-    void stepFlames(const SkillAll& skill);
-    void stepWuDi(SkillSpawner& game, SkillAll& skill);
-
     void physicsStep() override;
     void onDestroy() override;
 
@@ -83,7 +72,6 @@ private:
     bool isJoystickDragged() const;
     void stepPoison();
     void stepMove();
-    void applyBaseSkills(BattleState* battle);
     void showHitEffect(Spawner& spawner);
 
     int agility_ = 0;  // attribute 3 as of the last initGameSkill; attributes never change in battle

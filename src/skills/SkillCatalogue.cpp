@@ -10,6 +10,7 @@
 #include "combat/SpRole.h"
 #include "core/App.h"
 #include "core/SkillBaseTable.h"
+#include "skills/HeroParts.h"
 #include "skills/SkillAll.h"
 
 namespace {
@@ -40,19 +41,19 @@ void dropBombs(const Turn& t) {
 }
 
 void showFlames(const Turn& t) {
-    t.hero.showFlames(t.skill);
+    HeroParts::showFlames(t.hero, t.skill);
 }
 
 void turnFlames(const Turn& t) {
-    t.hero.stepFlames(t.skill);
+    HeroParts::stepFlames(t.hero, t.skill);
 }
 
 void showRing(const Turn& t) {
-    t.hero.showRing(t.skill);
+    HeroParts::showRing(t.hero, t.skill);
 }
 
 void turnRing(const Turn& t) {
-    t.hero.stepRing(t.skill);
+    HeroParts::stepRing(t.hero, t.skill);
 }
 
 void strike(const Turn& t) {
@@ -67,11 +68,11 @@ void startShootingOrb(const Turn& t) {
 }
 
 void showAura(const Turn& t) {
-    t.hero.showAura(t.skill);
+    HeroParts::showAura(t.hero, t.skill);
 }
 
 void keepWuDi(const Turn& t) {
-    t.hero.stepWuDi(director(t), t.skill);
+    HeroParts::stepWuDi(t.hero, director(t), t.skill);
 }
 
 void startTouchingOrb(const Turn& t) {

@@ -8,11 +8,14 @@
 #include <string_view>
 #include <utility>
 
+#include "combat/BattleState.h"
+#include "combat/SkillSpawner.h"
 #include "core/App.h"
 #include "core/AttackTable.h"
 #include "core/CsvManager.h"
 #include "core/SkillBaseTable.h"
 #include "core/SkillIndex.h"
+#include "skills/HeroParts.h"
 #include "skills/SkillCatalogue.h"
 
 namespace {
@@ -112,4 +115,25 @@ SkillAll* SkillManager::getGameSkillByIndex(int t_index) const {
     for (const auto& owned : game_skill_list)
         if (owned->sk_index == t_index) return owned.get();
     return nullptr;
+}
+
+void SkillManager::awake() {
+    SingletonBehaviour<SkillManager>::awake();
+    if (Instance() != this) return;  // a duplicate, on its way out
+    HubFace<HeroSkills>::bindInstance(*this, *this);
+}
+
+void SkillManager::setUpSkills(SpRole& hero) {
+    SkillSpawner* game = SkillSpawner::Instance();
+    HeroParts::applyBaseSkills(BattleState::Instance());
+    for (const SkillCatalogue::Attack* row : SkillCatalogue::byTurn())
+        if (SkillAll* skill = getGameSkillByIndex(row->index); skill && row->setUp)
+            row->setUp({hero, game, *skill});
+}
+
+void SkillManager::stepSkills(SpRole& hero) {
+    SkillSpawner* game = SkillSpawner::Instance();
+    for (const SkillCatalogue::Attack* row : SkillCatalogue::byTurn())
+        if (SkillAll* skill = getGameSkillByIndex(row->index); skill && row->step)
+            row->step({hero, game, *skill});
 }

@@ -110,7 +110,7 @@ void HeroBuilder::flames(engine::GameObject& hero, const BattleArt& art, SpRole&
         BattleParts::picture(*flame, art.shots.flame, Order::kShot);
         ownBody(*flame);
         BattleParts::box(*flame, {kFlameLength, kFlameWidth}, true, {kFlameLength * 0.5f, 0.0f});
-        flame->addComponent<SpFire>();
+        flame->addComponent<SpFire>()->hit_source = SkillCatalogue::attack(SkillIndex::kFlames).tally;
         role.sp_fire.emplace_back(flame);
     }
     layer->setActive(false);
