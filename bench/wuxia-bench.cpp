@@ -34,6 +34,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -1336,26 +1337,46 @@ void printSummary(const std::vector<LoadResult>& results) {
         "RssAnon <= 100 MB on the consent screen)\n");
 }
 
+const char* const kUsage =
+    "usage: wuxia-bench [N ...] [--data DIR] [--window]\n"
+    "  N           the crowd sizes to run (default 500 1000 2000; 1000 with --window)\n"
+    "  --data DIR  the tables of another folder instead of the built-in one\n"
+    "  --window    each frame drawn and presented in an SDL window with the game's device and mixer\n";
+
+struct Arguments {
+    std::vector<int> loads;
+    std::string dataDir;
+    bool window = false;
+};
+
 // Enemy counts from the command line, 500 1000 2000 without any; `--data DIR` takes the tables from
 // DIR instead of the built-in folder; `--window` shows the frames in an SDL window with the game's own
 // device and its sound mixer (1000 enemies without counts), to measure the game's memory as a player's
-// battle holds it.
-std::vector<int> loadsFrom(int argc, char** argv, std::string& dataDir, bool& window) {
-    std::vector<int> loads;
+// battle holds it. None for `--help` or an argument it doesn't know, whose words go to `error`.
+std::optional<Arguments> argumentsFrom(int argc, char** argv, std::string& error) {
+    Arguments a;
     for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--data" && i + 1 < argc) {
-            dataDir = argv[++i];
+        const std::string_view arg(argv[i]);
+        if (arg == "--data" && i + 1 < argc) {
+            a.dataDir = argv[++i];
             continue;
         }
-        if (std::string_view(argv[i]) == "--window") {
-            window = true;
+        if (arg == "--window") {
+            a.window = true;
             continue;
         }
-        if (const int n = std::atoi(argv[i]); n > 0) loads.push_back(n);
+        if (arg == "--help" || arg == "-h") return std::nullopt;
+        if (const int n = std::atoi(argv[i]);
+            n > 0 && arg.find_first_not_of("0123456789") == std::string_view::npos) {
+            a.loads.push_back(n);
+            continue;
+        }
+        error = "wuxia-bench: unknown argument " + std::string(arg) + "\n";
+        return std::nullopt;
     }
-    if (loads.empty())
-        loads = window ? std::vector<int>{kReferenceEnemies} : std::vector<int>{500, 1000, 2000};
-    return loads;
+    if (a.loads.empty())
+        a.loads = a.window ? std::vector<int>{kReferenceEnemies} : std::vector<int>{500, 1000, 2000};
+    return a;
 }
 
 // In a window the mirror world is gone before the frames are drawn: what is left is the game's.
@@ -1386,9 +1407,16 @@ struct Window {
 
 int main(int argc, char** argv) {
     const Clock::time_point started = Clock::now();
-    std::string dataDir;
-    bool inWindow = false;
-    const std::vector<int> loads = loadsFrom(argc, argv, dataDir, inWindow);
+    std::string error;
+    const std::optional<Arguments> args = argumentsFrom(argc, argv, error);
+    if (!args) {
+        std::fputs(error.c_str(), stderr);
+        std::fputs(kUsage, error.empty() ? stdout : stderr);
+        return error.empty() ? 0 : 2;
+    }
+    const std::vector<int>& loads = args->loads;
+    const std::string& dataDir = args->dataDir;
+    const bool inWindow = args->window;
     if (inWindow) platform::HeapPolicy::shareOneHeap();  // as the game's start-up does
     // Painted once and shared by every boot, as the menu and battle art are in a real run.
     scene::GameScene::Content content;
