@@ -16,25 +16,28 @@ constexpr float kBombScale = 2.5f;
 // A factor such as 1.4f is a hair below its decimal: five coins of it still make seven.
 constexpr double kWholeSlack = 1.0e-4;
 
-// The float product truncated toward zero.
-int times(float count, float factor) {
-    return static_cast<int>(count * factor);
-}
-
-// A merged orb pays as the orbs it stands for would, one gain each: every level they would have
-// reached opens its choice, and no more excess is lost than when they are collected one by one.
-void gainExp(UI_Game& game, int value, int count) {
-    for (int i = 0; i < count; ++i)
-        game.dealExp(1, value);
-}
-
-// `count` coins of `value` each times the coin factor, with one sound. The part below a whole coin
-// is carried to the next pick-up, so that every step of the factor pays; the battle's coins stay
-// within an int.
-void addMoney(UI_Game& game, float value, int count) {
-    const double earned = static_cast<double>(value) * App::base_money_add * count + game.game_money_fraction;
+// `amount` and what earlier pick-ups carried, in whole units; the part below one is carried on, so
+// that every step of a factor pays.
+double wholeOf(double amount, double& carried) {
+    const double earned = amount + carried;
     const double whole = std::floor(earned + kWholeSlack);
-    game.game_money_fraction = std::max(0.0, earned - whole);
+    carried = std::max(0.0, earned - whole);
+    return whole;
+}
+
+// One gain for each orb of `value` experience times the factor: a merged orb pays as the orbs it
+// stands for would, and every level they would have reached opens its choice.
+void gainExp(UI_Game& game, float value, int count) {
+    for (int i = 0; i < count; ++i)
+        game.dealExp(1, static_cast<int>(
+                            wholeOf(static_cast<double>(value) * App::base_exp_add, game.game_exp_fraction)));
+}
+
+// `count` coins of `value` each times the coin factor, with one sound; the battle's coins stay within
+// an int.
+void addMoney(UI_Game& game, float value, int count) {
+    const double whole =
+        wholeOf(static_cast<double>(value) * App::base_money_add * count, game.game_money_fraction);
     const double total = static_cast<double>(App::game_get_money) + whole;
     App::game_get_money = static_cast<int>(
         std::clamp<double>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -62,10 +65,10 @@ void RoleGetWide::collect(UI_Game& game, const SpItem& item) {
     const int count = item.item_count;
     switch (item.item_index) {
         case Type::Exp1:
-            gainExp(game, times(1.0f, App::base_exp_add), count);
+            gainExp(game, 1.0f, count);
             break;
         case Type::Exp10:
-            gainExp(game, times(10.0f, App::base_exp_add), count);
+            gainExp(game, 10.0f, count);
             break;
         case Type::Money1:
             addMoney(game, 1.0f, count);
@@ -80,7 +83,7 @@ void RoleGetWide::collect(UI_Game& game, const SpItem& item) {
             game.addDanBomb(gameObject().position(), App::base_atk_add, kBombScale);
             break;
         case Type::Book:
-            game.dealExp(1, times(80.0f, App::base_exp_add));
+            gainExp(game, 80.0f, 1);
             break;
     }
 }

@@ -120,6 +120,7 @@ void UI_Game::show() {
     App::game_del_hp = 0;
     App::game_get_money = 0;
     game_money_fraction = 0.0;
+    game_exp_fraction = 0.0;
     App::game_result = App::Result_type::Count;
     img_boss_hp->setActive(false);
     ui_levelup->gameObject().setActive(false);

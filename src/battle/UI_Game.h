@@ -105,6 +105,8 @@ public:
     // What the coin factor adds below a whole coin, carried to the next pick-up (App::game_get_money
     // counts whole coins only).
     double game_money_fraction = 0.0;
+    // The same for the experience factor, carried from orb to orb.
+    double game_exp_fraction = 0.0;
     int game_max_exp = 5;
     int game_level = 0;
     int max_step_count = 0;

@@ -155,9 +155,9 @@ TEST_F(Ground, AMergedItemPicksUpForEverythingItStandsFor) {
         int coins;
     };
     const Case cases[] = {
-        // Twelve gains of trunc(1.5) = 1: 5 fill level 1, 6 level 2, one left; one gain of 12 would
-        // have raised one level only.
-        {Type::Exp1, 12, 1.5f, 2, 1, 7, 2, 0},
+        // Twelve gains of 1.5, the halves carried (1, 2, 1, 2, ...): 6 fill level 1's 5, 6 level 2's 6,
+        // and 6 are left of 7; one gain of 18 would have raised one level only.
+        {Type::Exp1, 12, 1.5f, 2, 6, 7, 2, 0},
         // Five gains of 10 with 5, 6, 7, 8 and 9 to go: a level each, as five orbs picked one by one.
         {Type::Exp10, 5, 1.0f, 5, 0, 10, 5, 0},
         {Type::Money1, 40, 1.5f, 0, 0, 5, 0, 60},  // forty coins of 1.5, the halves carried
@@ -170,6 +170,7 @@ TEST_F(Ground, AMergedItemPicksUpForEverythingItStandsFor) {
         game().dealExp(0, 0);
         App::game_get_money = 0;
         game().game_money_fraction = 0.0;
+        game().game_exp_fraction = 0.0;
         App::base_exp_add = c.factor;
         App::base_money_add = c.factor;
         game().ui_levelup->gameObject().setActive(true);  // the choices wait, so time runs on

@@ -156,15 +156,44 @@ TEST_F(Items, TheCoinFactorsFractionIsCarriedFromPickUpToPickUp) {
     }
 }
 
-TEST_F(Items, ANewBattleCarriesNoFractionOfTheLastOnesCoins) {
+TEST_F(Items, TheExperienceFactorsFractionIsCarriedFromOrbToOrb) {
+    struct Case {
+        float factor;
+        Type type;
+        int orbs;
+        int exp;  // truncating each orb would pay 1 a small orb below a factor of 2
+    };
+    const Case cases[] = {
+        {1.15f, Type::Exp1, 20, 23}, {1.5f, Type::Exp1, 4, 6},   {1.0f, Type::Exp1, 5, 5},
+        {1.15f, Type::Exp10, 2, 23}, {1.15f, Type::Book, 1, 92},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("factor " + std::to_string(c.factor) + " x" + std::to_string(c.orbs));
+        App::base_exp_add = c.factor;
+        game().game_exp = 0;
+        game().game_max_exp = 100000;  // no level-up in the way
+        game().game_exp_fraction = 0.0;
+        for (int k = 0; k < c.orbs; ++k) {
+            itemAt(hero(), c.type);
+            battle.seconds(0.1f);
+        }
+        EXPECT_EQ(game().game_exp, c.exp);
+    }
+}
+
+TEST_F(Items, ANewBattleCarriesNoFractionOfTheLastOnesCoinsOrExperience) {
     App::base_money_add = 1.5f;
+    App::base_exp_add = 1.5f;
     itemAt(hero(), Type::Money1);
+    itemAt(hero(), Type::Exp1);
     battle.seconds(0.1f);
     ASSERT_EQ(App::game_get_money, 1);
+    ASSERT_GT(game().game_exp_fraction, 0.0);
     game().show();
     App::base_money_add = 1.5f;
     EXPECT_EQ(App::game_get_money, 0);
     EXPECT_EQ(game().game_money_fraction, 0.0);
+    EXPECT_EQ(game().game_exp_fraction, 0.0);
 }
 
 TEST_F(Items, CoinsCountWithoutASoundWhenSoundIsOff) {
