@@ -4,6 +4,7 @@
 #include <chrono>
 #include <future>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -88,13 +89,15 @@ enum FirstScreen : size_t { kCover, kPanel, kTitle, kButtons, kMarks = kButtons 
 
 struct ArtLibrary::Packed {
     std::vector<std::shared_ptr<engine::TextureAtlas>> atlases;
-    std::vector<engine::SpritePtr> sprites;  // in slotsInPackOrder()'s order
+    std::vector<engine::SpritePtr> sprites;  // in packing order, each named as its slot
 };
 
 struct ArtLibrary::Pending {
     Noise noise{kSeed};
     // The first screen's pictures as bytes (FirstScreen's order), packed again among the rest.
     std::vector<engine::Texture> first;
+    // Every sprite slot of the library, placeholders until finish() puts the packed cells in them.
+    std::vector<engine::SpritePtr*> slots;
     // The rest painted and everything packed, on threads; declared last, so that it ends first.
     std::future<Packed> packed;
 };
@@ -155,59 +158,50 @@ ArtLibrary::ArtLibrary(Start start)
 ArtLibrary::~ArtLibrary() = default;
 
 void ArtLibrary::makePlaceholders() {
-    coverBackground = unpainted("cover_background");
-    panelScroll = unpainted("panel_scroll");
-    coverTitle = unpainted("cover_title");
-    buttonRed = unpainted("button_red");
-    buttonJade = unpainted("button_jade");
-    buttonGold = unpainted("button_gold");
-    soundOn = unpainted("sound_on");
-    soundOff = unpainted("sound_off");
-    coin = unpainted("coin");
-    seal = unpainted("seal");
-    white = unpainted("white");
-    equipLarge = unpaintedRow("equip", kEquipCount);
-    equipSmall = unpaintedRow("equip", kEquipCount, 0, "_small");
-    skillAtk = unpaintedRow("skill_atk", kAttackIcons);
-    skillBase = unpaintedRow("skill_base", kBaseIcons, SkillIndex::kFirstBase);
-    danyao = unpaintedRow("danyao", kDanyaoCount);
-    biGuanHalo = unpainted("bi_guan_halo");
-    biGuanHero = unpainted("bi_guan_hero");
-    biGuanPress = unpainted("bi_guan_press");
-    biGuanDigits = unpaintedRow("bi_guan_digit", 10);
-    for (int stage = 0; stage < StageTable::kStages; ++stage)
-        gkBoss.push_back(unpainted("gk_boss" + std::to_string(stage),
-                                   static_cast<float>(BossPortraitPainter::kWidth),
-                                   static_cast<float>(BossPortraitPainter::kHeight)));
-    gkStar = unpainted("gk_star");
-    gkLock = unpainted("gk_lock");
-    gkVideo = unpainted("gk_video");
-    chouManual = unpainted("chou_manual");
-    chouManualPremium = unpainted("chou_manual_premium");
-    rewardHalo = unpainted("reward_halo");
-}
-
-std::vector<engine::SpritePtr*> ArtLibrary::slotsInPackOrder() {
-    std::vector<engine::SpritePtr*> out{&coverBackground, &panelScroll, &coverTitle};
-    const auto row = [&out](std::vector<engine::SpritePtr>& sprites) {
-        for (engine::SpritePtr& s : sprites)
-            out.push_back(&s);
+    // Each slot is recorded as it is made: finish() finds it again by its sprite's name.
+    std::vector<engine::SpritePtr*>& slots = pending_->slots;
+    const auto hold = [&slots](engine::SpritePtr& slot, std::string name, float width = 0.0f,
+                               float height = 0.0f) {
+        slot = unpainted(std::move(name), width, height);
+        slots.push_back(&slot);
     };
-    row(equipLarge);
-    out.insert(out.end(), {&buttonRed, &buttonJade, &buttonGold});
-    for (int i = 0; i < kAttackIcons || i < kBaseIcons; ++i) {  // as painted: the two kinds in turn
-        const auto at = static_cast<size_t>(i);
-        if (i < kAttackIcons) out.push_back(&skillAtk[at]);
-        if (i < kBaseIcons) out.push_back(&skillBase[at]);
-    }
-    row(danyao);
-    out.insert(out.end(), {&soundOn, &soundOff, &coin, &seal});
-    row(equipSmall);
-    out.insert(out.end(), {&biGuanHalo, &biGuanHero, &biGuanPress});
-    row(biGuanDigits);
-    row(gkBoss);
-    out.insert(out.end(), {&gkStar, &gkLock, &gkVideo, &chouManual, &chouManualPremium, &rewardHalo, &white});
-    return out;
+    const auto holdRow = [&slots](std::vector<engine::SpritePtr>& row, const std::string& prefix, int count,
+                                  int from = 0, const std::string& suffix = {}) {
+        row = unpaintedRow(prefix, count, from, suffix);
+        for (engine::SpritePtr& one : row)
+            slots.push_back(&one);
+    };
+    hold(coverBackground, "cover_background");
+    hold(panelScroll, "panel_scroll");
+    hold(coverTitle, "cover_title");
+    hold(buttonRed, "button_red");
+    hold(buttonJade, "button_jade");
+    hold(buttonGold, "button_gold");
+    hold(soundOn, "sound_on");
+    hold(soundOff, "sound_off");
+    hold(coin, "coin");
+    hold(seal, "seal");
+    hold(white, "white");
+    holdRow(equipLarge, "equip", kEquipCount);
+    holdRow(equipSmall, "equip", kEquipCount, 0, "_small");
+    holdRow(skillAtk, "skill_atk", kAttackIcons);
+    holdRow(skillBase, "skill_base", kBaseIcons, SkillIndex::kFirstBase);
+    holdRow(danyao, "danyao", kDanyaoCount);
+    hold(biGuanHalo, "bi_guan_halo");
+    hold(biGuanHero, "bi_guan_hero");
+    hold(biGuanPress, "bi_guan_press");
+    holdRow(biGuanDigits, "bi_guan_digit", 10);
+    gkBoss.resize(StageTable::kStages);  // whole before its slots are recorded
+    for (int stage = 0; stage < StageTable::kStages; ++stage)
+        hold(gkBoss[static_cast<size_t>(stage)], "gk_boss" + std::to_string(stage),
+             static_cast<float>(BossPortraitPainter::kWidth),
+             static_cast<float>(BossPortraitPainter::kHeight));
+    hold(gkStar, "gk_star");
+    hold(gkLock, "gk_lock");
+    hold(gkVideo, "gk_video");
+    hold(chouManual, "chou_manual");
+    hold(chouManualPremium, "chou_manual_premium");
+    hold(rewardHalo, "reward_halo");
 }
 
 void ArtLibrary::paintRest() {
@@ -228,10 +222,13 @@ void ArtLibrary::finish() {
     if (!pending_) return;
     paintRest();
     const Packed packed = pending_->packed.get();
-    const std::vector<engine::SpritePtr*> slots = slotsInPackOrder();
-    assert(slots.size() == packed.sprites.size());
-    for (size_t i = 0; i < slots.size() && i < packed.sprites.size(); ++i)
-        if (packed.sprites[i]) place(*slots[i], packed.sprites[i]);
+    std::unordered_map<std::string, const engine::SpritePtr*> byName;
+    for (const engine::SpritePtr& sprite : packed.sprites)
+        if (sprite) byName.emplace(sprite->name, &sprite);
+    assert(byName.size() == pending_->slots.size() && "every slot packed once");
+    for (engine::SpritePtr* slot : pending_->slots)
+        if (const auto found = byName.find((*slot)->name); found != byName.end())
+            place(*slot, *found->second);
     atlases_ = packed.atlases;
     pending_.reset();
 }

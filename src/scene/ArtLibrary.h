@@ -81,7 +81,6 @@ private:
     struct Pending;
 
     void makePlaceholders();
-    std::vector<engine::SpritePtr*> slotsInPackOrder();
     static Packed packAll(const Noise& noise, const std::vector<engine::Texture>& first);
 
     std::unique_ptr<Pending> pending_;
